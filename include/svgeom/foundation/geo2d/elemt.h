@@ -1,0 +1,110 @@
+#pragma once
+/// The base of every geometric element: points, lines, arcs and the elements of the engine above.
+///
+/// An `Elemt` is small, since every vertex embeds one: an initialised byte, a modified flag, a
+/// selection flag, a word of element flags and a pointer-sized data word. It keeps no saved states;
+/// its `Push`, `Pop` and `Discard` do nothing, and classes with an undo history (`C2DPoint`, `CMArc`)
+/// keep state stacks of their own, allocated on first use.
+
+#include "svgeom/foundation/platform/object.h"
+#include "svgeom/foundation/platform/types.h"
+
+#include <memory>
+
+namespace svgeom {
+
+class PCExBase;
+
+class Elemt : public CObject
+{
+    SVGEOM_DECLARE_DYNAMIC(Elemt)
+
+public:
+    /// Element types that `GetElemType` answers; derived classes add their own.
+    static constexpr int kElemTypeNone = 0;
+    /// The number of element flags that `GetFlag` and `SetFlag` address.
+    static constexpr int kFlagCount = 32;
+
+    Elemt() = default;
+    /// Copies flags, selection and data word; the initialised byte starts clear.
+    Elemt(const Elemt& other);
+    Elemt& operator=(const Elemt& other);
+    ~Elemt() override = default;
+
+    /// Writes or reads the element's own record: the flag word and the selection. The data word is
+    /// never stored; loading leaves the element uninitialised and unmodified.
+    void Serialize(CArchive& ar) override;
+    // TODO(PCExBase): the element's XML form, once the persistence context has landed.
+
+    /// True when each boolean of the element holds a proper value (0 or 1).
+    virtual bool IsValidMemoryObject() const;
+    virtual bool IsValid() const { return true; }
+    /// Restores the last saved state when it differs from the present one; true when it did.
+    virtual bool PopDifferent() { return false; }
+    virtual const char* GetName() const { return "Element"; }
+    /// The number of saved states.
+    virtual int GetStackCount() const { return 0; }
+    /// Drops the saved state of a modified element, keeping its present state.
+    virtual void DiscardModified();
+    /// When modified, restores the last saved state (`Pop`); then clears the flag if asked.
+    virtual void PopModified(bool clear);
+    virtual void PopModified() { PopModified(true); }
+    virtual void Push() {}
+    virtual void Pop() {}
+    virtual void Discard() {}
+    /// Saves the state unless one is saved already.
+    virtual void PushPrimary();
+    virtual void ResetStack() {}
+    /// Takes over what `src` holds; `ChangeClass` calls it on the new object. Defaults to `Copy`.
+    virtual void CopyObject(const Elemt* src) { Copy(src); }
+    /// Copies this element's part into `dst`.
+    virtual void CopyTo(Elemt* dst) const;
+    /// Copies flags, selection, modified flag and data word of `src`; false for null. Neither the
+    /// initialised byte nor any saved state is copied.
+    virtual bool Copy(const Elemt* src);
+    virtual bool IsModified() const { return m_bModified; }
+    virtual void SetModifiedFlag(bool modified) { m_bModified = modified; }
+    /// Marks the element initialised; true when it is usable.
+    virtual bool Init();
+    virtual int GetElemType() const { return kElemTypeNone; }
+    /// Brings derived state up to date after its inputs changed; the base has none.
+    virtual void UpdateState() {}
+    /// Destroys an element that was created on the heap.
+    virtual void DeleteObject() { delete this; }
+
+    bool IsInit() const { return m_bInit != 0; }
+    void SetInit(bool init) { m_bInit = init ? 1 : 0; }
+    bool IsSelected() const { return m_bSelected; }
+    /// Sets the selection; true when it changed.
+    bool SetSelected(bool selected);
+    void ClearSelected() { m_bSelected = false; }
+    bool GetFlag(int index) const;
+    void SetFlag(int index, bool value);
+
+    /// The data word: pointer-sized, caller-owned, never stored.
+    DWORD_PTR GetData() const { return m_dwData; }
+    void SetData(DWORD_PTR data) { m_dwData = data; }
+    /// The data word read and written as a float.
+    float GetDataFloat() const;
+    void SetDataFloat(float value);
+
+    /// A new element of class `record` that has taken over `old` through `CopyObject`; null when the
+    /// class is not an element class that can be created. `old` stays with the caller.
+    static std::unique_ptr<Elemt> ChangeClass(const Elemt* old, const CRuntimeClass* record);
+    /// `old` turned into an element of `model`'s class (a line into an arc, say).
+    static std::unique_ptr<Elemt> Upgrade(const Elemt* old, const Elemt* model);
+    /// An upper bound of the archive bytes that a reference to `object` writes before its body:
+    /// a null tag for none, else a new class record with its name.
+    static std::size_t GetStorageClassSize(const CObject* object);
+    /// True when the byte behind `value` is 0 or 1.
+    static bool IsValidVar(const bool& value);
+
+private:
+    DWORD_PTR m_dwData = 0;
+    DWORD m_dwFlags = 0;
+    BYTE m_bInit = 0;
+    bool m_bModified = false;
+    bool m_bSelected = false;
+};
+
+} // namespace svgeom
