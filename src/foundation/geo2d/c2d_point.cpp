@@ -7,7 +7,8 @@ namespace svgeom {
 
 SVGEOM_IMPLEMENT_SERIAL(C2DPoint, Elemt, 1)
 
-C2DPoint::C2DPoint(const C2DPoint& other) : Elemt(other), m_x(other.m_x), m_y(other.m_y), m_bCartesian(other.m_bCartesian)
+C2DPoint::C2DPoint(const C2DPoint& other)
+    : Elemt(other), m_x(other.m_x), m_y(other.m_y), m_bCartesian(other.m_bCartesian)
 {}
 
 C2DPoint& C2DPoint::operator=(const C2DPoint& other)

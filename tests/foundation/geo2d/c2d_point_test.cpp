@@ -52,9 +52,8 @@ TEST(C2DPoint, AnglesTurnCounterClockwise)
         double oriented;
     };
     const Case cases[] = {
-        {{1, 0}, {0, 1}, kPi / 2},  {{1, 0}, {0, -1}, -kPi / 2}, {{1, 0}, {-1, 0}, kPi},
-        {{1, 0}, {2, 0}, 0},        {{0, 1}, {-1, 0}, kPi / 2},  {{1, 0}, {1, 1e-11}, 1e-11},
-        {{1, 0}, {-1, -0.0}, kPi},
+        {{1, 0}, {0, 1}, kPi / 2},  {{1, 0}, {0, -1}, -kPi / 2}, {{1, 0}, {-1, 0}, kPi},    {{1, 0}, {2, 0}, 0},
+        {{0, 1}, {-1, 0}, kPi / 2}, {{1, 0}, {1, 1e-11}, 1e-11}, {{1, 0}, {-1, -0.0}, kPi},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.a.GetAngleOriented(c.b), c.oriented, 1e-15);
