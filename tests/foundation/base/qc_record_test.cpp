@@ -26,9 +26,8 @@ bool IsBlank(const QC& r)
             return false;
         }
     }
-    return !r.m_pInterfaceID && !r.m_pObject && r.m_eObjectType == QC::eQcObjNone && !r.m_pResult &&
-           !r.m_pResult2 && r.m_eKind == eQcNone && r.m_nSubCode == 0 && r.m_uGuard == 0 && !r.m_bReplicate &&
-           r.m_uDone == 0;
+    return !r.m_pInterfaceID && !r.m_pObject && r.m_eObjectType == QC::eQcObjNone && !r.m_pResult && !r.m_pResult2 &&
+           r.m_eKind == eQcNone && r.m_nSubCode == 0 && r.m_uGuard == 0 && !r.m_bReplicate && r.m_uDone == 0;
 }
 
 TEST(QC, StartsBlankAndConstructKeepsOnlyTheModule)
@@ -72,17 +71,17 @@ TEST(QC, ObjectTypesConvertToTheRecordNumbering)
 
 TEST(QC, ModuleIdsAndGuardsAreDistinct)
 {
-    const GUID* ids[] = {&DMID_GEOM,    &DMID_GEOMEX,  &DMID_DATAEXC, &DMID_GRAPHICS,
-                         &DMID_VIEWSV,  &DMID_SV_OCC,  &DMID_SOLVANE, &DMID_MESHLIB};
+    const GUID* ids[] = {&DMID_GEOM,   &DMID_GEOMEX, &DMID_DATAEXC, &DMID_GRAPHICS,
+                         &DMID_VIEWSV, &DMID_SV_OCC, &DMID_SOLVANE, &DMID_MESHLIB};
     for (const GUID* a : ids) {
         for (const GUID* b : ids) {
             EXPECT_EQ(*a == *b, a == b);
         }
     }
-    const DWORD guards[] = {qc_guard::kTypeID,       qc_guard::kTypeIDRetry,  qc_guard::kTempPath,
-                            qc_guard::kBRepSection,  qc_guard::kSplitMesh,    qc_guard::kDeleteByType,
-                            qc_guard::kArchiveItems, qc_guard::kFindItem,     qc_guard::kExtractMesh,
-                            qc_guard::kConvertSection, qc_guard::kDebugProbe, qc_guard::kTextureRefs,
+    const DWORD guards[] = {qc_guard::kTypeID,         qc_guard::kTypeIDRetry, qc_guard::kTempPath,
+                            qc_guard::kBRepSection,    qc_guard::kSplitMesh,   qc_guard::kDeleteByType,
+                            qc_guard::kArchiveItems,   qc_guard::kFindItem,    qc_guard::kExtractMesh,
+                            qc_guard::kConvertSection, qc_guard::kDebugProbe,  qc_guard::kTextureRefs,
                             qc_guard::kRefineMesh};
     for (DWORD a : guards) {
         EXPECT_NE(a, 0u);

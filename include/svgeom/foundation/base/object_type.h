@@ -27,9 +27,9 @@ enum EObjectType : std::int32_t
     eObjTypeMeasurement = 34,
     eObjTypeAngleAnnotation = 35,
     eObjTypeOverlay = 36,
-    eObjTypeViewObject = 38,   ///< a second object kind of the view module
-    eObjTypeBRepObject2 = 39,  ///< a second object kind of the boundary-representation module
-    eObjTypeBRepObject3 = 40,  ///< a third object kind of the boundary-representation module
+    eObjTypeViewObject = 38,  ///< a second object kind of the view module
+    eObjTypeBRepObject2 = 39, ///< a second object kind of the boundary-representation module
+    eObjTypeBRepObject3 = 40, ///< a third object kind of the boundary-representation module
     eObjTypeSmartLabel = 41,
     eObjTypeImageOrientedSection = 48,
 };

@@ -68,8 +68,8 @@ public:
     std::int32_t m_nPendingPosition = kNoPosition; ///< a child's place among its siblings
     SVObject* m_pViewAdaptor = nullptr;            ///< handed to materials; not owned
     CString m_strExternPath;                       ///< the external file of another module's geometry
-    void* m_pAnswerObject = nullptr; ///< what the boundary-representation module left; not owned
-    std::int32_t m_nSectionIndex = kNoPosition; ///< the section being written in the XML stage
+    void* m_pAnswerObject = nullptr;               ///< what the boundary-representation module left; not owned
+    std::int32_t m_nSectionIndex = kNoPosition;    ///< the section being written in the XML stage
 };
 
 } // namespace svgeom

@@ -19,15 +19,15 @@ public:
     enum EObjecType : std::int32_t
     {
         eQcObjNone = 0,
-        eQcObjMetrics = 1,            ///< a metric request
+        eQcObjMetrics = 1, ///< a metric request
         eQcObjModel = 2,
         eQcObjModelDeletion = 3,
-        eQcObjLegacyItem = 5,         ///< a scene item made from a legacy entity
+        eQcObjLegacyItem = 5, ///< a scene item made from a legacy entity
         eQcObjMesh = 11,
-        eQcObjTopologyChange = 12,    ///< a change of a mesh's topology
-        eQcObjSectionRequest = 16,    ///< a request about a model or a section
-        eQcObjAny = 20,               ///< an object whose type is asked or converted
-        eQcObjItemRequest = 24,       ///< a request about scene items
+        eQcObjTopologyChange = 12, ///< a change of a mesh's topology
+        eQcObjSectionRequest = 16, ///< a request about a model or a section
+        eQcObjAny = 20,            ///< an object whose type is asked or converted
+        eQcObjItemRequest = 24,    ///< a request about scene items
         eQcObjMaterial = 29,
         eQcObjTexture = 30,
         eQcObjLabel = 31,
@@ -37,8 +37,8 @@ public:
         eQcObjDebugViewer = 35,
         eQcObjSegmentStripSection = 39,
         eQcObjPointArraySection = 40,
-        eQcObjSweptSection = 41,      ///< a lofted or revolved section to convert
-        eQcObjContextRequest = 43,    ///< a context request of a section
+        eQcObjSweptSection = 41,   ///< a lofted or revolved section to convert
+        eQcObjContextRequest = 43, ///< a context request of a section
         eQcObjViewFrustum = 44,
         eQcObjDebugProbe = 45,
     };

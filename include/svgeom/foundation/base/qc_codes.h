@@ -12,21 +12,21 @@ namespace svgeom {
 enum EQcKind : std::int32_t
 {
     eQcNone = 0,
-    eQcMetrics = 6,           ///< distance between two objects
-    eQcProximity = 7,         ///< where a point lies relative to an object
-    eQcDraw = 10,             ///< a drawing request of the debug recorder
-    eQcPointLocation = 12,    ///< where a point lies on a mesh section
-    eQcCutSimplex = 16,       ///< a topological triangle was cut; the sub-code is the cut mode
-    eQcClearMeshes = 17,      ///< drop generated meshes
-    eQcRemoveAll = 18,        ///< the model removes everything
+    eQcMetrics = 6,            ///< distance between two objects
+    eQcProximity = 7,          ///< where a point lies relative to an object
+    eQcDraw = 10,              ///< a drawing request of the debug recorder
+    eQcPointLocation = 12,     ///< where a point lies on a mesh section
+    eQcCutSimplex = 16,        ///< a topological triangle was cut; the sub-code is the cut mode
+    eQcClearMeshes = 17,       ///< drop generated meshes
+    eQcRemoveAll = 18,         ///< the model removes everything
     eQcModelDataExchange = 19, ///< load or save a model in another format; the sub-code is `EQcExchangeMode`
-    eQcMeshModified = 20,     ///< a mesh changed or its normals need repair; the sub-code is the change
-    eQcCreateObject = 21,     ///< create an object of the record's object type
-    eQcModelDeleted = 22,     ///< the model goes away
-    eQcMeshAlgorithm = 23,    ///< a mesh algorithm of the mesh-library module
-    eQcQuery = 24,            ///< a question; the sub-code is `EQcQuerySub`
-    eQcModuleOperation = 25,  ///< an operation; the sub-code is `EQcOperationSub`
-    eQcProject = 26,          ///< project a sticky section onto another
+    eQcMeshModified = 20,      ///< a mesh changed or its normals need repair; the sub-code is the change
+    eQcCreateObject = 21,      ///< create an object of the record's object type
+    eQcModelDeleted = 22,      ///< the model goes away
+    eQcMeshAlgorithm = 23,     ///< a mesh algorithm of the mesh-library module
+    eQcQuery = 24,             ///< a question; the sub-code is `EQcQuerySub`
+    eQcModuleOperation = 25,   ///< an operation; the sub-code is `EQcOperationSub`
+    eQcProject = 26,           ///< project a sticky section onto another
 };
 
 /// Sub-codes of `eQcModelDataExchange`.
@@ -50,22 +50,22 @@ enum EQcQuerySub : std::int32_t
 enum EQcOperationSub : std::int32_t
 {
     eQcOpBenchmark = 0,
-    eQcOpSetColor = 1,              ///< set the colour from the three values
-    eQcOpCreateBRepSection = 4,     ///< a boundary-representation section for a class name
-    eQcOpPersist = 5,               ///< model files of other formats; a texture in the model archive
+    eQcOpSetColor = 1,          ///< set the colour from the three values
+    eQcOpCreateBRepSection = 4, ///< a boundary-representation section for a class name
+    eQcOpPersist = 5,           ///< model files of other formats; a texture in the model archive
     eQcOpSplitMesh = 6,
-    eQcOpDeleteByType = 10,         ///< delete the items or sections of a type
-    eQcOpArchiveItems = 14,         ///< the items that a section keeps in the archive
-    eQcOpFindItem = 15,             ///< the index of the item that holds an object
-    eQcOpExtractMesh = 16,          ///< extract a region of a mesh
-    eQcOpNothing = 17,              ///< answered, doing nothing
+    eQcOpDeleteByType = 10, ///< delete the items or sections of a type
+    eQcOpArchiveItems = 14, ///< the items that a section keeps in the archive
+    eQcOpFindItem = 15,     ///< the index of the item that holds an object
+    eQcOpExtractMesh = 16,  ///< extract a region of a mesh
+    eQcOpNothing = 17,      ///< answered, doing nothing
     eQcOpResetTexture = 18,
-    eQcOpReadLabel = 19,            ///< a label read from the XML form
-    eQcOpConvertSection = 21,       ///< convert a section to another type
-    eQcOpMeshExArchive = 23,        ///< mesh extension data in the model archive
-    eQcOpContextToGlobal = 24,      ///< points and vectors of a context query to global coordinates
-    eQcOpDump = 25,                 ///< dump a view frustum; a debug-probe request
-    eQcOpTextureRefs = 26,          ///< collect material texture references
+    eQcOpReadLabel = 19,       ///< a label read from the XML form
+    eQcOpConvertSection = 21,  ///< convert a section to another type
+    eQcOpMeshExArchive = 23,   ///< mesh extension data in the model archive
+    eQcOpContextToGlobal = 24, ///< points and vectors of a context query to global coordinates
+    eQcOpDump = 25,            ///< dump a view frustum; a debug-probe request
+    eQcOpTextureRefs = 26,     ///< collect material texture references
     eQcOpRefineMesh = 27,
     eQcOpTextureFromVertexColors = 28,
 };
