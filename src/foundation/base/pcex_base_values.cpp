@@ -204,8 +204,7 @@ bool PCExBase::PersistArrayDouble(std::string_view name, std::vector<double>& va
         [](const CString& text) { return SplitNumbers<double>(text, xmltext::ParseDouble); });
 }
 
-bool PCExBase::PersistDataIntAuto(PCExBase& pc, std::string_view name, std::vector<INT32>& values,
-                                  unsigned rowWidth)
+bool PCExBase::PersistDataIntAuto(PCExBase& pc, std::string_view name, std::vector<INT32>& values, unsigned rowWidth)
 {
     if (rowWidth == 0) {
         return false;

@@ -62,8 +62,8 @@ unsigned XmlElement::CountChildren(std::string_view name) const
 
 XmlElement XmlElement::GetFirstChild() const
 {
-    return XmlAccess::Element(XmlAccess::Node(*this).find_child(
-        [](pugi::xml_node node) { return node.type() == pugi::node_element; }));
+    return XmlAccess::Element(
+        XmlAccess::Node(*this).find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; }));
 }
 
 XmlElement XmlElement::GetNextSibling() const

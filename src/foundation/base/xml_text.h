@@ -14,8 +14,9 @@
 namespace svgeom::xmltext {
 
 /// Maps a byte string onto text that XML carries unchanged. Valid UTF-8 of XML characters other
-/// than the carriage return passes through; every other byte b becomes the private-use character U+F700 + b, as do the bytes of
-/// characters already in that block, so that `DecodeBytes` restores the string exactly.
+/// than the carriage return passes through; every other byte b becomes the private-use character
+/// U+F700 + b, as do the bytes of characters already in that block, so that `DecodeBytes` restores
+/// the string exactly.
 std::string EncodeBytes(std::string_view bytes);
 std::string DecodeBytes(std::string_view text);
 

@@ -104,7 +104,7 @@ TEST(XmlContext, EveryByteOfAStringSurvives)
     }
     const std::vector<CString> strings = {
         allBytes,
-        "\xEF\x9C\x80 already looks like an escape",  // U+F700 itself
+        "\xEF\x9C\x80 already looks like an escape", // U+F700 itself
         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", // valid UTF-8 passes through
         "\xC0\x80 overlong, \xED\xA0\x80 surrogate, \xC3 cut",
         std::string("\0\0", 2),

@@ -85,8 +85,7 @@ public:
     bool PersistArrayDouble(std::string_view name, std::vector<double>& values, bool asElement = false);
     /// An integer array in rows of `rowWidth` values, as a child element. Reading a count that is
     /// no multiple of the width fails and leaves `values` as it was.
-    static bool PersistDataIntAuto(PCExBase& pc, std::string_view name, std::vector<INT32>& values,
-                                   unsigned rowWidth);
+    static bool PersistDataIntAuto(PCExBase& pc, std::string_view name, std::vector<INT32>& values, unsigned rowWidth);
 
     /// One-way forms. `PushInt` writes an integer value and `ReadInt` reads one back.
     void PushInt(std::string_view name, INT32 value);
