@@ -35,8 +35,8 @@ protected:
 
 void ExpectNear(const SMat& a, const SMat& b, double tol = kClose)
 {
-    EXPECT_LE(a.Dist(b), tol) << "(" << a[0] << ", " << a[1] << ", " << a[2] << ") vs (" << b[0] << ", " << b[1]
-                              << ", " << b[2] << ")";
+    EXPECT_LE(a.Dist(b), tol) << "(" << a[0] << ", " << a[1] << ", " << a[2] << ") vs (" << b[0] << ", " << b[1] << ", "
+                              << b[2] << ")";
 }
 
 void ExpectOrthonormal(const MFrame& f)

@@ -97,10 +97,10 @@ struct OrientCase
 {
     const char* name;
     SMat d0, d1, n;
-    double angleOrient;    // GetAngleOrient
-    double angleOriented;  // GetAngleOriented
-    int orientation;       // d0.GetOrientation(d1, n)
-    int orient;            // GetOrient(d0, d1, n)
+    double angleOrient;   // GetAngleOrient
+    double angleOriented; // GetAngleOriented
+    int orientation;      // d0.GetOrientation(d1, n)
+    int orient;           // GetOrient(d0, d1, n)
 };
 
 const OrientCase kOrientCases[] = {

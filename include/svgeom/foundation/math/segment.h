@@ -55,11 +55,15 @@ public:
     /// the one on the line, and where the first lies.
     double Dist(const Lineal& line, SMat* pNearest, SMat* pOnLine = nullptr, SegmentPoint* pInfo = nullptr) const;
     /// The distance between two segments, with the nearest points on each and where the first lies.
-    double DistSegm(const Segment& other, SMat* pThis = nullptr, SMat* pOther = nullptr, SegmentPoint* pInfo = nullptr) const;
+    double DistSegm(const Segment& other, SMat* pThis = nullptr, SMat* pOther = nullptr,
+                    SegmentPoint* pInfo = nullptr) const;
     /// The square of `DistSegm`.
     double SquareDistSegment(const Segment& other) const;
     /// The nearest point of the segment to p; answers its distance.
-    double FindNearestPoint(const SMat& p, SMat* pOut, SegmentPoint* pInfo = nullptr) const { return Dist(p, pOut, pInfo); }
+    double FindNearestPoint(const SMat& p, SMat* pOut, SegmentPoint* pInfo = nullptr) const
+    {
+        return Dist(p, pOut, pInfo);
+    }
 
     /// The crossing of two segments within tol: 1 with the point in p and where it lies on this
     /// segment, 0 for none, −1 when they overlap along a common line or either is degenerate.
