@@ -187,16 +187,16 @@ bool C2DPoint::operator==(double value) const
     return std::abs(m_x - value) <= kTolerance && std::abs(m_y - value) <= kTolerance;
 }
 
-bool C2DPoint::Copy(const C2DPoint* src, bool push)
+bool C2DPoint::Copy(const C2DPoint& src, bool all)
 {
-    if (!src || src == this) {
+    if (&src == this) {
         return false;
     }
-    const bool changed = m_x != src->m_x || m_y != src->m_y || m_bCartesian != src->m_bCartesian;
-    if (push) {
-        Push();
+    const bool changed = m_x != src.m_x || m_y != src.m_y || m_bCartesian != src.m_bCartesian;
+    if (all) {
+        Elemt::Copy(&src);
     }
-    SetState(src->GetState());
+    SetState(src.GetState());
     return changed;
 }
 

@@ -1,11 +1,13 @@
 #include "svgeom/foundation/geo2d/elemt.h"
 
+#include "svgeom/foundation/base/pcex_base.h"
+
 #include <bit>
 #include <cstring>
 
 namespace svgeom {
 
-SVGEOM_IMPLEMENT_DYNAMIC(Elemt, CObject)
+SVGEOM_IMPLEMENT_DYNAMIC(Elemt, SVObject)
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr std::size_t kNullReferenceSize = 2;
 } // namespace
 
 Elemt::Elemt(const Elemt& other)
-    : CObject(other), m_dwData(other.m_dwData), m_dwFlags(other.m_dwFlags), m_bModified(other.m_bModified),
+    : SVObject(other), m_dwData(other.m_dwData), m_dwFlags(other.m_dwFlags), m_bModified(other.m_bModified),
       m_bSelected(other.m_bSelected)
 {}
 
@@ -30,6 +32,12 @@ Elemt& Elemt::operator=(const Elemt& other)
         m_bSelected = other.m_bSelected;
     }
     return *this;
+}
+
+void Elemt::PersistXML(PCExBase& pc)
+{
+    pc.PersistDWORD("EF", m_dwFlags);
+    pc.PersistBool("Sel", m_bSelected);
 }
 
 bool Elemt::IsValidMemoryObject() const

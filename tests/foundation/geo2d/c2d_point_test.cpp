@@ -91,10 +91,13 @@ TEST(C2DPoint, StackRestoresSavedStatesInOrder)
 
     point.Push();
     EXPECT_EQ(C2DPoint(point).GetStackCount(), 0); // a copy takes no saved states
+    point.SetData(5);
     C2DPoint copy(9, 9);
-    EXPECT_TRUE(copy.Copy(&point, true));
-    EXPECT_EQ(copy.GetStackCount(), 1);
-    EXPECT_FALSE(copy.Copy(&point, false));
+    EXPECT_TRUE(copy.Copy(point, false));
+    EXPECT_EQ(copy.GetData(), 0U);
+    EXPECT_FALSE(copy.Copy(point, true));
+    EXPECT_EQ(copy.GetData(), 5U);
+    EXPECT_EQ(copy.GetStackCount(), 0);
 }
 
 } // namespace

@@ -88,9 +88,10 @@ public:
     /// Both coordinates equal `value` within `kTolerance`: `p == 0.0` tests for the origin.
     bool operator==(double value) const;
 
-    /// Takes the coordinates and form of `src`, saving the present state first with `push`; true
-    /// when anything changed.
-    bool Copy(const C2DPoint* src, bool push);
+    /// Takes the coordinates and form of `src`, and with `all` its element part too; true when the
+    /// coordinates or the form changed.
+    bool Copy(const C2DPoint& src, bool all);
+    bool Copy(const C2DPoint& src) { return Copy(src, true); }
 
     void Serialize(CArchive& ar) override;
     const char* GetName() const override { return "2D Point"; }

@@ -6,7 +6,7 @@
 /// its `Push`, `Pop` and `Discard` do nothing, and classes with an undo history (`C2DPoint`, `CMArc`)
 /// keep state stacks of their own, allocated on first use.
 
-#include "svgeom/foundation/platform/object.h"
+#include "svgeom/foundation/base/sv_object.h"
 #include "svgeom/foundation/platform/types.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace svgeom {
 
 class PCExBase;
 
-class Elemt : public CObject
+class Elemt : public SVObject
 {
     SVGEOM_DECLARE_DYNAMIC(Elemt)
 
@@ -34,7 +34,8 @@ public:
     /// Writes or reads the element's own record: the flag word and the selection. The data word is
     /// never stored; loading leaves the element uninitialised and unmodified.
     void Serialize(CArchive& ar) override;
-    // TODO(PCExBase): the element's XML form, once the persistence context has landed.
+    /// Writes or reads the same record as attributes of the context's current element.
+    virtual void PersistXML(PCExBase& pc);
 
     /// True when each boolean of the element holds a proper value (0 or 1).
     virtual bool IsValidMemoryObject() const;
