@@ -2,18 +2,20 @@
 /// The framework's doubly linked pointer list with pooled nodes.
 ///
 /// A `POSITION` is the node itself, null for none; it stays valid while its node is listed, through
-/// insertions, removals of other nodes, splices, moves and reversal. Nodes are carved from blocks of
-/// `blockSize` nodes; a removed node goes to a free chain and is reused; the blocks are released when
-/// the list is emptied by `RemoveAll` or destroyed. Operations on a null position throw
-/// `CInvalidArgException`.
+/// insertions, removals of other nodes, moves, reversal and the splice of a whole list (`AppendStorage`).
+/// Nodes are carved from blocks of `GetBlockSize()` nodes; a removed node goes to a free chain and is
+/// reused; the blocks are released when the list becomes empty or is destroyed. Nodes never move from
+/// one list to another one by one: a list hands its nodes over only together with the blocks that hold
+/// them. Operations that need a node throw `CInvalidArgException` for a null position or an empty list.
 
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/object.h"
 
-#include <cstddef>
+#include <type_traits>
 
 namespace svgeom {
 
+/// A list node: next node, previous node, element pointer.
 struct PtrListNode
 {
     PtrListNode* pNext;
@@ -22,46 +24,46 @@ struct PtrListNode
 };
 using POSITION = PtrListNode*;
 
-/// The untyped list of pointers. Not a `CObject`; `CObList` is the object-bearing flavour.
-class CPtrList
+/// A block of nodes; the blocks of a list are chained newest first.
+struct PtrListBlock;
+
+/// The node engine of both framework lists: untyped pointers in pooled nodes.
+class PooledPtrList
 {
 public:
-    explicit CPtrList(int blockSize = 10);
-    CPtrList(const CPtrList&) = delete;
-    CPtrList& operator=(const CPtrList&) = delete;
-    CPtrList(CPtrList&& other) noexcept;
-    CPtrList& operator=(CPtrList&& other) noexcept;
-    virtual ~CPtrList();
+    static constexpr int kDefaultBlockSize = 10;
+
+    explicit PooledPtrList(int blockSize = kDefaultBlockSize);
+    PooledPtrList(const PooledPtrList&) = delete;
+    PooledPtrList& operator=(const PooledPtrList&) = delete;
+    ~PooledPtrList();
 
     int GetCount() const { return m_nCount; }
     int GetSize() const { return m_nCount; }
     bool IsEmpty() const { return m_nCount == 0; }
 
-    void*& GetHead();
     void* GetHead() const;
-    void*& GetTail();
     void* GetTail() const;
     void* RemoveHead();
     void* RemoveTail();
 
     POSITION AddHead(void* element);
     POSITION AddTail(void* element);
-    /// Appends copies of the other list's pointers, in order.
-    void AddHead(const CPtrList* other);
-    void AddTail(const CPtrList* other);
+    /// Adds the other list's pointers, in their order, before the head (after the tail).
+    void AddHead(const PooledPtrList& other);
+    void AddTail(const PooledPtrList& other);
     /// Removes every node and releases the blocks; elements are untouched.
     void RemoveAll();
 
     POSITION GetHeadPosition() const { return m_pNodeHead; }
     POSITION GetTailPosition() const { return m_pNodeTail; }
-    void*& GetNext(POSITION& position);
+    /// The element at `position`; `position` moves to the next (previous) node, null past the end.
     void* GetNext(POSITION& position) const;
-    void*& GetPrev(POSITION& position);
     void* GetPrev(POSITION& position) const;
-    void*& GetAt(POSITION position);
     void* GetAt(POSITION position) const;
     void SetAt(POSITION position, void* element);
     void RemoveAt(POSITION position);
+    /// Inserts before (after) `position`; a null position means the head (the tail).
     POSITION InsertBefore(POSITION position, void* element);
     POSITION InsertAfter(POSITION position, void* element);
 
@@ -69,92 +71,116 @@ public:
     POSITION Find(const void* element, POSITION startAfter = nullptr) const;
     /// The position of the index-th node, or null when out of range.
     POSITION FindIndex(int index) const;
+    /// True when `position` is a node of this list (a walk from the head).
+    bool Contains(POSITION position) const;
 
-    /// Moves the node at `position` so that it stands before `target` (at the tail when null).
-    /// The moved node keeps its position.
-    void MoveBefore(POSITION position, POSITION target);
-    /// Moves the nodes from `first` through `last` (inclusive, forward) out of `source` and into this
-    /// list before `target` (at the tail when null). The nodes keep their positions; `source` may be
-    /// this list when `target` lies outside the range.
-    void Splice(POSITION target, CPtrList& source, POSITION first, POSITION last);
+    /// Relinks the run `first`..`last` (forward, inclusive) so that it stands before `target` (at the
+    /// tail when null). `target` must lie outside the run. The nodes keep their positions.
+    void MoveRangeBefore(POSITION first, POSITION last, POSITION target);
     /// Reverses the order of the nodes; every position still names its element.
     void Reverse();
 
+    /// Moves all of the other list's nodes behind this list's tail, with the blocks that hold them and
+    /// its free nodes; the other list is left empty without storage. Positions of the other list
+    /// become positions of this one.
+    void AppendStorage(PooledPtrList& other);
     /// Takes over the other list's whole node storage (nodes, free chain, blocks, block size) and
     /// leaves it empty. This list's own storage is released first.
-    void TakeStorage(CPtrList& other);
+    void TakeStorage(PooledPtrList& other);
     /// Forgets the nodes and blocks without releasing them (their storage has been handed over).
     void ForgetStorage();
+    /// The oldest node block of the list (the last of its block chain), or null when it has none.
+    PtrListBlock* GetFirstBlock() const;
     int GetBlockSize() const { return m_nBlockSize; }
 
 private:
-    struct Block;
-    PtrListNode* NewNode(PtrListNode* prev, PtrListNode* next);
+    PtrListNode* NewNode(void* element);
     void FreeNode(PtrListNode* node);
     void Unlink(PtrListNode* node);
     void LinkBefore(PtrListNode* node, PtrListNode* target);
+    void ReleaseBlocks();
+    static PtrListNode* Checked(POSITION position);
 
     PtrListNode* m_pNodeHead = nullptr;
     PtrListNode* m_pNodeTail = nullptr;
     int m_nCount = 0;
     PtrListNode* m_pNodeFree = nullptr;
-    Block* m_pBlocks = nullptr;
+    PtrListBlock* m_pBlocks = nullptr;
     int m_nBlockSize;
 };
 
 class CArchive;
 
-/// The list of `CObject` pointers, with the framework's archive form: a count, then each object by
-/// reference.
-class CObList : public CObject, public CPtrList
+/// The list of untyped pointers. Its elements are never archived.
+class CPtrList : public CObject, public PooledPtrList
+{
+    SVGEOM_DECLARE_DYNAMIC(CPtrList)
+public:
+    explicit CPtrList(int blockSize = kDefaultBlockSize) : PooledPtrList(blockSize) {}
+};
+
+/// The list of `CObject` pointers.
+// TODO(CArchive): the archive form (a count, then each object by reference) once the archive lands.
+class CObList : public CObject, public PooledPtrList
 {
     SVGEOM_DECLARE_DYNAMIC(CObList)
 public:
-    explicit CObList(int blockSize = 10) : CPtrList(blockSize) {}
-    void Serialize(CArchive& ar) override;
+    explicit CObList(int blockSize = kDefaultBlockSize) : PooledPtrList(blockSize) {}
 };
 
 /// A typed view of a pointer list. `Base` is `CPtrList` or `CObList`; `TPtr` is the element pointer.
+///
+/// An object list stores its elements as `CObject` pointers, so that the archive form and `GetAtVirt`
+/// see the object itself also where T has several bases; a plain pointer list stores them as they are.
+/// Accessors answer by value: write through `SetAt`.
 template <typename Base, typename TPtr>
 class CTypedPtrList : public Base
 {
-public:
-    explicit CTypedPtrList(int blockSize = 10) : Base(blockSize) {}
+    static_assert(std::is_pointer_v<TPtr>);
+    using Element = std::remove_cv_t<std::remove_pointer_t<TPtr>>;
 
-    TPtr& GetHead() { return reinterpret_cast<TPtr&>(Base::GetHead()); }
-    TPtr GetHead() const { return static_cast<TPtr>(Base::GetHead()); }
-    TPtr& GetTail() { return reinterpret_cast<TPtr&>(Base::GetTail()); }
-    TPtr GetTail() const { return static_cast<TPtr>(Base::GetTail()); }
-    TPtr RemoveHead() { return static_cast<TPtr>(Base::RemoveHead()); }
-    TPtr RemoveTail() { return static_cast<TPtr>(Base::RemoveTail()); }
-    POSITION AddHead(TPtr element) { return Base::AddHead(ToVoid(element)); }
-    POSITION AddTail(TPtr element) { return Base::AddTail(ToVoid(element)); }
-    void AddHead(const CTypedPtrList* other) { Base::AddHead(other); }
-    void AddTail(const CTypedPtrList* other) { Base::AddTail(other); }
-    TPtr& GetNext(POSITION& position) { return reinterpret_cast<TPtr&>(Base::GetNext(position)); }
-    TPtr GetNext(POSITION& position) const { return static_cast<TPtr>(Base::GetNext(position)); }
-    TPtr& GetPrev(POSITION& position) { return reinterpret_cast<TPtr&>(Base::GetPrev(position)); }
-    TPtr GetPrev(POSITION& position) const { return static_cast<TPtr>(Base::GetPrev(position)); }
-    TPtr& GetAt(POSITION position) { return reinterpret_cast<TPtr&>(Base::GetAt(position)); }
-    TPtr GetAt(POSITION position) const { return static_cast<TPtr>(Base::GetAt(position)); }
-    void SetAt(POSITION position, TPtr element) { Base::SetAt(position, ToVoid(element)); }
-    POSITION InsertBefore(POSITION position, TPtr element) { return Base::InsertBefore(position, ToVoid(element)); }
-    POSITION InsertAfter(POSITION position, TPtr element) { return Base::InsertAfter(position, ToVoid(element)); }
-    POSITION Find(const std::remove_pointer_t<TPtr>* element, POSITION startAfter = nullptr) const
+public:
+    explicit CTypedPtrList(int blockSize = PooledPtrList::kDefaultBlockSize) : Base(blockSize) {}
+
+    TPtr GetHead() const { return FromStored(Base::GetHead()); }
+    TPtr GetTail() const { return FromStored(Base::GetTail()); }
+    TPtr RemoveHead() { return FromStored(Base::RemoveHead()); }
+    TPtr RemoveTail() { return FromStored(Base::RemoveTail()); }
+    POSITION AddHead(TPtr element) { return Base::AddHead(ToStored(element)); }
+    POSITION AddTail(TPtr element) { return Base::AddTail(ToStored(element)); }
+    void AddHead(const CTypedPtrList& other) { Base::AddHead(other); }
+    void AddTail(const CTypedPtrList& other) { Base::AddTail(other); }
+    TPtr GetNext(POSITION& position) const { return FromStored(Base::GetNext(position)); }
+    TPtr GetPrev(POSITION& position) const { return FromStored(Base::GetPrev(position)); }
+    TPtr GetAt(POSITION position) const { return FromStored(Base::GetAt(position)); }
+    void SetAt(POSITION position, TPtr element) { Base::SetAt(position, ToStored(element)); }
+    POSITION InsertBefore(POSITION position, TPtr element) { return Base::InsertBefore(position, ToStored(element)); }
+    POSITION InsertAfter(POSITION position, TPtr element) { return Base::InsertAfter(position, ToStored(element)); }
+    POSITION Find(const Element* element, POSITION startAfter = nullptr) const
     {
-        return Base::Find(static_cast<const void*>(ToVoid(const_cast<TPtr>(element))), startAfter);
+        return Base::Find(ToStored(const_cast<Element*>(element)), startAfter);
+    }
+
+    /// The stored form of an element pointer, and back.
+    static void* ToStored(Element* element)
+    {
+        if constexpr (kStoresObjects) {
+            return static_cast<CObject*>(element);
+        } else {
+            return element;
+        }
+    }
+    static TPtr FromStored(void* stored)
+    {
+        if constexpr (kStoresObjects) {
+            return static_cast<Element*>(static_cast<CObject*>(stored));
+        } else {
+            return static_cast<Element*>(stored);
+        }
     }
 
 private:
-    static void* ToVoid(TPtr element)
-    {
-        if constexpr (std::is_base_of_v<CObject, std::remove_pointer_t<TPtr>> && std::is_same_v<Base, CObList>) {
-            // Elements of an object list are stored as CObject pointers, so that Serialize sees them.
-            return static_cast<CObject*>(element);
-        } else {
-            return static_cast<void*>(const_cast<std::remove_const_t<std::remove_pointer_t<TPtr>>*>(element));
-        }
-    }
+    static constexpr bool kStoresObjects = std::is_same_v<Base, CObList>;
 };
 
 } // namespace svgeom

@@ -1,0 +1,333 @@
+#include "svgeom/foundation/platform/plist.h"
+
+#include <new>
+#include <utility>
+
+namespace svgeom {
+
+/// A block header; its nodes follow it in the same allocation.
+struct PtrListBlock
+{
+    PtrListBlock* pNext;
+
+    PtrListNode* Nodes() { return reinterpret_cast<PtrListNode*>(this + 1); }
+
+    static PtrListBlock* Create(int nodeCount, PtrListBlock* next)
+    {
+        void* memory = ::operator new(sizeof(PtrListBlock) + static_cast<std::size_t>(nodeCount) * sizeof(PtrListNode));
+        return new (memory) PtrListBlock{next};
+    }
+    static void Destroy(PtrListBlock* block) { ::operator delete(block); }
+};
+static_assert(sizeof(PtrListBlock) % alignof(PtrListNode) == 0);
+
+PooledPtrList::PooledPtrList(int blockSize) : m_nBlockSize(blockSize > 0 ? blockSize : kDefaultBlockSize) {}
+
+PooledPtrList::~PooledPtrList()
+{
+    ReleaseBlocks();
+}
+
+PtrListNode* PooledPtrList::Checked(POSITION position)
+{
+    if (!position) {
+        throw CInvalidArgException("null list position");
+    }
+    return position;
+}
+
+void* PooledPtrList::GetHead() const
+{
+    if (!m_pNodeHead) {
+        throw CInvalidArgException("head of an empty list");
+    }
+    return m_pNodeHead->data;
+}
+
+void* PooledPtrList::GetTail() const
+{
+    if (!m_pNodeTail) {
+        throw CInvalidArgException("tail of an empty list");
+    }
+    return m_pNodeTail->data;
+}
+
+void* PooledPtrList::RemoveHead()
+{
+    void* element = GetHead();
+    RemoveAt(m_pNodeHead);
+    return element;
+}
+
+void* PooledPtrList::RemoveTail()
+{
+    void* element = GetTail();
+    RemoveAt(m_pNodeTail);
+    return element;
+}
+
+PtrListNode* PooledPtrList::NewNode(void* element)
+{
+    if (!m_pNodeFree) {
+        m_pBlocks = PtrListBlock::Create(m_nBlockSize, m_pBlocks);
+        PtrListNode* nodes = m_pBlocks->Nodes();
+        for (int i = m_nBlockSize - 1; i >= 0; --i) {
+            nodes[i].pNext = m_pNodeFree;
+            m_pNodeFree = &nodes[i];
+        }
+    }
+    PtrListNode* node = m_pNodeFree;
+    m_pNodeFree = node->pNext;
+    node->pNext = nullptr;
+    node->pPrev = nullptr;
+    node->data = element;
+    ++m_nCount;
+    return node;
+}
+
+void PooledPtrList::FreeNode(PtrListNode* node)
+{
+    node->data = nullptr;
+    node->pPrev = nullptr;
+    node->pNext = m_pNodeFree;
+    m_pNodeFree = node;
+    if (--m_nCount == 0) {
+        RemoveAll();
+    }
+}
+
+void PooledPtrList::Unlink(PtrListNode* node)
+{
+    (node->pPrev ? node->pPrev->pNext : m_pNodeHead) = node->pNext;
+    (node->pNext ? node->pNext->pPrev : m_pNodeTail) = node->pPrev;
+    node->pNext = nullptr;
+    node->pPrev = nullptr;
+}
+
+void PooledPtrList::LinkBefore(PtrListNode* node, PtrListNode* target)
+{
+    PtrListNode* prev = target ? target->pPrev : m_pNodeTail;
+    node->pPrev = prev;
+    node->pNext = target;
+    (prev ? prev->pNext : m_pNodeHead) = node;
+    (target ? target->pPrev : m_pNodeTail) = node;
+}
+
+POSITION PooledPtrList::AddHead(void* element)
+{
+    PtrListNode* node = NewNode(element);
+    LinkBefore(node, m_pNodeHead);
+    return node;
+}
+
+POSITION PooledPtrList::AddTail(void* element)
+{
+    PtrListNode* node = NewNode(element);
+    LinkBefore(node, nullptr);
+    return node;
+}
+
+void PooledPtrList::AddHead(const PooledPtrList& other)
+{
+    PtrListNode* front = m_pNodeHead;
+    for (PtrListNode* node = other.m_pNodeHead; node; node = node->pNext) {
+        LinkBefore(NewNode(node->data), front);
+    }
+}
+
+void PooledPtrList::AddTail(const PooledPtrList& other)
+{
+    // Counted, so that appending a list to itself ends.
+    PtrListNode* node = other.m_pNodeHead;
+    for (int left = other.m_nCount; left > 0; --left, node = node->pNext) {
+        AddTail(node->data);
+    }
+}
+
+void PooledPtrList::ReleaseBlocks()
+{
+    while (m_pBlocks) {
+        PtrListBlock::Destroy(std::exchange(m_pBlocks, m_pBlocks->pNext));
+    }
+}
+
+void PooledPtrList::RemoveAll()
+{
+    ReleaseBlocks();
+    ForgetStorage();
+}
+
+void* PooledPtrList::GetNext(POSITION& position) const
+{
+    PtrListNode* node = Checked(position);
+    position = node->pNext;
+    return node->data;
+}
+
+void* PooledPtrList::GetPrev(POSITION& position) const
+{
+    PtrListNode* node = Checked(position);
+    position = node->pPrev;
+    return node->data;
+}
+
+void* PooledPtrList::GetAt(POSITION position) const
+{
+    return Checked(position)->data;
+}
+
+void PooledPtrList::SetAt(POSITION position, void* element)
+{
+    Checked(position)->data = element;
+}
+
+void PooledPtrList::RemoveAt(POSITION position)
+{
+    PtrListNode* node = Checked(position);
+    Unlink(node);
+    FreeNode(node);
+}
+
+POSITION PooledPtrList::InsertBefore(POSITION position, void* element)
+{
+    if (!position) {
+        return AddHead(element);
+    }
+    PtrListNode* node = NewNode(element);
+    LinkBefore(node, position);
+    return node;
+}
+
+POSITION PooledPtrList::InsertAfter(POSITION position, void* element)
+{
+    if (!position) {
+        return AddTail(element);
+    }
+    PtrListNode* node = NewNode(element);
+    LinkBefore(node, position->pNext);
+    return node;
+}
+
+POSITION PooledPtrList::Find(const void* element, POSITION startAfter) const
+{
+    for (PtrListNode* node = startAfter ? startAfter->pNext : m_pNodeHead; node; node = node->pNext) {
+        if (node->data == element) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+POSITION PooledPtrList::FindIndex(int index) const
+{
+    if (index < 0 || index >= m_nCount) {
+        return nullptr;
+    }
+    PtrListNode* node = m_pNodeHead;
+    for (; index > 0; --index) {
+        node = node->pNext;
+    }
+    return node;
+}
+
+bool PooledPtrList::Contains(POSITION position) const
+{
+    if (!position) {
+        return false;
+    }
+    for (PtrListNode* node = m_pNodeHead; node; node = node->pNext) {
+        if (node == position) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PooledPtrList::MoveRangeBefore(POSITION first, POSITION last, POSITION target)
+{
+    Checked(first);
+    Checked(last);
+    if (target == last->pNext) {
+        return;
+    }
+    PtrListNode* before = first->pPrev;
+    PtrListNode* after = last->pNext;
+    (before ? before->pNext : m_pNodeHead) = after;
+    (after ? after->pPrev : m_pNodeTail) = before;
+    PtrListNode* prev = target ? target->pPrev : m_pNodeTail;
+    first->pPrev = prev;
+    last->pNext = target;
+    (prev ? prev->pNext : m_pNodeHead) = first;
+    (target ? target->pPrev : m_pNodeTail) = last;
+}
+
+void PooledPtrList::Reverse()
+{
+    for (PtrListNode* node = m_pNodeHead; node; node = node->pPrev) {
+        std::swap(node->pNext, node->pPrev);
+    }
+    std::swap(m_pNodeHead, m_pNodeTail);
+}
+
+void PooledPtrList::AppendStorage(PooledPtrList& other)
+{
+    if (&other == this || other.m_nCount == 0) {
+        return;
+    }
+    other.m_pNodeHead->pPrev = m_pNodeTail;
+    (m_pNodeTail ? m_pNodeTail->pNext : m_pNodeHead) = other.m_pNodeHead;
+    m_pNodeTail = other.m_pNodeTail;
+    m_nCount += other.m_nCount;
+
+    // The other list's blocks go in front of this list's, so that the chain stays newest first.
+    if (PtrListBlock* oldest = other.GetFirstBlock()) {
+        oldest->pNext = m_pBlocks;
+        m_pBlocks = other.m_pBlocks;
+    }
+    if (PtrListNode* lastFree = other.m_pNodeFree) {
+        while (lastFree->pNext) {
+            lastFree = lastFree->pNext;
+        }
+        lastFree->pNext = m_pNodeFree;
+        m_pNodeFree = other.m_pNodeFree;
+    }
+    other.ForgetStorage();
+}
+
+void PooledPtrList::TakeStorage(PooledPtrList& other)
+{
+    if (&other == this) {
+        return;
+    }
+    RemoveAll();
+    m_pNodeHead = other.m_pNodeHead;
+    m_pNodeTail = other.m_pNodeTail;
+    m_nCount = other.m_nCount;
+    m_pNodeFree = other.m_pNodeFree;
+    m_pBlocks = other.m_pBlocks;
+    m_nBlockSize = other.m_nBlockSize;
+    other.ForgetStorage();
+}
+
+void PooledPtrList::ForgetStorage()
+{
+    m_pNodeHead = nullptr;
+    m_pNodeTail = nullptr;
+    m_nCount = 0;
+    m_pNodeFree = nullptr;
+    m_pBlocks = nullptr;
+}
+
+PtrListBlock* PooledPtrList::GetFirstBlock() const
+{
+    PtrListBlock* block = m_pBlocks;
+    while (block && block->pNext) {
+        block = block->pNext;
+    }
+    return block;
+}
+
+SVGEOM_IMPLEMENT_DYNAMIC(CPtrList, CObject)
+SVGEOM_IMPLEMENT_DYNAMIC(CObList, CObject)
+
+} // namespace svgeom
