@@ -115,7 +115,8 @@ TEST(PtrList, RandomSplicesMovesAndReversalsAgreeWithAVectorAndKeepPositions)
                 f.list.RemoveAt(f.NodeAt(first));
                 f.order.erase(f.order.begin() + static_cast<long>(first));
                 if (f.order.empty()) {
-                    f.nodes[static_cast<std::size_t>(value)] = f.list.AddTail(&f.values[static_cast<std::size_t>(value)]);
+                    f.nodes[static_cast<std::size_t>(value)] =
+                        f.list.AddTail(&f.values[static_cast<std::size_t>(value)]);
                     f.order.push_back(value);
                     break;
                 }

@@ -49,7 +49,10 @@ public:
     /// backwards from `to` when `bReverse`; the walk never wraps and ends at src's end.
     void Copy(const PtrListToolkit& src, bool bReverse, POSITION from, POSITION to);
     /// Appends src's elements from `first`, walking cyclically, through `last`; nothing when first is none.
-    void CopyCyclic(const PtrListToolkit& src, POSITION first, POSITION last) { AppendAll(src.CollectCyclic(first, last)); }
+    void CopyCyclic(const PtrListToolkit& src, POSITION first, POSITION last)
+    {
+        AppendAll(src.CollectCyclic(first, last));
+    }
     /// `CopyCyclic` of the range, then `src.RemoveCyclic(first, last)`.
     void MoveCyclic(PtrListToolkit& src, POSITION first, POSITION last)
     {
