@@ -15,6 +15,8 @@ constexpr HRESULT kBadIndex = static_cast<HRESULT>(0x8002000B);      ///< index 
 constexpr HRESULT kUnknownName = static_cast<HRESULT>(0x80020006);   ///< unknown parameter name
 constexpr HRESULT kNoInterface = static_cast<HRESULT>(0x80004002);   ///< interface not supported
 constexpr HRESULT kFail = static_cast<HRESULT>(0x80004005);          ///< unspecified failure
+constexpr HRESULT kOutOfMemory = static_cast<HRESULT>(0x8007000E);   ///< an allocation was refused
+constexpr HRESULT kArrayLocked = static_cast<HRESULT>(0x8002000D);   ///< a locked array cannot be destroyed
 constexpr HRESULT kUnexpected = static_cast<HRESULT>(0x8000FFFF);    ///< part not attached or object missing
 constexpr HRESULT kNotComputable = static_cast<HRESULT>(0x0801A001); ///< a normal or geometry that cannot be computed
 

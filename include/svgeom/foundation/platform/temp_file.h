@@ -1,0 +1,41 @@
+#pragma once
+/// Temporary files. Each is created exclusively under a fresh name with mode 0600, so that no
+/// other file is opened or replaced through it, and is removed when its owner goes unless the owner
+/// hands it on.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace svgeom {
+
+class TempFile
+{
+public:
+    /// Creates an empty file `folder` + `prefix` + a random text + `extension` (give the extension with
+    /// its dot, or empty for none); an empty `folder` means `GetTempFolder()`. Nothing, with `*error` set
+    /// to the system's error number when given, when it cannot be created.
+    static std::optional<TempFile> Create(std::string_view prefix, std::string_view extension = {},
+                                          std::string_view folder = {}, int* error = nullptr);
+
+    TempFile(TempFile&& other) noexcept : m_path(std::exchange(other.m_path, {})) {}
+    TempFile& operator=(TempFile&& other) noexcept;
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile() { Remove(); }
+
+    /// The file's path; empty once removed or released.
+    const std::string& GetPath() const { return m_path; }
+    /// Hands the file to the caller, who removes it; answers its path.
+    std::string Release() { return std::exchange(m_path, {}); }
+    /// Removes the file now; true when it was there.
+    bool Remove();
+
+private:
+    explicit TempFile(std::string path) : m_path(std::move(path)) {}
+
+    std::string m_path;
+};
+
+} // namespace svgeom
