@@ -1,8 +1,5 @@
 #include "svgeom/foundation/platform/object.h"
 
-#include "svgeom/foundation/platform/archive.h"
-
-#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -38,11 +35,13 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
 
 const CRuntimeClass* CRuntimeClass::FromName(const char* name)
 {
-    if (!name) {
-        return nullptr;
-    }
+    return name ? FromName(std::string_view(name)) : nullptr;
+}
+
+const CRuntimeClass* CRuntimeClass::FromName(std::string_view name)
+{
     const auto& classes = ClassesByName();
-    const auto found = classes.find(std::string_view(name));
+    const auto found = classes.find(name);
     return found == classes.end() ? nullptr : found->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 /// The archive of model files: little-endian, buffered, with class and object records and back
-/// references well past 32,767 objects. An object is registered before its body is read.
+/// references well past 32,767 objects. An object is registered before its body is read, so
+/// cycles come back as cycles.
 ///
 /// Layout of a reference: a 16-bit tag; 0 is null, 0xFFFF introduces a new class record (schema
 /// word, name length word, name bytes) followed by the object's body, 0x8000 | i names the class
@@ -9,20 +10,26 @@
 /// sequence starting at 1. Counts are a 16-bit word, or 0xFFFF and a 32-bit word.
 ///
 /// Reading offers checked forms: a count bounded by the bytes left, an object of an expected class
-/// and a nesting limit, all failing with `CArchiveException`.
+/// and a nesting limit, all failing with `CArchiveException`. A reader never needs to check a
+/// count, a class or a reference by hand.
 
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/object.h"
 #include "svgeom/foundation/platform/types.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace svgeom {
 
 class CFile;
+
+static_assert(std::endian::native == std::endian::little, "the archive stores values in the host's byte order");
 
 class CArchive
 {
@@ -32,10 +39,12 @@ public:
         store = 0,
         load = 1
     };
+    static constexpr int kDefaultBufferSize = 4096;
     static constexpr int kDefaultMaxDepth = 256;
     static constexpr UINT kNoSchema = 0xFFFFFFFF;
 
-    CArchive(CFile* file, Mode mode, int bufferSize = 4096);
+    /// An archive over `file`, which must outlive it. The buffer size only affects speed.
+    CArchive(CFile* file, Mode mode, int bufferSize = kDefaultBufferSize);
     /// A storing archive flushes what it buffered; use `Close` to see the failure.
     ~CArchive();
     CArchive(const CArchive&) = delete;
@@ -44,84 +53,97 @@ public:
     bool IsLoading() const { return m_mode == load; }
     bool IsStoring() const { return m_mode == store; }
     CFile* GetFile() const { return m_file; }
-    /// Writes out the buffer (storing) and detaches from the file.
+    /// Writes out the buffer (storing) or gives back the unread bytes (loading) and detaches from
+    /// the file.
     void Close();
     /// Detaches without writing.
     void Abort();
+    /// Storing: writes the buffer to the file. Loading: moves the file back to the reading position
+    /// and empties the buffer, so that the file can be read or searched directly.
     void Flush();
 
-    /// Raw bytes. `Read` answers how many it got; `ReadExact` throws at the end of the input.
+    /// Raw bytes. `Read` answers how many it got; `ReadExact` throws `endOfFile` at the end.
     UINT Read(void* buffer, UINT count);
     void ReadExact(void* buffer, std::size_t count);
     void Write(const void* buffer, std::size_t count);
     /// The bytes still to be read, or UINT64_MAX when the file cannot tell.
     std::uint64_t GetBytesLeft() const;
 
-    CArchive& operator<<(bool value);
-    CArchive& operator<<(std::int8_t value);
-    CArchive& operator<<(std::uint8_t value);
-    CArchive& operator<<(char value);
-    CArchive& operator<<(std::int16_t value);
-    CArchive& operator<<(std::uint16_t value);
-    CArchive& operator<<(std::int32_t value);
-    CArchive& operator<<(std::uint32_t value);
-    CArchive& operator<<(std::int64_t value);
-    CArchive& operator<<(std::uint64_t value);
-    CArchive& operator<<(float value);
-    CArchive& operator<<(double value);
-    CArchive& operator<<(const std::string& text);
+    CArchive& operator<<(bool value) { return Put<BYTE>(value ? 1 : 0); }
+    CArchive& operator<<(std::int8_t value) { return Put(value); }
+    CArchive& operator<<(std::uint8_t value) { return Put(value); }
+    CArchive& operator<<(char value) { return Put(value); }
+    CArchive& operator<<(std::int16_t value) { return Put(value); }
+    CArchive& operator<<(std::uint16_t value) { return Put(value); }
+    CArchive& operator<<(std::int32_t value) { return Put(value); }
+    CArchive& operator<<(std::uint32_t value) { return Put(value); }
+    CArchive& operator<<(std::int64_t value) { return Put(value); }
+    CArchive& operator<<(std::uint64_t value) { return Put(value); }
+    CArchive& operator<<(float value) { return Put(value); }
+    CArchive& operator<<(double value) { return Put(value); }
     CArchive& operator<<(const GUID& id);
+    CArchive& operator<<(const std::string& text);
+    CArchive& operator<<(const char* text);
+    /// A pointer to anything but a `CObject` is no value of the archive.
+    template <typename T>
+    requires(!std::is_base_of_v<CObject, T>) CArchive& operator<<(const T* pointer) = delete;
 
     CArchive& operator>>(bool& value);
-    CArchive& operator>>(std::int8_t& value);
-    CArchive& operator>>(std::uint8_t& value);
-    CArchive& operator>>(char& value);
-    CArchive& operator>>(std::int16_t& value);
-    CArchive& operator>>(std::uint16_t& value);
-    CArchive& operator>>(std::int32_t& value);
-    CArchive& operator>>(std::uint32_t& value);
-    CArchive& operator>>(std::int64_t& value);
-    CArchive& operator>>(std::uint64_t& value);
-    CArchive& operator>>(float& value);
-    CArchive& operator>>(double& value);
-    CArchive& operator>>(std::string& text);
+    CArchive& operator>>(std::int8_t& value) { return Get(value); }
+    CArchive& operator>>(std::uint8_t& value) { return Get(value); }
+    CArchive& operator>>(char& value) { return Get(value); }
+    CArchive& operator>>(std::int16_t& value) { return Get(value); }
+    CArchive& operator>>(std::uint16_t& value) { return Get(value); }
+    CArchive& operator>>(std::int32_t& value) { return Get(value); }
+    CArchive& operator>>(std::uint32_t& value) { return Get(value); }
+    CArchive& operator>>(std::int64_t& value) { return Get(value); }
+    CArchive& operator>>(std::uint64_t& value) { return Get(value); }
+    CArchive& operator>>(float& value) { return Get(value); }
+    CArchive& operator>>(double& value) { return Get(value); }
     CArchive& operator>>(GUID& id);
+    CArchive& operator>>(std::string& text);
 
-    /// Strings in the framework's form: a length byte, or 0xFF and a word, or 0xFFFF and a double
-    /// word; text is UTF-8.
+    /// Strings in the framework's form: a length byte, or 0xFF and a word, or 0xFF, 0xFFFF and a
+    /// double word, then the bytes; text is UTF-8. Reading also accepts the wide form (0xFF, 0xFFFE,
+    /// then a length in UTF-16 units) and converts it to UTF-8.
     void WriteString(const std::string& text);
     std::string ReadString();
 
     void WriteCount(std::size_t count);
     /// A count, unchecked. Prefer `ReadCountBounded`.
     std::size_t ReadCount();
-    /// A count of elements that take at least `minElementSize` bytes each; throws `badCount` when
-    /// the bytes left could not hold them, or when the count exceeds `maxCount`.
+    /// A count of elements that take at least `minElementSize` bytes each (at least 1); throws
+    /// `badCount` when the bytes left could not hold them, or when the count exceeds `maxCount`.
     std::size_t ReadCountBounded(std::size_t minElementSize, std::size_t maxCount = SIZE_MAX);
 
-    /// Writes a reference: null, a back reference, or a new record with the object's body.
+    /// Writes a reference: null, a back reference, or a new record with the object's body. Only
+    /// objects of serialisable classes can be written (`badClass` otherwise).
     void WriteObject(const CObject* object);
-    /// Reads a reference; an object that is not of `expected` (null accepts any) throws `badClass`.
-    /// Nesting beyond the depth limit throws `tooDeep`.
+    /// Reads a reference; an object that is not of `expected` (null accepts any) throws `badClass`,
+    /// as does an unknown class name. Nesting beyond the depth limit throws `tooDeep`, a reference
+    /// to nothing read `badIndex`. An object whose body fails is destroyed before the exception
+    /// goes on, so a body must leave its object destructible at every step.
     CObject* ReadObject(const CRuntimeClass* expected);
     template <typename T>
     T* ReadObjectOf()
     {
-        return static_cast<T*>(ReadObject(RUNTIME_CLASS(T)));
+        return static_cast<T*>(ReadObject(T::GetThisClass()));
     }
 
+    /// Writes a class reference: a new class record, or a back reference to one.
     void WriteClass(const CRuntimeClass* record);
-    /// Reads a class reference; `schema` receives the stored schema of a new record.
+    /// Reads a class reference that must be `expected` or derived from it (null accepts any);
+    /// `schema` receives the stored schema of the class.
     const CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr, UINT* schema = nullptr);
-    /// Writes a class record that `SerializeClass` reads back.
+    /// Writes (storing) or reads and checks (loading) a class reference.
     void SerializeClass(const CRuntimeClass* record);
 
-    /// The schema of the class record just read, consumed by the call (kNoSchema afterwards).
+    /// The stored schema of the object being read, consumed by the call (kNoSchema afterwards).
     UINT GetObjectSchema();
     void SetObjectSchema(UINT schema) { m_schema = schema; }
 
     /// Lists an object as though it had been written or read, so that later references find it.
-    void MapObject(const CObject* object);
+    void MapObject(CObject* object);
 
     int GetMaxDepth() const { return m_maxDepth; }
     void SetMaxDepth(int depth) { m_maxDepth = depth; }
@@ -129,25 +151,76 @@ public:
     void* m_pDocument = nullptr;
 
 private:
-    void FillBuffer(std::size_t needed);
+    /// One listed class or object of a loading archive; a failed object is left as a hole.
+    struct LoadEntry
+    {
+        const CRuntimeClass* record = nullptr; ///< the class, or the class of the object
+        CObject* object = nullptr;             ///< null for a class record
+        UINT schema = kNoSchema;               ///< the stored schema of a class record
+        bool isClass = false;
+    };
+    /// A decoded reference tag.
+    struct Tag
+    {
+        bool isNull = false;
+        bool isNewClass = false;
+        bool isClass = false;
+        std::uint32_t index = 0;
+    };
+
+    template <typename T>
+    CArchive& Put(T value)
+    {
+        if (m_bufferPos + sizeof(T) <= m_buffer.size() && m_mode == store) {
+            std::memcpy(m_buffer.data() + m_bufferPos, &value, sizeof(T));
+            m_bufferPos += sizeof(T);
+            return *this;
+        }
+        Write(&value, sizeof(T));
+        return *this;
+    }
+    template <typename T>
+    CArchive& Get(T& value)
+    {
+        if (m_bufferPos + sizeof(T) <= m_bufferEnd) {
+            std::memcpy(&value, m_buffer.data() + m_bufferPos, sizeof(T));
+            m_bufferPos += sizeof(T);
+            return *this;
+        }
+        ReadExact(&value, sizeof(T));
+        return *this;
+    }
+
+    void RequireStoring() const;
+    void RequireLoading() const;
+    void FlushStore();
+    std::size_t FillFromFile(std::size_t needed);
+    std::size_t ReadLength(bool& wide);
+    std::string ReadWideString(std::size_t units);
+
     void WriteTag(std::uint32_t index, bool isClass);
+    Tag ReadTag();
     std::uint32_t NextIndex();
-    [[noreturn]] void Fail(CArchiveException::Cause cause, const char* what) const;
+    void StoreClassRecord(const CRuntimeClass* record);
+    LoadEntry LoadClassRecord();
+    LoadEntry ClassEntry(const Tag& tag);
+    const CRuntimeClass* CheckedClass(const LoadEntry& entry, const CRuntimeClass* expected) const;
+    CObject* ReadBackReference(std::uint32_t index, const CRuntimeClass* expected);
+    CObject* ReadNewObject(const LoadEntry& classEntry);
+    void EnterNested();
+    [[noreturn]] void Fail(CArchiveException::Cause cause, const std::string& what) const;
 
     CFile* m_file;
     Mode m_mode;
     std::vector<BYTE> m_buffer;
-    std::size_t m_bufferPos = 0;
-    std::size_t m_bufferEnd = 0;
+    std::size_t m_bufferPos = 0; ///< storing: bytes buffered; loading: next byte to read
+    std::size_t m_bufferEnd = 0; ///< loading: end of the bytes read into the buffer
     UINT m_schema = kNoSchema;
     int m_maxDepth = kDefaultMaxDepth;
     int m_depth = 0;
     std::uint32_t m_nextIndex = 1;
-    // storing: what has been written, with its index
-    std::unordered_map<const void*, std::uint32_t> m_storeMap;
-    // loading: index -> object or class record
-    std::vector<const void*> m_loadObjects;
-    std::vector<bool> m_loadIsClass;
+    std::unordered_map<const void*, std::uint32_t> m_storeMap; ///< storing: what was written, by index
+    std::vector<LoadEntry> m_loadTable;                        ///< loading: by index, 0 unused
 };
 
 /// Reference forms: `ar << object` and `ar >> pointer`, with the class checked on reading.

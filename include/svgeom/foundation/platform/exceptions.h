@@ -73,9 +73,15 @@ public:
         badPath,
         accessDenied,
         diskFull,
-        endOfFile
+        endOfFile,
+        badSeek, ///< a position before the start of the file
     };
+    /// Without a message the text names the file and the system's description of `osError`.
     CFileException(Cause cause, int osError, std::string fileName, std::string message = {});
+    /// The exception for a failed system call on `fileName`, its cause taken from `osError`.
+    static CFileException FromError(int osError, std::string fileName);
+    /// The cause that a system error number stands for.
+    static Cause CauseOfError(int osError);
     SVGEOM_EXCEPTION_CLONE(CFileException)
     Cause m_cause;
     int m_osError;

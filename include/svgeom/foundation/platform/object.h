@@ -3,6 +3,8 @@
 
 #include "svgeom/foundation/platform/types.h"
 
+#include <string_view>
+
 namespace svgeom {
 
 class CArchive;
@@ -26,8 +28,9 @@ struct CRuntimeClass
     WORD GetStoredSchema() const { return static_cast<WORD>(m_wSchema & 0xFFFF); }
     bool IsSerializable() const { return m_wSchema != kNoSchema; }
 
-    /// The listed record whose class name equals `name` exactly, or null.
+    /// The listed record whose class name equals `name` exactly, or null (also for a null name).
     static const CRuntimeClass* FromName(const char* name);
+    static const CRuntimeClass* FromName(std::string_view name);
     /// Lists a record under its class name; the first record listed under a name wins.
     static void Register(const CRuntimeClass* record);
 
@@ -47,6 +50,7 @@ public:
     bool IsSerializable() const;
 
     static const CRuntimeClass classCObject;
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
 protected:
     CObject() = default;
@@ -61,6 +65,10 @@ protected:
 #define SVGEOM_DECLARE_DYNAMIC(Class)                                                                                  \
 public:                                                                                                                \
     static const ::svgeom::CRuntimeClass class##Class;                                                                 \
+    static const ::svgeom::CRuntimeClass* GetThisClass()                                                               \
+    {                                                                                                                  \
+        return &class##Class;                                                                                          \
+    }                                                                                                                  \
     const ::svgeom::CRuntimeClass* GetRuntimeClass() const override;                                                   \
                                                                                                                        \
 private:
@@ -69,6 +77,10 @@ private:
 #define SVGEOM_DECLARE_DYNCREATE(Class)                                                                                \
 public:                                                                                                                \
     static const ::svgeom::CRuntimeClass class##Class;                                                                 \
+    static const ::svgeom::CRuntimeClass* GetThisClass()                                                               \
+    {                                                                                                                  \
+        return &class##Class;                                                                                          \
+    }                                                                                                                  \
     const ::svgeom::CRuntimeClass* GetRuntimeClass() const override;                                                   \
     static ::svgeom::CObject* CreateObject();                                                                          \
                                                                                                                        \
