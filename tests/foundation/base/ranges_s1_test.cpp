@@ -16,8 +16,8 @@ TEST(S1, KeepsThePrincipalRange)
         double angle;
         double principal;
     };
-    for (const Case& c : {Case{0.0, 0.0}, Case{kPi, kPi}, Case{-kPi, kPi}, Case{3.0 * kPi, kPi}, Case{kTwoPi + 0.5, 0.5},
-                          Case{-kTwoPi - 0.5, -0.5}, Case{1e6, S1::Factorize(1e6)}}) {
+    for (const Case& c : {Case{0.0, 0.0}, Case{kPi, kPi}, Case{-kPi, kPi}, Case{3.0 * kPi, kPi},
+                          Case{kTwoPi + 0.5, 0.5}, Case{-kTwoPi - 0.5, -0.5}, Case{1e6, S1::Factorize(1e6)}}) {
         const double got = S1::Factorize(c.angle);
         EXPECT_NEAR(got, c.principal, 1e-9) << c.angle;
         EXPECT_GT(got, -kPi);
