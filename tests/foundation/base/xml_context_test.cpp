@@ -1,6 +1,8 @@
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/pcex_base.h"
 
+#include "xml_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,27 +13,7 @@
 namespace svgeom {
 namespace {
 
-/// Writes through `write` into a fresh document, reparses its text, and reads through `read`.
-template <typename Write, typename Read>
-void RoundTrip(Write write, Read read)
-{
-    XmlDocument written;
-    PC storing;
-    storing.m_eDirection = PC::eDirectionWriting;
-    PCExBase out(&storing, &written);
-    ASSERT_TRUE(out.PushElement("D"));
-    write(out);
-    out.PopElement();
-    EXPECT_EQ(out.GetDepth(), 0u);
-
-    XmlDocument parsed;
-    ASSERT_TRUE(parsed.Load(written.Save())) << parsed.GetError();
-    PC loading;
-    loading.m_eDirection = PC::eDirectionReading;
-    PCExBase in(&loading, &parsed);
-    ASSERT_TRUE(in.Push(parsed.GetRoot()));
-    read(in);
-}
+using test::XmlRoundTrip;
 
 TEST(XmlContext, ValuesComeBackInBothForms)
 {
@@ -46,7 +28,7 @@ TEST(XmlContext, ValuesComeBackInBothForms)
         float rgba[4] = {0.25f, 0.5f, 1.0f / 3.0f, 1.0f};
         std::vector<INT32> integers = {3, -1, 0, 2147483647};
         std::vector<double> reals = {1e-300, -0.0, 3.141592653589793, 1.0 / 7.0};
-        RoundTrip(
+        XmlRoundTrip(
             [&](PCExBase& pc) {
                 EXPECT_TRUE(pc.PersistBool("B", flag, asElement));
                 EXPECT_TRUE(pc.PersistInt("I", number, asElement));
@@ -113,7 +95,7 @@ TEST(XmlContext, EveryByteOfAStringSurvives)
     for (const CString& original : strings) {
         CString inAttribute = original;
         CString inElement = original;
-        RoundTrip(
+        XmlRoundTrip(
             [&](PCExBase& pc) {
                 pc.PersistString("A", inAttribute);
                 pc.PersistString("E", inElement, true);
@@ -144,7 +126,7 @@ TEST(XmlContext, DocumentsWithOddBytesStayWellFormedUtf8)
 
 TEST(XmlContext, MissingOrUnreadableValuesKeepTheirDefaults)
 {
-    RoundTrip(
+    XmlRoundTrip(
         [](PCExBase& pc) {
             pc.SetAttribute("I", "12x");
             pc.SetAttribute("R", "1,5");
@@ -179,7 +161,7 @@ TEST(XmlContext, MissingOrUnreadableValuesKeepTheirDefaults)
 
 TEST(XmlContext, PersistElementCreatesFindsOrTakesTheCurrentOne)
 {
-    RoundTrip(
+    XmlRoundTrip(
         [](PCExBase& pc) {
             for (INT32 i = 0; i < 3; ++i) {
                 ASSERT_TRUE(pc.PersistElement("P", true));
@@ -243,7 +225,7 @@ TEST(XmlContext, WithoutADirectionNothingIsWrittenOrRead)
 
 TEST(XmlContext, OneWayFormsAndTextItems)
 {
-    RoundTrip(
+    XmlRoundTrip(
         [](PCExBase& pc) {
             pc.PushInt("InP", 12);
             pc.PushHex("Hh", 0xBEEF);
@@ -268,7 +250,7 @@ TEST(XmlContext, OneWayFormsAndTextItems)
 TEST(XmlContext, IntegerRowsKeepTheirWidth)
 {
     std::vector<INT32> rows = {0, 1, 2, 3, 4, 5};
-    RoundTrip(
+    XmlRoundTrip(
         [&](PCExBase& pc) {
             EXPECT_TRUE(PCExBase::PersistDataIntAuto(pc, "VI", rows, 3));
             std::vector<INT32> ragged = {1, 2};
