@@ -28,10 +28,10 @@ enum EModsResult : std::int32_t
 /// Which ends a newly created element brings along.
 enum ELineCreate : std::int32_t
 {
-    eLineCreateNoEnds = 0,   ///< no end points of its own (a closing element)
-    eLineCreateStart = 1,    ///< a new start point (replication)
-    eLineCreateEnd = 2,      ///< a new end point
-    eLineCreateBothEnds = 3, ///< new start and end points
+    eLineCreateNoEnds = 0,    ///< no end points of its own (a closing element)
+    eLineCreateStart = 1,     ///< a new start point (replication)
+    eLineCreateEnd = 2,       ///< a new end point
+    eLineCreateBothEnds = 3,  ///< new start and end points
     eLineCreateOwnedEnds = 4, ///< new start and end points that the element owns and destroys
 };
 
