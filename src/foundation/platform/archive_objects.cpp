@@ -198,12 +198,26 @@ void CArchive::SerializeClass(const CRuntimeClass* record)
 
 CObject* CArchive::ReadObject(const CRuntimeClass* expected)
 {
+    return ReadReference(expected, /*owned=*/false);
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* expected)
+{
+    return ReadReference(expected, /*owned=*/true);
+}
+
+CObject* CArchive::ReadReference(const CRuntimeClass* expected, bool owned)
+{
     RequireLoading();
     const Tag tag = ReadTag();
     if (tag.isNull) {
         return nullptr;
     }
     if (!tag.isClass) {
+        if (owned) {
+            Fail(CArchiveException::badIndex,
+                 "object reference " + std::to_string(tag.index) + " where an object of its own is expected");
+        }
         return ReadBackReference(tag.index, expected);
     }
     EnterNested();

@@ -5,6 +5,7 @@ namespace svgeom::testing {
 SVGEOM_IMPLEMENT_SERIAL(TreeNode, CObject, 3)
 SVGEOM_IMPLEMENT_SERIAL(SpecialNode, TreeNode, SpecialNode::kSchema)
 SVGEOM_IMPLEMENT_SERIAL(Leaf, CObject, Leaf::kSchema)
+SVGEOM_IMPLEMENT_DYNCREATE(Unstorable, CObject)
 
 void TreeNode::Serialize(CArchive& ar)
 {
@@ -21,9 +22,7 @@ void TreeNode::Serialize(CArchive& ar)
     ar >> value >> weight >> label;
     const std::size_t count = ar.ReadCountBounded(sizeof(WORD));
     for (std::size_t i = 0; i < count; ++i) {
-        TreeNode* child = nullptr;
-        ar >> child;
-        children.emplace_back(child);
+        children.emplace_back(ar.ReadOwnedObjectOf<TreeNode>());
     }
     ar >> partner;
 }

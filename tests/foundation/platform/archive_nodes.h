@@ -46,6 +46,12 @@ public:
     std::int32_t value;
 };
 
+/// A class that is created by name but has no archive form.
+class Unstorable : public CObject
+{
+    SVGEOM_DECLARE_DYNCREATE(Unstorable)
+};
+
 /// The bytes that `write` puts into a storing archive.
 template <typename Writer>
 std::vector<BYTE> Store(Writer write, int maxDepth = CArchive::kDefaultMaxDepth)

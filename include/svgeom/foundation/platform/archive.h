@@ -122,12 +122,20 @@ public:
     /// Reads a reference; an object that is not of `expected` (null accepts any) throws `badClass`,
     /// as does an unknown class name. Nesting beyond the depth limit throws `tooDeep`, a reference
     /// to nothing read `badIndex`. An object whose body fails is destroyed before the exception
-    /// goes on, so a body must leave its object destructible at every step.
+    /// goes on, so a body must leave its object destructible at every step and hand it to no owner.
     CObject* ReadObject(const CRuntimeClass* expected);
     template <typename T>
     T* ReadObjectOf()
     {
         return static_cast<T*>(ReadObject(T::GetThisClass()));
+    }
+    /// As `ReadObject`, for an owner that adopts what it reads: the reference must be null or a new
+    /// record, since an object read before has an owner already (`badIndex` otherwise).
+    CObject* ReadOwnedObject(const CRuntimeClass* expected);
+    template <typename T>
+    T* ReadOwnedObjectOf()
+    {
+        return static_cast<T*>(ReadOwnedObject(T::GetThisClass()));
     }
 
     /// Writes a class reference: a new class record, or a back reference to one.
@@ -205,6 +213,7 @@ private:
     LoadEntry LoadClassRecord();
     LoadEntry ClassEntry(const Tag& tag);
     const CRuntimeClass* CheckedClass(const LoadEntry& entry, const CRuntimeClass* expected) const;
+    CObject* ReadReference(const CRuntimeClass* expected, bool owned);
     CObject* ReadBackReference(std::uint32_t index, const CRuntimeClass* expected);
     CObject* ReadNewObject(const LoadEntry& classEntry);
     void EnterNested();
