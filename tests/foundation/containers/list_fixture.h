@@ -3,6 +3,7 @@
 // stored the wrong address would show it.
 
 #include "svgeom/foundation/platform/object.h"
+#include "svgeom/foundation/platform/plist.h"
 
 #include <memory>
 #include <string>

@@ -10,6 +10,7 @@
 
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/object.h"
+#include "svgeom/foundation/platform/stored_pointer.h"
 
 #include <type_traits>
 
@@ -162,25 +163,11 @@ public:
     }
 
     /// The stored form of an element pointer, and back.
-    static void* ToStored(Element* element)
-    {
-        if constexpr (kStoresObjects) {
-            return static_cast<CObject*>(element);
-        } else {
-            return element;
-        }
-    }
-    static TPtr FromStored(void* stored)
-    {
-        if constexpr (kStoresObjects) {
-            return static_cast<Element*>(static_cast<CObject*>(stored));
-        } else {
-            return static_cast<Element*>(stored);
-        }
-    }
+    static void* ToStored(Element* element) { return Slot::ToStored(element); }
+    static TPtr FromStored(void* stored) { return Slot::FromStored(stored); }
 
 private:
-    static constexpr bool kStoresObjects = std::is_same_v<Base, CObList>;
+    using Slot = StoredPointer<Element, std::is_same_v<Base, CObList>>;
 };
 
 } // namespace svgeom
