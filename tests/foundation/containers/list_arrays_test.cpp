@@ -58,18 +58,20 @@ TEST(ZPtrArray, SparesAreHandedOutAgain)
 {
     CZPtrArray<Knot> knots;
     Knot* first = knots.AddNew();
-    knots.AddNew();
+    Knot* second = knots.AddNew();
     first->position = 4.0;
     knots.Reset();
     EXPECT_EQ(knots.AddNew(), first);
     EXPECT_EQ(first->position, 0.0) << "re-initialised";
     EXPECT_EQ(knots.GetSize(), 2);
     EXPECT_EQ(knots.GetValidCount(), 1);
-    EXPECT_EQ(knots.Find(knots.GetAt(1)), -1) << "a spare is not found";
+    EXPECT_EQ(knots.Find(second), -1) << "a spare is not found";
     knots.ReleaseAll();
     EXPECT_EQ(first->releases, 1);
-    EXPECT_EQ(knots.GetSize(), 0);
+    EXPECT_EQ(second->releases, 0);
+    EXPECT_EQ(knots.GetSize(), 0) << "released, not destroyed";
     delete first;
+    delete second;
 }
 
 TEST(ZPtrArray, AppendPutsTheOtherElementsAheadOfTheSpares)

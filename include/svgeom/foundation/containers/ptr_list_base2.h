@@ -20,8 +20,8 @@ public:
     /// The element at the position.
     virtual T* GetAtVirt(POSITION pos) const { return Typed::GetAt(pos); }
 
-    using Toolkit::Remove;
     using PooledPtrList::FindIndex;
+    using Toolkit::Remove;
 
     /// With `bUnique` and the element already listed: none and nothing added; else as `Add`.
     POSITION AddEx(T* element, bool bHead, bool bUnique)
