@@ -1,15 +1,19 @@
 #pragma once
 /// A block of bytes that reads and writes itself: in the XML form, in an archive and in files.
 
+#include "svgeom/foundation/platform/temp_file.h"
 #include "svgeom/foundation/platform/types.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace svgeom {
 
+class CArchive;
 class PCExBase;
 
 class TWBlob
@@ -53,6 +57,22 @@ public:
     /// when nothing was written or the element does not hold a readable blob; the content is then
     /// unchanged.
     bool PersistXML(PCExBase& pc);
+
+    /// The archive form: a count and the bytes. A count beyond the bytes left throws
+    /// `CArchiveException` before anything is allocated, and the content is then unchanged.
+    void Serialize(CArchive& ar);
+
+    /// The whole file in place of the content; false, with the content unchanged, when it cannot
+    /// be read.
+    bool Read(const CString& path);
+    /// Up to `count` bytes of the file from `offset` (fewer at its end); false when the file cannot
+    /// be read.
+    bool ReadNonVirt(const CString& path, std::uint64_t offset, std::size_t count);
+    /// Writes the content over the file, creating it when missing, and makes it durable.
+    bool Write(const CString& path) const;
+    /// A new temporary file with the extension `extension` (without its dot) holding the content;
+    /// the file goes when the answer does. None when it cannot be created or written.
+    std::optional<TempFile> WriteToTempFile(std::string_view extension) const;
 
 private:
     std::vector<BYTE> m_bytes;

@@ -1,0 +1,19 @@
+#include "svgeom/foundation/base/tw_blob.h"
+
+#include "svgeom/foundation/platform/archive.h"
+
+namespace svgeom {
+
+void TWBlob::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_bytes.size());
+        ar.Write(m_bytes.data(), m_bytes.size());
+        return;
+    }
+    std::vector<BYTE> bytes(ar.ReadCountBounded(1));
+    ar.ReadExact(bytes.data(), bytes.size());
+    m_bytes = std::move(bytes);
+}
+
+} // namespace svgeom
