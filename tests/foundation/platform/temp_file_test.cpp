@@ -1,0 +1,120 @@
+#include "svgeom/foundation/platform/folders.h"
+#include "svgeom/foundation/platform/temp_file.h"
+
+#include "scratch_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <sys/stat.h>
+
+namespace svgeom {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Folders, TemporaryFolderComesFromTmpdir)
+{
+    {
+        testing::ScopedVariable tmp("TMPDIR", "/var/scratch");
+        EXPECT_EQ(GetTempFolder(), "/var/scratch/");
+    }
+    testing::ScopedVariable tmp("TMPDIR", std::nullopt);
+    EXPECT_EQ(GetTempFolder(), "/tmp/");
+}
+
+TEST(Folders, UserDataFolderFollowsXdg)
+{
+    testing::ScopedVariable home("HOME", "/home/modeller");
+    {
+        testing::ScopedVariable data("XDG_DATA_HOME", "/data/modeller/");
+        EXPECT_EQ(GetUserDataFolder(), "/data/modeller");
+    }
+    testing::ScopedVariable relative("XDG_DATA_HOME", "not/absolute");
+    EXPECT_EQ(GetUserDataFolder(), "/home/modeller/.local/share");
+}
+
+/// Temporary files go to a scratch folder named by `TMPDIR`.
+class TempFileTest : public ::testing::Test
+{
+protected:
+    std::size_t FilesInFolder() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_folder.Path()), {}));
+    }
+
+    testing::ScratchFolder m_folder;
+    testing::ScopedVariable m_tmpdir{"TMPDIR", m_folder.Path()};
+};
+
+TEST_F(TempFileTest, IsPrivateEmptyAndGoneWithItsObject)
+{
+    std::string path;
+    {
+        auto file = TempFile::Create("mfctmp", ".glm");
+        ASSERT_TRUE(file);
+        path = file->GetPath();
+        EXPECT_EQ(fs::path(path).parent_path(), fs::path(m_folder.Path()));
+        const std::string name = fs::path(path).filename().string();
+        EXPECT_EQ(name.rfind("mfctmp", 0), 0u);
+        EXPECT_EQ(fs::path(path).extension(), ".glm");
+        struct stat info
+        {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_EQ(info.st_size, 0);
+    }
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+TEST_F(TempFileTest, NamesNeverRepeatAndMovesKeepOneOwner)
+{
+    std::vector<TempFile> files;
+    std::set<std::string> names;
+    for (int i = 0; i < 200; ++i) {
+        auto file = TempFile::Create("svxl");
+        ASSERT_TRUE(file);
+        names.insert(file->GetPath());
+        files.push_back(std::move(*file));
+    }
+    EXPECT_EQ(names.size(), 200u);
+    EXPECT_EQ(FilesInFolder(), 200u);
+    TempFile first = std::move(files.front());
+    files.front() = std::move(files.back()); // the moved-from slot takes another file; the old one stays with `first`
+    files.pop_back();
+    EXPECT_EQ(FilesInFolder(), 200u);
+    files.clear();
+    EXPECT_EQ(FilesInFolder(), 1u);
+    EXPECT_TRUE(first.Remove());
+    EXPECT_FALSE(first.Remove());
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+TEST_F(TempFileTest, ReleasedFileStaysForTheCaller)
+{
+    std::string path;
+    {
+        auto file = TempFile::Create("ogk", ".std", m_folder.Path());
+        ASSERT_TRUE(file);
+        path = file->Release();
+        EXPECT_TRUE(file->GetPath().empty());
+    }
+    EXPECT_TRUE(fs::exists(path));
+    fs::remove(path);
+}
+
+TEST_F(TempFileTest, FailsInAFolderThatCannotTakeIt)
+{
+    int error = 0;
+    EXPECT_FALSE(TempFile::Create("x", "", m_folder / "missing", &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(TempFile::Create("no/such/", "", {}, &error));
+    EXPECT_EQ(error, ENOENT);
+}
+
+} // namespace
+} // namespace svgeom
