@@ -1,4 +1,5 @@
 #include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/opc_names.h"
 #include "svgeom/foundation/base/qc.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(QC, StartsBlankAndConstructKeepsOnlyTheModule)
     r.m_pResult = &subject;
     r.m_pResult2 = &subject;
     r.m_nSubCode = eQcOpSetColor;
-    r.m_uGuard = qc_guard::kTypeID;
+    r.m_uGuard = qc_guard::kViewTypeID;
     r.m_dValue[4] = 1.5;
     r.m_bFlag[2] = true;
     r.m_bReplicate = true;
@@ -78,11 +79,12 @@ TEST(QC, ModuleIdsAndGuardsAreDistinct)
             EXPECT_EQ(*a == *b, a == b);
         }
     }
-    const DWORD guards[] = {qc_guard::kTypeID,         qc_guard::kTypeIDRetry, qc_guard::kTempPath,
-                            qc_guard::kBRepSection,    qc_guard::kSplitMesh,   qc_guard::kDeleteByType,
-                            qc_guard::kArchiveItems,   qc_guard::kFindItem,    qc_guard::kExtractMesh,
-                            qc_guard::kConvertSection, qc_guard::kDebugProbe,  qc_guard::kTextureRefs,
-                            qc_guard::kRefineMesh};
+    const DWORD guards[] = {qc_guard::kGeomExSectType,    qc_guard::kBRepSectType, qc_guard::kViewSectType,
+                            qc_guard::kViewTypeID,        qc_guard::kGeomExTypeID, qc_guard::kBRepTypeID,
+                            qc_guard::kGeomExTypeIDRetry, qc_guard::kTempPath,     qc_guard::kBRepSection,
+                            qc_guard::kSplitMesh,         qc_guard::kDeleteByType, qc_guard::kArchiveItems,
+                            qc_guard::kFindItem,          qc_guard::kExtractMesh,  qc_guard::kConvertSection,
+                            qc_guard::kDebugProbe,        qc_guard::kTextureRefs,  qc_guard::kRefineMesh};
     for (DWORD a : guards) {
         EXPECT_NE(a, 0u);
         EXPECT_EQ(std::count(std::begin(guards), std::end(guards), a), 1);
@@ -91,9 +93,10 @@ TEST(QC, ModuleIdsAndGuardsAreDistinct)
 
 TEST(OpC, NamesTheOperation)
 {
-    OpC op(&DMID_DATAEXC, "Persistance", "SaveAs");
+    OpC op(&DMID_DATAEXC, opc_name::kPersistance, opc_name::kSaveAs);
     EXPECT_TRUE(op.Is("Persistance", "SaveAs"));
     EXPECT_FALSE(op.Is("Persistance", "Save"));
+    EXPECT_FALSE(op.Is("Texture", "SaveAs"));
     EXPECT_FALSE(op.m_bAnswered);
     EXPECT_EQ(op.m_pArg[0], nullptr);
     EXPECT_EQ(OpC("Texture", "UpdateTextureFromPerVertexColor").m_pModuleID, nullptr);

@@ -71,21 +71,30 @@ enum EQcOperationSub : std::int32_t
 };
 
 /// Guard words: the value that the sender of a request puts in and the receiver checks. Each
-/// request has its own, and none is zero, so that an unguarded record never passes.
+/// request to each module has its own, and none is zero, so that an unguarded record never passes.
 namespace qc_guard {
-constexpr DWORD kTypeID = 0x53564701;         ///< `eQcQuery` / `eQcQueryTypeID`
-constexpr DWORD kTypeIDRetry = 0x53564702;    ///< the same question asked again after `QC::Construct`
-constexpr DWORD kTempPath = 0x53564703;       ///< `eQcQuery` / `eQcQueryTempPath`
-constexpr DWORD kBRepSection = 0x53564704;    ///< `eQcOpCreateBRepSection`
-constexpr DWORD kSplitMesh = 0x53564705;      ///< `eQcOpSplitMesh`
-constexpr DWORD kDeleteByType = 0x53564706;   ///< `eQcOpDeleteByType`
-constexpr DWORD kArchiveItems = 0x53564707;   ///< `eQcOpArchiveItems`
-constexpr DWORD kFindItem = 0x53564708;       ///< `eQcOpFindItem`
-constexpr DWORD kExtractMesh = 0x53564709;    ///< `eQcOpExtractMesh`
-constexpr DWORD kConvertSection = 0x5356470A; ///< `eQcOpConvertSection`
-constexpr DWORD kDebugProbe = 0x5356470B;     ///< `eQcOpDump` of a debug probe
-constexpr DWORD kTextureRefs = 0x5356470C;    ///< `eQcOpTextureRefs`
-constexpr DWORD kRefineMesh = 0x5356470D;     ///< `eQcOpRefineMesh`
+// The section kind (`Section::GetSectType`) asked of the module that made a section.
+constexpr DWORD kGeomExSectType = 0x53564701;
+constexpr DWORD kBRepSectType = 0x53564702;
+constexpr DWORD kViewSectType = 0x53564703;
+// The type id (`GetTypeID`) asked of the module that made an object; the geometry-extension module
+// is asked a second time, with `eQcQueryTypeID`, after `QC::Construct`.
+constexpr DWORD kViewTypeID = 0x53564704;
+constexpr DWORD kGeomExTypeID = 0x53564705;
+constexpr DWORD kBRepTypeID = 0x53564706;
+constexpr DWORD kGeomExTypeIDRetry = 0x53564707;
+
+constexpr DWORD kTempPath = 0x53564708;       ///< `eQcQueryTempPath`
+constexpr DWORD kBRepSection = 0x53564709;    ///< `eQcOpCreateBRepSection`
+constexpr DWORD kSplitMesh = 0x5356470A;      ///< `eQcOpSplitMesh`
+constexpr DWORD kDeleteByType = 0x5356470B;   ///< `eQcOpDeleteByType`
+constexpr DWORD kArchiveItems = 0x5356470C;   ///< `eQcOpArchiveItems`
+constexpr DWORD kFindItem = 0x5356470D;       ///< `eQcOpFindItem`
+constexpr DWORD kExtractMesh = 0x5356470E;    ///< `eQcOpExtractMesh`
+constexpr DWORD kConvertSection = 0x5356470F; ///< `eQcOpConvertSection`
+constexpr DWORD kDebugProbe = 0x53564710;     ///< `eQcOpDump` of a debug probe
+constexpr DWORD kTextureRefs = 0x53564711;    ///< `eQcOpTextureRefs`
+constexpr DWORD kRefineMesh = 0x53564712;     ///< `eQcOpRefineMesh`
 } // namespace qc_guard
 
 } // namespace svgeom

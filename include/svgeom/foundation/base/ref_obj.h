@@ -16,7 +16,7 @@ class RefObj : public SVObject
 public:
     RefObj() = default;
     /// A copy starts uncounted and is held as the new object's holder decides.
-    RefObj(const RefObj&) : SVObject() {}
+    RefObj(const RefObj& other) : SVObject(other) {}
     /// The count and the by-value mark belong to the object, not to its value.
     RefObj& operator=(const RefObj&) { return *this; }
     ~RefObj() override = default;
