@@ -86,13 +86,12 @@ void CArchive::WriteClass(const CRuntimeClass* record)
         Fail(CArchiveException::badClass,
              std::string("class ") + (record ? record->m_lpszClassName : "(null)") + " cannot be stored");
     }
-    const auto found = m_storeMap.find(record);
-    if (found != m_storeMap.end()) {
-        WriteTag(found->second, /*isClass=*/true);
+    if (const std::uint32_t index = m_storeIndex.Find(record)) {
+        WriteTag(index, /*isClass=*/true);
         return;
     }
     StoreClassRecord(record);
-    m_storeMap.emplace(record, NextIndex());
+    m_storeIndex.Insert(record, NextIndex());
 }
 
 void CArchive::StoreClassRecord(const CRuntimeClass* record)
@@ -111,14 +110,13 @@ void CArchive::WriteObject(const CObject* object)
         Put(kNullTag);
         return;
     }
-    const auto found = m_storeMap.find(object);
-    if (found != m_storeMap.end()) {
-        WriteTag(found->second, /*isClass=*/false);
+    if (const std::uint32_t index = m_storeIndex.Find(object)) {
+        WriteTag(index, /*isClass=*/false);
         return;
     }
     EnterNested();
     WriteClass(object->GetRuntimeClass());
-    m_storeMap.emplace(object, NextIndex());
+    m_storeIndex.Insert(object, NextIndex());
     NestingScope nesting(m_depth);
     // Serialize is one virtual for both directions; storing leaves the object as it was.
     const_cast<CObject*>(object)->Serialize(*this);
@@ -285,8 +283,8 @@ void CArchive::MapObject(CObject* object)
         return;
     }
     if (IsStoring()) {
-        if (!m_storeMap.contains(object)) {
-            m_storeMap.emplace(object, NextIndex());
+        if (!m_storeIndex.Find(object)) {
+            m_storeIndex.Insert(object, NextIndex());
         }
         return;
     }

@@ -22,7 +22,6 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace svgeom {
@@ -167,6 +166,27 @@ private:
         UINT schema = kNoSchema;               ///< the stored schema of a class record
         bool isClass = false;
     };
+    /// The indices of what a storing archive has written, by address.
+    class StoreIndex
+    {
+    public:
+        /// The index of `key`, 0 when it has none.
+        std::uint32_t Find(const void* key) const;
+        /// Gives `key`, which has no index yet, the index `index`.
+        void Insert(const void* key, std::uint32_t index);
+
+    private:
+        struct Slot
+        {
+            const void* key = nullptr;
+            std::uint32_t index = 0;
+        };
+        std::size_t SlotOf(const void* key) const;
+        void Grow();
+
+        std::vector<Slot> m_slots; ///< open addressing with linear probing; a power of two long
+        std::size_t m_count = 0;
+    };
     /// A decoded reference tag.
     struct Tag
     {
@@ -228,8 +248,8 @@ private:
     int m_maxDepth = kDefaultMaxDepth;
     int m_depth = 0;
     std::uint32_t m_nextIndex = 1;
-    std::unordered_map<const void*, std::uint32_t> m_storeMap; ///< storing: what was written, by index
-    std::vector<LoadEntry> m_loadTable;                        ///< loading: by index, 0 unused
+    StoreIndex m_storeIndex;            ///< storing: what was written
+    std::vector<LoadEntry> m_loadTable; ///< loading: by index, 0 unused
 };
 
 /// Reference forms: `ar << object` and `ar >> pointer`, with the class checked on reading.
