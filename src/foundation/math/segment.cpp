@@ -55,19 +55,16 @@ Segment::ELocn Segment::GetLocation(const SMat& p, double tol) const
     return t >= 0.0 && t <= m_length && foot.Dist(p) <= tol ? locnBetween : locnOff;
 }
 
-void Segment::Describe(double t, SegmentPoint* pInfo, double tol) const
+void Segment::GetSegmentPoint(double t, SegmentPoint& out, double tol) const
 {
-    if (!pInfo) {
-        return;
-    }
-    pInfo->m_dParam = t;
-    pInfo->m_dLength = m_length;
+    out.m_dParam = t;
+    out.m_dLength = m_length;
     if (std::fabs(t) <= tol) {
-        pInfo->m_eLocn = locnStart;
+        out.m_eLocn = locnStart;
     } else if (std::fabs(t - m_length) <= tol) {
-        pInfo->m_eLocn = locnEnd;
+        out.m_eLocn = locnEnd;
     } else {
-        pInfo->m_eLocn = locnBetween;
+        out.m_eLocn = locnBetween;
     }
 }
 
@@ -79,7 +76,9 @@ double Segment::Dist(const SMat& p, SMat* pNearest, SegmentPoint* pInfo) const
     if (pNearest) {
         *pNearest = nearest;
     }
-    Describe(t, pInfo, kGeomTol);
+    if (pInfo) {
+        GetSegmentPoint(t, *pInfo);
+    }
     return nearest.Dist(p);
 }
 
@@ -104,7 +103,9 @@ double Segment::Dist(const Lineal& line, SMat* pNearest, SMat* pOnLine, SegmentP
     if (pOnLine) {
         *pOnLine = onLine;
     }
-    Describe(t, pInfo, kGeomTol);
+    if (pInfo) {
+        GetSegmentPoint(t, *pInfo);
+    }
     return nearest.Dist(onLine);
 }
 
@@ -147,7 +148,9 @@ double Segment::DistSegm(const Segment& other, SMat* pThis, SMat* pOther, Segmen
     if (pOther) {
         *pOther = onOther;
     }
-    Describe(s * m_length, pInfo, kGeomTol);
+    if (pInfo) {
+        GetSegmentPoint(s * m_length, *pInfo);
+    }
     return onThis.Dist(onOther);
 }
 

@@ -75,9 +75,10 @@ public:
     /// (farther than tol); 0 otherwise.
     int GetIntersectionPlane(const Plane& plane, SMat& p, double tol = kGeomTol) const;
 
-private:
-    void Describe(double t, SegmentPoint* pInfo, double tol) const;
+    /// Where the point at signed length t lies: within tol of an end, else between them.
+    void GetSegmentPoint(double t, SegmentPoint& out, double tol = kGeomTol) const;
 
+private:
     SMat m_q = SMat(0.0, 0.0, 1.0);
     double m_length = 1.0;
 };
