@@ -38,9 +38,12 @@ TEST(Plane, CombinesSegmentEnds)
         P::ESegmLocn combined;
     };
     const Case cases[] = {
-        {P::locnBehind, P::locnFront, P::segmCrossing}, {P::locnFront, P::locnBehind, P::segmCrossing},
-        {P::locnOn, P::locnFront, P::segmFront},        {P::locnBehind, P::locnOn, P::segmBehind},
-        {P::locnOn, P::locnOn, P::segmOn},              {P::locnUndefined, P::locnFront, P::segmUndefined},
+        {P::locnBehind, P::locnFront, P::segmCrossing},
+        {P::locnFront, P::locnBehind, P::segmCrossing},
+        {P::locnOn, P::locnFront, P::segmFront},
+        {P::locnBehind, P::locnOn, P::segmBehind},
+        {P::locnOn, P::locnOn, P::segmOn},
+        {P::locnUndefined, P::locnFront, P::segmUndefined},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(P::GetSegmLocn(c.a, c.b), c.combined) << c.a << " " << c.b;
