@@ -34,9 +34,9 @@
 /// `DestroyStripMember`, which releases counted member types); the destructor frees only the list
 /// nodes.
 
+#include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/containers/strip_list_routines.h"
 #include "svgeom/foundation/containers/strip_types.h"
-#include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/platform/archive.h"
 
 namespace svgeom {
