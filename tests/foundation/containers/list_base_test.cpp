@@ -180,6 +180,9 @@ TEST(PtrListBase, DuplicatesAndContentsAreFoundByHash)
     EXPECT_EQ(first, list.GetHeadPosition());
     EXPECT_EQ(second, list.GetTailPosition());
     EXPECT_FALSE(list.CheckDuplicates());
+    RangePos range;
+    ASSERT_TRUE(list.FindDuplicates(range));
+    EXPECT_EQ(range, RangePos(first, second));
 
     List distinct;
     Fill(distinct, items, "abcd");

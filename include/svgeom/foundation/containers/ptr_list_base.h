@@ -92,7 +92,8 @@ public:
     bool IsContiguousSublist(const CTypedPtrList<CObList, T*>& sub, POSITION start) const;
     bool IsValidPosition(POSITION pos) const { return this->IsValidPosn(pos); }
 
-    // TODO(CArchive): the archive form of the object list, with each loaded element checked for T.
+    /// The object list's archive form; loading appends and accepts only objects of class T.
+    void Serialize(CArchive& ar) override { this->SerializeAs(ar, T::GetThisClass(), &IsObjectOf<T>); }
 
 private:
     /// The value with which `ListUnique` and `MapListed` mark a listed element.

@@ -7,6 +7,7 @@
 /// walks (`Count`, `CopyCyclic`, `RemoveCyclic`, `MoveCyclic`) need `last` in the list and raise
 /// `CInvalidArgException` when a full turn does not meet it.
 
+#include "svgeom/foundation/base/ranges_pos.h"
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/plist.h"
 
@@ -209,6 +210,7 @@ public:
     /// True when some element is held by two nodes; `first` and `second` then receive the first such
     /// pair (the earliest node with a later twin, and that twin's first node).
     bool FindDuplicates(POSITION& first, POSITION& second) const;
+    bool FindDuplicates(RangePos& range) const { return FindDuplicates(range.m_posBegin, range.m_posEnd); }
     /// True when no element is held twice.
     bool CheckDuplicates() const
     {

@@ -7,6 +7,7 @@
 /// `GetStorageSizeUpperEstim()`, `Release()`, and the static `GetStorageClassSize(const CObject*)` that
 /// the element base provides. The array destroys elements only in `Clear`.
 
+#include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/ptr_array.h"
 
 #include <algorithm>
@@ -101,7 +102,18 @@ public:
     /// An upper estimate of the bytes the array takes in an archive, spares included.
     int GetStorageSizeUpperEstim() const;
 
-    // TODO(CArchive): the object-array archive form; after loading every slot is valid.
+    /// The object array's archive form, spares included; loading accepts only objects of class T and
+    /// makes every loaded slot valid.
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsLoading()) {
+            m_nValid = 0;
+        }
+        this->SerializeAs(ar, T::GetThisClass(), &IsObjectOf<T>);
+        if (ar.IsLoading()) {
+            m_nValid = this->GetSize();
+        }
+    }
 
 private:
     static constexpr int kShortCountLimit = 65535;

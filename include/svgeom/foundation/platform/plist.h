@@ -120,13 +120,19 @@ public:
     explicit CPtrList(int blockSize = kDefaultBlockSize) : PooledPtrList(blockSize) {}
 };
 
-/// The list of `CObject` pointers.
-// TODO(CArchive): the archive form (a count, then each object by reference) once the archive lands.
+/// The list of `CObject` pointers, with the framework's archive form: a count, then each object by
+/// reference, so that an object listed twice is written once. Loading appends.
 class CObList : public CObject, public PooledPtrList
 {
     SVGEOM_DECLARE_DYNAMIC(CObList)
 public:
     explicit CObList(int blockSize = kDefaultBlockSize) : PooledPtrList(blockSize) {}
+    void Serialize(CArchive& ar) override { SerializeAs(ar, nullptr, nullptr); }
+
+protected:
+    /// The archive form, loading only objects of class `expected` (any when null) that `accepts` takes
+    /// (any when null); another object raises the archive exception `badClass`.
+    void SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFilter accepts);
 };
 
 /// A typed view of a pointer list. `Base` is `CPtrList` or `CObList`; `TPtr` is the element pointer.

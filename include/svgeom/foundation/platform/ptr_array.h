@@ -59,11 +59,18 @@ class CPtrArray : public CObject, public PtrVector
     SVGEOM_DECLARE_DYNAMIC(CPtrArray)
 };
 
-/// The array of `CObject` pointers.
-// TODO(CArchive): the archive form (a count, then each object by reference) once the archive lands.
+/// The array of `CObject` pointers, with the framework's archive form: a count, then each object by
+/// reference. Loading replaces the slots.
 class CObArray : public CObject, public PtrVector
 {
     SVGEOM_DECLARE_DYNAMIC(CObArray)
+public:
+    void Serialize(CArchive& ar) override { SerializeAs(ar, nullptr, nullptr); }
+
+protected:
+    /// The archive form, loading only objects of class `expected` (any when null) that `accepts` takes
+    /// (any when null); another object raises the archive exception `badClass`.
+    void SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFilter accepts);
 };
 
 /// A typed view of a pointer array. `Base` is `CPtrArray` or `CObArray`; `TPtr` is the element pointer.

@@ -10,6 +10,16 @@
 
 namespace svgeom {
 
+/// Answers whether a loaded object may stand in an object container; null objects are always legal.
+using ObjectFilter = bool (*)(const CObject* object);
+
+/// True when the object is an Element (for a filter of loaded objects).
+template <typename Element>
+bool IsObjectOf(const CObject* object)
+{
+    return dynamic_cast<const Element*>(object) != nullptr;
+}
+
 template <typename Element, bool kAsObject>
 struct StoredPointer
 {
