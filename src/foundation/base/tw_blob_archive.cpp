@@ -8,11 +8,15 @@ void TWBlob::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(m_bytes.size());
-        ar.Write(m_bytes.data(), m_bytes.size());
+        if (!m_bytes.empty()) {
+            ar.Write(m_bytes.data(), m_bytes.size());
+        }
         return;
     }
     std::vector<BYTE> bytes(ar.ReadCountBounded(1));
-    ar.ReadExact(bytes.data(), bytes.size());
+    if (!bytes.empty()) {
+        ar.ReadExact(bytes.data(), bytes.size());
+    }
     m_bytes = std::move(bytes);
 }
 
