@@ -33,6 +33,9 @@ bool PCExBase::Push(XmlElement element)
 XmlElement PCExBase::PushElement(std::string_view name)
 {
     XmlElement created;
+    if (m_elements.size() >= XmlDocument::kMaxDepth) {
+        return created;
+    }
     if (!m_elements.empty()) {
         created = m_elements.back().AppendChild(name);
     } else if (m_pDocument != nullptr) {

@@ -197,6 +197,22 @@ TEST(XmlContext, PersistElementCreatesFindsOrTakesTheCurrentOne)
         });
 }
 
+TEST(XmlContext, WritesNoDeeperThanItCanRead)
+{
+    XmlDocument document;
+    PC storing;
+    storing.m_eDirection = PC::eDirectionWriting;
+    PCExBase pc(&storing, &document);
+    for (unsigned depth = 0; depth < XmlDocument::kMaxDepth; ++depth) {
+        ASSERT_TRUE(pc.PushElement("a"));
+    }
+    EXPECT_FALSE(pc.PushElement("a"));
+    EXPECT_FALSE(pc.PersistElement("a", true));
+    EXPECT_EQ(pc.GetDepth(), XmlDocument::kMaxDepth);
+    XmlDocument parsed;
+    EXPECT_TRUE(parsed.Load(document.Save())) << parsed.GetError();
+}
+
 TEST(XmlContext, TheFullElementFlagStacks)
 {
     PCExBase pc;

@@ -63,8 +63,8 @@ private:
 class XmlDocument
 {
 public:
-    /// Documents nested deeper than this are refused when parsed.
-    static constexpr unsigned kMaxDepth = 1024;
+    /// Documents nested deeper than this are refused when parsed, and a context writes no deeper.
+    static constexpr unsigned kMaxDepth = 2048;
 
     XmlDocument();
     ~XmlDocument();
