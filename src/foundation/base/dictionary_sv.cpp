@@ -91,9 +91,8 @@ const DictionarySV::Item* DictionarySV::Find(const CString& name) const
 
 DictionarySV::Item& DictionarySV::FindOrAdd(const CString& name, EItemType type)
 {
-    auto it = std::find_if(m_items.begin(), m_items.end(), [&](const Item& item) { return item.name == name; });
-    if (it != m_items.end()) {
-        return *it;
+    if (const Item* item = Find(name)) {
+        return m_items[static_cast<std::size_t>(item - m_items.data())];
     }
     return m_items.emplace_back(Item{name, type, CString(), 0});
 }
