@@ -1,13 +1,18 @@
 #include "svgeom/foundation/geo2d/c2d_point.h"
 
-#include "svgeom/foundation/platform/exceptions.h"
+#include "svgeom/foundation/platform/archive.h"
 
 namespace svgeom {
 
-void C2DPoint::Serialize(CArchive& /*ar*/)
+void C2DPoint::Serialize(CArchive& ar)
 {
-    // TODO(CArchive): store and load the record once the archive's readers and writers exist.
-    throw CNotSupportedException("C2DPoint::Serialize needs the archive");
+    Elemt::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_x << m_y << m_bCartesian;
+        return;
+    }
+    ar >> m_x >> m_y >> m_bCartesian;
+    ResetStack();
 }
 
 } // namespace svgeom
