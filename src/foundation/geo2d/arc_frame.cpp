@@ -256,8 +256,8 @@ int ArcFrame::MeetLine(const C2DPoint& a, const C2DPoint& v, bool segment, std::
             }
         }
     }
-    if (count == 2 && (points[1].X() < points[0].X() ||
-                       (points[1].X() == points[0].X() && points[1].Y() < points[0].Y()))) {
+    if (count == 2 &&
+        (points[1].X() < points[0].X() || (points[1].X() == points[0].X() && points[1].Y() < points[0].Y()))) {
         std::swap(points[0], points[1]);
     }
     return count;
