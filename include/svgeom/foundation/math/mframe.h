@@ -107,7 +107,6 @@ public:
 
     /// The archive form: origin, axis 0 and axis 1 as nine doubles; axis 2 is rebuilt on reading,
     /// and axes that cannot rebuild it throw `CArchiveException`.
-    // TODO(CArchive): defined in mframe_archive.cpp once the archive is built.
     void Serialize(CArchive& ar);
 
 private:
