@@ -47,7 +47,8 @@ NamedEvent::NamedEvent(std::string_view name)
         if (fd < 0) {
             return;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const bool alone = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (alone && named::IsFileAt(fd, m_handlePath)) {
             ::unlink(m_signalPath.c_str());
         }
         if (FlockRetrying(fd, LOCK_SH) && named::IsFileAt(fd, m_handlePath)) {

@@ -51,6 +51,9 @@ StateMap& States()
 
 std::shared_ptr<NamedMutex::State> OpenState(std::string_view name)
 {
+    if (name.empty()) {
+        return std::make_shared<NamedMutex::State>(); // unnamed: no file, and no other object shares it
+    }
     const auto found = States().find(name);
     if (found != States().end()) {
         if (auto state = found->second.lock(); state && state->process == ::getpid()) {
@@ -104,7 +107,7 @@ NamedMutex::NamedMutex(std::string_view name)
 
 NamedMutex::~NamedMutex()
 {
-    if (!m_state) {
+    if (!m_state || m_state->name.empty()) {
         return;
     }
     std::lock_guard lock(StatesGuard());
@@ -137,7 +140,7 @@ bool NamedMutex::Lock(DWORD timeoutMs)
     // Claimed within the process; other threads wait on the condition while the file lock is sought.
     m_state->owner = self;
     lock.unlock();
-    const bool locked = LockFile(m_state->fd, deadline);
+    const bool locked = m_state->fd < 0 || LockFile(m_state->fd, deadline);
     lock.lock();
     if (!locked) {
         m_state->owner = std::thread::id();
@@ -158,7 +161,9 @@ bool NamedMutex::Unlock()
         return false;
     }
     if (--m_state->holds == 0) {
-        ::flock(m_state->fd, LOCK_UN);
+        if (m_state->fd >= 0) {
+            ::flock(m_state->fd, LOCK_UN);
+        }
         m_state->owner = std::thread::id();
         m_state->released.notify_one();
     }

@@ -79,7 +79,7 @@ TEST_F(NamedMutexTest, ExcludesASecondProcessAndIsFreedWhenItsHolderIsKilled)
 TEST_F(NamedMutexTest, AnyNameStaysInsideThePrivateFolder)
 {
     const std::string names[] = {
-        "../escape", "a/b", "a%2Fb", ".", "..", "", std::string(600, 'x'), std::string(600, 'x') + "y"};
+        "../escape", "a/b", "a%2Fb", ".", "..", std::string(600, 'x'), std::string(600, 'x') + "y"};
     std::vector<std::unique_ptr<NamedMutex>> mutexes;
     for (const std::string& name : names) {
         mutexes.push_back(std::make_unique<NamedMutex>(name));
@@ -92,6 +92,27 @@ TEST_F(NamedMutexTest, AnyNameStaysInsideThePrivateFolder)
     }
     EXPECT_EQ(files, std::size(names));
     EXPECT_FALSE(std::filesystem::exists(m_runtime / "escape"));
+}
+
+TEST_F(NamedMutexTest, AnUnnamedMutexBelongsToItsObjectAlone)
+{
+    NamedMutex guard("");
+    NamedMutex another("");
+    ASSERT_TRUE(guard.Lock(kInfinite));
+    EXPECT_TRUE(guard.Lock(kInfinite));
+    bool tookAnother = false;
+    bool tookGuard = true;
+    std::thread([&] {
+        tookAnother = another.Lock(0) && another.Unlock();
+        tookGuard = guard.Lock(30);
+    }).join();
+    EXPECT_TRUE(tookAnother);
+    EXPECT_FALSE(tookGuard);
+    const pid_t child = testing::RunInChild([] { return NamedMutex("").Lock(0) ? 0 : 1; });
+    EXPECT_EQ(testing::WaitForChild(child), 0) << "another process is not excluded";
+    EXPECT_TRUE(guard.Unlock());
+    EXPECT_TRUE(guard.Unlock());
+    EXPECT_FALSE(std::filesystem::exists(ObjectFolder()) && !std::filesystem::is_empty(ObjectFolder()));
 }
 
 TEST_F(NamedMutexTest, RefusesAFolderThatOthersCouldEnter)

@@ -3,7 +3,7 @@
 /// of named objects (`$XDG_RUNTIME_DIR/svgeom`, else `/tmp/svgeom-<uid>`), which the kernel frees
 /// when a holder dies, so a killed holder blocks nobody. Within a process every object of one name
 /// is the same mutex; it belongs to the thread that took it, which may take it again (each `Lock`
-/// needs its `Unlock`).
+/// needs its `Unlock`). An empty name gives an unnamed mutex, which only this object's users share.
 
 #include "svgeom/foundation/platform/types.h"
 
@@ -19,7 +19,7 @@ constexpr DWORD kInfinite = 0xFFFFFFFF;
 class NamedMutex
 {
 public:
-    /// Opens the mutex `name`, creating it when missing, not taken. Any text is a name.
+    /// Opens the mutex `name`, creating it when missing, not taken. Any text other than the empty one is a name.
     explicit NamedMutex(std::string_view name);
     ~NamedMutex();
     NamedMutex(const NamedMutex&) = delete;
