@@ -47,8 +47,7 @@ XmlElement PCExBase::PushElement(std::string_view name)
 
 XmlElement PCExBase::PersistElement(std::string_view name, bool enter)
 {
-    const WORD occurrence = m_wOccurrence;
-    m_wOccurrence = 0;
+    const WORD occurrence = TakeOccurrence();
     if (IsStoring()) {
         return PushElement(name);
     }

@@ -93,13 +93,13 @@ void PCExBase::WriteValue(std::string_view name, std::string_view text, bool asE
     }
 }
 
-bool PCExBase::ReadValue(std::string_view name, CString& text) const
+bool PCExBase::ReadValue(std::string_view name, CString& text)
 {
     const XmlElement current = GetCurElem();
     if (current.GetAttribute(name, text)) {
         return true;
     }
-    const XmlElement child = current.GetChild(name);
+    const XmlElement child = current.GetChild(name, TakeOccurrence());
     if (!child) {
         return false;
     }
@@ -227,7 +227,7 @@ void PCExBase::PushInt(std::string_view name, INT32 value)
     }
 }
 
-bool PCExBase::ReadInt(std::string_view name, INT32& value) const
+bool PCExBase::ReadInt(std::string_view name, INT32& value)
 {
     CString text;
     if (!ReadValue(name, text)) {

@@ -213,6 +213,29 @@ TEST(XmlContext, WritesNoDeeperThanItCanRead)
     EXPECT_TRUE(parsed.Load(document.Save())) << parsed.GetError();
 }
 
+TEST(XmlContext, RepeatedValueElementsAreReadByOccurrence)
+{
+    float colours[3][4] = {{1, 0, 0, 1}, {0, 1, 0, 0.5f}, {0, 0, 1, 0.25f}};
+    XmlRoundTrip(
+        [&](PCExBase& pc) {
+            for (auto& colour : colours) {
+                EXPECT_TRUE(pc.PersistColor("Co", colour, true));
+            }
+        },
+        [&](PCExBase& pc) {
+            ASSERT_EQ(pc.GetCurElem().CountChildren("Co"), 3u);
+            for (WORD i : {2, 0, 1}) {
+                pc.SetOccurrence(i);
+                float colour[4] = {};
+                EXPECT_TRUE(pc.PersistColor("Co", colour, true));
+                EXPECT_EQ(pc.GetOccurrence(), 0);
+                for (int c = 0; c < 4; ++c) {
+                    EXPECT_EQ(colour[c], colours[i][c]);
+                }
+            }
+        });
+}
+
 TEST(XmlContext, TheFullElementFlagStacks)
 {
     PCExBase pc;

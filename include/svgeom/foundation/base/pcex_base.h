@@ -4,14 +4,17 @@
 /// according to the direction of the stage.
 ///
 /// Named values are attributes of the current element, or child elements holding the value as
-/// text when the call asks for an element; reading finds either form. A missing or unreadable
-/// value leaves the caller's variable as it was and answers false. Numbers are written without
-/// locale, doubles with 17 significant digits.
+/// text when the call asks for an element; reading finds either form, and a value element read is
+/// the one at the occurrence index, as for any element opened. A missing or unreadable value
+/// leaves the caller's variable as it was and answers false. Numbers are written without locale,
+/// doubles with 17 significant digits.
 
 #include "svgeom/foundation/base/xml_document.h"
 #include "svgeom/foundation/platform/types.h"
 
+#include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace svgeom {
@@ -90,7 +93,7 @@ public:
 
     /// One-way forms. `PushInt` writes an integer value and `ReadInt` reads one back.
     void PushInt(std::string_view name, INT32 value);
-    bool ReadInt(std::string_view name, INT32& value) const;
+    bool ReadInt(std::string_view name, INT32& value);
     /// Writes a child `name` holding `value` as "0x%x" text.
     void PushHex(std::string_view name, DWORD value);
     /// Creates a child `name` holding `text`, makes it current and answers it.
@@ -100,7 +103,9 @@ public:
 
 private:
     void WriteValue(std::string_view name, std::string_view text, bool asElement);
-    bool ReadValue(std::string_view name, CString& text) const;
+    bool ReadValue(std::string_view name, CString& text);
+    /// The occurrence index for the element being opened; it returns to 0.
+    WORD TakeOccurrence() { return std::exchange(m_wOccurrence, WORD{0}); }
     template <typename T, typename Format, typename Parse>
     bool PersistValue(std::string_view name, T& value, bool asElement, Format format, Parse parse);
 
