@@ -198,9 +198,9 @@ TEST(PtrListBase, DuplicatesAndContentsAreFoundByHash)
     EXPECT_TRUE(repeated.IsSameContents(distinct)) << "multiplicity is not compared";
 }
 
-TEST(PtrListBase, LargeListsAreSearchedInLinearTime)
+TEST(PtrListBase, DuplicateSearchesAnswerOnLargeLists)
 {
-    // Quadratic searches over 200,000 nodes would take minutes; these finish at once.
+    // The searches go by hash (see the list benchmarks), so a list of this length is an ordinary input.
     constexpr int kCount = 200000;
     std::vector<Item> pool(kCount);
     List list;
