@@ -9,8 +9,7 @@ namespace {
 using namespace svgeom;
 
 struct BenchItem : CObject
-{
-};
+{};
 
 /// A list of n distinct items whose last node repeats the middle one.
 struct Listed

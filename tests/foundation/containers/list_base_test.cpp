@@ -15,17 +15,20 @@ using List = TWPtrListBase<Item>;
 
 constexpr bool kForward = true;
 constexpr bool kCyclic = true;
+constexpr bool kHead = true;
+constexpr bool kReverse = true;
+constexpr bool kLast = true;
 
 TEST(PtrListBase, ElementsKeepTheirAddressBehindAnotherBase)
 {
     Items items(2);
     List list;
-    const POSITION pos = list.Add(items['b'], false);
-    list.Add(items['a'], true);
+    const POSITION pos = list.Add(items['b'], !kHead);
+    list.Add(items['a'], kHead);
     EXPECT_EQ(list.GetAt(pos), items['b']);
     EXPECT_EQ(list.GetAt(pos)->tag, 0x5A5A);
     EXPECT_EQ(list.GetAtVirt(pos), static_cast<CObject*>(items['b']));
-    EXPECT_EQ(list.GetEnd(false), items['a']);
+    EXPECT_EQ(list.GetEnd(!kLast), items['a']);
     EXPECT_EQ(list.Find(items['b']), pos);
     EXPECT_EQ(list.GetIndex(items['b']), 1);
     EXPECT_EQ(Names(list), "ab");
@@ -35,11 +38,11 @@ TEST(PtrListBase, EndsAndPositionsHaveOppositeFlags)
 {
     Items items(3);
     List list;
-    EXPECT_EQ(list.GetEnd(true), nullptr);
+    EXPECT_EQ(list.GetEnd(kLast), nullptr);
     Fill(list, items, "abc");
-    EXPECT_EQ(list.GetEnd(true), items['c']);
-    EXPECT_EQ(list.GetEndPosition(true), list.GetHeadPosition());
-    EXPECT_EQ(list.GetStartPosition(false), list.GetTailPosition());
+    EXPECT_EQ(list.GetEnd(kLast), items['c']);
+    EXPECT_EQ(list.GetEndPosition(kHead), list.GetHeadPosition());
+    EXPECT_EQ(list.GetStartPosition(!kHead), list.GetTailPosition());
     EXPECT_EQ(list.GetAtIndex(2), items['c']);
     EXPECT_EQ(list.GetAtIndex(3), nullptr);
     EXPECT_EQ(list.GetAtIndex(-1), nullptr);
@@ -247,15 +250,15 @@ TEST(PtrListBase, CopiesWalkWithoutWrapping)
     const POSITION b = src.GetHeadPosition()->pNext;
     const POSITION c = b->pNext;
     List copy;
-    copy.Copy(src, false, b, nullptr);
+    copy.Copy(src, !kReverse, b, nullptr);
     EXPECT_EQ(Names(copy), "bcd");
-    copy.Copy(src, true, b, c);
+    copy.Copy(src, kReverse, b, c);
     EXPECT_EQ(Names(copy), "bcdcb");
-    copy.Copy(src, false, c, b);
+    copy.Copy(src, !kReverse, c, b);
     EXPECT_EQ(Names(copy), "bcdcbcd") << "an unmet bound ends at the list end";
     copy.CopyCyclic(src, c, b);
     EXPECT_EQ(Names(copy), "bcdcbcdcdab");
-    src.Copy(src, false, nullptr, nullptr);
+    src.Copy(src, !kReverse, nullptr, nullptr);
     EXPECT_EQ(Names(src), "abcdabcd") << "copying a list into itself doubles it once";
 
     Item* buffer[] = {items['d'], items['a']};

@@ -54,9 +54,9 @@ public:
 
     /// Removes nodes from first forward through last inclusive, stopping at the list end; nothing
     /// when first is none.
-    void Remove(POSITION first, POSITION last) { this->RemoveRange(first, last, false, false); }
+    void Remove(POSITION first, POSITION last) { this->RemoveRange(first, last, !Toolkit::kCyclic, !Toolkit::kDelete); }
     /// As `Remove(first, last)`, each element passed to `DeleteElement` before its node goes.
-    void Delete(POSITION first, POSITION last) { this->RemoveRange(first, last, false, true); }
+    void Delete(POSITION first, POSITION last) { this->RemoveRange(first, last, !Toolkit::kCyclic, Toolkit::kDelete); }
 
     /// Takes the element at pos, then makes n steps of `Next(pos, bForward, bCyclic)` and answers the
     /// element passed by the last step (the one at pos for n = 0, pos then unchanged).

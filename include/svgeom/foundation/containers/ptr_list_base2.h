@@ -70,11 +70,14 @@ public:
     }
     /// From first through last inclusive, cyclically when `bCyclic` (else stopping at the list end),
     /// each element goes to `DeleteElement` and its node is removed; nothing when first is none.
-    void Delete(POSITION first, POSITION last, bool bCyclic) { this->RemoveRange(first, last, bCyclic, true); }
+    void Delete(POSITION first, POSITION last, bool bCyclic)
+    {
+        this->RemoveRange(first, last, bCyclic, Toolkit::kDelete);
+    }
     /// Removes nodes from first (the head when none) through last inclusive, stopping at the list end.
     void Remove(POSITION first, POSITION last)
     {
-        this->RemoveRange(first ? first : this->GetHeadPosition(), last, false, false);
+        this->RemoveRange(first ? first : this->GetHeadPosition(), last, !Toolkit::kCyclic, !Toolkit::kDelete);
     }
     /// Whether sub's elements appear consecutively, in order, from start (the head when none),
     /// without wrapping.

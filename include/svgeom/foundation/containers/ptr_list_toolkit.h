@@ -88,12 +88,7 @@ public:
     /// Removes nodes from first, walking cyclically, through last; nothing when first is none.
     void RemoveCyclic(POSITION first, POSITION last) { RemoveCount(first, CyclicCount(first, last), kCyclic); }
     /// Destroys every element through `DeleteElement` and removes every node.
-    void DeleteAll()
-    {
-        while (!this->IsEmpty()) {
-            DeleteElement(this->RemoveHead());
-        }
-    }
+    void DeleteAll() { RemoveRange(this->GetHeadPosition(), nullptr, !kCyclic, kDelete); }
     /// Destroys every non-none element directly, then removes all nodes.
     void Clear()
     {
@@ -231,6 +226,7 @@ public:
 
 protected:
     static constexpr bool kCyclic = true;
+    static constexpr bool kDelete = true;
 
     void AppendAll(const std::vector<T*>& elements)
     {
