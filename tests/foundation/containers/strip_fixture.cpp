@@ -2,8 +2,26 @@
 
 namespace svgeom::test {
 
-SVGEOM_IMPLEMENT_DYNAMIC(TestPoint, CObject)
-SVGEOM_IMPLEMENT_DYNAMIC(TestEdge, CObject)
+SVGEOM_IMPLEMENT_SERIAL(TestPoint, CObject, 1)
+SVGEOM_IMPLEMENT_SERIAL(TestEdge, CObject, 1)
+
+void TestPoint::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_name << m_value;
+    } else {
+        ar >> m_name >> m_value;
+    }
+}
+
+void TestEdge::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_pP << m_pQ;
+    } else {
+        ar >> m_pP >> m_pQ;
+    }
+}
 
 StripFixture::~StripFixture()
 {
@@ -70,4 +88,8 @@ namespace svgeom {
 template class StripBase<test::TestEdge, test::TestPoint>;
 template class Strip<test::TestEdge, test::TestPoint>;
 template class GeomStrip<test::TestEdge, test::TestPoint>;
+} // namespace svgeom
+
+namespace svgeom {
+template class StripArr<test::TestEdge, test::TestPoint>;
 } // namespace svgeom

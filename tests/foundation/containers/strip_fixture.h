@@ -3,6 +3,7 @@
 // strip asks of them.
 
 #include "svgeom/foundation/containers/geom_strip.h"
+#include "svgeom/foundation/containers/strip_arr.h"
 
 #include <string>
 #include <unordered_set>
@@ -29,12 +30,13 @@ public:
 
 class TestPoint : public CObject, public Tracked
 {
-    SVGEOM_DECLARE_DYNAMIC(TestPoint)
+    SVGEOM_DECLARE_SERIAL(TestPoint)
 public:
     TestPoint() = default;
     explicit TestPoint(char name, double value = 0.0) : m_name(name), m_value(value) {}
     TestPoint(const TestPoint& other) : CObject(other), Tracked(other), m_name(other.m_name), m_value(other.m_value) {}
 
+    void Serialize(CArchive& ar) override;
     bool operator==(const TestPoint& other) const { return m_value == other.m_value; }
     bool Copy(const TestPoint& other, bool /*all*/)
     {
@@ -92,7 +94,7 @@ public:
 
 class TestEdge : public CObject, public Tracked
 {
-    SVGEOM_DECLARE_DYNAMIC(TestEdge)
+    SVGEOM_DECLARE_SERIAL(TestEdge)
 public:
     TestEdge() = default;
     explicit TestEdge(ELineCreate mode)
@@ -101,6 +103,7 @@ public:
     {}
     TestEdge(TestPoint* p, TestPoint* q) : m_pP(p), m_pQ(q) {}
 
+    void Serialize(CArchive& ar) override;
     TestPoint* GetP() const { return m_pP; }
     TestPoint* GetQ() const { return m_pQ; }
     void SetP(TestPoint* p) { m_pP = p; }
