@@ -281,10 +281,9 @@ TEST(StripEdit, RemoveExternalRangeKeepsTheChainBetweenThePairs)
         StripFixture fixture;
         TestStrip strip;
         fixture.Build(strip, "abcdef", true);
-        EXPECT_EQ(strip.RemoveExternalRange(strip.FindIndex(c.firstElement),
-                                            strip.FindConnector(fixture.Point(c.firstConnector)),
-                                            strip.FindIndex(c.secondElement),
-                                            strip.FindConnector(fixture.Point(c.secondConnector))),
+        EXPECT_EQ(strip.RemoveExternalRange(
+                      strip.FindIndex(c.firstElement), strip.FindConnector(fixture.Point(c.firstConnector)),
+                      strip.FindIndex(c.secondElement), strip.FindConnector(fixture.Point(c.secondConnector))),
                   c.answer);
         EXPECT_EQ(StripFixture::Elements(strip), c.elements);
         EXPECT_EQ(StripFixture::Connectors(strip), c.connectors);
