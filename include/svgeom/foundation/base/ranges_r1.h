@@ -3,13 +3,15 @@
 /// external range stands for the values outside its interior (a radius range made from a
 /// curvature range, for example).
 
+#include "svgeom/foundation/base/zero_tolerance.h"
+
 namespace svgeom {
 
 /// The limits of the empty range.
 inline constexpr double kRangeEmptyMin = 1e307;
 inline constexpr double kRangeEmptyMax = -1e307;
 /// The tolerance of the range tests unless a caller gives one.
-inline constexpr double kRangeTol = 1e-10;
+inline constexpr double kRangeTol = kZeroTolerance;
 
 class RangeR1
 {

@@ -10,6 +10,7 @@ namespace svgeom {
 class C2DPoint;
 class CArchive;
 class Lineal;
+class PCExBase;
 class Plane;
 
 class MFrame
@@ -108,6 +109,9 @@ public:
     /// The archive form: origin, axis 0 and axis 1 as nine doubles; axis 2 is rebuilt on reading,
     /// and axes that cannot rebuild it throw `CArchiveException`.
     void Serialize(CArchive& ar);
+    /// The XML form: origin "O", axis 0 "X" and axis 1 "Y" in the current element; axis 2 is
+    /// rebuilt on reading. Missing or degenerate values leave the frame as it was and answer false.
+    bool PersistXML(PCExBase& pc);
 
 private:
     struct Geometry

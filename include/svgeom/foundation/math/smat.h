@@ -3,7 +3,11 @@
 
 #include "svgeom/foundation/math/math_constants.h"
 
+#include <string_view>
+
 namespace svgeom {
+
+class PCExBase;
 
 class SMat
 {
@@ -114,6 +118,10 @@ public:
     void GetAnyOrthoVect(SMat& out) const;
     /// Turns right-handedly about the direction axis by angle radians; false for a zero axis.
     bool Rotate(const SMat& axis, double angle);
+
+    /// The XML form: the three components as one value called name. A missing or malformed value
+    /// leaves the vector as it was and answers false.
+    bool PersistXML(PCExBase& pc, std::string_view name);
 
 private:
     double m_v[3] = {0.0, 0.0, 0.0};
