@@ -21,7 +21,7 @@ std::optional<Process> StartProgram(const std::string& program, const std::vecto
                                     const std::string& workingFolder = {}, int* error = nullptr);
 
 /// A program started by `StartProgram`. One that is neither waited for nor killed runs on after its
-/// handle goes; the library collects its exit later.
+/// handle goes; once it has ended, the next `StartProgram` collects its exit.
 class Process
 {
 public:
