@@ -69,14 +69,9 @@ TEST(Blob, DamagedXmlLeavesTheBlobAlone)
     };
     for (const std::string_view text : cases) {
         SCOPED_TRACE(text);
-        XmlDocument document;
-        ASSERT_TRUE(document.Load(text));
-        PC loading;
-        loading.m_eDirection = PC::eDirectionReading;
-        PCExBase pc(&loading, &document);
-        pc.Push(document.GetRoot());
+        test::LoadedXml loaded(text);
         TWBlob blob = BlobOf("kept");
-        EXPECT_FALSE(blob.PersistXML(pc));
+        EXPECT_FALSE(blob.PersistXML(loaded.pc));
         EXPECT_EQ(blob.GetSize(), 4u);
         EXPECT_EQ(blob.FindData("kept", 4), 0u);
     }

@@ -95,14 +95,9 @@ TEST(Buffer, XmlKeepsRowsAndTheirSize)
 /// Reads the buffer element `text` into a buffer of five rows of two bytes.
 bool ReadBuffer(std::string_view text, bool withRowSize, BufferBase& buffer)
 {
-    XmlDocument document;
-    EXPECT_TRUE(document.Load(text));
-    PC loading;
-    loading.m_eDirection = PC::eDirectionReading;
-    PCExBase pc(&loading, &document);
-    pc.Push(document.GetRoot());
+    test::LoadedXml loaded(text);
     buffer = Numbered(2, 5);
-    return buffer.PersistXML(pc, withRowSize);
+    return buffer.PersistXML(loaded.pc, withRowSize);
 }
 
 TEST(Buffer, XmlThatDoesNotMatchItsCountOrSizeIsRefused)

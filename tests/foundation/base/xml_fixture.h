@@ -6,7 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace svgeom::test {
+
+/// A loading context over a parsed text, with its root current.
+struct LoadedXml
+{
+    explicit LoadedXml(std::string_view text)
+    {
+        EXPECT_TRUE(document.Load(text)) << document.GetError();
+        stage.m_eDirection = PC::eDirectionReading;
+        pc.Push(document.GetRoot());
+    }
+
+    XmlDocument document;
+    PC stage;
+    PCExBase pc{&stage, &document};
+};
 
 /// Writes through `write` under a root "D", reparses the saved text, and reads through `read`
 /// with the root current.
@@ -22,13 +39,9 @@ void XmlRoundTrip(Write write, Read read)
     out.PopElement();
     EXPECT_EQ(out.GetDepth(), 0u) << "every element written was closed";
 
-    XmlDocument parsed;
-    ASSERT_TRUE(parsed.Load(written.Save())) << parsed.GetError();
-    PC loading;
-    loading.m_eDirection = PC::eDirectionReading;
-    PCExBase in(&loading, &parsed);
-    ASSERT_TRUE(in.Push(parsed.GetRoot()));
-    read(in);
+    LoadedXml loaded(written.Save());
+    ASSERT_TRUE(loaded.pc.GetCurElem());
+    read(loaded.pc);
 }
 
 } // namespace svgeom::test

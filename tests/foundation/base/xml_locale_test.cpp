@@ -1,6 +1,8 @@
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/pcex_base.h"
 
+#include "xml_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -90,12 +92,8 @@ TEST(XmlLocale, NumbersIgnoreADecimalCommaLocale)
     EXPECT_EQ(text.find(','), std::string::npos) << text;
     EXPECT_NE(text.find("0.33333333333333331"), std::string::npos) << "17 significant digits: " << text;
 
-    XmlDocument parsed;
-    ASSERT_TRUE(parsed.Load(text));
-    PC loading;
-    loading.m_eDirection = PC::eDirectionReading;
-    PCExBase in(&loading, &parsed);
-    in.Push(parsed.GetRoot());
+    test::LoadedXml loaded(text);
+    PCExBase& in = loaded.pc;
     double thirdIn = 0, tinyIn = 0;
     float singleIn = 0;
     std::vector<double> realsIn;
