@@ -50,7 +50,7 @@ void CArchive::Close()
     if (m_file) {
         Flush();
     }
-    m_file = nullptr;
+    Abort();
 }
 
 void CArchive::Abort()
@@ -58,6 +58,9 @@ void CArchive::Abort()
     m_file = nullptr;
     m_bufferPos = 0;
     m_bufferEnd = 0;
+    // Without a buffer every later value takes the checked way and is refused.
+    m_buffer.clear();
+    m_buffer.shrink_to_fit();
 }
 
 void CArchive::Flush()

@@ -1,5 +1,7 @@
 #include "svgeom/foundation/platform/archive.h"
 
+#include <algorithm>
+
 namespace svgeom {
 
 namespace {
@@ -39,6 +41,7 @@ bool IsLowSurrogate(std::uint32_t unit)
 }
 
 constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
+constexpr std::size_t kStringPiece = std::size_t{1} << 16;
 
 } // namespace
 
@@ -101,15 +104,22 @@ std::string CArchive::ReadString()
     if (wide) {
         return ReadWideString(length);
     }
-    std::string text(length, '\0');
-    ReadExact(text.data(), length);
+    // Grown piece by piece, so that a stream that cannot tell its length allocates no more than
+    // it delivers.
+    std::string text;
+    for (std::size_t done = 0; done < length;) {
+        const std::size_t piece = std::min(length - done, kStringPiece);
+        text.resize(done + piece);
+        ReadExact(text.data() + done, piece);
+        done += piece;
+    }
     return text;
 }
 
 std::string CArchive::ReadWideString(std::size_t units)
 {
     std::string text;
-    text.reserve(units);
+    text.reserve(std::min(units, kStringPiece));
     std::uint32_t pending = 0; // a high surrogate waiting for its partner
     for (std::size_t i = 0; i < units; ++i) {
         WORD unit = 0;

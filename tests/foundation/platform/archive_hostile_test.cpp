@@ -127,6 +127,28 @@ TEST(ArchiveHostile, DamagedRecordsGiveTheirCause)
     }
 }
 
+/// A memory block that, like a pipe, cannot tell its length.
+class StreamFile : public CMemFile
+{
+public:
+    using CMemFile::CMemFile;
+    std::uint64_t GetLength() const override { return kUnknownLength; }
+};
+
+TEST(ArchiveHostile, AHugeStringInAStreamOfUnknownLengthEndsWithTheData)
+{
+    const Bytes bytes = Builder().Raw("\xFF", 1).Word(0xFFFF).Dword(0x7FFFFFFF).Text("short").Get();
+    StreamFile file(bytes.data(), bytes.size());
+    CArchive ar(&file, CArchive::load);
+    EXPECT_EQ(ar.GetBytesLeft(), UINT64_MAX);
+    try {
+        ar.ReadString();
+        ADD_FAILURE() << "a string longer than its data was read";
+    } catch (const CArchiveException& failure) {
+        EXPECT_EQ(failure.m_cause, CArchiveException::endOfFile);
+    }
+}
+
 TEST(ArchiveHostile, EndlessNestingStopsAtTheDepthLimit)
 {
     // Ten thousand nodes, each the only child of the one before, and no end.
@@ -203,6 +225,8 @@ TEST(ArchiveHostile, MisusedArchivesRefuse)
     EXPECT_THROW(storing << &plain, CArchiveException);
     CArchive loading(&file, CArchive::load);
     EXPECT_THROW(loading << value, CArchiveException);
+    storing.Close();
+    EXPECT_THROW(storing << value, CArchiveException); // nothing is lost without a word
 }
 
 } // namespace

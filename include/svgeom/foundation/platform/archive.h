@@ -53,9 +53,9 @@ public:
     bool IsStoring() const { return m_mode == store; }
     CFile* GetFile() const { return m_file; }
     /// Writes out the buffer (storing) or gives back the unread bytes (loading) and detaches from
-    /// the file.
+    /// the file. Values written or read afterwards throw.
     void Close();
-    /// Detaches without writing.
+    /// Detaches without writing what is buffered.
     void Abort();
     /// Storing: writes the buffer to the file. Loading: moves the file back to the reading position
     /// and empties the buffer, so that the file can be read or searched directly.
@@ -113,6 +113,7 @@ public:
     std::size_t ReadCount();
     /// A count of elements that take at least `minElementSize` bytes each (at least 1); throws
     /// `badCount` when the bytes left could not hold them, or when the count exceeds `maxCount`.
+    /// Only `maxCount` bounds the count on a file that cannot tell its length, such as a pipe.
     std::size_t ReadCountBounded(std::size_t minElementSize, std::size_t maxCount = SIZE_MAX);
 
     /// Writes a reference: null, a back reference, or a new record with the object's body. Only
