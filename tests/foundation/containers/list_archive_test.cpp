@@ -90,6 +90,9 @@ TEST(ListArchive, WrongClassesAndCountsBeyondTheInputRaise)
     TWPtrListBase<Knot> list;
     Load(wrong, [&](CArchive& ar) { EXPECT_THROW(list.Serialize(ar), CArchiveException); });
     EXPECT_TRUE(list.IsEmpty());
+    CZPtrArray<Knot> knots;
+    Load(wrong, [&](CArchive& ar) { EXPECT_THROW(knots.Serialize(ar), CArchiveException); });
+    EXPECT_EQ(knots.GetSize(), 0);
 
     const auto cut = Store([](CArchive& ar) { ar.WriteCount(1000); });
     Load(cut, [&](CArchive& ar) { EXPECT_THROW(list.Serialize(ar), CArchiveException); });
