@@ -12,11 +12,10 @@ namespace svgeom {
 namespace {
 
 constexpr int kOpenAttempts = 100;
-constexpr mode_t kPrivateFileMode = 0600;
 
 int OpenFile(const std::string& path, int flags)
 {
-    return ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
+    return ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_CLOEXEC, named::kPrivateFileMode);
 }
 
 bool FlockRetrying(int fd, int operation)

@@ -66,7 +66,7 @@ std::shared_ptr<NamedMutex::State> OpenState(std::string_view name)
     }
     auto state = std::make_shared<NamedMutex::State>();
     state->name = name;
-    state->fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    state->fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, named::kPrivateFileMode);
     if (state->fd < 0) {
         return nullptr;
     }

@@ -10,6 +10,9 @@
 
 namespace svgeom::named {
 
+/// The mode of the files of named objects: the user's alone.
+constexpr unsigned kPrivateFileMode = 0600;
+
 /// The private folder of named objects, created when missing: `$XDG_RUNTIME_DIR/svgeom` when that
 /// variable is absolute, else `/tmp/svgeom-<uid>`. Empty when the folder cannot be made, or is not a
 /// folder of this user that others cannot enter (it is then not used, as it may be someone's trap).
