@@ -9,6 +9,7 @@
 /// `operator==`, `Copy` and the modification-state operations. Ownership: `Clear`, `Replace`,
 /// `ReplaceElement` and `ReplaceConnector` destroy members; nothing else does.
 
+#include "svgeom/foundation/containers/strip_member_class.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/object.h"
@@ -69,8 +70,8 @@ public:
     bool IsEnd(const P* connector) const;
     bool IsLinked() const;
     bool IsValid() const;
-    static bool IsConnector(const CObject* object);
-    static bool IsElement(const CObject* object);
+    static bool IsConnector(const CObject* object) { return IsStripMember<P>(object); }
+    static bool IsElement(const CObject* object) { return IsStripMember<L>(object); }
     /// Any element, or else any of the first n connector slots, reports a change.
     virtual bool IsModified() const;
     void SetModifiedFlag(bool modified);

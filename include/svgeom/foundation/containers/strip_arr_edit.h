@@ -19,12 +19,11 @@ void StripArr<L, P>::Serialize(CArchive& ar)
     }
     // A reference takes at least its two-byte tag.
     constexpr std::size_t kMinReferenceSize = 2;
-    static const CRuntimeClass* const elementClass = L().GetRuntimeClass();
     const std::size_t count = ar.ReadCountBounded(kMinReferenceSize);
     m_arrElem.clear();
     m_arrElem.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        m_arrElem.push_back(static_cast<L*>(ar.ReadObject(elementClass)));
+        m_arrElem.push_back(static_cast<L*>(ar.ReadObject(StripMemberClass<L>())));
     }
 }
 
@@ -112,18 +111,17 @@ template <typename L, typename P>
 template <typename E>
 bool StripArr<L, P>::Replace(E* old, E* replacement)
 {
-    if (IsElement(old)) {
-        L* oldElement = static_cast<L*>(old);
+    if (L* oldElement = StripMemberCast<L>(old)) {
         const int index = Find(oldElement);
         if (index < 0) {
             return false;
         }
-        m_arrElem[index] = static_cast<L*>(replacement);
+        m_arrElem[index] = StripMemberCast<L>(replacement);
         DestroyStripMember(oldElement);
         return true;
     }
-    if (IsConnector(old)) {
-        return ReplaceConnector(static_cast<P*>(old), static_cast<P*>(replacement));
+    if (P* oldConnector = StripMemberCast<P>(old)) {
+        return ReplaceConnector(oldConnector, StripMemberCast<P>(replacement));
     }
     return false;
 }

@@ -188,20 +188,6 @@ bool StripArr<L, P>::IsValid() const
 }
 
 template <typename L, typename P>
-bool StripArr<L, P>::IsConnector(const CObject* object)
-{
-    static const CRuntimeClass* const connectorClass = P().GetRuntimeClass();
-    return object != nullptr && object->IsKindOf(connectorClass);
-}
-
-template <typename L, typename P>
-bool StripArr<L, P>::IsElement(const CObject* object)
-{
-    static const CRuntimeClass* const elementClass = L().GetRuntimeClass();
-    return object != nullptr && object->IsKindOf(elementClass);
-}
-
-template <typename L, typename P>
 bool StripArr<L, P>::IsModified() const
 {
     for (const L* element : m_arrElem) {

@@ -36,6 +36,7 @@
 
 #include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/containers/strip_list_routines.h"
+#include "svgeom/foundation/containers/strip_member_class.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/platform/archive.h"
 
@@ -228,8 +229,8 @@ public:
     void MakePointStrip();
 
     /// Whether an object is of the connector (element) type or derived from it.
-    static bool IsConnector(const CObject* object);
-    static bool IsElement(const CObject* object);
+    static bool IsConnector(const CObject* object) { return IsStripMember<P>(object); }
+    static bool IsElement(const CObject* object) { return IsStripMember<L>(object); }
 
 protected:
     ConnectorList m_listConn;

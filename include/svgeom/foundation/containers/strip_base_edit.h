@@ -21,10 +21,9 @@ void StripBase<L, P>::SerializeList(CArchive& ar, TWPtrList<T>& list)
     }
     // A reference takes at least its two-byte tag.
     constexpr std::size_t kMinReferenceSize = 2;
-    static const CRuntimeClass* const memberClass = T().GetRuntimeClass();
     const std::size_t count = ar.ReadCountBounded(kMinReferenceSize);
     for (std::size_t i = 0; i < count; ++i) {
-        CObject* object = ar.ReadObject(memberClass);
+        CObject* object = ar.ReadObject(StripMemberClass<T>());
         if (object == nullptr) {
             throw CArchiveException(CArchiveException::badClass, "a strip member is missing");
         }
@@ -335,18 +334,17 @@ template <typename L, typename P>
 template <typename E>
 bool StripBase<L, P>::Replace(E* old, E* replacement)
 {
-    if (IsElement(old)) {
-        L* oldElement = static_cast<L*>(old);
+    if (L* oldElement = StripMemberCast<L>(old)) {
         POSITION pos = this->Find(oldElement);
         if (pos == nullptr) {
             return false;
         }
-        this->SetAt(pos, static_cast<L*>(replacement));
+        this->SetAt(pos, StripMemberCast<L>(replacement));
         DestroyStripMember(oldElement);
         return true;
     }
-    if (IsConnector(old)) {
-        return ReplaceConnector(static_cast<P*>(old), static_cast<P*>(replacement));
+    if (P* oldConnector = StripMemberCast<P>(old)) {
+        return ReplaceConnector(oldConnector, StripMemberCast<P>(replacement));
     }
     return false;
 }

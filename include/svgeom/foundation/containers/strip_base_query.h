@@ -519,18 +519,4 @@ void StripBase<L, P>::UpdateStripEnd(bool first)
     }
 }
 
-template <typename L, typename P>
-bool StripBase<L, P>::IsConnector(const CObject* object)
-{
-    static const CRuntimeClass* const connectorClass = P().GetRuntimeClass();
-    return object != nullptr && object->IsKindOf(connectorClass);
-}
-
-template <typename L, typename P>
-bool StripBase<L, P>::IsElement(const CObject* object)
-{
-    static const CRuntimeClass* const elementClass = L().GetRuntimeClass();
-    return object != nullptr && object->IsKindOf(elementClass);
-}
-
 } // namespace svgeom

@@ -14,10 +14,11 @@ void Strip<L, P>::Push(E* member)
         return;
     }
     member->Push();
-    if (IsConnector(member) && this->m_listConn.Find(static_cast<P*>(member)) != nullptr) {
+    P* connector = StripMemberCast<P>(member);
+    if (connector != nullptr && this->m_listConn.Find(connector) != nullptr) {
         L* before = nullptr;
         L* after = nullptr;
-        this->FindAdjoinedElements(static_cast<P*>(member), &before, &after);
+        this->FindAdjoinedElements(connector, &before, &after);
         PushPair(before, after);
     }
 }
@@ -31,10 +32,11 @@ void Strip<L, P>::Pop(E* member, bool modified)
     }
     auto pop = [modified](auto* m) { modified ? m->PopModified() : m->Pop(); };
     pop(member);
-    if (IsConnector(member) && this->m_listConn.Find(static_cast<P*>(member)) != nullptr) {
+    P* connector = StripMemberCast<P>(member);
+    if (connector != nullptr && this->m_listConn.Find(connector) != nullptr) {
         L* before = nullptr;
         L* after = nullptr;
-        this->FindAdjoinedElements(static_cast<P*>(member), &before, &after);
+        this->FindAdjoinedElements(connector, &before, &after);
         if (before != nullptr) {
             pop(before);
         }
@@ -53,10 +55,11 @@ void Strip<L, P>::Discard(E* member, bool modified)
     }
     auto discard = [modified](auto* m) { modified ? m->DiscardModified() : m->Discard(); };
     discard(member);
-    if (IsConnector(member) && this->m_listConn.Find(static_cast<P*>(member)) != nullptr) {
+    P* connector = StripMemberCast<P>(member);
+    if (connector != nullptr && this->m_listConn.Find(connector) != nullptr) {
         L* before = nullptr;
         L* after = nullptr;
-        this->FindAdjoinedElements(static_cast<P*>(member), &before, &after);
+        this->FindAdjoinedElements(connector, &before, &after);
         if (before != nullptr) {
             discard(before);
         }
