@@ -1,4 +1,5 @@
 #include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/geo2d/range_multi.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,61 @@ TEST(CMArc, StackSavesCurvatures)
     ASSERT_NE(line, nullptr);
     std::unique_ptr<Elemt> again = Elemt::ChangeClass(line.get(), RUNTIME_CLASS(CMArc));
     EXPECT_EQ(static_cast<CMArc*>(again.get())->GetCurv(), 0);
+}
+
+} // namespace
+} // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+TEST(CMArcRanges, CurvatureAndEndRangesKeepTheChordWithinTheDiameter)
+{
+    CMArc arc(C2DPoint(0, 0), C2DPoint(2, 0), 0.5); // the diameter 2/k is 4
+    RangeR1 range;
+    arc.GetRange(arc.GetCurvParam(), range);
+    EXPECT_EQ(range, RangeR1(-1, 1));
+    arc.GetEndCoordRange(0, false, true, range);
+    EXPECT_EQ(range, RangeR1(-4, 4));
+    arc.GetEndCoordRange(1, false, true, range);
+    EXPECT_NEAR(range.GetMax(), std::sqrt(12.0), 1e-15);
+    arc.GetRange(arc.GetQ()->GetCoordParam(1), range);
+    EXPECT_NEAR(range.GetMin(), -std::sqrt(12.0), 1e-15);
+
+    // In polar form: Q = (2, 0) may turn about the origin while |Q − P| ≤ 4, i.e. any angle;
+    // its radius runs from −4 to 4.
+    arc.GetEndCoordRange(0, false, false, range);
+    EXPECT_NEAR(range.GetMin(), -4, 1e-15);
+    EXPECT_NEAR(range.GetMax(), 4, 1e-15);
+    CMArc away(C2DPoint(3, 0), C2DPoint(3, 1), 0.5);
+    away.GetEndCoordRange(1, false, false, range);
+    C2DPoint q = *away.GetQ();
+    q.ToPolar();
+    for (const double angle : {range.GetMin(), range.GetMax()}) {
+        C2DPoint moved(q[0], angle);
+        moved.ToCartesian();
+        EXPECT_NEAR(moved.Dist(C2DPoint(3, 0)), 4, 1e-12);
+    }
+    EXPECT_TRUE(range.In(q[1]));
+
+    // The connector of two arcs may move only as far as both allow.
+    CMArc next(eLineCreateEnd);
+    const std::unique_ptr<C2DPoint> nextEnd(next.GetQ()); // created for the caller, not owned
+    next.SetP(arc.GetQ());
+    next.GetQ()->Set(3, 0);
+    next.SetCurv(1, true); // diameter 2
+    RangeMulti both;
+    arc.GetConnectorRange(&next, both);
+    ASSERT_EQ(both.GetSize(), 2);
+    EXPECT_EQ(both[0], RangeR1(1, 4));
+    next.SetP(nullptr);
+
+    CMLine line(C2DPoint(0, 0), C2DPoint(1, 1));
+    line.GetEndRange(true, both);
+    EXPECT_EQ(both[1].GetMax(), kRangeUnbounded);
+    CMArc zero(C2DPoint(1, 1), C2DPoint(1, 1), 0);
+    zero.GetRange(zero.GetCurvParam(), range);
+    EXPECT_EQ(range.GetMax(), kRangeUnbounded);
 }
 
 } // namespace

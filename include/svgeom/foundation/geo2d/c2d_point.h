@@ -12,6 +12,8 @@
 
 namespace svgeom {
 
+class RangeMulti;
+
 class C2DPoint : public Elemt
 {
     SVGEOM_DECLARE_SERIAL(C2DPoint)
@@ -34,6 +36,8 @@ public:
     void SetY(double y) { m_y = y; }
     double& operator[](int i) { return i == 0 ? m_x : m_y; }
     double operator[](int i) const { return i == 0 ? m_x : m_y; }
+    /// The address by which range queries name coordinate i.
+    const double* GetCoordParam(int i) const { return i == 0 ? &m_x : &m_y; }
 
     /// Sets both coordinates as they stand, keeping the form flag.
     void Set(double x, double y);
@@ -92,6 +96,11 @@ public:
     /// coordinates or the form changed.
     bool Copy(const C2DPoint& src, bool all);
     bool Copy(const C2DPoint& src) { return Copy(src, true); }
+
+    /// A lone point may move anywhere: two unbounded ranges.
+    void GetRange(RangeMulti& range) const;
+    /// A strip's points are not counted: dropping the strip's claim does nothing.
+    void Release() {}
 
     void Serialize(CArchive& ar) override;
     const char* GetName() const override { return "2D Point"; }

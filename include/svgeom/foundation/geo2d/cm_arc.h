@@ -99,6 +99,13 @@ public:
     /// into `touch` when given), or does nothing (`kTouchNone`) when no minor arc can.
     int TouchLine(const CMLine& line, C2DPoint* touch);
 
+    void GetEndCoordRange(int coord, bool atStart, bool cartesian, RangeR1& range) const override;
+    /// [−2/c, 2/c] when `param` is the curvature's address (unbounded for a zero chord), the end
+    /// coordinate range when it is a coordinate of an end, else unbounded.
+    void GetRange(const double* param, RangeR1& range) const;
+    // TODO(Range2D): GetRange(Range2D&), the arc's extent with its bulge, once the math library's
+    // 2D range has landed; GetMinVal and GetMaxVal give the same extremes meanwhile.
+
     /// Gives the arc a form by angles: centre, radius and the angles of its two bounds.
     void Define(const C2DPoint& centre, double radius, double a0, double a1);
     /// The form by angles: the defined one, else the one that ends and curvature give; false for a

@@ -17,6 +17,9 @@
 
 namespace svgeom {
 
+class RangeMulti;
+class RangeR1;
+
 class CMLine : public Elemt
 {
     SVGEOM_DECLARE_SERIAL(CMLine)
@@ -143,6 +146,20 @@ public:
     /// The interior points of ceil(length/step − 1e-9) equal pieces with their right-hand normals;
     /// answers how many.
     int Sample(std::vector<Vertex2D>& samples, double step) const;
+
+    /// The range of coordinate `coord` of the first end (`atStart`) or the second within which the
+    /// element stays valid, the other coordinate and the other end fixed; in the end's polar
+    /// coordinates unless `cartesian`. A straight line bounds nothing.
+    virtual void GetEndCoordRange(int coord, bool atStart, bool cartesian, RangeR1& range) const;
+    /// The x and y ranges of the first end (`atStart`) or the second.
+    void GetEndRange(bool atStart, RangeMulti& range) const;
+    /// The x and y ranges of the second end, which `next` starts at, as both elements allow.
+    void GetConnectorRange(const CMLine* next, RangeMulti& range) const;
+    /// Coordinate `coord` of the end at `atStart` as this element and `other`, which meets it there
+    /// with its opposite end, both allow.
+    void GetConnectorRange(int coord, bool atStart, const CMLine* other, bool cartesian, RangeR1& range) const;
+    /// A strip's elements are not counted: dropping the strip's claim does nothing.
+    void Release() {}
 
     void Serialize(CArchive& ar) override;
 

@@ -1,0 +1,66 @@
+#include "svgeom/foundation/geo2d/range_multi.h"
+#include "svgeom/foundation/geo2d/range_r12d.h"
+#include "svgeom/foundation/geo2d/strip_posn.h"
+
+#include <gtest/gtest.h>
+
+namespace svgeom {
+namespace {
+
+TEST(RangeR12D, RectangleTests)
+{
+    RangeR12D rect(0, 4, 0, 2);
+    EXPECT_EQ(rect.GetMaxDimension(), 4);
+    EXPECT_LT(RangeR12D().GetMaxDimension(), 0);
+    EXPECT_TRUE(rect.IsInOpen(1, 1));
+    EXPECT_FALSE(rect.IsInOpen(0, 1));
+    EXPECT_TRUE(rect.IsOpenIntersection(RangeR12D(4.0005, 6, 0, 1), 0.001));
+    EXPECT_FALSE(rect.IsOpenIntersection(RangeR12D(4.01, 6, 0, 1), 0.001));
+    EXPECT_TRUE(rect.Contains(RangeR12D(1, 2, 0, 2)));
+
+    double u = 3;
+    double v = 3;
+    rect.ToUniQuad(u, v, false);
+    EXPECT_EQ(u, 0.75);
+    EXPECT_EQ(v, 1.5);
+    rect.ToUniQuad(u = 3, v = 3, true);
+    EXPECT_EQ(v, 1);
+
+    rect.SetLength(0, 2, RangeR12D::eAnchorCentre, true);
+    EXPECT_EQ(rect, RangeR12D(1, 3, 0.5, 1.5));
+    rect.SetLength(1, 4, RangeR12D::eAnchorMin, false);
+    EXPECT_EQ(rect, RangeR12D(1, 3, 0.5, 4.5));
+}
+
+TEST(RangeMulti, SizesAndResets)
+{
+    RangeMulti ranges;
+    ranges.SetSize(2);
+    EXPECT_TRUE(ranges[1].IsEmpty());
+    ranges[0].Set(-1, 1);
+    ranges.SetSize(1);
+    EXPECT_EQ(ranges[0], RangeR1(-1, 1));
+    ranges.Reset();
+    EXPECT_EQ(ranges.GetSize(), 0);
+}
+
+TEST(StripPosn, LocationFollowsTheRatio)
+{
+    StripPosn at(2, 1 - 0.5e-10);
+    EXPECT_EQ(at.m_eLocation, CMLine::eLocnEnd);
+    at.Set(2, 0.5);
+    EXPECT_EQ(at.m_eLocation, CMLine::eLocnBetween);
+    EXPECT_FALSE(at.IsAtPoint());
+    at.SetAtPoint();
+    EXPECT_TRUE(at.IsAtPoint());
+    EXPECT_EQ(at.m_dRatio, 0);
+    at.SetPoint(1, 2, 3);
+    at.Reset();
+    EXPECT_EQ(at.m_nIndex, -1);
+    EXPECT_FALSE(at.m_bPointKnown);
+    EXPECT_LT(at.m_dElemLength, 0);
+    EXPECT_EQ(at.m_eLocation, CMLine::eLocnOff);
+}
+
+} // namespace
+} // namespace svgeom
