@@ -41,6 +41,24 @@ bool MFrame::SetAxes(int a, const SMat& da, int b, const SMat& db, bool bRightHa
     return true;
 }
 
+bool MFrame::SetAxisRand(int k, const SMat& direction, int keep)
+{
+    SMat unit = direction;
+    if (!IsAxisIndex(k) || !unit.Normalize(0.0)) {
+        return false;
+    }
+    const int next = (k + 1) % kAxisCount;
+    SMat other = IsAxisIndex(keep) && keep != k ? m_geometry.axis[keep] : SMat();
+    const int otherIndex = IsAxisIndex(keep) && keep != k ? keep : next;
+    const double length = other.Norm();
+    if (!other.MakeOrtho(unit, 0.0) || !(other.Norm() > kGeomTol * length)) {
+        unit.GetAnyOrthoVect(other);
+    }
+    m_geometry.axis[k] = unit;
+    m_geometry.axis[otherIndex] = other;
+    return Init(k, otherIndex, true);
+}
+
 bool MFrame::Init(int k, bool bRightHanded)
 {
     if (!IsAxisIndex(k)) {

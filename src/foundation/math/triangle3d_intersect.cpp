@@ -139,19 +139,24 @@ int Triangle3D::GetEdgePointIndirection(const Lineal& line, SMat& p, const doubl
         return -1;
     }
     const SMat origin = line.GetOrigin() - n * (line.GetOrigin() - m_corner[0]).Prod(n);
+    return GetRayExit(origin, direction, n, p);
+}
+
+int Triangle3D::GetRayExit(const SMat& start, const SMat& ray, const SMat& n, SMat& p) const
+{
     int exitSide = -1;
     double farthest = kGeomTol;
     for (int i = 0; i < 3; ++i) {
         const SMat a = m_corner[i];
         const SMat edge = m_corner[Next(i)] - a;
-        // origin + t·direction = a + u·edge, solved in the plane with the normal's help.
-        const double denominator = SMat::MixProd(direction, edge, n);
+        // start + t·ray = a + u·edge, solved in the plane with the normal's help.
+        const double denominator = SMat::MixProd(ray, edge, n);
         if (std::fabs(denominator) <= kGeomTol * edge.Norm()) {
             continue;
         }
-        const SMat w = a - origin;
+        const SMat w = a - start;
         const double t = SMat::MixProd(w, edge, n) / denominator;
-        const double u = SMat::MixProd(w, direction, n) / denominator;
+        const double u = SMat::MixProd(w, ray, n) / denominator;
         const double slack = kGeomTol / edge.Norm();
         if (u >= -slack && u <= 1.0 + slack && t > farthest) {
             farthest = t;
@@ -159,7 +164,7 @@ int Triangle3D::GetEdgePointIndirection(const Lineal& line, SMat& p, const doubl
         }
     }
     if (exitSide >= 0) {
-        p = origin + direction * farthest;
+        p = start + ray * farthest;
     }
     return exitSide;
 }

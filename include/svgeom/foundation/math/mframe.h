@@ -38,6 +38,10 @@ public:
     /// (right-handed when asked); false, unchanged, for equal or out-of-range axes or
     /// directions that are zero or collinear.
     bool SetAxes(int a, const SMat& da, int b, const SMat& db, bool bRightHanded = true);
+    /// Axis k along direction, the other two completed right-handed: axis keep made orthogonal
+    /// to it when keep names another axis and allows it, any suitable pair otherwise. False,
+    /// unchanged, for a zero direction.
+    bool SetAxisRand(int k, const SMat& direction, int keep = -1);
     /// Back to the identity.
     void Reset() { m_geometry = Geometry(); }
 
@@ -73,7 +77,7 @@ public:
     void ToLocal(MFrame& frame) const;
     /// The local x and y of p, and its local z in height when given.
     void Project(const SMat& p, double& x, double& y, double* height = nullptr) const;
-    // TODO(C2DPoint): the two forms into a 2D point are defined beside C2DPoint in geo2d.
+    /// The same into a 2D point (defined in geo2d, beside the point).
     void Project(const SMat& p, C2DPoint& out, double* height = nullptr) const;
     /// The local x and y of the direction v.
     void ProjectVector(const SMat& v, C2DPoint& out) const;

@@ -119,6 +119,9 @@ public:
     /// Turns right-handedly about the direction axis by angle radians; false for a zero axis.
     bool Rotate(const SMat& axis, double angle);
 
+    /// Sends "name x, y, z" to the debugger output: ten decimals, or 17 significant digits with
+    /// bFullPrecision; bCompact drops the padding, bNewLine ends the line.
+    void Dump(bool bNewLine, bool bCompact, const char* name, bool bFullPrecision) const;
     /// The XML form: the three components as one value called name. A missing or malformed value
     /// leaves the vector as it was and answers false.
     bool PersistXML(PCExBase& pc, std::string_view name);

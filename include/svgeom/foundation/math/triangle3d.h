@@ -73,6 +73,10 @@ public:
     /// The side through which the ray from the line's point along its direction, seen in the
     /// triangle's plane, leaves the triangle, with the exit point in p; −1 when it does not.
     int GetEdgePointIndirection(const Lineal& line, SMat& p, const double* normal = nullptr) const;
+    /// The side through which the ray from start along ray, both in the triangle's plane with
+    /// normal n, leaves the triangle: the farthest crossing more than 1e-10 ahead, into p; −1
+    /// when there is none.
+    int GetRayExit(const SMat& start, const SMat& ray, const SMat& n, SMat& p) const;
 
 private:
     SMat m_corner[3];
