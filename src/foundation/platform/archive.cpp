@@ -2,6 +2,8 @@
 
 #include "svgeom/foundation/platform/file.h"
 
+#include "foundation/platform/archive_store_index.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -31,6 +33,8 @@ CArchive::CArchive(CFile* file, Mode mode, int bufferSize)
 {
     if (m_mode == load) {
         m_loadTable.emplace_back(); // index 0 stands for null
+    } else {
+        m_storeIndex = std::make_unique<ArchiveStoreIndex>();
     }
 }
 

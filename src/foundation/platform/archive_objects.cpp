@@ -1,5 +1,7 @@
 #include "svgeom/foundation/platform/archive.h"
 
+#include "foundation/platform/archive_store_index.h"
+
 namespace svgeom {
 
 namespace {
@@ -86,12 +88,12 @@ void CArchive::WriteClass(const CRuntimeClass* record)
         Fail(CArchiveException::badClass,
              std::string("class ") + (record ? record->m_lpszClassName : "(null)") + " cannot be stored");
     }
-    if (const std::uint32_t index = m_storeIndex.Find(record)) {
+    if (const std::uint32_t index = m_storeIndex->Find(record)) {
         WriteTag(index, /*isClass=*/true);
         return;
     }
     StoreClassRecord(record);
-    m_storeIndex.Insert(record, NextIndex());
+    m_storeIndex->Insert(record, NextIndex());
 }
 
 void CArchive::StoreClassRecord(const CRuntimeClass* record)
@@ -110,13 +112,13 @@ void CArchive::WriteObject(const CObject* object)
         Put(kNullTag);
         return;
     }
-    if (const std::uint32_t index = m_storeIndex.Find(object)) {
+    if (const std::uint32_t index = m_storeIndex->Find(object)) {
         WriteTag(index, /*isClass=*/false);
         return;
     }
     EnterNested();
     WriteClass(object->GetRuntimeClass());
-    m_storeIndex.Insert(object, NextIndex());
+    m_storeIndex->Insert(object, NextIndex());
     NestingScope nesting(m_depth);
     // Serialize is one virtual for both directions; storing leaves the object as it was.
     const_cast<CObject*>(object)->Serialize(*this);
@@ -283,8 +285,8 @@ void CArchive::MapObject(CObject* object)
         return;
     }
     if (IsStoring()) {
-        if (!m_storeIndex.Find(object)) {
-            m_storeIndex.Insert(object, NextIndex());
+        if (!m_storeIndex->Find(object)) {
+            m_storeIndex->Insert(object, NextIndex());
         }
         return;
     }

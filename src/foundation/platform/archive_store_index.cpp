@@ -1,4 +1,6 @@
-#include "svgeom/foundation/platform/archive.h"
+#include "foundation/platform/archive_store_index.h"
+
+#include <cstdint>
 
 namespace svgeom {
 
@@ -8,7 +10,7 @@ constexpr std::size_t kFirstCapacity = 1024;
 
 } // namespace
 
-std::size_t CArchive::StoreIndex::SlotOf(const void* key) const
+std::size_t ArchiveStoreIndex::SlotOf(const void* key) const
 {
     // Objects allocated one after another land in neighbouring slots, which keeps a large archive's
     // lookups in cache; the high bits folded in spread objects that lie far apart.
@@ -16,7 +18,7 @@ std::size_t CArchive::StoreIndex::SlotOf(const void* key) const
     return static_cast<std::size_t>((bits >> 4) ^ (bits >> 24)) & (m_slots.size() - 1);
 }
 
-std::uint32_t CArchive::StoreIndex::Find(const void* key) const
+std::uint32_t ArchiveStoreIndex::Find(const void* key) const
 {
     if (m_slots.empty()) {
         return 0;
@@ -32,7 +34,7 @@ std::uint32_t CArchive::StoreIndex::Find(const void* key) const
     }
 }
 
-void CArchive::StoreIndex::Insert(const void* key, std::uint32_t index)
+void ArchiveStoreIndex::Insert(const void* key, std::uint32_t index)
 {
     if (2 * (m_count + 1) > m_slots.size()) {
         Grow();
@@ -46,7 +48,7 @@ void CArchive::StoreIndex::Insert(const void* key, std::uint32_t index)
     ++m_count;
 }
 
-void CArchive::StoreIndex::Grow()
+void ArchiveStoreIndex::Grow()
 {
     std::vector<Slot> old = std::move(m_slots);
     m_slots.assign(old.empty() ? kFirstCapacity : 2 * old.size(), Slot{});

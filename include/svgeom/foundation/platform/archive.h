@@ -20,12 +20,14 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace svgeom {
 
+class ArchiveStoreIndex;
 class CFile;
 
 static_assert(std::endian::native == std::endian::little, "the archive stores values in the host's byte order");
@@ -167,27 +169,6 @@ private:
         UINT schema = kNoSchema;               ///< the stored schema of a class record
         bool isClass = false;
     };
-    /// The indices of what a storing archive has written, by address.
-    class StoreIndex
-    {
-    public:
-        /// The index of `key`, 0 when it has none.
-        std::uint32_t Find(const void* key) const;
-        /// Gives `key`, which has no index yet, the index `index`.
-        void Insert(const void* key, std::uint32_t index);
-
-    private:
-        struct Slot
-        {
-            const void* key = nullptr;
-            std::uint32_t index = 0;
-        };
-        std::size_t SlotOf(const void* key) const;
-        void Grow();
-
-        std::vector<Slot> m_slots; ///< open addressing with linear probing; a power of two long
-        std::size_t m_count = 0;
-    };
     /// A decoded reference tag.
     struct Tag
     {
@@ -249,8 +230,8 @@ private:
     int m_maxDepth = kDefaultMaxDepth;
     int m_depth = 0;
     std::uint32_t m_nextIndex = 1;
-    StoreIndex m_storeIndex;            ///< storing: what was written
-    std::vector<LoadEntry> m_loadTable; ///< loading: by index, 0 unused
+    std::unique_ptr<ArchiveStoreIndex> m_storeIndex; ///< storing: what was written
+    std::vector<LoadEntry> m_loadTable;              ///< loading: by index, 0 unused
 };
 
 /// Reference forms: `ar << object` and `ar >> pointer`, with the class checked on reading.
