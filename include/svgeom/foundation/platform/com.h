@@ -46,7 +46,7 @@ template <typename T>
 T* ObjectFromInterfaceAs(IUnknown* unknown)
 {
     CObject* object = ObjectFromInterface(unknown);
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(object) : nullptr;
+    return object && object->IsKindOf(T::GetThisClass()) ? static_cast<T*>(object) : nullptr;
 }
 
 /// Owns one reference to an interface.
