@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace svgeom::test {
 namespace {
 
@@ -145,10 +147,12 @@ TEST_F(OpenStrip, UpdateReinitialisesNeighboursAtModifiedEnds)
 
 TEST_F(OpenStrip, ConnectorRangeComesFromTheAdjoiningElements)
 {
-    RangeMulti* range = nullptr; // the members only pass it on
-    strip.GetConnectorRange(fixture.Point('b'), *range);
+    // The range type belongs to the 2D geometry; the strip and these members only pass it on.
+    alignas(std::max_align_t) unsigned char storage[sizeof(double)] = {};
+    RangeMulti& range = *reinterpret_cast<RangeMulti*>(storage);
+    strip.GetConnectorRange(fixture.Point('b'), range);
     EXPECT_EQ(ab->rangeQueries, 1);
-    strip.GetConnectorRange(fixture.Point('a'), *range);
+    strip.GetConnectorRange(fixture.Point('a'), range);
     EXPECT_EQ(ab->endRangeQueries, 1);
 }
 

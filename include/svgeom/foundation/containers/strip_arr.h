@@ -37,6 +37,9 @@ public:
     /// n element slots and n + 1 connector slots; new slots are empty.
     void SetSize(int count);
     int GetSize() const { return static_cast<int>(m_arrElem.size()); }
+    /// The element slots as an array: slot i is element i.
+    L* GetAt(int index) const { return m_arrElem.at(static_cast<std::size_t>(index)); }
+    void SetAt(int index, L* element) { m_arrElem.at(static_cast<std::size_t>(index)) = element; }
     /// Empties both arrays, destroying nothing.
     void RemoveAll();
     /// Destroys every connector, then every element, each once, and empties both arrays.

@@ -5,6 +5,7 @@
 #include "svgeom/foundation/containers/strip_base.h"
 
 #include <unordered_set>
+#include <vector>
 
 namespace svgeom {
 
@@ -400,19 +401,29 @@ void StripBase<L, P>::RemoveAll()
 template <typename L, typename P>
 void StripBase<L, P>::ClearLists()
 {
-    std::unordered_set<const void*> destroyed;
-    auto destroyOnce = [&destroyed](auto* member) {
-        if (member != nullptr && destroyed.insert(member).second) {
-            DestroyStripMember(member);
-        }
-    };
+    // Read every entry before destroying anything: a member may be listed twice.
+    std::vector<P*> connectors;
+    std::vector<L*> elements;
+    std::unordered_set<const void*> seen;
     for (POSITION pos = m_listConn.GetHeadPosition(); pos != nullptr;) {
-        destroyOnce(m_listConn.GetNext(pos));
+        P* connector = m_listConn.GetNext(pos);
+        if (connector != nullptr && seen.insert(connector).second) {
+            connectors.push_back(connector);
+        }
     }
     for (POSITION pos = this->GetHeadPosition(); pos != nullptr;) {
-        destroyOnce(this->GetNext(pos));
+        L* element = this->GetNext(pos);
+        if (element != nullptr && seen.insert(element).second) {
+            elements.push_back(element);
+        }
     }
     RemoveAll();
+    for (P* connector : connectors) {
+        DestroyStripMember(connector);
+    }
+    for (L* element : elements) {
+        DestroyStripMember(element);
+    }
 }
 
 template <typename L, typename P>
