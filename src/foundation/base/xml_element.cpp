@@ -15,14 +15,9 @@ std::string Terminated(std::string_view name)
     return std::string(name);
 }
 
-pugi::xml_node TextNode(pugi::xml_node element)
+bool IsText(pugi::xml_node node)
 {
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            return child;
-        }
-    }
-    return {};
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
 } // namespace
@@ -115,7 +110,13 @@ void XmlElement::SetAttribute(std::string_view name, std::string_view value) con
 
 CString XmlElement::GetText() const
 {
-    return xmltext::DecodeBytes(TextNode(XmlAccess::Node(*this)).value());
+    std::string text;
+    for (pugi::xml_node child = XmlAccess::Node(*this).first_child(); child; child = child.next_sibling()) {
+        if (IsText(child)) {
+            text += child.value();
+        }
+    }
+    return xmltext::DecodeBytes(text);
 }
 
 void XmlElement::SetText(std::string_view value) const
@@ -124,11 +125,14 @@ void XmlElement::SetText(std::string_view value) const
     if (!node) {
         return;
     }
-    pugi::xml_node text = TextNode(node);
-    if (!text) {
-        text = node.prepend_child(pugi::node_pcdata);
+    for (pugi::xml_node child = node.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (IsText(child)) {
+            node.remove_child(child);
+        }
+        child = next;
     }
-    text.set_value(xmltext::EncodeBytes(value).c_str());
+    node.prepend_child(pugi::node_pcdata).set_value(xmltext::EncodeBytes(value).c_str());
 }
 
 } // namespace svgeom

@@ -69,6 +69,14 @@ TEST(XmlDocument, ParsesWhatItSavedAndWalksInDocumentOrder)
     EXPECT_FALSE(root.GetChild("S", 2));
     EXPECT_FALSE(document.CreateRoot("Second")) << "a document has one root";
 
+    ASSERT_TRUE(document.Load("<T>ab<![CDATA[<c>]]>d<!-- e -->f<x/></T>"));
+    const XmlElement text = document.GetRoot();
+    EXPECT_EQ(text.GetText(), "ab<c>df") << "the text is all of it, in order";
+    text.SetText("new");
+    EXPECT_EQ(text.GetText(), "new");
+    EXPECT_TRUE(text.GetChild("x")) << "child elements stay";
+
+    ASSERT_TRUE(document.Load("<D Sh=\"23\"><S/><L3/></D>"));
     XmlDocument again;
     ASSERT_TRUE(again.Load(document.Save()));
     EXPECT_EQ(again.Save(), document.Save());

@@ -31,7 +31,7 @@ public:
     Rc4Cipher(Rc4Cipher&&) noexcept;
     Rc4Cipher& operator=(Rc4Cipher&&) noexcept;
 
-    /// Transforms the bytes in place.
+    /// Transforms the bytes in place. A cipher that was moved from has no stream left to use.
     void Crypt(std::span<BYTE> data);
 
 private:

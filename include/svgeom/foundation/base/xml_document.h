@@ -48,9 +48,9 @@ public:
     /// Creates or replaces the attribute.
     void SetAttribute(std::string_view name, std::string_view value) const;
 
-    /// The element's own text (its first text or character-data child); empty for none.
+    /// The element's own text: its text and character-data children, joined; empty for none.
     CString GetText() const;
-    /// Replaces the element's text.
+    /// Replaces the element's text, keeping its child elements.
     void SetText(std::string_view value) const;
 
 private:
