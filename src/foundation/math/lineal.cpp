@@ -25,6 +25,12 @@ bool Lineal::IsSame(const Lineal& other, double tol) const
     return m_bValid == other.m_bValid && m_point.Is(other.m_point, tol) && m_direction.Is(other.m_direction, tol);
 }
 
+void Lineal::Pr() const
+{
+    m_point.Dump(false, true, "Lineal", false);
+    m_direction.Dump(true, true, " along", false);
+}
+
 void Lineal::GetPoint(double t, SMat& out) const
 {
     out = m_point + m_direction * t;

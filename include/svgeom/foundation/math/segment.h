@@ -75,6 +75,10 @@ public:
     /// (farther than tol); 0 otherwise.
     int GetIntersectionPlane(const Plane& plane, SMat& p, double tol = kGeomTol) const;
 
+    /// The location code of a 2D line (`CMLine::ELocn`) for the same place; none becomes off.
+    /// Defined in geo2d, beside the 2D line.
+    static int LocSegmToMLine(ELocn locn);
+
     /// Where the point at signed length t lies: within tol of an end, else between them.
     void GetSegmentPoint(double t, SegmentPoint& out, double tol = kGeomTol) const;
 

@@ -57,6 +57,8 @@ public:
     Plane::ELocn GetPtLocation3D(const SMat& p, const double* normal, double tol = kGeomTol) const;
     /// On a side or at a corner.
     static bool IsOnEdge(int locn);
+    // TODO(Corner2D): To3DLocn, the triangle location of a 2D corner's point location, is
+    // defined beside Corner2D once it exists.
 
     /// The distance of p from the triangle, with the nearest point and where it lies.
     double Dist(const SMat& p, SMat* pNearest = nullptr, SimplPoint* sp = nullptr,
