@@ -76,9 +76,10 @@ TEST(Archive, StringsAndCountsTakeTheirShortestPrefix)
     const std::pair<std::size_t, std::size_t> kCounts[] = {{0, 2}, {0xFFFE, 2}, {0xFFFF, 6}, {0xFFFFFFFF, 6}};
     for (const auto& [count, size] : kCounts) {
         SCOPED_TRACE(count);
-        const Bytes bytes = Store([&](CArchive& ar) { ar.WriteCount(count); });
+        const std::size_t stored = count; // a lambda may not capture a structured binding everywhere
+        const Bytes bytes = Store([&](CArchive& ar) { ar.WriteCount(stored); });
         EXPECT_EQ(bytes.size(), size);
-        Load(bytes, [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), count); });
+        Load(bytes, [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), stored); });
     }
 }
 
