@@ -1,7 +1,7 @@
 # The two everyday commands: `make test` and `make example`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure-release configure-sanitize build test test-sanitize example bench format check-format check-includes clean
+.PHONY: build-clang deps configure-release configure-sanitize build test test-sanitize example bench format check-format check-includes clean
 
 deps:
 	@scripts/install-deps.sh
@@ -41,3 +41,8 @@ check-includes:
 
 clean:
 	@rm -rf build
+
+# The library and its tests under clang, as a second compiler.
+build-clang: deps
+	@cmake --preset clang >/dev/null
+	@cmake --build build/clang -j $(JOBS)

@@ -74,7 +74,9 @@ TEST(Archive, StringsAndCountsTakeTheirShortestPrefix)
     }
     // count, bytes of the count
     const std::pair<std::size_t, std::size_t> kCounts[] = {{0, 2}, {0xFFFE, 2}, {0xFFFF, 6}, {0xFFFFFFFF, 6}};
-    for (const auto& [count, size] : kCounts) {
+    for (const auto& entry : kCounts) {
+        const std::size_t count = entry.first;
+        const std::size_t size = entry.second;
         SCOPED_TRACE(count);
         const std::size_t stored = count; // a lambda may not capture a structured binding everywhere
         const Bytes bytes = Store([&](CArchive& ar) { ar.WriteCount(stored); });

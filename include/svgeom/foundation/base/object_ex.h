@@ -15,6 +15,7 @@ public:
     ObjectEx() = default;
     ~ObjectEx() override = default;
 
+    using RefObj::Execute;
     /// Answers a record about the owner; true when handled. The base handles none.
     virtual bool Execute(QC& record);
     /// Links the owner; the link is weak and the owner clears it with `DetachOwner`.
