@@ -45,7 +45,8 @@ public:
     bool Push(XmlElement element);
     /// Creates a child `name` of the current element (or the root of an empty document) and makes
     /// it current; none when it cannot be created, or when the stack already holds
-    /// `XmlDocument::kMaxDepth` elements, since a deeper document could not be read back.
+    /// `XmlDocument::kMaxDepth` elements, since a deeper document could not be read back. The
+    /// occurrence index returns to 0.
     XmlElement PushElement(std::string_view name);
     /// Storing: as `PushElement`. Loading with `enter`: finds the child `name` of the current
     /// element, at the occurrence index, and makes it current. Loading without `enter`: the caller
