@@ -32,7 +32,7 @@ bool PCExBase::Push(XmlElement element)
 
 XmlElement PCExBase::PushElement(std::string_view name)
 {
-    TakeOccurrence(); // a new element is the only one of its kind
+    TakeOccurrence(); // the index picks among existing children, so it means nothing here
     XmlElement created;
     if (m_elements.size() >= XmlDocument::kMaxDepth) {
         return created;
