@@ -11,12 +11,24 @@ void MFrame::Translate(const SMat& v)
     m_geometry.origin += global;
 }
 
+void MFrame::Translate(double d, int axis)
+{
+    if (axis >= 0 && axis <= 2) {
+        m_geometry.origin += m_geometry.axis[axis] * d;
+    }
+}
+
 void MFrame::Rotate(double angle, int axis)
 {
-    if (axis < 0 || axis > 2) {
-        return;
+    if (axis >= 0 && axis <= 2) {
+        RotateLoc(angle, SMat(axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0));
     }
-    const SMat about = m_geometry.axis[axis];
+}
+
+void MFrame::RotateLoc(double angle, const SMat& localAxis)
+{
+    SMat about = localAxis;
+    ToGlobalVector(about);
     for (SMat& a : m_geometry.axis) {
         a.Rotate(about, angle);
     }

@@ -195,6 +195,15 @@ TEST(MFrame, TranslatesAndRotatesAboutItsOwnAxes)
     ExpectNear(f.GetAxis(2), SMat(1.0, 0.0, 0.0));
     ExpectNear(f.GetOrigin(), SMat(1.0, 1.0, 0.0));
 
+    f.Translate(2.0, 2); // along its own z, now global x
+    ExpectNear(f.GetOrigin(), SMat(3.0, 1.0, 0.0));
+    // About its own diagonal of x and z (global y and x) by a half turn: y flips, x and z swap.
+    MFrame turned = f;
+    turned.RotateLoc(kPi, SMat(3.0, 0.0, 3.0));
+    ExpectNear(turned.GetAxis(0), f.GetAxis(2));
+    ExpectNear(turned.GetAxis(1), -f.GetAxis(1));
+    ExpectNear(turned.GetAxis(2), f.GetAxis(0));
+
     MFrame g;
     g.SetOrigin(2.0, 0.0, 0.0);
     g.Rotate(Lineal(SMat(1.0, 0.0, 0.0), SMat(0.0, 0.0, 1.0)), kHalfPi);

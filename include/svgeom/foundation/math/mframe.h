@@ -85,10 +85,15 @@ public:
     /// Moves the origin along the frame's own axes.
     void Translate(const SMat& v);
     void Translate(double x, double y, double z) { Translate(SMat(x, y, z)); }
+    /// Moves the origin by d along the frame's own axis (0, 1 or 2).
+    void Translate(double d, int axis);
     /// Moves the origin along the global axes.
     void TranslateGlob(const SMat& v) { m_geometry.origin += v; }
     /// Turns the axes right-handedly about the frame's own axis (0, 1 or 2) through the origin.
     void Rotate(double angle, int axis);
+    /// Turns the axes right-handedly about a direction given in the frame's own coordinates,
+    /// through the origin; nothing for a zero direction.
+    void RotateLoc(double angle, const SMat& localAxis);
     /// Turns origin and axes right-handedly about a global line.
     void Rotate(const Lineal& line, double angle);
     /// Reflects origin and all three axes in the plane, which leaves a right-handed frame
