@@ -35,6 +35,23 @@ TEST_F(HexagonStrip, DeletingAnInnerEdgeOpensTheLoopAfterIt)
     EXPECT_TRUE(strip.IsValid());
 }
 
+// Whichever edge goes, the chain that is left starts at its end and runs round to its start.
+TEST_F(HexagonStrip, DeletingAnyEdgeLeavesTheRestInOrder)
+{
+    const std::string names = "abcdef";
+    for (int index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        StripFixture local;
+        TestStrip hexagon;
+        local.Build(hexagon, names, true);
+        ASSERT_TRUE(hexagon.Delete(hexagon.GetElement(index)));
+        const std::string expected = names.substr(index + 1) + names.substr(0, index + 1);
+        EXPECT_EQ(StripFixture::Connectors(hexagon), expected);
+        EXPECT_EQ(hexagon.GetCount(), 5);
+        EXPECT_TRUE(hexagon.IsValid());
+    }
+}
+
 TEST_F(HexagonStrip, DeletingOnAnExplicitlyClosedLoopOpensIt)
 {
     strip.SetClosed(eTriTrue);

@@ -105,6 +105,14 @@ public:
     EModsResult ModifyElement(L* element, P& value);
     void GetConnectorRange(P* connector, RangeMulti& range) const;
     void GetRange(POSITION connPos, RangeMulti& range) const;
+    /// The point of the element at the record's index, at the record's ratio.
+    template <typename Posn = StripPosn>
+    void GetAtPosn(const Posn& position, P& point) const
+    {
+        if (const L* element = this->GetElement(position.m_nIndex)) {
+            element->GetPoint(position.m_dRatio, point);
+        }
+    }
 
     // ----- reordering -----
 

@@ -20,6 +20,7 @@ namespace svgeom {
 
 class Elemt;
 class RangeMulti;
+class StripPosn;
 
 template <typename L, typename P>
 class StripArr : public CObject
@@ -54,6 +55,21 @@ public:
     P* GetConnector(int index) const;
     P* GetFirstPoint() const { return m_arrConn.empty() ? nullptr : m_arrConn.front(); }
     P* GetLastPoint() const { return m_arrConn.empty() ? nullptr : m_arrConn.back(); }
+    /// The last element at ratio 1.
+    template <typename Posn = StripPosn>
+    void GetEndPosn(Posn& position) const
+    {
+        position.Reset();
+        position.Set(GetSize() - 1, 1.0);
+    }
+    /// The point of the element at the record's index, at the record's ratio.
+    template <typename Posn = StripPosn>
+    void GetAtPosn(const Posn& position, P& point) const
+    {
+        if (const L* element = GetElement(position.m_nIndex)) {
+            element->GetPoint(position.m_dRatio, point);
+        }
+    }
     /// The element after (before) element i; round the ends only when `IsClosed`.
     L* GetNextElem(int index) const;
     L* GetPrevElem(int index) const;

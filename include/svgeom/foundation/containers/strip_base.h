@@ -45,6 +45,8 @@ namespace svgeom {
 class C2DPoint;
 class Elemt;
 class RangeMulti;
+class StripPosn;
+class StripPosnBase;
 
 template <typename L, typename P>
 class StripBase : public TWPtrList<L>
@@ -133,6 +135,19 @@ public:
     /// Where the chain starts: the element after the first break found walking backward from the
     /// head; the head itself for a closed loop. Null without elements.
     POSITION GetHeadPosnGeom() const;
+
+    /// Positions on the strip, as records of the 2D geometry (`StripPosn`, `StripPosnBase`): they
+    /// are templates over the record so that the strip stands below it.
+
+    /// The last element at ratio 1.
+    template <typename Posn = StripPosn>
+    void GetEndPosn(Posn& position) const;
+    /// The position at an angle on a closed strip of equally spaced elements round a full turn.
+    template <typename Posn = StripPosnBase>
+    void GetClosedStripPosition(double angle, Posn& position) const;
+    /// The number of connectors between two positions, round the end of a closed strip.
+    template <typename Posn = StripPosnBase>
+    int GetConnectorCount(const Posn& from, const Posn& to) const;
 
     /// Appends each element's start and, after the last element, its end unless that is the
     /// first start.
@@ -251,4 +266,5 @@ protected:
 
 #include "svgeom/foundation/containers/strip_base_copy.h"
 #include "svgeom/foundation/containers/strip_base_edit.h"
+#include "svgeom/foundation/containers/strip_base_positions.h"
 #include "svgeom/foundation/containers/strip_base_query.h"
