@@ -1,0 +1,83 @@
+#pragma once
+/// The interface of an indexed collection of library objects, and `ArrayOIGeom`, the stand-alone
+/// array that hands a list of meshes to a host.
+
+#include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/foundation/platform/com.h"
+#include "svgeom/foundation/platform/ptr_array.h"
+
+#include <memory>
+
+namespace svgeom {
+
+/// An indexed collection; items stand for objects of this library, and indices count from 0.
+struct IArray : IUnknown
+{
+    static constexpr GUID kIid = MakeGuid("87A89B4E-86EE-421D-AC6E-727D8984AC82");
+    virtual HRESULT GetCount(int* count) = 0;
+    /// The element at `index` as the array's element interface, with a reference added.
+    virtual HRESULT GetAt(int index, IUnknown** item) = 0;
+    /// Inserts before `index`; `index` = count appends.
+    virtual HRESULT InsertAt(int index, IUnknown* item) = 0;
+    virtual HRESULT RemoveAt(int index) = 0;
+    virtual HRESULT Add(IUnknown* item) = 0;
+    /// The index of the last element that is the item's object, −1 when none is.
+    virtual HRESULT Find(IUnknown* item, int* index) = 0;
+    virtual HRESULT RemoveAll() = 0;
+
+protected:
+    ~IArray() = default;
+};
+
+/// The id of the base library's second array interface, which `ArrayOIGeom` answers through a wrapper.
+constexpr GUID kIidArray2 = MakeGuid("183F9350-6DE4-4546-8117-0E0E81242D26");
+
+/// Meshes handed out as `IArray`. The array neither holds references to its meshes nor destroys them.
+class ArrayOIGeom : public RefObj
+{
+    SVGEOM_DECLARE_DYNAMIC(ArrayOIGeom)
+public:
+    /// With `ownArray` the object makes an empty array of its own; without, it has none until one
+    /// is attached. `kind` is kept for the creator.
+    explicit ArrayOIGeom(bool ownArray, int kind = 0);
+    ~ArrayOIGeom() override;
+
+    CPtrArray* GetArray() const { return m_pArray; }
+    /// Attaches a caller's array, which the object does not own; the array it owned is destroyed.
+    void AttachArray(CPtrArray* array);
+    int GetKind() const { return m_nKind; }
+
+    /// `IArray` and `IUnknown` with its part, `IArray2` through a new wrapper.
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+private:
+    class XArray : public InterfacePart<ArrayOIGeom, IArray>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        ULONG AddRef() override;
+        ULONG Release() override;
+        HRESULT GetCount(int* count) override;
+        HRESULT GetAt(int index, IUnknown** item) override;
+        HRESULT InsertAt(int index, IUnknown* item) override;
+        HRESULT RemoveAt(int index) override;
+        HRESULT Add(IUnknown* item) override;
+        HRESULT Find(IUnknown* item, int* index) override;
+        HRESULT RemoveAll() override;
+
+    private:
+        CPtrArray* Array() const { return m_pOwner->m_pArray; }
+    };
+    friend class InterfacePart<ArrayOIGeom, IArray>;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+
+    XArray m_xArray{this};
+    std::unique_ptr<CPtrArray> m_ownArray;
+    CPtrArray* m_pArray = nullptr;
+    int m_nKind = 0;
+};
+
+} // namespace svgeom

@@ -1,0 +1,178 @@
+#include "svgeom/core/interface_array.h"
+
+namespace svgeom {
+
+SVGEOM_IMPLEMENT_DYNAMIC(ArrayOIGeom, RefObj)
+
+namespace {
+
+/// The mesh behind an interface pointer, or null.
+CObject* MeshFromInterface(IUnknown* item)
+{
+    CObject* object = ObjectFromInterface(item);
+    // TODO(Mesh): answer null for an object that is not a Mesh.
+    return object;
+}
+
+} // namespace
+
+ArrayOIGeom::ArrayOIGeom(bool ownArray, int kind) : m_nKind(kind)
+{
+    if (ownArray) {
+        m_ownArray = std::make_unique<CPtrArray>();
+        m_pArray = m_ownArray.get();
+    }
+}
+
+ArrayOIGeom::~ArrayOIGeom() = default;
+
+void ArrayOIGeom::AttachArray(CPtrArray* array)
+{
+    m_ownArray.reset();
+    m_pArray = array;
+}
+
+HRESULT ArrayOIGeom::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    if (iid == IArray::kIid || iid == IUnknown::kIid) {
+        *out = static_cast<IArray*>(&m_xArray);
+        AddRef();
+        return status::kOk;
+    }
+    if (iid == kIidArray2) {
+        // TODO(Array2OI): answer a new wrapper made by Array2OI::Create from the m_xArray part.
+        *out = nullptr;
+        return status::kNoInterface;
+    }
+    return RefObj::QueryInterface(iid, out);
+}
+
+HRESULT ArrayOIGeom::XArray::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    return Array() ? m_pOwner->QueryInterface(iid, out) : status::kUnexpected;
+}
+
+ULONG ArrayOIGeom::XArray::AddRef()
+{
+    return Array() ? m_pOwner->AddRef() : static_cast<ULONG>(status::kUnexpected);
+}
+
+ULONG ArrayOIGeom::XArray::Release()
+{
+    return Array() ? m_pOwner->Release() : static_cast<ULONG>(status::kUnexpected);
+}
+
+HRESULT ArrayOIGeom::XArray::GetCount(int* count)
+{
+    if (!Array()) {
+        return status::kUnexpected;
+    }
+    if (!count) {
+        return status::kBadArgument;
+    }
+    *count = Array()->GetSize();
+    return status::kOk;
+}
+
+HRESULT ArrayOIGeom::XArray::GetAt(int index, IUnknown** item)
+{
+    if (!Array()) {
+        return status::kUnexpected;
+    }
+    if (!item || index < 0 || index >= Array()->GetSize()) {
+        return status::kBadArgument;
+    }
+    auto* element = dynamic_cast<RefObj*>(static_cast<CObject*>(Array()->GetAt(index)));
+    if (!element) {
+        *item = nullptr;
+        return status::kUnexpected;
+    }
+    // TODO(Mesh): ask the element for IMesh instead of IUnknown.
+    return element->QueryInterface(IUnknown::kIid, reinterpret_cast<void**>(item));
+}
+
+HRESULT ArrayOIGeom::XArray::InsertAt(int index, IUnknown* item)
+{
+    if (!Array()) {
+        return status::kUnexpected;
+    }
+    if (index < 0 || index > Array()->GetSize()) {
+        return status::kBadIndex;
+    }
+    if (!item) {
+        return status::kBadArgument;
+    }
+    CObject* mesh = MeshFromInterface(item);
+    if (!mesh) {
+        return status::kUnexpected;
+    }
+    Array()->InsertAt(index, mesh);
+    return status::kOk;
+}
+
+HRESULT ArrayOIGeom::XArray::RemoveAt(int index)
+{
+    if (!Array()) {
+        return status::kUnexpected;
+    }
+    if (index < 0 || index >= Array()->GetSize()) {
+        return status::kBadIndex;
+    }
+    Array()->RemoveAt(index);
+    return status::kOk;
+}
+
+HRESULT ArrayOIGeom::XArray::Add(IUnknown* item)
+{
+    if (!Array()) {
+        return status::kUnexpected;
+    }
+    if (!item) {
+        return status::kBadArgument;
+    }
+    CObject* mesh = MeshFromInterface(item);
+    if (!mesh) {
+        return status::kUnexpected;
+    }
+    Array()->Add(mesh);
+    return status::kOk;
+}
+
+HRESULT ArrayOIGeom::XArray::Find(IUnknown* item, int* index)
+{
+    if (!Array()) {
+        return status::kUnexpected;
+    }
+    if (!item || !index) {
+        return status::kBadArgument;
+    }
+    CObject* mesh = ObjectFromInterface(item);
+    if (!mesh) {
+        return status::kUnexpected;
+    }
+    *index = -1;
+    for (int i = Array()->GetSize() - 1; i >= 0; --i) {
+        if (Array()->GetAt(i) == mesh) {
+            *index = i;
+            break;
+        }
+    }
+    return status::kOk;
+}
+
+HRESULT ArrayOIGeom::XArray::RemoveAll()
+{
+    if (!Array()) {
+        return status::kUnexpected;
+    }
+    Array()->RemoveAll();
+    return status::kOk;
+}
+
+} // namespace svgeom
