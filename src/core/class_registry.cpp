@@ -57,15 +57,13 @@ ClassInfo* ClassRegistry::RegisterClass(const CRuntimeClass* rtClass)
     return RegisterClass(rtClass, rtClass->m_lpszClassName, rtClass->m_lpszClassName);
 }
 
-ClassInfo* ClassRegistry::RegisterClass(const CRuntimeClass* rtClass, const CString& shortName,
-                                        const CString& userName)
+ClassInfo* ClassRegistry::RegisterClass(const CRuntimeClass* rtClass, const CString& shortName, const CString& userName)
 {
     return RegisterClass(rtClass, shortName, userName, nullptr, nullptr);
 }
 
-ClassInfo* ClassRegistry::RegisterClass(const CRuntimeClass* rtClass, const CString& shortName,
-                                        const CString& userName, const CRuntimeClass* editorClass,
-                                        const CRuntimeClass* auxClass)
+ClassInfo* ClassRegistry::RegisterClass(const CRuntimeClass* rtClass, const CString& shortName, const CString& userName,
+                                        const CRuntimeClass* editorClass, const CRuntimeClass* auxClass)
 {
     if (!rtClass || IsRegistered(rtClass->m_lpszClassName)) {
         return nullptr;

@@ -36,8 +36,7 @@ SectionInfo* ClassRegistry::RegisterSection(const CString& className, int axialK
     }
     // TODO(SectionInfo): create SectionInfo(short name of the class record, axialKnots, closed,
     // lineCount, hasEdge), list it in m_mapSections under className and answer it.
-    static_cast<void>(axialKnots), static_cast<void>(closed), static_cast<void>(lineCount),
-        static_cast<void>(hasEdge);
+    static_cast<void>(axialKnots), static_cast<void>(closed), static_cast<void>(lineCount), static_cast<void>(hasEdge);
     return nullptr;
 }
 

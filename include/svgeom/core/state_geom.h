@@ -42,9 +42,9 @@ protected:
 enum EStateFailure : std::int32_t
 {
     eFailureNone = 0,
-    eFailureAxiArcModify = 2,     ///< an axial-arc modification failed
-    eFailureUndoRejected = 3,     ///< an undo of a lofted section was rejected
-    eFailureMetricUpdate = 4,     ///< a metric update of a lofted section failed
+    eFailureAxiArcModify = 2, ///< an axial-arc modification failed
+    eFailureUndoRejected = 3, ///< an undo of a lofted section was rejected
+    eFailureMetricUpdate = 4, ///< a metric update of a lofted section failed
 };
 
 class StateGeom

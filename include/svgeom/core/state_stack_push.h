@@ -19,7 +19,8 @@ public:
     PushStack& operator=(const PushStack& other)
     {
         if (this != &other) {
-            m_pData = other.m_nCapacity > 0 ? std::make_unique<T[]>(static_cast<std::size_t>(other.m_nCapacity)) : nullptr;
+            m_pData =
+                other.m_nCapacity > 0 ? std::make_unique<T[]>(static_cast<std::size_t>(other.m_nCapacity)) : nullptr;
             std::copy_n(other.m_pData.get(), other.m_nCount, m_pData.get());
             m_nCount = other.m_nCount;
             m_nCapacity = other.m_nCapacity;
