@@ -45,6 +45,13 @@ double Triangle3D::GetArea() const
     return 0.5 * SMat().CrossProd(m_corner[1] - m_corner[0], m_corner[2] - m_corner[0]).Norm();
 }
 
+void Triangle3D::Dp() const
+{
+    for (int i = 0; i < 3; ++i) {
+        m_corner[i].Dump(true, true, i == 0 ? "Triangle3D" : "          ", false);
+    }
+}
+
 double Triangle3D::GetCornerAngle(int i) const
 {
     if (i < 0 || i > 2) {

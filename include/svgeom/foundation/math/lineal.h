@@ -46,10 +46,10 @@ public:
     double FindPtToLineProjection(const SMat& p, SMat* pFoot = nullptr) const;
     /// The distance of p from the line, with the foot of the perpendicular in pFoot.
     virtual double Dist(const SMat& p, SMat* pFoot = nullptr) const;
-    /// Sends the point and the direction to the debugger output.
-    virtual void Pr() const;
     /// p lies within tol of the line.
     virtual bool Contains(const SMat& p, double tol = kGeomTol) const { return Dist(p) <= tol; }
+    /// Sends the point and the direction to the debugger output.
+    virtual void Pr() const;
     /// The side of the line on which p lies, in the plane through the line with normal n.
     ELocation GetPointLocn(const SMat& p, const SMat& n, double tol = kGeomTol) const;
 

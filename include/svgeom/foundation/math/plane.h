@@ -40,7 +40,6 @@ public:
     double SignedDist(const SMat& p) const { return (p - m_point).Prod(m_direction); }
     /// The unsigned distance of p, with its projection onto the plane in pFoot.
     double Dist(const SMat& p, SMat* pFoot = nullptr) const override;
-    bool Contains(const SMat& p, double tol = kGeomTol) const override { return Dist(p) <= tol; }
     ELocn GetPointLocation(const SMat& p, double tol = kGeomTol) const;
     /// The location of the segment from a to b.
     ESegmLocn GetSegmentLocation(const SMat& a, const SMat& b, double tol = kGeomTol) const;

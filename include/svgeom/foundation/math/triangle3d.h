@@ -38,6 +38,8 @@ public:
     double GetArea() const;
     /// Side i as a segment from corner i to corner i + 1.
     Segment GetSide(int i) const { return Segment(m_corner[i], m_corner[(i + 1) % 3]); }
+    /// Sends the three corners to the debugger output.
+    void Dp() const;
     /// The angle at corner i, in [0, π]; −3π outside 0..2.
     double GetCornerAngle(int i) const;
 
