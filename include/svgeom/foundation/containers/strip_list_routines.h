@@ -8,17 +8,6 @@
 
 namespace svgeom {
 
-/// Calls `Release()` on every item that is not null; the list keeps its nodes.
-template <typename List>
-void ListReleaseAll(const List& list)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
-        if (auto* item = list.GetNext(pos)) {
-            item->Release();
-        }
-    }
-}
-
 /// Inserts `item` so that the list stays in ascending pointer order: after the last node whose
 /// item is lower, or at the head when there is none. With `unique`, an item that is already at
 /// that place is not inserted again and the answer is null; otherwise the new node's position.
