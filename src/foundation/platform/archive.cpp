@@ -126,6 +126,9 @@ void CArchive::Fail(CArchiveException::Cause cause, const std::string& what) con
 void CArchive::Write(const void* buffer, std::size_t count)
 {
     RequireStoring();
+    if (count == 0) {
+        return; // an empty block may come with a null pointer
+    }
     const auto* bytes = static_cast<const BYTE*>(buffer);
     if (m_bufferPos + count <= m_buffer.size()) {
         std::memcpy(m_buffer.data() + m_bufferPos, bytes, count);
@@ -167,6 +170,9 @@ std::size_t CArchive::FillFromFile(std::size_t needed)
 UINT CArchive::Read(void* buffer, UINT count)
 {
     RequireLoading();
+    if (count == 0) {
+        return 0; // an empty block may come with a null pointer
+    }
     auto* bytes = static_cast<BYTE*>(buffer);
     std::size_t done = std::min<std::size_t>(count, m_bufferEnd - m_bufferPos);
     std::memcpy(bytes, m_buffer.data() + m_bufferPos, done);

@@ -309,3 +309,25 @@ TEST(Archive, LargeBlocksPassAroundTheBuffer)
 
 } // namespace
 } // namespace svgeom::testing
+
+namespace svgeom::testing {
+namespace {
+
+TEST(Archive, EmptyBlocksMayComeWithoutMemory)
+{
+    const Bytes bytes = Store([](CArchive& ar) {
+        ar.Write(nullptr, 0);
+        ar << std::int32_t{7};
+    });
+    EXPECT_EQ(bytes.size(), 4u);
+    Load(bytes, [](CArchive& ar) {
+        EXPECT_EQ(ar.Read(nullptr, 0), 0u);
+        ar.ReadExact(nullptr, 0);
+        std::int32_t value = 0;
+        ar >> value;
+        EXPECT_EQ(value, 7);
+    });
+}
+
+} // namespace
+} // namespace svgeom::testing
