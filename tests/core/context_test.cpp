@@ -60,8 +60,8 @@ TEST(ObjectContext, ACopyAsksTheSameQuestionWithoutTheAnswers)
     ObjectContext source;
     Fill(source);
     const ObjectContext copy(source);
-    ExpectQuestionOf(copy, ObjectContext::eParamFindObject, ObjectContext::eFindByObjectType, 21, false, true,
-                     true, true);
+    ExpectQuestionOf(copy, ObjectContext::eParamFindObject, ObjectContext::eFindByObjectType, 21, false, true, true,
+                     true);
     ExpectNoAnswer(copy);
 }
 

@@ -60,36 +60,36 @@ public:
 
     EAttributeSet m_eAttrSet;
     EValidLevel m_eValidLevel;
-    Elemt* m_pElem;   ///< the profile or axial element concerned; the key of its cell strip
-    void* m_pSource;  ///< the command record it was built from; the profile of a command 3
-    void* m_pObject;  ///< the removed section, changed vertex or normal, cut element, changed profile line
-    double m_dValue;  ///< a position along the axial base
-    std::int32_t m_nFirst;       ///< the first cell of a cell range
-    EElemKind m_eElemKind;       ///< the kind of the element concerned
-    EElemKind m_eElemKind2;      ///< a second kind word; notices of the model's structure carry 6
-    Mesh* m_pMesh;               ///< a mesh to attach to cells
-    EAspect m_eAspect;           ///< the aspect of the mesh update that receivers run
-    std::int32_t m_nScope;       ///< `EMmcScope`: where a lofted section searches its modified cell range
-    EModelElem m_eModelElem;     ///< the part of the model concerned
-    std::int32_t m_nAux1;        ///< carried for other modules
-    bool m_bKeepInvalid;         ///< a lofted section keeps invalid geometry that an update leaves
-    bool m_bAux2;                ///< carried for other modules
-    bool m_bResetRange;          ///< the cell matrix's range is searched again after a range search
-    LONG_PTR m_nArg;             ///< argument or result: the section a cut made, an index, a texture, a movement
-    EMmcCommand m_eCommand;      ///< the command word
-    RangeR1 m_cellRange;         ///< cell positions; its bounds truncated are cell indices
-    std::uint32_t m_nSides;      ///< which sides changed: `kMmcSideFirst`, `kMmcSideOpposite`
-    bool m_bClearModified;       ///< after a free-cell update the section's modified flag is cleared
-    double m_dScale;             ///< the model's largest dimension, or a section's largest simplex
-    std::int32_t m_nAux3;        ///< carried for other modules
-    C2DPoint m_point;            ///< carried for other modules
-    std::int32_t m_nAux4;        ///< carried for other modules
-    std::int32_t m_nCode;        ///< a notification code (`EMmcNotifyCode`), or `kMmcCellRangeMarker`
-    std::int32_t m_nLast;        ///< the last cell of a cell range, inclusive
-    std::int32_t m_nAux5;        ///< carried for other modules
-    std::int16_t m_nPass;        ///< 1 after a load or merge; 0 and 1 for the two passes of a cell reset
-    CellSet m_cellSet;           ///< the cells that a cell matrix collects for `eAttrSetCellSet`
-    std::int32_t m_nAux6;        ///< carried for other modules
+    Elemt* m_pElem;          ///< the profile or axial element concerned; the key of its cell strip
+    void* m_pSource;         ///< the command record it was built from; the profile of a command 3
+    void* m_pObject;         ///< the removed section, changed vertex or normal, cut element, changed profile line
+    double m_dValue;         ///< a position along the axial base
+    std::int32_t m_nFirst;   ///< the first cell of a cell range
+    EElemKind m_eElemKind;   ///< the kind of the element concerned
+    EElemKind m_eElemKind2;  ///< a second kind word; notices of the model's structure carry 6
+    Mesh* m_pMesh;           ///< a mesh to attach to cells
+    EAspect m_eAspect;       ///< the aspect of the mesh update that receivers run
+    std::int32_t m_nScope;   ///< `EMmcScope`: where a lofted section searches its modified cell range
+    EModelElem m_eModelElem; ///< the part of the model concerned
+    std::int32_t m_nAux1;    ///< carried for other modules
+    bool m_bKeepInvalid;     ///< a lofted section keeps invalid geometry that an update leaves
+    bool m_bAux2;            ///< carried for other modules
+    bool m_bResetRange;      ///< the cell matrix's range is searched again after a range search
+    LONG_PTR m_nArg;         ///< argument or result: the section a cut made, an index, a texture, a movement
+    EMmcCommand m_eCommand;  ///< the command word
+    RangeR1 m_cellRange;     ///< cell positions; its bounds truncated are cell indices
+    std::uint32_t m_nSides;  ///< which sides changed: `kMmcSideFirst`, `kMmcSideOpposite`
+    bool m_bClearModified;   ///< after a free-cell update the section's modified flag is cleared
+    double m_dScale;         ///< the model's largest dimension, or a section's largest simplex
+    std::int32_t m_nAux3;    ///< carried for other modules
+    C2DPoint m_point;        ///< carried for other modules
+    std::int32_t m_nAux4;    ///< carried for other modules
+    std::int32_t m_nCode;    ///< a notification code (`EMmcNotifyCode`), or `kMmcCellRangeMarker`
+    std::int32_t m_nLast;    ///< the last cell of a cell range, inclusive
+    std::int32_t m_nAux5;    ///< carried for other modules
+    std::int16_t m_nPass;    ///< 1 after a load or merge; 0 and 1 for the two passes of a cell reset
+    CellSet m_cellSet;       ///< the cells that a cell matrix collects for `eAttrSetCellSet`
+    std::int32_t m_nAux6;    ///< carried for other modules
 };
 
 } // namespace svgeom

@@ -11,19 +11,19 @@ namespace svgeom {
 /// The kind of change (`MMC::m_eAttrSet`).
 enum EAttributeSet : std::int32_t
 {
-    eAttrSetAxialFunction = 3,     ///< an axial function changed at `m_dValue`
-    eAttrSetProfileGeometry = 5,   ///< the geometry of a profile point or element changed
-    eAttrSetFrame = 6,             ///< the frame of a section or scene item changed
-    eAttrSetTexture = 7,           ///< a texture or its mapping changed
-    eAttrSetCellSet = 9,           ///< a set of cells is modified
-    eAttrSetCurrentSection = 10,   ///< the model makes its current section current again
-    eAttrSetAppearance = 12,       ///< an appearance change reported to a section
-    eAttrSetMesh = 14,             ///< a mesh changed, in geometry or topology
-    eAttrSetRawUserData = 15,      ///< the model's raw user data goes
-    eAttrSetCellRange = 16,        ///< reset a range of cells
-    eAttrSetModelStructure = 17,   ///< the model's structure changed
-    eAttrSetFromCommand = 19,      ///< built from an inter-module command record
-    eAttrSetGeneral = 21,          ///< the default; with pass 1 the initialisation after a load or merge
+    eAttrSetAxialFunction = 3,   ///< an axial function changed at `m_dValue`
+    eAttrSetProfileGeometry = 5, ///< the geometry of a profile point or element changed
+    eAttrSetFrame = 6,           ///< the frame of a section or scene item changed
+    eAttrSetTexture = 7,         ///< a texture or its mapping changed
+    eAttrSetCellSet = 9,         ///< a set of cells is modified
+    eAttrSetCurrentSection = 10, ///< the model makes its current section current again
+    eAttrSetAppearance = 12,     ///< an appearance change reported to a section
+    eAttrSetMesh = 14,           ///< a mesh changed, in geometry or topology
+    eAttrSetRawUserData = 15,    ///< the model's raw user data goes
+    eAttrSetCellRange = 16,      ///< reset a range of cells
+    eAttrSetModelStructure = 17, ///< the model's structure changed
+    eAttrSetFromCommand = 19,    ///< built from an inter-module command record
+    eAttrSetGeneral = 21,        ///< the default; with pass 1 the initialisation after a load or merge
 };
 
 /// How much derived state a change invalidates (`MMC::m_eValidLevel`); larger levels keep more.

@@ -20,47 +20,47 @@ public:
     /// without answering.
     enum EParam : std::int32_t
     {
-        eParamCountSimplexes = 0,            ///< adds the triangle count to `m_nResult`
-        eParamCountStrips = 1,               ///< adds 1 for each section with geometry
-        eParamCountPatches = 2,              ///< adds the patch count of lofted sections
-        eParamAnyClipPlane = 3,              ///< 1 when a section's own clip plane is enabled
-        eParamIsNotMesh = 4,                 ///< 1 from sections, 0 from mesh sections
-        eParamAnyNonMesh = 5,                ///< 1 from the first section that is no mesh section
-        eParamResolutionRange = 6,           ///< running minimum and maximum of the resolution; a setter too
-        eParamLayer = 7,                     ///< setter: show or hide by layer name
-        eParamUserData = 8,                  ///< setter: show or hide by user integer
-        eParamAnyMeshedCell = 10,            ///< 1 when a cell or flat region has triangles
-        eParamFindSectionById = 11,          ///< the section whose hash is `m_nParam`
-        eParamFindSectionByName = 12,        ///< the first section whose name contains the text at `m_nParam`
-        eParamIsInFamily = 14,               ///< 1 when `m_nParam` is the section or a descendant
-        eParamItemState = 15,                ///< items whose visibility differs from `m_bFlag`
-        eParamCollectSharedClipPlanes = 16,  ///< appends clip planes to the list at `m_nResult`
-        eParamSampler = 17,                  ///< the sampling step in `m_dResult`
-        eParamIncludeDims = 18,              ///< grows the box at `m_nResult` by each section's dimensions
-        eParamOrientedBox = 19,              ///< the oriented box at `m_nResult` of a section and its family
-        eParamFirstNonEmpty = 20,            ///< the first section that is not empty
-        eParamFindVertex = 21,               ///< the position of the vertex `m_nResult` in its mesh
-        eParamMeshClosed = 22,               ///< the mesh's closed word
-        eParamStdShapeFlag = 23,             ///< setter: the model's standard-shapes flag
-        eParamVertexIndexEx = 24,            ///< the index of a vertex, from the mesh's extension layer
-        eParamVertexExInterface = 25,        ///< an interface of a vertex's extension object
-        eParamFindObject = 27,               ///< the first object of a type
-        eParamIsSticky = 29,                 ///< 1 from a sticky rectangle
-        eParamSelect = 30,                   ///< setter: every section's selection flag
-        eParamItemMarked = 31,               ///< items of other modules that mark themselves
-        eParamItemHolds = 32,                ///< the first item that holds the object `m_nResult2`
-        eParamCountNormals = 33,             ///< the number of vertex normals, repaired on request
-        eParamFindSmoothVertex = 34,         ///< the first vertex with fewer than two normals
-        eParamIsFaceted = 35,                ///< 1 for a mesh of facets with sharp normals
-        eParamCountSections = 36,            ///< adds 1 for each section
-        eParamIsLine = 37,                   ///< the geometric kind in `m_nResult2` (`EGeomKind`)
-        eParamIsSwept = 38,                  ///< 1 from lofted and revolved sections
-        eParamSetVisible = 39,               ///< setter: item visibility without a modification level
-        eParamCollectVertices = 40,          ///< appends position and normal records to the list at `m_nResult2`
-        eParamCountClipPlanes = 41,          ///< enabled, enabled and shown, and shown clip planes
-        eParamSymmetryCount = 42,            ///< the section's symmetry count
-        eParamValidWithoutDims = 43,         ///< 0 from sections
-        eParamAnyTexturedStrip = 44,         ///< 1 when a cell strip or the material carries a texture
+        eParamCountSimplexes = 0,           ///< adds the triangle count to `m_nResult`
+        eParamCountStrips = 1,              ///< adds 1 for each section with geometry
+        eParamCountPatches = 2,             ///< adds the patch count of lofted sections
+        eParamAnyClipPlane = 3,             ///< 1 when a section's own clip plane is enabled
+        eParamIsNotMesh = 4,                ///< 1 from sections, 0 from mesh sections
+        eParamAnyNonMesh = 5,               ///< 1 from the first section that is no mesh section
+        eParamResolutionRange = 6,          ///< running minimum and maximum of the resolution; a setter too
+        eParamLayer = 7,                    ///< setter: show or hide by layer name
+        eParamUserData = 8,                 ///< setter: show or hide by user integer
+        eParamAnyMeshedCell = 10,           ///< 1 when a cell or flat region has triangles
+        eParamFindSectionById = 11,         ///< the section whose hash is `m_nParam`
+        eParamFindSectionByName = 12,       ///< the first section whose name contains the text at `m_nParam`
+        eParamIsInFamily = 14,              ///< 1 when `m_nParam` is the section or a descendant
+        eParamItemState = 15,               ///< items whose visibility differs from `m_bFlag`
+        eParamCollectSharedClipPlanes = 16, ///< appends clip planes to the list at `m_nResult`
+        eParamSampler = 17,                 ///< the sampling step in `m_dResult`
+        eParamIncludeDims = 18,             ///< grows the box at `m_nResult` by each section's dimensions
+        eParamOrientedBox = 19,             ///< the oriented box at `m_nResult` of a section and its family
+        eParamFirstNonEmpty = 20,           ///< the first section that is not empty
+        eParamFindVertex = 21,              ///< the position of the vertex `m_nResult` in its mesh
+        eParamMeshClosed = 22,              ///< the mesh's closed word
+        eParamStdShapeFlag = 23,            ///< setter: the model's standard-shapes flag
+        eParamVertexIndexEx = 24,           ///< the index of a vertex, from the mesh's extension layer
+        eParamVertexExInterface = 25,       ///< an interface of a vertex's extension object
+        eParamFindObject = 27,              ///< the first object of a type
+        eParamIsSticky = 29,                ///< 1 from a sticky rectangle
+        eParamSelect = 30,                  ///< setter: every section's selection flag
+        eParamItemMarked = 31,              ///< items of other modules that mark themselves
+        eParamItemHolds = 32,               ///< the first item that holds the object `m_nResult2`
+        eParamCountNormals = 33,            ///< the number of vertex normals, repaired on request
+        eParamFindSmoothVertex = 34,        ///< the first vertex with fewer than two normals
+        eParamIsFaceted = 35,               ///< 1 for a mesh of facets with sharp normals
+        eParamCountSections = 36,           ///< adds 1 for each section
+        eParamIsLine = 37,                  ///< the geometric kind in `m_nResult2` (`EGeomKind`)
+        eParamIsSwept = 38,                 ///< 1 from lofted and revolved sections
+        eParamSetVisible = 39,              ///< setter: item visibility without a modification level
+        eParamCollectVertices = 40,         ///< appends position and normal records to the list at `m_nResult2`
+        eParamCountClipPlanes = 41,         ///< enabled, enabled and shown, and shown clip planes
+        eParamSymmetryCount = 42,           ///< the section's symmetry count
+        eParamValidWithoutDims = 43,        ///< 0 from sections
+        eParamAnyTexturedStrip = 44,        ///< 1 when a cell strip or the material carries a texture
     };
 
     /// What `m_nResult` asks of `eParamFindObject`.
@@ -100,12 +100,12 @@ public:
     void Construct();
 
     EParam m_eParam = eParamCountSimplexes;
-    LONG_PTR m_nResult = 0;  ///< the main result, or an input of the asker (a list, a box, a sub-kind)
-    LONG_PTR m_nParam = 0;   ///< the argument (hash, text, section, type, marker), or a second result
-    double m_dResult = 0.0;  ///< a real result
-    LONG_PTR m_nResult2 = 0; ///< a further result (found object, geometric kind, count), or a list to fill
-    CString m_strText;       ///< a text argument
-    bool m_bRecurse = true;  ///< the query goes on to child sections and items
+    LONG_PTR m_nResult = 0;   ///< the main result, or an input of the asker (a list, a box, a sub-kind)
+    LONG_PTR m_nParam = 0;    ///< the argument (hash, text, section, type, marker), or a second result
+    double m_dResult = 0.0;   ///< a real result
+    LONG_PTR m_nResult2 = 0;  ///< a further result (found object, geometric kind, count), or a list to fill
+    CString m_strText;        ///< a text argument
+    bool m_bRecurse = true;   ///< the query goes on to child sections and items
     bool m_bSkipSelf = false; ///< the object gives no answer of its own and only passes the query on
     bool m_bFlag = false;     ///< a boolean argument
     bool m_bAnswered = false; ///< the question is settled; no further object is visited

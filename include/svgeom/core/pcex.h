@@ -25,8 +25,7 @@ public:
     /// A context for reading through `writer`, which creates the objects of the tags it knows.
     PCEx(PC* pc, XmlDocument* document, Model* model, XMLWriter* writer)
         : PCExBase(pc, document), m_pModel(model), m_pWriter(writer)
-    {
-    }
+    {}
     ~PCEx() override = default;
 
     /// The context's own fields back to zero: no model, no object being read, no factory.
