@@ -2,9 +2,18 @@
 
 #include "svgeom/foundation/base/angle_constants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace svgeom {
+
+namespace {
+
+/// How many units in the last place a difference may miss a full turn by and still be one.
+constexpr double kFullTurnUlps = 8.0;
+
+} // namespace
 
 S1& S1::operator=(double angle)
 {
@@ -52,8 +61,11 @@ double S1::diff(double a, double b, bool bPositive)
     if (!bPositive) {
         return Factorize(d);
     }
-    if (d == kTwoPi) {
-        return d;
+    // A full turn computed as (a + 2π) − a may miss 2π by rounding; it still is a full turn.
+    const double rounding =
+        kFullTurnUlps * std::numeric_limits<double>::epsilon() * std::max({std::fabs(a), std::fabs(b), kTwoPi});
+    if (std::fabs(d - kTwoPi) <= rounding) {
+        return kTwoPi;
     }
     double turned = std::fmod(d, kTwoPi);
     if (turned < 0.0) {

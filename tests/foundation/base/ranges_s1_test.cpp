@@ -35,6 +35,10 @@ TEST(S1, DifferencesAndTheShorterWay)
     EXPECT_NEAR(S1::diff(-3.0, 3.0), kTwoPi - 6.0, 1e-15);
     EXPECT_NEAR(S1::diff(-1.0, 0.0, true), kTwoPi - 1.0, 1e-15);
     EXPECT_EQ(S1::diff(kPi, -kPi, true), kTwoPi); // a full turn keeps it
+    for (const double a : {2.1000000000000005, 3000.0, -2.9}) {
+        EXPECT_EQ(S1::diff(a + kTwoPi, a, true), kTwoPi) << a; // even when rounding misses it
+        EXPECT_TRUE(RangeS1(a, a + kTwoPi).IsFull()) << a;
+    }
     EXPECT_EQ(S1::diff(1.0, 1.0, true), 0.0);
     // From 3 to −3 the shorter way crosses the cut at ±π.
     const S1 middle = S1(3.0).GetSegmentPoint(S1(-3.0), 0.5);
