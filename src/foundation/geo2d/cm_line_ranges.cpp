@@ -1,5 +1,6 @@
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/foundation/geo2d/range_multi.h"
+#include "svgeom/foundation/math/range2d.h"
 
 namespace svgeom {
 
@@ -38,6 +39,16 @@ void CMLine::GetConnectorRange(int coord, bool atStart, const CMLine* other, boo
         other->GetEndCoordRange(coord, !atStart, cartesian, theirs);
         range.Intersect(theirs);
     }
+}
+
+void CMLine::GetRange(Range2D& range) const
+{
+    range.SetEmpty();
+    if (!m_pP || !m_pQ) {
+        return;
+    }
+    range.Include(GetMinVal(0, nullptr), GetMinVal(1, nullptr));
+    range.Include(GetMaxVal(0, nullptr), GetMaxVal(1, nullptr));
 }
 
 void C2DPoint::GetRange(RangeMulti& range) const

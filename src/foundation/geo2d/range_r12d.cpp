@@ -6,35 +6,19 @@
 
 namespace svgeom {
 
-void RangeR12D::Set(double x0, double x1, double y0, double y1)
-{
-    m_x.Set(x0, x1);
-    m_y.Set(y0, y1);
-}
-
-void RangeR12D::SetEmpty()
-{
-    m_x.SetEmpty();
-    m_y.SetEmpty();
-}
-
-void RangeR12D::Include(double x, double y)
-{
-    m_x.Include(x);
-    m_y.Include(y);
-}
-
 double RangeR12D::GetMaxDimension() const
 {
     if (IsEmpty()) {
         return -1;
     }
-    return std::max(m_x.GetLength(), m_y.GetLength());
+    return std::max(GetRange(0).GetLength(), GetRange(1).GetLength());
 }
 
 bool RangeR12D::IsInOpen(double x, double y, double tol) const
 {
-    return x > m_x.GetMin() + tol && x < m_x.GetMax() - tol && y > m_y.GetMin() + tol && y < m_y.GetMax() - tol;
+    const RangeR1& xs = GetRange(0);
+    const RangeR1& ys = GetRange(1);
+    return x > xs.GetMin() + tol && x < xs.GetMax() - tol && y > ys.GetMin() + tol && y < ys.GetMax() - tol;
 }
 
 bool RangeR12D::IsOpenIntersection(const RangeR12D& other, double margin) const
@@ -57,18 +41,14 @@ bool RangeR12D::Contains(const RangeR12D& other, double tol) const
     if (IsEmpty() || other.IsEmpty()) {
         return false;
     }
-    return m_x.In(other.m_x.GetMin(), tol) && m_x.In(other.m_x.GetMax(), tol) && m_y.In(other.m_y.GetMin(), tol) &&
-           m_y.In(other.m_y.GetMax(), tol);
-}
-
-void RangeR12D::ToUniQuad(double& u, double& v, bool clamp) const
-{
-    u = m_x.GetRatio(u);
-    v = m_y.GetRatio(v);
-    if (clamp) {
-        u = std::clamp(u, 0.0, 1.0);
-        v = std::clamp(v, 0.0, 1.0);
+    for (int axis = 0; axis < 2; ++axis) {
+        const RangeR1& mine = GetRange(axis);
+        const RangeR1& theirs = other.GetRange(axis);
+        if (!mine.In(theirs.GetMin(), tol) || !mine.In(theirs.GetMax(), tol)) {
+            return false;
+        }
     }
+    return true;
 }
 
 void RangeR12D::SetLength(int axis, double length, int anchor, bool keepAspect)
@@ -105,14 +85,15 @@ XmlElement RangeR12D::PersistXML(PCExBase& pc)
     if (!element) {
         return element;
     }
-    double x0 = m_x.GetMin();
-    double x1 = m_x.GetMax();
-    double y0 = m_y.GetMin();
-    double y1 = m_y.GetMax();
+    double x0 = GetRange(0).GetMin();
+    double x1 = GetRange(0).GetMax();
+    double y0 = GetRange(1).GetMin();
+    double y1 = GetRange(1).GetMax();
     const bool read = pc.PersistDouble("X0", x0) && pc.PersistDouble("X1", x1) && pc.PersistDouble("Y0", y0) &&
                       pc.PersistDouble("Y1", y1);
     if (read && pc.IsLoading()) {
-        Set(x0, x1, y0, y1);
+        GetRange(0).Set(x0, x1);
+        GetRange(1).Set(y0, y1);
     }
     pc.PopElement();
     return element;

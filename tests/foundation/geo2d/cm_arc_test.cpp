@@ -1,5 +1,6 @@
 #include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/geo2d/range_multi.h"
+#include "svgeom/foundation/math/range2d.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,10 @@ TEST(CMArc, ArcOverTenWithCurvatureMinusATenth)
     EXPECT_NEAR(arc.GetMaxVal(1, &at), 10 - 5 * std::sqrt(3.0) + 2, 1e-12);
     EXPECT_NEAR(at, 5, 1e-12);
     EXPECT_NEAR(arc.GetMinVal(1, &at), 2, 1e-15);
+    Range2D extent;
+    arc.GetRange(extent);
+    EXPECT_NEAR(extent.GetRange(1).GetMax(), 12 - 5 * std::sqrt(3.0), 1e-12);
+    EXPECT_EQ(extent.GetRange(0), RangeR1(0, 10));
 }
 
 TEST(CMArc, PositiveCurvatureRunsCounterClockwise)

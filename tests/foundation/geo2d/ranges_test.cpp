@@ -9,14 +9,14 @@ namespace {
 
 TEST(RangeR12D, RectangleTests)
 {
-    RangeR12D rect(0, 4, 0, 2);
+    RangeR12D rect(0, 0, 4, 2);
     EXPECT_EQ(rect.GetMaxDimension(), 4);
     EXPECT_LT(RangeR12D().GetMaxDimension(), 0);
     EXPECT_TRUE(rect.IsInOpen(1, 1));
     EXPECT_FALSE(rect.IsInOpen(0, 1));
-    EXPECT_TRUE(rect.IsOpenIntersection(RangeR12D(4.0005, 6, 0, 1), 0.001));
-    EXPECT_FALSE(rect.IsOpenIntersection(RangeR12D(4.01, 6, 0, 1), 0.001));
-    EXPECT_TRUE(rect.Contains(RangeR12D(1, 2, 0, 2)));
+    EXPECT_TRUE(rect.IsOpenIntersection(RangeR12D(4.0005, 0, 6, 1), 0.001));
+    EXPECT_FALSE(rect.IsOpenIntersection(RangeR12D(4.01, 0, 6, 1), 0.001));
+    EXPECT_TRUE(rect.Contains(RangeR12D(1, 0, 2, 2)));
 
     double u = 3;
     double v = 3;
@@ -27,9 +27,9 @@ TEST(RangeR12D, RectangleTests)
     EXPECT_EQ(v, 1);
 
     rect.SetLength(0, 2, RangeR12D::eAnchorCentre, true);
-    EXPECT_EQ(rect, RangeR12D(1, 3, 0.5, 1.5));
+    EXPECT_EQ(rect, RangeR12D(1, 0.5, 3, 1.5));
     rect.SetLength(1, 4, RangeR12D::eAnchorMin, false);
-    EXPECT_EQ(rect, RangeR12D(1, 3, 0.5, 4.5));
+    EXPECT_EQ(rect, RangeR12D(1, 0.5, 3, 4.5));
 }
 
 TEST(RangeMulti, SizesAndResets)

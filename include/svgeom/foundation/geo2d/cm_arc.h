@@ -103,8 +103,7 @@ public:
     /// [−2/c, 2/c] when `param` is the curvature's address (unbounded for a zero chord), the end
     /// coordinate range when it is a coordinate of an end, else unbounded.
     void GetRange(const double* param, RangeR1& range) const;
-    // TODO(Range2D): GetRange(Range2D&), the arc's extent with its bulge, once the math library's
-    // 2D range has landed; GetMinVal and GetMaxVal give the same extremes meanwhile.
+    using CMLine::GetRange;
 
     /// Gives the arc a form by angles: centre, radius and the angles of its two bounds.
     void Define(const C2DPoint& centre, double radius, double a0, double a1);

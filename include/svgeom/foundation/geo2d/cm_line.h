@@ -17,6 +17,7 @@
 
 namespace svgeom {
 
+class Range2D;
 class RangeMulti;
 class RangeR1;
 
@@ -127,6 +128,8 @@ public:
     /// receives the other coordinate of that point.
     virtual double GetMinVal(int coord, double* at) const;
     virtual double GetMaxVal(int coord, double* at) const;
+    /// The element's extent, bulge included; empty without ends.
+    void GetRange(Range2D& range) const;
 
     /// The element with both ends at new places: 1 when it changed, 0 when not, −1 without ends.
     virtual EModsResult Modify(const C2DPoint& p, const C2DPoint& q);
