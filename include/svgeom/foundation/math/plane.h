@@ -48,8 +48,9 @@ public:
     /// both on, undefined when either is.
     static ESegmLocn GetSegmLocn(ELocn a, ELocn b);
     static ESegmLocn ToSegmLocn(ELocn location) { return static_cast<ESegmLocn>(location); }
-    // TODO(Corner2D): ToPlaneLocation, the plane location of a 2D corner's segment location, is
-    // defined beside Corner2D once it exists.
+    /// The plane location of a 2D corner's segment location: inside behind, on a side on,
+    /// outside in front, crossing as crossing. Defined beside the corner (geo2d).
+    static ESegmLocn ToPlaneLocation(int cornerSegmentLocation);
 
     /// Reflects a point in the plane.
     void Mirror(SMat& p) const;

@@ -59,8 +59,9 @@ public:
     Plane::ELocn GetPtLocation3D(const SMat& p, const double* normal, double tol = kGeomTol) const;
     /// On a side or at a corner.
     static bool IsOnEdge(int locn);
-    // TODO(Corner2D): To3DLocn, the triangle location of a 2D corner's point location, is
-    // defined beside Corner2D once it exists.
+    /// The triangle location of a 2D corner's point location: inside, side for a side, corner
+    /// for the apex, outside. Defined beside the corner (geo2d).
+    static SimplPointBase::ELocn To3DLocn(int cornerPointLocation);
 
     /// The distance of p from the triangle, with the nearest point and where it lies.
     double Dist(const SMat& p, SMat* pNearest = nullptr, SimplPoint* sp = nullptr,
