@@ -11,7 +11,7 @@ target_link_libraries(svgeom_test_support PUBLIC svgeom GTest::gtest)
 target_compile_options(svgeom_test_support PRIVATE ${SVGEOM_WARNINGS})
 
 file(GLOB_RECURSE SVGEOM_TEST_SOURCES CONFIGURE_DEPENDS ${SVGEOM_TEST_ROOT}/*.cpp)
-list(FILTER SVGEOM_TEST_SOURCES EXCLUDE REGEX "/tests/support/")
+list(FILTER SVGEOM_TEST_SOURCES EXCLUDE REGEX "/tests/support/|/tests/core/probe/")
 set(SVGEOM_TEST_FOLDERS)
 foreach(source IN LISTS SVGEOM_TEST_SOURCES)
     get_filename_component(folder ${source} DIRECTORY)
@@ -34,3 +34,13 @@ foreach(folder IN LISTS SVGEOM_TEST_FOLDERS)
     set_tests_properties(${name} PROPERTIES LABELS ${label} WORKING_DIRECTORY ${folder}
         ENVIRONMENT "SVGEOM_TEST_DATA=${SVGEOM_TEST_ROOT}/data")
 endforeach()
+
+# The library opened with dlopen: in-process by the core tests, and by a program that does not link
+# it, so that its unload really runs.
+target_compile_definitions(svgeom_test_core PRIVATE SVGEOM_LIBRARY_FILE="$<TARGET_FILE:svgeom>")
+target_link_libraries(svgeom_test_core PRIVATE ${CMAKE_DL_LIBS})
+add_executable(svgeom_dlopen_probe ${SVGEOM_TEST_ROOT}/core/probe/dlopen_probe.cpp)
+target_link_libraries(svgeom_dlopen_probe PRIVATE ${CMAKE_DL_LIBS})
+add_dependencies(svgeom_dlopen_probe svgeom)
+add_test(NAME core_dlopen COMMAND svgeom_dlopen_probe $<TARGET_FILE:svgeom>)
+set_tests_properties(core_dlopen PROPERTIES LABELS core)

@@ -18,6 +18,8 @@ public:
         eInvalidGeometry = 1,
         /// A request beyond what the geometry offers; `m_dValue` tells what there is.
         eOutOfRange = 2,
+        /// An archive whose schema the library does not know.
+        eUnknownSchema = 4,
     };
 
     explicit GeometryException(std::string message);

@@ -1,0 +1,17 @@
+#include "svgeom/module/default_modules.h"
+
+namespace svgeom {
+
+void RegisterDefaultModules()
+{
+    // Each default module registers with `DynaModule::ERegistration::KeepExisting`, so that a host
+    // module under the same id keeps answering.
+    // TODO(MaterialBase): default graphics module: a plain material and a plain texture.
+    // TODO(MeshGeomBase): default geometry-extension module: normals by crease angle, the topology
+    // layer of a mesh with its connectivity query.
+    // TODO(ModelWriter): default data-exchange module: a temporary model path, native load and save,
+    // normal repair.
+    // TODO(ViewPoint): default view module: the type ids of labels and view points, a plain label.
+}
+
+} // namespace svgeom

@@ -1,0 +1,67 @@
+// The members of the module object that make or reach objects of the scene, the sections and the
+// debug channel.
+
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/platform/status.h"
+
+namespace svgeom {
+
+namespace {
+
+constexpr std::int32_t kSegmentStripSection = QC::eQcObjSegmentStripSection;
+constexpr std::int32_t kPointArraySection = QC::eQcObjPointArraySection;
+
+} // namespace
+
+void DynaModuleC::TellModelItIsMain(Model* /*model*/, bool /*main*/)
+{
+    // TODO(Model): model->SetMainModel(main).
+}
+
+bool DynaModuleC::CreateUnansweredModel(QC& record)
+{
+    if (record.m_eKind != eQcCreateObject || record.m_eObjectType != QC::eQcObjModel || record.m_pResult) {
+        return false;
+    }
+    // TODO(Model): record.m_pResult = new Model, and answer true.
+    return false;
+}
+
+bool DynaModuleC::DumpFrustum(QC& /*record*/)
+{
+    // TODO(StateGeomDbg): theState's debug object DumpFrustum(record.m_pObject, record.m_bFlag[0]), and
+    // answer true.
+    return false;
+}
+
+bool DynaModuleC::AnswerDebugStreamName(QC& /*record*/)
+{
+    // TODO(StateGeomDbg): copy theState's debug object's GetCurStreamName() with its terminating zero
+    // into the buffer of record.m_pResult (record.m_nArg[0] bytes, cut to fit), and answer true.
+    return false;
+}
+
+HRESULT DynaModuleC::AnswerByDebugObject(QC& /*record*/)
+{
+    // TODO(StateGeomDbg): theState's debug object QueryInterface(*record.m_pInterfaceID, &record.m_pResult).
+    return status::kNoInterface;
+}
+
+HRESULT DynaModuleC::CreateSectionInterface(QC& record)
+{
+    switch (record.m_nArg[0]) {
+    case kSegmentStripSection:
+        // TODO(SegmentStripSection): a new section into record.m_pArg[0], and its QueryInterface for
+        // the record's id into record.m_pResult; its status.
+        return status::kNoInterface;
+    case kPointArraySection:
+        // TODO(PointArraySection): a new section into record.m_pArg[0], and its QueryInterface for the
+        // record's id into record.m_pResult; its status.
+        return status::kNoInterface;
+    default:
+        return status::kNoInterface;
+    }
+}
+
+} // namespace svgeom

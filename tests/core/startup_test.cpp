@@ -1,0 +1,143 @@
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/geom_schema.h"
+#include "svgeom/core/geom_start.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/foundation/platform/archive.h"
+#include "svgeom/foundation/platform/file.h"
+#include "svgeom/foundation/platform/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace svgeom {
+namespace {
+
+TEST(Startup, LoadedModuleObjectKeepsItsIdentity)
+{
+    EXPECT_EQ(pDynaModuleGeom, &dynaModuleGeom);
+    EXPECT_EQ(dynaModuleGeom.GetID(), DMID_GEOM);
+    EXPECT_EQ(dynaModuleGeom.GetModule(), 119u);
+    EXPECT_EQ(dynaModuleGeom.GetVersionMajor(), 6);
+    EXPECT_EQ(dynaModuleGeom.GetVersionMinor(), 0);
+    EXPECT_EQ(dynaModuleGeom.GetConfig(), DynaModule::eConfigStandard);
+    EXPECT_FALSE(dynaModuleGeom.GetModuleName().empty());
+    EXPECT_EQ(GeomExtensionModule().hModule, &dynaModuleGeom);
+}
+
+TEST(Startup, InitGeomDllStartsTheModuleAndRegistersClassesOnce)
+{
+    EXPECT_EQ(InitGeomDll(nullptr, DynaModule::eConfigStandard, nullptr), 1);
+    EXPECT_TRUE(dynaModuleGeom.AreClassesRegistered());
+    EXPECT_TRUE(GeomExtensionModule().bInitialized);
+    EXPECT_EQ(DynaModule::Find(DMID_GEOM), &dynaModuleGeom);
+    EXPECT_EQ(dynaModuleGeom.GetConfiguration(), DynaModule::eConfigStandard);
+
+    EXPECT_EQ(InitGeomDll(reinterpret_cast<void*>(1), DynaModule::eConfigStandard, reinterpret_cast<void*>(2)), 1);
+    EXPECT_TRUE(dynaModuleGeom.AreClassesRegistered());
+    EXPECT_EQ(DynaModule::Find(DMID_GEOM), &dynaModuleGeom);
+}
+
+TEST(Startup, WrongConfigurationIsReportedOnceAndKept)
+{
+    std::vector<std::string> shown;
+    MessageHandler previous = SetMessageHandler([&shown](std::string_view text, std::string_view, UINT) {
+        shown.emplace_back(text);
+        return IDOK;
+    });
+    const auto wrong = static_cast<DynaModule::EConfiguration>(2);
+    EXPECT_EQ(InitGeomDll(nullptr, wrong, nullptr), 1);
+    SetMessageHandler(previous);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Wrong configuration of svcore.dll linked");
+    EXPECT_EQ(dynaModuleGeom.GetConfiguration(), wrong);
+    EXPECT_EQ(dynaModuleGeom.GetConfig(), DynaModule::eConfigStandard);
+    EXPECT_EQ(DynaModule::Find(DMID_GEOM), &dynaModuleGeom);
+
+    InitGeomDll(nullptr, DynaModule::eConfigStandard, nullptr);
+}
+
+TEST(Startup, ModulePathNamesTheLoadedLibrary)
+{
+    const CString path = dynaModuleGeom.GetModulePath();
+    EXPECT_NE(path.find("libsvgeom"), CString::npos) << path;
+    EXPECT_EQ(dynaModuleGeom.GetModulePath(), path);
+    const CString folder = dynaModuleGeom.GetInstallFolder();
+    EXPECT_FALSE(folder.empty());
+    EXPECT_EQ(path.rfind(folder, 0), 0u);
+}
+
+/// A loading archive whose next object record carries `schema`.
+class SchemaArchive
+{
+public:
+    explicit SchemaArchive(UINT schema, CArchive::Mode mode = CArchive::load) : m_archive(&m_file, mode)
+    {
+        m_archive.SetObjectSchema(schema);
+    }
+    CArchive& Get() { return m_archive; }
+
+private:
+    CMemFile m_file;
+    CArchive m_archive;
+};
+
+class CurrentSchema : public ::testing::Test
+{
+protected:
+    void SetUp() override { eGeomCurSchema = eSchemaNone; }
+    void TearDown() override { eGeomCurSchema = eSchemaNone; }
+};
+
+TEST_F(CurrentSchema, KnownSchemasAreTakenOnce)
+{
+    for (const UINT schema : {17u, 18u, 19u}) {
+        SCOPED_TRACE(schema);
+        eGeomCurSchema = eSchemaNone;
+        SchemaArchive first(schema);
+        geomUpdateCurSchema(first.Get());
+        EXPECT_EQ(eGeomCurSchema, static_cast<ESchema>(schema));
+
+        SchemaArchive second(schema == 17u ? 18u : 17u);
+        geomUpdateCurSchema(second.Get());
+        EXPECT_EQ(eGeomCurSchema, static_cast<ESchema>(schema));
+    }
+}
+
+TEST_F(CurrentSchema, OlderMissingAndStoringLeaveItUnknown)
+{
+    struct Case
+    {
+        const char* name;
+        UINT schema;
+        CArchive::Mode mode;
+    };
+    for (const Case& c : {Case{"older", 16, CArchive::load}, Case{"none", CArchive::kNoSchema, CArchive::load},
+                          Case{"storing", 18, CArchive::store}}) {
+        SCOPED_TRACE(c.name);
+        SchemaArchive archive(c.schema, c.mode);
+        EXPECT_NO_THROW(geomUpdateCurSchema(archive.Get()));
+        EXPECT_EQ(eGeomCurSchema, eSchemaNone);
+    }
+}
+
+TEST_F(CurrentSchema, NewerSchemaThrowsAndStaysUnknown)
+{
+    SchemaArchive archive(20);
+    try {
+        geomUpdateCurSchema(archive.Get());
+        FAIL() << "no exception";
+    } catch (const GeometryException& e) {
+        EXPECT_EQ(e.GetType(), GeometryException::eUnknownSchema);
+        EXPECT_EQ(e.GetMessage(), "Unknown Model Schema");
+        EXPECT_EQ(e.GetClassName(), "");
+        EXPECT_EQ(e.GetFunction(), "geomUpdateCurSchema");
+    }
+    EXPECT_EQ(eGeomCurSchema, eSchemaNone);
+}
+
+} // namespace
+} // namespace svgeom
