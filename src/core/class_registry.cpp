@@ -6,7 +6,7 @@
 
 namespace svgeom {
 
-ClassRegistry theClassRegistry;
+// `theClassRegistry` is built first of the load-time globals, in their order (module/globals.cpp).
 int ClassRegistry::m_nInstance = 0;
 
 namespace {

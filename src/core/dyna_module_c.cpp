@@ -16,8 +16,7 @@ const GUID kNoModuleID{};
 
 DynaModuleC::DynaModuleC() : DynaModule(kNoModuleID) {}
 
-DynaModuleC::DynaModuleC(std::uint32_t module, WORD versionMajor, WORD versionMinor, CString moduleName,
-                         const GUID* id)
+DynaModuleC::DynaModuleC(std::uint32_t module, WORD versionMajor, WORD versionMinor, CString moduleName, const GUID* id)
     : DynaModule(id ? *id : kNoModuleID), m_nModule(module), m_strModuleName(std::move(moduleName)),
       m_wVersionMajor(versionMajor), m_wVersionMinor(versionMinor)
 {}

@@ -37,8 +37,7 @@ bool DynaModuleC::ExecuteOwn(QC& record)
     if (IsFrustumDump(record)) {
         return DumpFrustum(record);
     }
-    if (IsStreamNameQuery(record) && record.m_bFlag[0] && record.m_nArg[0] > kMinStreamNameBuffer &&
-        record.m_pResult) {
+    if (IsStreamNameQuery(record) && record.m_bFlag[0] && record.m_nArg[0] > kMinStreamNameBuffer && record.m_pResult) {
         return AnswerDebugStreamName(record);
     }
     return false;

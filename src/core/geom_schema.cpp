@@ -5,9 +5,6 @@
 
 namespace svgeom {
 
-ESchema eGeomCurSchema = eSchemaNone;
-UINT uGeomCurSchema2 = 0;
-
 namespace {
 
 bool IsKnownSchema(UINT schema)

@@ -13,8 +13,8 @@ AFX_EXTENSION_MODULE& GeomExtensionModule()
 
 } // namespace svgeom
 
-using svgeom::dynaModuleGeom;
 using svgeom::DynaModule;
+using svgeom::dynaModuleGeom;
 
 int InitGeomDll(void* /*instance*/, DynaModule::EConfiguration configuration, void* /*reserved*/)
 {

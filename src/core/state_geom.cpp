@@ -7,7 +7,7 @@
 
 namespace svgeom {
 
-StateGeom theState;
+// `theState` is built with the other load-time globals, in their order (module/globals.cpp).
 
 namespace {
 

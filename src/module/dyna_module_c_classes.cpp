@@ -1,60 +1,76 @@
 // The class registry as start-up fills it, and the class-level work objects that go with it.
 
+#include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/geo2d/c2d_point.h"
+#include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/geo2d/cm_line.h"
 
 namespace svgeom {
 
 namespace {
 
 /// A class as the registry lists it. A section class is registered by its section kind, which
-/// gives its short name.
+/// gives its short name; a plain class (`eSectTypeNone`) by its own short name.
 struct ClassRow
 {
-    const char* className;
+    const CRuntimeClass* rtClass;
     const char* shortName;
     const char* userName;
-    bool isSection;
+    ESectType kind;
 };
 
-constexpr bool kSectionKind = true;
-constexpr bool kPlainClass = false;
-
-constexpr ClassRow kClassRows[] = {
-    {"CPrPoint", "3Dline", "3D Curve", kPlainClass},
-    {"CPrLine", "LineSurfaceElem", "Cross line surface element", kPlainClass},
-    {"CPrArc", "ArcSurfaceElem", "Cross arc surface element", kPlainClass},
-    {"C3DSection", "3DSection", "Generic 3D Section", kSectionKind},
-    {"CSectSOR", "SORSection", "Surface Of Revolution", kSectionKind},
-    {"C2DPoint", "2DPoint", "2D Point", kPlainClass},
-    {"CAxiLine", "AxiLine", "Axial Line", kPlainClass},
-    {"CAxiArc", "AxiArc", "Axial Arc", kPlainClass},
-    {"CAxiPointBase", "AxiPoint", "Axial Point", kPlainClass},
-    {"CMLine", "2DLine", "2D Line", kPlainClass},
-    {"CMArc", "2DArc", "2D Arc", kPlainClass},
-    // A point array is a meshed object to the registry: it shares the short name.
-    {"MeshSectBase", "MeshSection", "Meshed Object", kSectionKind},
-    {"PointArraySection", "MeshSection", "Set of points", kSectionKind},
-    {"SegmentStripSection", "SegmentStrip", "Segment Strip", kSectionKind},
-    {"LineSection", "LineSection", "Line Section", kPlainClass},
-    {"Section", "Section", "Section", kPlainClass},
+// The rows in the order of registration.
+// TODO(CPrPoint): {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone} first.
+// TODO(CPrLine): {RUNTIME_CLASS(CPrLine), "LineSurfaceElem", "Cross line surface element", eSectTypeNone}.
+// TODO(CPrArc): {RUNTIME_CLASS(CPrArc), "ArcSurfaceElem", "Cross arc surface element", eSectTypeNone}.
+// TODO(C3DSection): {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D}.
+// TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
+// TODO(CAxiLine): {RUNTIME_CLASS(CAxiLine), "AxiLine", "Axial Line", eSectTypeNone}, after C2DPoint.
+// TODO(CAxiArc): {RUNTIME_CLASS(CAxiArc), "AxiArc", "Axial Arc", eSectTypeNone}.
+// TODO(CAxiPointBase): {RUNTIME_CLASS(CAxiPointBase), "AxiPoint", "Axial Point", eSectTypeNone}; then the
+// 2D line and arc.
+// TODO(MeshSectBase): {RUNTIME_CLASS(MeshSectBase), nullptr, "Meshed Object", eSectTypeMesh}, after CMArc.
+// TODO(PointArraySection): {RUNTIME_CLASS(PointArraySection), nullptr, "Set of points", eSectTypeMesh}: a
+// point array shares the short name of a meshed object.
+// TODO(SegmentStripSection): {RUNTIME_CLASS(SegmentStripSection), nullptr, "Segment Strip",
+// eSectTypeSegmentStrip}.
+// TODO(LineSection): {RUNTIME_CLASS(LineSection), "LineSection", "Line Section", eSectTypeNone}.
+// TODO(Section): {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone} last.
+const ClassRow kClassRows[] = {
+    {RUNTIME_CLASS(C2DPoint), "2DPoint", "2D Point", eSectTypeNone},
+    {RUNTIME_CLASS(CMLine), "2DLine", "2D Line", eSectTypeNone},
+    {RUNTIME_CLASS(CMArc), "2DArc", "2D Arc", eSectTypeNone},
 };
 
 /// The values of a section record, in the order of its constructor.
 struct SectionRow
 {
     const char* className;
-    int first;
-    bool firstFlag;
-    int second;
-    bool secondFlag;
+    int axialKnots;
+    bool closed;
+    int lineCount;
+    bool hasEdge;
 };
 
 constexpr SectionRow kSectionRows[] = {
-    {"C3DSection", 2, true, 3, true},          {"CSectSOR", 0, false, 1, true},
-    {"MeshSectBase", 0, false, 1, false},      {"PointArraySection", 0, false, 0, false},
-    {"SegmentStripSection", 0, false, 0, false}, {"LineSection", 0, false, 0, false},
+    {"C3DSection", 2, true, 3, true},
+    {"CSectSOR", 0, false, 1, true},
+    {"MeshSectBase", 0, false, 1, false},
+    {"PointArraySection", 0, false, 0, false},
+    {"SegmentStripSection", 0, false, 0, false},
+    {"LineSection", 0, false, 0, false},
     {"Section", 0, false, 0, false},
 };
+
+void RegisterRow(const ClassRow& row)
+{
+    if (row.kind == eSectTypeNone) {
+        theClassRegistry.RegisterClass(row.rtClass, row.shortName, row.userName);
+    } else {
+        theClassRegistry.RegisterSection(row.rtClass, row.kind, row.userName);
+    }
+}
 
 } // namespace
 
@@ -64,10 +80,7 @@ void DynaModuleC::RegisterClasses()
         return;
     }
     for (const ClassRow& row : kClassRows) {
-        // TODO(ClassRegistry): theClassRegistry.RegisterClass(RUNTIME_CLASS of row.className,
-        // row.shortName, row.userName), or RegisterSection with the row's section kind when
-        // row.isSection; the classes' own headers give their run-time records.
-        static_cast<void>(row);
+        RegisterRow(row);
     }
     RegisterSections();
     // TODO(CProfile): CProfile::InitClass().
@@ -80,9 +93,7 @@ void DynaModuleC::RegisterSections()
         return;
     }
     for (const SectionRow& row : kSectionRows) {
-        // TODO(ClassRegistry): theClassRegistry.RegisterSection(row.className, row.first,
-        // row.firstFlag, row.second, row.secondFlag).
-        static_cast<void>(row);
+        theClassRegistry.RegisterSection(row.className, row.axialKnots, row.closed, row.lineCount, row.hasEdge);
     }
 }
 

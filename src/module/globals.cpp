@@ -3,8 +3,10 @@
 // the global state, whose debug model goes at unload and must still find the module object to
 // leave its model list: the module object outlives every model.
 
+#include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/geom_start.h"
+#include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/module/default_modules.h"
 
@@ -17,11 +19,11 @@ constexpr const char* kGeomModuleFileName = "svgeom.dll";
 
 } // namespace
 
-// TODO(ClassRegistry): ClassRegistry theClassRegistry, the first of the core globals.
-DynaModuleC dynaModuleGeom(eTWModuleGeom, DynaModuleC::kVersionMajor, DynaModuleC::kVersionMinor,
-                           kGeomModuleFileName, &DMID_GEOM);
+ClassRegistry theClassRegistry;
+DynaModuleC dynaModuleGeom(eTWModuleGeom, DynaModuleC::kVersionMajor, DynaModuleC::kVersionMinor, kGeomModuleFileName,
+                           &DMID_GEOM);
 constinit DynaModule* pDynaModuleGeom = &dynaModuleGeom;
-// TODO(StateGeom): StateGeom theState, after the module object.
+StateGeom theState;
 // TODO(LineGeod): the shared geodesic-line work object of the surface code.
 
 namespace {

@@ -1,7 +1,11 @@
+#include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/geom_schema.h"
 #include "svgeom/core/geom_start.h"
 #include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/geo2d/c2d_point.h"
+#include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace svgeom {
@@ -34,9 +39,20 @@ TEST(Startup, InitGeomDllStartsTheModuleAndRegistersClassesOnce)
     EXPECT_TRUE(GeomExtensionModule().bInitialized);
     EXPECT_EQ(DynaModule::Find(DMID_GEOM), &dynaModuleGeom);
     EXPECT_EQ(dynaModuleGeom.GetConfiguration(), DynaModule::eConfigStandard);
+    // TODO(Section): the library's own classes and the section records join the 2D classes here.
+    for (const auto& [rtClass, shortName, userName] : {std::tuple{RUNTIME_CLASS(C2DPoint), "2DPoint", "2D Point"},
+                                                       std::tuple{RUNTIME_CLASS(CMLine), "2DLine", "2D Line"},
+                                                       std::tuple{RUNTIME_CLASS(CMArc), "2DArc", "2D Arc"}}) {
+        SCOPED_TRACE(shortName);
+        const ClassInfo* info = theClassRegistry.Find(CString(shortName));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->GetRTClass(), rtClass);
+        EXPECT_EQ(info->GetUserName(), userName);
+    }
+    const int registered = theClassRegistry.GetCount();
 
     EXPECT_EQ(InitGeomDll(reinterpret_cast<void*>(1), DynaModule::eConfigStandard, reinterpret_cast<void*>(2)), 1);
-    EXPECT_TRUE(dynaModuleGeom.AreClassesRegistered());
+    EXPECT_EQ(theClassRegistry.GetCount(), registered);
     EXPECT_EQ(DynaModule::Find(DMID_GEOM), &dynaModuleGeom);
 }
 
