@@ -192,7 +192,8 @@ TEST(StripEdit, ExtendJoinsAndClosesTheLoop)
     fixture.Build(strip, "abc", false);
     TestStrip other;
     fixture.Build(other, "cda", false);
-    EXPECT_NE(strip.Extend(&other, false, false), nullptr);
+    const POSITION cd = other.GetHeadPosition();
+    EXPECT_EQ(strip.Extend(&other, false, false), cd); // the moved elements keep their positions
     EXPECT_EQ(StripFixture::Elements(strip), "ab bc cd da");
     EXPECT_EQ(StripFixture::Connectors(strip), "abcd");
     EXPECT_TRUE(other.IsEmptyStrip());

@@ -180,7 +180,7 @@ bool StripArr<L, P>::IsValid() const
         return false; // an open count must not hide a closed chain
     }
     for (const L* element : m_arrElem) {
-        if (!element->IsValid()) {
+        if (element == nullptr || !element->IsValid()) {
             return false;
         }
     }

@@ -94,18 +94,15 @@ POSITION StripBase<L, P>::Extend(StripBase* other, bool keepOtherConnector, bool
     const P* thisStart = GetFirstPoint();
     const bool closesLoop = thisStart != nullptr && other->GetLastPoint() == thisStart;
     POSITION oldTail = this->GetTailPosition();
-    while (!other->IsEmpty()) {
-        this->AddTail(other->RemoveHead());
-    }
+    // The other strip's nodes move over, so that their positions stay valid.
+    ElementList::Extend(other);
     if (!other->m_listConn.IsEmpty()) {
         if (!keepOtherConnector) {
             other->m_listConn.RemoveHead();
         } else if (!m_listConn.IsEmpty()) {
             m_listConn.RemoveTail();
         }
-        while (!other->m_listConn.IsEmpty()) {
-            m_listConn.AddTail(other->m_listConn.RemoveHead());
-        }
+        m_listConn.Extend(&other->m_listConn);
     }
     if (closesLoop && !m_listConn.IsEmpty()) {
         m_listConn.RemoveTail(); // the repeat of the first connector

@@ -25,8 +25,11 @@ ETri Strip<L, P>::ExtendStrip(L* element)
             return eTriUndef;
         }
         this->AddTail(element);
-        this->m_listConn.AddTail(element->GetP());
-        this->m_listConn.AddTail(element->GetQ());
+        for (P* end : {element->GetP(), element->GetQ()}) {
+            if (end != nullptr) {
+                this->m_listConn.AddTail(end);
+            }
+        }
         return eTriTrue;
     }
     const P* first = this->GetFirstPoint();
