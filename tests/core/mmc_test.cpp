@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace svgeom {
@@ -20,81 +21,92 @@ void* const kSource = &gTarget[1];
 void* const kObject = &gTarget[2];
 Mesh* const kMesh = reinterpret_cast<Mesh*>(&gTarget[3]);
 
-double Address(const void* p)
+/// Each field read as a number, so that one table holds them all.
+double Value(double value)
 {
-    return static_cast<double>(reinterpret_cast<std::uintptr_t>(p));
+    return value;
+}
+double Value(const void* pointer)
+{
+    return static_cast<double>(reinterpret_cast<std::uintptr_t>(pointer));
+}
+double Value(const RangeR1& range)
+{
+    return range.GetMin();
+}
+double Value(const C2DPoint& point)
+{
+    return point.X();
+}
+double Value(const CellSet& cells)
+{
+    return cells.GetCount();
 }
 
-/// One field of the record: its default, a value that differs from it, and which of `Reset`,
-/// `ResetMin` and `Copy` touch it.
+/// Which of `Reset`, `ResetMin` and `Copy` touch a field.
+enum Column : unsigned
+{
+    kKept = 0,
+    kReset = 1,
+    kResetMin = 2,
+    kCopied = 4,
+    kAll = kReset | kResetMin | kCopied,
+};
+
+/// One field of the record: its default, a change away from it, and the columns that touch it.
 struct Field
 {
+    Field(std::string n, std::function<double(const MMC&)> get, std::function<void(MMC&)> set, double value,
+          unsigned touched)
+        : name(std::move(n)), read(std::move(get)), change(std::move(set)), initial(value), columns(touched)
+    {}
+
     std::string name;
     std::function<double(const MMC&)> read;
     std::function<void(MMC&)> change;
     double initial;
-    bool reset;
-    bool resetMin;
-    bool copied;
+    unsigned columns;
 };
+
+#define MMC_FIELD(member, initial, columns, change)                                                                    \
+    Field(                                                                                                             \
+        #member, [](const MMC& r) { return Value(r.member); }, [](MMC& r) { change; }, initial, columns)
 
 const std::vector<Field>& Fields()
 {
     static const std::vector<Field> kFields = {
-        {"m_eAttrSet", [](const MMC& r) { return r.m_eAttrSet; }, [](MMC& r) { r.m_eAttrSet = eAttrSetMesh; }, 21, true,
-         true, true},
-        {"m_eValidLevel", [](const MMC& r) { return r.m_eValidLevel; },
-         [](MMC& r) { r.m_eValidLevel = eValidLevelMove; }, 0, true, true, true},
-        {"m_pElem", [](const MMC& r) { return Address(r.m_pElem); }, [](MMC& r) { r.m_pElem = kElem; }, 0, true, true,
-         true},
-        {"m_pSource", [](const MMC& r) { return Address(r.m_pSource); }, [](MMC& r) { r.m_pSource = kSource; }, 0, true,
-         true, true},
-        {"m_pObject", [](const MMC& r) { return Address(r.m_pObject); }, [](MMC& r) { r.m_pObject = kObject; }, 0, true,
-         true, true},
-        {"m_dValue", [](const MMC& r) { return r.m_dValue; }, [](MMC& r) { r.m_dValue = 2.5; }, 0, true, true, true},
-        {"m_nFirst", [](const MMC& r) { return r.m_nFirst; }, [](MMC& r) { r.m_nFirst = 3; }, -1, true, true, true},
-        {"m_eElemKind", [](const MMC& r) { return r.m_eElemKind; }, [](MMC& r) { r.m_eElemKind = eElemKindMesh; }, 12,
-         true, false, true},
-        {"m_eElemKind2", [](const MMC& r) { return r.m_eElemKind2; },
-         [](MMC& r) { r.m_eElemKind2 = eElemKindFreeCell; }, 12, true, false, false},
-        {"m_pMesh", [](const MMC& r) { return Address(r.m_pMesh); }, [](MMC& r) { r.m_pMesh = kMesh; }, 0, true, false,
-         false},
-        {"m_eAspect", [](const MMC& r) { return r.m_eAspect; }, [](MMC& r) { r.m_eAspect = eAspectVertices; }, 2, false,
-         false, false},
-        {"m_nScope", [](const MMC& r) { return r.m_nScope; }, [](MMC& r) { r.m_nScope = eMmcScopeNotice; }, 2, true,
-         false, true},
-        {"m_eModelElem", [](const MMC& r) { return r.m_eModelElem; }, [](MMC& r) { r.m_eModelElem = eModelElemSelf; },
-         0, true, true, true},
-        {"m_nAux1", [](const MMC& r) { return r.m_nAux1; }, [](MMC& r) { r.m_nAux1 = 7; }, 0, true, true, true},
-        {"m_bKeepInvalid", [](const MMC& r) { return r.m_bKeepInvalid; }, [](MMC& r) { r.m_bKeepInvalid = false; }, 1,
-         true, true, true},
-        {"m_bAux2", [](const MMC& r) { return r.m_bAux2; }, [](MMC& r) { r.m_bAux2 = true; }, 0, true, true, true},
-        {"m_bResetRange", [](const MMC& r) { return r.m_bResetRange; }, [](MMC& r) { r.m_bResetRange = true; }, 0, true,
-         true, true},
-        {"m_nArg", [](const MMC& r) { return static_cast<double>(r.m_nArg); },
-         [](MMC& r) { r.m_nArg = kMmcResetSubtree; }, 0, false, false, false},
-        {"m_eCommand", [](const MMC& r) { return r.m_eCommand; }, [](MMC& r) { r.m_eCommand = eMmcCommandCut; }, 0,
-         true, true, true},
-        {"m_cellRange", [](const MMC& r) { return r.m_cellRange.GetMin(); }, [](MMC& r) { r.m_cellRange.Set(1, 4); },
-         kRangeEmptyMin, false, false, false},
-        {"m_nSides", [](const MMC& r) { return r.m_nSides; },
-         [](MMC& r) { r.m_nSides = kMmcSideFirst | kMmcSideOpposite; }, 0, false, false, false},
-        {"m_bClearModified", [](const MMC& r) { return r.m_bClearModified; },
-         [](MMC& r) { r.m_bClearModified = false; }, 1, true, false, false},
-        {"m_dScale", [](const MMC& r) { return r.m_dScale; }, [](MMC& r) { r.m_dScale = 40.0; }, 0, true, false, false},
-        {"m_nAux3", [](const MMC& r) { return r.m_nAux3; }, [](MMC& r) { r.m_nAux3 = 9; }, 6, true, true, true},
-        {"m_point", [](const MMC& r) { return r.m_point.X(); }, [](MMC& r) { r.m_point.Set(5, 6); }, 0, false, false,
-         false},
-        {"m_nAux4", [](const MMC& r) { return r.m_nAux4; }, [](MMC& r) { r.m_nAux4 = 0; }, 1, true, false, true},
-        {"m_nCode", [](const MMC& r) { return r.m_nCode; }, [](MMC& r) { r.m_nCode = kMmcCellRangeMarker; }, 0, true,
-         true, true},
-        {"m_nLast", [](const MMC& r) { return r.m_nLast; }, [](MMC& r) { r.m_nLast = 8; }, -1, true, true, true},
-        {"m_nAux5", [](const MMC& r) { return r.m_nAux5; }, [](MMC& r) { r.m_nAux5 = 11; }, 0, true, true, true},
-        {"m_nPass", [](const MMC& r) { return r.m_nPass; }, [](MMC& r) { r.m_nPass = kMmcPassInit; }, 0, true, true,
-         true},
-        {"m_cellSet", [](const MMC& r) { return r.m_cellSet.GetCount(); },
-         [](MMC& r) { static_cast<CObList&>(r.m_cellSet).AddTail(static_cast<CObject*>(&r)); }, 0, false, false, false},
-        {"m_nAux6", [](const MMC& r) { return r.m_nAux6; }, [](MMC& r) { r.m_nAux6 = 13; }, 0, true, true, true},
+        MMC_FIELD(m_eAttrSet, 21, kAll, r.m_eAttrSet = eAttrSetMesh),
+        MMC_FIELD(m_eValidLevel, 0, kAll, r.m_eValidLevel = eValidLevelMove),
+        MMC_FIELD(m_pElem, 0, kAll, r.m_pElem = kElem),
+        MMC_FIELD(m_pSource, 0, kAll, r.m_pSource = kSource),
+        MMC_FIELD(m_pObject, 0, kAll, r.m_pObject = kObject),
+        MMC_FIELD(m_dValue, 0, kAll, r.m_dValue = 2.5),
+        MMC_FIELD(m_nFirst, -1, kAll, r.m_nFirst = 3),
+        MMC_FIELD(m_eElemKind, 12, kReset | kCopied, r.m_eElemKind = eElemKindMesh),
+        MMC_FIELD(m_eElemKind2, 12, kReset, r.m_eElemKind2 = eElemKindFreeCell),
+        MMC_FIELD(m_pMesh, 0, kReset, r.m_pMesh = kMesh),
+        MMC_FIELD(m_eAspect, 2, kKept, r.m_eAspect = eAspectVertices),
+        MMC_FIELD(m_nScope, 2, kReset | kCopied, r.m_nScope = eMmcScopeNotice),
+        MMC_FIELD(m_eModelElem, 0, kAll, r.m_eModelElem = eModelElemSelf),
+        MMC_FIELD(m_nAux1, 0, kAll, r.m_nAux1 = 7),
+        MMC_FIELD(m_bKeepInvalid, 1, kAll, r.m_bKeepInvalid = false),
+        MMC_FIELD(m_bAux2, 0, kAll, r.m_bAux2 = true),
+        MMC_FIELD(m_bResetRange, 0, kAll, r.m_bResetRange = true),
+        MMC_FIELD(m_nArg, 0, kKept, r.m_nArg = kMmcResetSubtree),
+        MMC_FIELD(m_eCommand, 0, kAll, r.m_eCommand = eMmcCommandCut),
+        MMC_FIELD(m_cellRange, kRangeEmptyMin, kKept, r.m_cellRange.Set(1, 4)),
+        MMC_FIELD(m_nSides, 0, kKept, r.m_nSides = kMmcSideFirst | kMmcSideOpposite),
+        MMC_FIELD(m_bClearModified, 1, kReset, r.m_bClearModified = false),
+        MMC_FIELD(m_dScale, 0, kReset, r.m_dScale = 40.0),
+        MMC_FIELD(m_nAux3, 6, kAll, r.m_nAux3 = 9),
+        MMC_FIELD(m_point, 0, kKept, r.m_point.Set(5, 6)),
+        MMC_FIELD(m_nAux4, 1, kReset | kCopied, r.m_nAux4 = 0),
+        MMC_FIELD(m_nCode, 0, kAll, r.m_nCode = kMmcCellRangeMarker),
+        MMC_FIELD(m_nLast, -1, kAll, r.m_nLast = 8),
+        MMC_FIELD(m_nAux5, 0, kAll, r.m_nAux5 = 11),
+        MMC_FIELD(m_nPass, 0, kAll, r.m_nPass = kMmcPassInit),
+        MMC_FIELD(m_cellSet, 0, kKept, static_cast<CObList&>(r.m_cellSet).AddTail(static_cast<CObject*>(&r))),
+        MMC_FIELD(m_nAux6, 0, kAll, r.m_nAux6 = 13),
     };
     return kFields;
 }
@@ -115,10 +127,10 @@ double Changed(const Field& field)
 }
 
 /// Every field holds its default where `touched` says, and its changed value elsewhere.
-void ExpectFields(const MMC& record, bool Field::*touched)
+void ExpectFields(const MMC& record, Column touched)
 {
     for (const Field& field : Fields()) {
-        const double expected = field.*touched ? field.initial : Changed(field);
+        const double expected = (field.columns & touched) ? field.initial : Changed(field);
         EXPECT_EQ(field.read(record), expected) << field.name;
     }
 }
@@ -137,12 +149,12 @@ TEST(MMC, ResetAndResetMinRestoreTheirColumnsOnly)
     MMC reset;
     ChangeAll(reset);
     reset.Reset();
-    ExpectFields(reset, &Field::reset);
+    ExpectFields(reset, kReset);
 
     MMC resetMin;
     ChangeAll(resetMin);
     resetMin.ResetMin();
-    ExpectFields(resetMin, &Field::resetMin);
+    ExpectFields(resetMin, kResetMin);
 }
 
 TEST(MMC, ConstructResetsEverything)
@@ -163,7 +175,7 @@ TEST(MMC, CopyCarriesWhatHappenedAndWhereButNoResult)
     MMC target;
     target.Copy(&source);
     for (const Field& field : Fields()) {
-        const double expected = field.copied ? Changed(field) : field.initial;
+        const double expected = (field.columns & kCopied) ? Changed(field) : field.initial;
         EXPECT_EQ(field.read(target), expected) << field.name;
     }
     target.Copy(nullptr);
