@@ -23,6 +23,17 @@ public:
         eKindLine = CMLine::eSegmentLine,
         eKindArc = CMLine::eSegmentArc,
     };
+    /// How a second closed strip lies against a first.
+    enum ELocnStrip
+    {
+        eStripUndefined = 0,
+        eStripApart = 1,
+        eStripTouching = 2, ///< they meet, the second staying outside the first
+        eStripIntersecting = 3,
+        eStripInside = 4,   ///< the second within the first, perhaps touching it
+        eStripContains = 5, ///< the first within the second
+        eStripSame = 6,     ///< each lies on the other
+    };
     /// Signed areas closer to zero than this give no orientation.
     static constexpr double kAreaTolerance = 1e-12;
 
@@ -76,6 +87,12 @@ public:
     /// The smallest distance between a point of this strip and one of `other`, with their list
     /// positions; 1e307 when either has none.
     double DistPtArray(const MLineStrip& other, POSITION* mine, POSITION* theirs) const;
+    /// How many times the strip, closed by the chord from its last point to its first, winds
+    /// counter-clockwise about `point`; arcs count with their bulges.
+    int GetWinding(const C2DPoint& point) const;
+    /// How the closed strip `b` lies against the closed strip `a`; `at` (when given) receives the
+    /// first point where they meet. Strips are always taken as closed; the flag is not used.
+    static ELocnStrip GetStripLocation(const MLineStrip& a, const MLineStrip& b, bool closed, C2DPoint* at);
     /// The position at the end of the last line.
     void GetEndPosn(StripPosn& position) const;
 
