@@ -190,8 +190,8 @@ TEST(Box, RayFromTheCentreWrapsOntoAFace)
     EXPECT_FALSE(kBrick.GetRayInters(away, hit));
 
     kBrick.GetWrappingPoint(SMat(1.0, 0.5, 1.0), uv); // on the top face
-    EXPECT_DOUBLE_EQ(uv.X(), 0.25);                    // along x
-    EXPECT_DOUBLE_EQ(uv.Y(), 0.25);                    // along y
+    EXPECT_DOUBLE_EQ(uv.X(), 0.25);                   // along x
+    EXPECT_DOUBLE_EQ(uv.Y(), 0.25);                   // along y
 }
 
 TEST(Box, SetupCountsCellsOfAGivenSize)
