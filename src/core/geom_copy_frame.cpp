@@ -46,8 +46,7 @@ bool geomCopyFrame(IFrame* object, MFrame& frame)
     }
     const SMat& origin = frame.GetOrigin();
     object->SetOrigin(origin[0], origin[1], origin[2]);
-    object->SetAxes(kAxisX, frame.GetAxis(kAxisX).GetBuffer(), kAxisY, frame.GetAxis(kAxisY).GetBuffer(),
-                    kSetAxesFlag);
+    object->SetAxes(kAxisX, frame.GetAxis(kAxisX).GetBuffer(), kAxisY, frame.GetAxis(kAxisY).GetBuffer(), kSetAxesFlag);
     return true;
 }
 

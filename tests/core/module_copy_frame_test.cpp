@@ -37,10 +37,7 @@ public:
         return status::kOk;
     }
     HRESULT Translate(double, double, double) override { return status::kNotImplemented; }
-    HRESULT Rotate(double, double, double, double, double, double, double) override
-    {
-        return status::kNotImplemented;
-    }
+    HRESULT Rotate(double, double, double, double, double, double, double) override { return status::kNotImplemented; }
     HRESULT RotateLocalAxis(double, int) override { return status::kNotImplemented; }
     HRESULT SetAxes(int a, const double* da, int b, const double* db, LONG) override
     {
