@@ -1,0 +1,162 @@
+#include "svgeom/core/interface_array.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace svgeom {
+namespace {
+
+/// A mesh stand-in: a reference-counted library object with an interface of its own.
+class FakeMesh : public RefObj
+{
+public:
+    FakeMesh() { SetByVal(true, /*holdReference=*/true); }
+    HRESULT QueryInterface(REFIID iid, void** out) override
+    {
+        if (out && iid == IUnknown::kIid) {
+            *out = static_cast<IUnknown*>(&m_xPart);
+            AddRef();
+            return status::kOk;
+        }
+        return RefObj::QueryInterface(iid, out);
+    }
+    IUnknown* Item() { return &m_xPart; }
+
+private:
+    friend class InterfacePart<FakeMesh, IUnknown>;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+    InterfacePart<FakeMesh, IUnknown> m_xPart{this};
+};
+
+/// An interface that stands for no library object.
+struct ForeignItem : IUnknown
+{
+    HRESULT QueryInterface(REFIID, void** out) override
+    {
+        *out = nullptr;
+        return status::kNoInterface;
+    }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+};
+
+class InterfaceArray : public ::testing::Test
+{
+protected:
+    InterfaceArray() : m_array(Query<IArray>(new ArrayOIGeom(true, 42))) {}
+    int Count()
+    {
+        int count = -1;
+        EXPECT_EQ(m_array->GetCount(&count), status::kOk);
+        return count;
+    }
+
+    FakeMesh m_meshes[3];
+    ComPtr<IArray> m_array;
+};
+
+TEST_F(InterfaceArray, InsertsAppendsAndFindsTheLastSlot)
+{
+    ASSERT_TRUE(m_array);
+    EXPECT_EQ(m_array->Add(m_meshes[0].Item()), status::kOk);
+    EXPECT_EQ(m_array->InsertAt(1, m_meshes[1].Item()), status::kOk); // at the count: appends
+    EXPECT_EQ(m_array->InsertAt(0, m_meshes[1].Item()), status::kOk);
+    EXPECT_EQ(m_array->InsertAt(4, m_meshes[2].Item()), status::kBadIndex);
+    EXPECT_EQ(m_array->InsertAt(-1, m_meshes[2].Item()), status::kBadIndex);
+    EXPECT_EQ(Count(), 3);
+
+    int index = -5;
+    EXPECT_EQ(m_array->Find(m_meshes[1].Item(), &index), status::kOk);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(m_array->Find(m_meshes[2].Item(), &index), status::kOk);
+    EXPECT_EQ(index, -1);
+
+    ComPtr<IUnknown> item;
+    EXPECT_EQ(m_array->GetAt(1, item.Put()), status::kOk);
+    EXPECT_EQ(item.Get(), m_meshes[0].Item());
+    EXPECT_EQ(m_array->GetAt(3, item.Put()), status::kBadArgument);
+    EXPECT_EQ(m_array->GetAt(-1, item.Put()), status::kBadArgument);
+    EXPECT_EQ(m_array->GetAt(0, nullptr), status::kBadArgument);
+}
+
+TEST_F(InterfaceArray, RemovingLeavesTheMeshesAlive)
+{
+    for (FakeMesh& mesh : m_meshes) {
+        m_array->Add(mesh.Item());
+    }
+    EXPECT_EQ(m_array->RemoveAt(3), status::kBadIndex);
+    EXPECT_EQ(m_array->RemoveAt(0), status::kOk);
+    int index = 0;
+    m_array->Find(m_meshes[2].Item(), &index);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(m_array->RemoveAll(), status::kOk);
+    EXPECT_EQ(Count(), 0);
+    for (FakeMesh& mesh : m_meshes) {
+        EXPECT_EQ(mesh.GetRefCount(), 1u); // the array added and dropped no reference
+        EXPECT_TRUE(Query<IUnknown>(&mesh));
+    }
+}
+
+TEST_F(InterfaceArray, RefusesMissingArgumentsAndForeignItems)
+{
+    ForeignItem foreign;
+    int index = 0;
+    EXPECT_EQ(m_array->Add(nullptr), status::kBadArgument);
+    EXPECT_EQ(m_array->Add(&foreign), status::kUnexpected);
+    EXPECT_EQ(m_array->InsertAt(0, nullptr), status::kBadArgument);
+    EXPECT_EQ(m_array->InsertAt(0, &foreign), status::kUnexpected);
+    EXPECT_EQ(m_array->Find(nullptr, &index), status::kBadArgument);
+    EXPECT_EQ(m_array->Find(m_meshes[0].Item(), nullptr), status::kBadArgument);
+    EXPECT_EQ(m_array->Find(&foreign, &index), status::kUnexpected);
+    EXPECT_EQ(m_array->GetCount(nullptr), status::kBadArgument);
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST(InterfaceArrayDetached, EveryMethodAnswersThatNoArrayIsAttached)
+{
+    auto* object = new ArrayOIGeom(false);
+    ComPtr<IArray> array = Query<IArray>(object);
+    ASSERT_TRUE(array);
+    FakeMesh mesh;
+    int value = 0;
+    IUnknown* item = nullptr;
+    EXPECT_EQ(array->GetCount(nullptr), status::kUnexpected); // before the missing argument
+    EXPECT_EQ(array->GetAt(0, &item), status::kUnexpected);
+    EXPECT_EQ(array->InsertAt(5, nullptr), status::kUnexpected);
+    EXPECT_EQ(array->RemoveAt(0), status::kUnexpected);
+    EXPECT_EQ(array->Add(mesh.Item()), status::kUnexpected);
+    EXPECT_EQ(array->Find(mesh.Item(), &value), status::kUnexpected);
+    EXPECT_EQ(array->RemoveAll(), status::kUnexpected);
+    EXPECT_EQ(array->AddRef(), static_cast<ULONG>(status::kUnexpected));
+    EXPECT_EQ(array->QueryInterface(IArray::kIid, nullptr), status::kBadArgument);
+    void* out = nullptr;
+    EXPECT_EQ(array->QueryInterface(IArray::kIid, &out), status::kUnexpected);
+
+    CPtrArray meshes;
+    object->AttachArray(&meshes);
+    EXPECT_EQ(array->Add(mesh.Item()), status::kOk);
+    EXPECT_EQ(meshes.GetSize(), 1);
+    EXPECT_EQ(object->GetKind(), 0);
+}
+
+TEST(InterfaceArrayQuery, AnswersItsPartForArrayAndUnknown)
+{
+    auto* object = new ArrayOIGeom(true, 42);
+    ComPtr<IArray> array = Query<IArray>(object);
+    EXPECT_EQ(object->GetKind(), 42);
+    ComPtr<IUnknown> unknown = Query<IUnknown>(array.Get());
+    EXPECT_EQ(unknown.Get(), static_cast<IUnknown*>(array.Get()));
+    EXPECT_EQ(object->GetRefCount(), 2u);
+    EXPECT_EQ(ObjectFromInterface(array.Get()), object);
+
+    void* out = array.Get();
+    EXPECT_EQ(object->QueryInterface(MakeGuid("00000000-0000-0000-0000-0000000000AB"), &out), status::kNoInterface);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(object->QueryInterface(IArray::kIid, nullptr), status::kBadArgument);
+}
+
+} // namespace
+} // namespace svgeom
