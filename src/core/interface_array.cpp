@@ -19,17 +19,23 @@ CObject* MeshFromInterface(IUnknown* item)
 ArrayOIGeom::ArrayOIGeom(bool ownArray, int kind) : m_nKind(kind)
 {
     if (ownArray) {
-        m_ownArray = std::make_unique<CPtrArray>();
-        m_pArray = m_ownArray.get();
+        m_pArray = new CPtrArray;
+        m_bOwnArray = true;
     }
 }
 
-ArrayOIGeom::~ArrayOIGeom() = default;
+ArrayOIGeom::~ArrayOIGeom()
+{
+    AttachArray(nullptr);
+}
 
 void ArrayOIGeom::AttachArray(CPtrArray* array)
 {
-    m_ownArray.reset();
+    if (m_bOwnArray) {
+        delete m_pArray;
+    }
     m_pArray = array;
+    m_bOwnArray = false;
 }
 
 HRESULT ArrayOIGeom::QueryInterface(REFIID iid, void** out)

@@ -214,8 +214,9 @@ TEST(ClassRegistry, SegmentClassesOfThePlaneLineFamily)
 TEST(ClassRegistry, SectionKindsAndTheirShortNames)
 {
     const std::pair<ESectType, const char*> kNames[] = {
-        {eSectType3D, "3DSection"},   {eSectTypeSOR, "SORSection"},  {eSectTypeMesh, "MeshSection"},
-        {eSectTypeSegmentStrip, "SegmentStrip"}, {static_cast<ESectType>(5), nullptr}, {eSectTypePipe, nullptr},
+        {eSectType3D, "3DSection"},           {eSectTypeSOR, "SORSection"},
+        {eSectTypeMesh, "MeshSection"},       {eSectTypeSegmentStrip, "SegmentStrip"},
+        {static_cast<ESectType>(5), nullptr}, {eSectTypePipe, nullptr},
     };
     for (const auto& [kind, name] : kNames) {
         SCOPED_TRACE(kind);

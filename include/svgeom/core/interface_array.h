@@ -6,8 +6,6 @@
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/ptr_array.h"
 
-#include <memory>
-
 namespace svgeom {
 
 /// An indexed collection; items stand for objects of this library, and indices count from 0.
@@ -75,8 +73,8 @@ private:
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
 
     XArray m_xArray{this};
-    std::unique_ptr<CPtrArray> m_ownArray;
     CPtrArray* m_pArray = nullptr;
+    bool m_bOwnArray = false; ///< the array was made here and goes with the object
     int m_nKind = 0;
 };
 
