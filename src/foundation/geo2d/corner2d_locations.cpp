@@ -6,15 +6,18 @@
 
 namespace svgeom {
 
+// An edge's cross-section runs from face 0 along +x, with face 0's normal as +y, to face 1; the
+// corner's interior, swept counter-clockwise from face 0, lies in front of the faces.
+
 Plane::ESegmLocn Plane::ToPlaneLocation(int cornerSegmentLocation)
 {
     switch (cornerSegmentLocation) {
     case Corner2D::eSegmInside:
-        return segmBehind;
+        return segmFront;
     case Corner2D::eSegmOnSide:
         return segmOn;
     case Corner2D::eSegmOutside:
-        return segmFront;
+        return segmBehind;
     case Corner2D::eSegmCrossing:
         return segmCrossing;
     default:
@@ -22,17 +25,18 @@ Plane::ESegmLocn Plane::ToPlaneLocation(int cornerSegmentLocation)
     }
 }
 
-SimplPointBase::ELocn Triangle3D::To3DLocn(int cornerPointLocation)
+Plane::ELocn Triangle3D::To3DLocn(int cornerPointLocation)
 {
     switch (cornerPointLocation) {
     case Corner2D::eLocnInside:
-        return SimplPointBase::locnInside;
+        return Plane::locnFront;
     case Corner2D::eLocnOnSide:
-        return SimplPointBase::locnSide;
     case Corner2D::eLocnOnApex:
-        return SimplPointBase::locnCorner;
+        return Plane::locnOn;
+    case Corner2D::eLocnOutside:
+        return Plane::locnBehind;
     default:
-        return SimplPointBase::locnOutside;
+        return Plane::locnUndefined;
     }
 }
 

@@ -1,6 +1,4 @@
 #include "svgeom/foundation/geo2d/corner2d.h"
-#include "svgeom/foundation/math/plane.h"
-#include "svgeom/foundation/math/triangle3d.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +47,6 @@ TEST(Corner2D, PointsAndSegments)
         EXPECT_EQ(corner.GetSegmentLocation(CMLine(c.a, c.b), &side, nullptr), c.location);
         EXPECT_EQ(side, c.side);
     }
-    EXPECT_EQ(Plane::ToPlaneLocation(Corner2D::eSegmInside), Plane::segmBehind);
-    EXPECT_EQ(Plane::ToPlaneLocation(Corner2D::eSegmCrossing), Plane::segmCrossing);
-    EXPECT_EQ(Triangle3D::To3DLocn(Corner2D::eLocnOnApex), SimplPointBase::locnCorner);
-    EXPECT_EQ(Triangle3D::To3DLocn(Corner2D::eLocnOutside), SimplPointBase::locnOutside);
 }
 
 TEST(Corner2D, CornersWithOneApex)

@@ -48,8 +48,10 @@ public:
     /// both on, undefined when either is.
     static ESegmLocn GetSegmLocn(ELocn a, ELocn b);
     static ESegmLocn ToSegmLocn(ELocn location) { return static_cast<ESegmLocn>(location); }
-    /// The plane location of a 2D corner's segment location: inside behind, on a side on,
-    /// outside in front, crossing as crossing. Defined beside the corner (geo2d).
+    /// The location of a segment against the two faces whose cross-section is a 2D corner, from
+    /// the corner's segment location: the corner's interior, swept from one face through its
+    /// normal to the other, is in front; on a side is on; crossing stays crossing. Defined beside
+    /// the corner (geo2d).
     static ESegmLocn ToPlaneLocation(int cornerSegmentLocation);
 
     /// Reflects a point in the plane.

@@ -59,9 +59,10 @@ public:
     Plane::ELocn GetPtLocation3D(const SMat& p, const double* normal, double tol = kGeomTol) const;
     /// On a side or at a corner.
     static bool IsOnEdge(int locn);
-    /// The triangle location of a 2D corner's point location: inside, side for a side, corner
-    /// for the apex, outside. Defined beside the corner (geo2d).
-    static SimplPointBase::ELocn To3DLocn(int cornerPointLocation);
+    /// The location of a point against the two faces whose cross-section is a 2D corner, from the
+    /// corner's point location: inside the corner is in front, on a side or the apex is on,
+    /// outside is behind. Defined beside the corner (geo2d).
+    static Plane::ELocn To3DLocn(int cornerPointLocation);
 
     /// The distance of p from the triangle, with the nearest point and where it lies.
     double Dist(const SMat& p, SMat* pNearest = nullptr, SimplPoint* sp = nullptr,
