@@ -308,6 +308,24 @@ TEST(StripEdit, BreakAtARatioInsertsTheMiddleConnector)
     EXPECT_EQ(strip.Break(ab, 1.0), nullptr);
 }
 
+TEST(StripEdit, BreakIntoTwoGivenParts)
+{
+    StripFixture fixture;
+    TestStrip strip;
+    fixture.Build(strip, "abc", false);
+    TestEdge* bc = strip.GetElement(1);
+    TestEdge* first = fixture.Edge('b', 'x');
+    TestEdge* second = fixture.Edge('x', 'c');
+    first->m_bAcceptInit = false;
+    POSITION secondPos = strip.Break(strip.FindIndex(1), first, second);
+    EXPECT_EQ(strip.GetAt(secondPos), second);
+    EXPECT_EQ(StripFixture::Elements(strip), "ab bx xc");
+    EXPECT_EQ(StripFixture::Connectors(strip), "abxc");
+    EXPECT_EQ(second->inits, 0); // the first part refused
+    EXPECT_TRUE(Tracked::IsLive(bc));
+    EXPECT_EQ(strip.Break(nullptr, first, second), nullptr);
+}
+
 TEST(StripEdit, CanEditByCommand)
 {
     StripFixture fixture;

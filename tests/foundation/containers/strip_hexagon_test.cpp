@@ -76,6 +76,18 @@ TEST_F(HexagonStrip, SeparatingCutGivesTheCutPointTwice)
     EXPECT_TRUE(strip.IsValid());
 }
 
+// An explicitly closed loop that a cut opens no longer answers closed.
+TEST_F(HexagonStrip, CuttingAnExplicitlyClosedLoopOpensIt)
+{
+    strip.SetClosed(eTriTrue);
+    TestStrip rest;
+    EXPECT_EQ(strip.Cut(fixture.Point('c'), rest, true), 1);
+    EXPECT_EQ(strip.GetClosedState(), eTriFalse);
+    EXPECT_FALSE(strip.IsClosed());
+    EXPECT_EQ(StripFixture::Connectors(strip), "cdefabc");
+    EXPECT_TRUE(strip.IsValid());
+}
+
 TEST_F(HexagonStrip, ReversingTwiceIsTheIdentity)
 {
     strip.Reverse(true);
