@@ -129,6 +129,31 @@ bool CMLine::Copy(const Elemt* src)
     return Elemt::Copy(src);
 }
 
+void CMLine::CopyObject(const Elemt* src)
+{
+    Copy(src);
+    if (!src || src == this || !src->IsKindOf(RUNTIME_CLASS(CMLine))) {
+        return;
+    }
+    const auto* line = static_cast<const CMLine*>(src);
+    if (!line->OwnsEnds()) {
+        SetP(line->m_pP);
+        SetQ(line->m_pQ);
+        return;
+    }
+    if (!OwnsEnds()) {
+        // The points of a borrowing line stay with their owner.
+        m_pP = nullptr;
+        m_pQ = nullptr;
+        CreateEnds(eLineCreateOwnedEnds);
+    }
+    for (auto [mine, theirs] : {std::pair{m_pP, line->m_pP}, std::pair{m_pQ, line->m_pQ}}) {
+        if (theirs) {
+            mine->Copy(*theirs);
+        }
+    }
+}
+
 bool CMLine::IsModified(bool withEnds) const
 {
     if (IsModified()) {

@@ -334,6 +334,18 @@ TEST(CMArc, StackSavesCurvatures)
     ASSERT_NE(line, nullptr);
     std::unique_ptr<Elemt> again = Elemt::ChangeClass(line.get(), RUNTIME_CLASS(CMArc));
     EXPECT_EQ(static_cast<CMArc*>(again.get())->GetCurv(), 0);
+    EXPECT_EQ(*static_cast<CMArc*>(again.get())->GetQ(), C2DPoint(2, 0)); // own copies of owned ends
+
+    // A strip's line turned into an arc keeps the same end points.
+    C2DPoint p(0, 0);
+    C2DPoint q(1, 0);
+    CMLine borrowing(eLineCreateNoEnds);
+    borrowing.SetP(&p);
+    borrowing.SetQ(&q);
+    std::unique_ptr<Elemt> upgraded = Elemt::Upgrade(&borrowing, &arc);
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(static_cast<CMArc*>(upgraded.get())->GetP(), &p);
+    EXPECT_EQ(static_cast<CMArc*>(upgraded.get())->GetQ(), &q);
 }
 
 } // namespace

@@ -85,6 +85,9 @@ public:
     int GetElemType() const override { return kElemType; }
     /// Takes the element part and the modified flag of `src`; end points stay the same objects.
     bool Copy(const Elemt* src) override;
+    /// `Copy`, then the ends of the line `src`: the same point objects, or copies of its own when
+    /// `src` owns them. `ChangeClass` calls it on the new element.
+    void CopyObject(const Elemt* src) override;
     /// Takes the modification-relevant state (the modified flag) of `other`.
     void CopyState(const CMLine& other) { SetModifiedFlag(other.IsModified()); }
     /// The element or, with `withEnds`, either of its end points is modified.
