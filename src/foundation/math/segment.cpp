@@ -160,17 +160,17 @@ double Segment::SquareDistSegment(const Segment& other) const
     return d * d;
 }
 
-int Segment::GetIntesection(const Segment& other, SMat& p, SegmentPoint* pInfo, double tol) const
+ETri Segment::GetIntesection(const Segment& other, SMat& p, SegmentPoint* pInfo, double tol) const
 {
     if (!m_bValid || !other.m_bValid || GetCollinearIntersSet(other, nullptr, tol)) {
-        return -1;
+        return eTriUndef;
     }
     SMat onThis;
     if (DistSegm(other, &onThis, nullptr, pInfo) > tol) {
-        return 0;
+        return eTriFalse;
     }
     p = onThis;
-    return 1;
+    return eTriTrue;
 }
 
 bool Segment::GetCollinearIntersSet(const Segment& other, RangeR1* pRange, double tol) const

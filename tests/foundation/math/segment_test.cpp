@@ -84,11 +84,11 @@ TEST(Segment, Intersections)
 {
     SMat p;
     SegmentPoint where;
-    EXPECT_EQ(kSegment.GetIntesection(Segment(SMat(3.0, -1.0, 0.0), SMat(3.0, 1.0, 0.0)), p, &where), 1);
+    EXPECT_EQ(kSegment.GetIntesection(Segment(SMat(3.0, -1.0, 0.0), SMat(3.0, 1.0, 0.0)), p, &where), eTriTrue);
     EXPECT_NEAR(p.Dist(SMat(3.0, 0.0, 0.0)), 0.0, 1e-15);
     EXPECT_EQ(where.m_eLocn, Segment::locnBetween);
-    EXPECT_EQ(kSegment.GetIntesection(Segment(SMat(3.0, -1.0, 1.0), SMat(3.0, 1.0, 1.0)), p), 0);
-    EXPECT_EQ(kSegment.GetIntesection(Segment(SMat(3.0, 0.0, 0.0), SMat(6.0, 0.0, 0.0)), p), -1); // overlap
+    EXPECT_EQ(kSegment.GetIntesection(Segment(SMat(3.0, -1.0, 1.0), SMat(3.0, 1.0, 1.0)), p), eTriFalse);
+    EXPECT_EQ(kSegment.GetIntesection(Segment(SMat(3.0, 0.0, 0.0), SMat(6.0, 0.0, 0.0)), p), eTriUndef); // overlap
 
     RangeR1 overlap;
     EXPECT_TRUE(kSegment.GetCollinearIntersSet(Segment(SMat(6.0, 0.0, 0.0), SMat(3.0, 0.0, 0.0)), &overlap));

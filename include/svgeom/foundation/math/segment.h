@@ -1,6 +1,7 @@
 #pragma once
 /// A 3D segment from P to Q: a line whose parameter is the signed length from P.
 
+#include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/math/plane.h"
 
 namespace svgeom {
@@ -65,9 +66,10 @@ public:
         return Dist(p, pOut, pInfo);
     }
 
-    /// The crossing of two segments within tol: 1 with the point in p and where it lies on this
-    /// segment, 0 for none, −1 when they overlap along a common line or either is degenerate.
-    int GetIntesection(const Segment& other, SMat& p, SegmentPoint* pInfo = nullptr, double tol = kGeomTol) const;
+    /// The crossing of two segments within tol: true with the point in p and where it lies on
+    /// this segment, false for none, undetermined when they overlap along a common line or either
+    /// is degenerate.
+    ETri GetIntesection(const Segment& other, SMat& p, SegmentPoint* pInfo = nullptr, double tol = kGeomTol) const;
     /// The two segments lie on one line and overlap (more than a point); the overlap, as signed
     /// lengths along this segment, goes to pRange.
     bool GetCollinearIntersSet(const Segment& other, RangeR1* pRange = nullptr, double tol = kGeomTol) const;
