@@ -11,11 +11,6 @@ AFX_EXTENSION_MODULE& GeomExtensionModule()
     return record;
 }
 
-} // namespace svgeom
-
-using svgeom::DynaModule;
-using svgeom::dynaModuleGeom;
-
 int InitGeomDll(void* /*instance*/, DynaModule::EConfiguration configuration, void* /*reserved*/)
 {
     StartGeomDll(configuration);
@@ -26,10 +21,10 @@ int InitGeomDll(void* /*instance*/, DynaModule::EConfiguration configuration, vo
 void StartGeomDll(DynaModule::EConfiguration configuration)
 {
     if (configuration != DynaModule::eConfigStandard) {
-        svgeom::AfxMessageBox(svgeom::kWrongConfigurationMessage, svgeom::MB_OK);
+        AfxMessageBox(kWrongConfigurationMessage, MB_OK);
     }
     dynaModuleGeom.SetConfiguration(configuration);
-    if (!dynaModuleGeom.Start(svgeom::GeomExtensionModule())) {
+    if (!dynaModuleGeom.Start(GeomExtensionModule())) {
         return;
     }
     // TODO(DynaModuleAnGeo): dynaModuleAnGeo.AddUser(&dynaModuleGeom), before the shapes module.
@@ -40,3 +35,5 @@ void geomInit()
 {
     // TODO(DynaModuleQuadr): dynaModuleQuadr.Init().
 }
+
+} // namespace svgeom

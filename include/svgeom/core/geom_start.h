@@ -13,16 +13,18 @@ constexpr const char* kWrongConfigurationMessage = "Wrong configuration of svcor
 /// handed to the module base at start.
 AFX_EXTENSION_MODULE& GeomExtensionModule();
 
-} // namespace svgeom
-
+// The start functions keep their plain names in the library's symbol table, so that a host can find
+// them with dlsym.
 extern "C" {
 
 /// Starts the library (`StartGeomDll`) and fills its class registry (once); always 1. The instance
 /// handle and the second pointer play no part.
-int InitGeomDll(void* instance, svgeom::DynaModule::EConfiguration configuration, void* reserved);
+int InitGeomDll(void* instance, DynaModule::EConfiguration configuration, void* reserved);
 /// Checks the configuration, starts the module object and tells the sibling modules of their user.
 /// A configuration other than the standard one is reported and kept.
-void StartGeomDll(svgeom::DynaModule::EConfiguration configuration);
+void StartGeomDll(DynaModule::EConfiguration configuration);
 /// Initialises only the shapes module.
 void geomInit();
 }
+
+} // namespace svgeom
