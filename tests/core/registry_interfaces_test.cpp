@@ -1,5 +1,7 @@
 #include "registry_fixture.h"
 
+#include "svgeom/core/class_registry_constructor.h"
+
 #include "svgeom/foundation/platform/status.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,42 @@ TEST(ClassRegistryInterfaces, OwnsItsExtensionLayerAndCountsInstances)
     }
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(ClassRegistry::m_nInstance, before);
+}
+
+/// A section record stand-in: a counted object that tells when it goes.
+class CountedRecord : public RefObj
+{
+public:
+    explicit CountedRecord(bool* destroyed) : m_destroyed(destroyed) { AddRef(); }
+    ~CountedRecord() override { *m_destroyed = true; }
+
+private:
+    bool* m_destroyed;
+};
+
+TEST(ClassRegistryInterfaces, RemoveAllReleasesBothKindsOfRecord)
+{
+    bool sectionGone = false;
+    ClassRegistry registry;
+    ClassInfo* kept = registry.RegisterClass(RUNTIME_CLASS(RegShape));
+    kept->AddRef(); // a holder besides the registry
+    registry.GetSectionInfo()->SetAt("RegShape", new CountedRecord(&sectionGone));
+    registry.RemoveAll();
+    EXPECT_TRUE(sectionGone);
+    EXPECT_TRUE(registry.IsEmpty());
+    EXPECT_TRUE(registry.GetSectionInfo()->IsEmpty());
+    EXPECT_EQ(kept->GetRefCount(), 1u);
+    kept->Release();
+}
+
+TEST(VirtConstructor, KindsAndTheirDefaults)
+{
+    VirtConstructor plain;
+    EXPECT_EQ(plain.m_eType, eConstrucVertex);
+    EXPECT_TRUE(plain.m_strFormat.empty());
+    VirtConstructor unknown(static_cast<EConstrucType>(3));
+    EXPECT_EQ(unknown.Construct(), nullptr);
+    EXPECT_EQ(unknown.Construct(static_cast<EConstrucType>(-1), 0, nullptr, nullptr), nullptr);
 }
 
 TEST(ClassRegistryInterfaces, InitRegistersOnlyTheRootElement)
