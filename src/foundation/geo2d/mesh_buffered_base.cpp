@@ -19,21 +19,20 @@ BYTE RowSizeFor(BYTE indexSize)
 
 } // namespace
 
-MeshBufferedBase::MeshBufferedBase(BYTE vertexRowSize) : m_vertices(vertexRowSize), m_simplexes(RowSizeFor(kWideIndex)) {}
+MeshBufferedBase::MeshBufferedBase(BYTE vertexRowSize) : m_vertices(vertexRowSize), m_simplexes(RowSizeFor(kWideIndex))
+{}
 
 MeshBufferedBase::MeshBufferedBase(const MeshBufferedBase& other)
     : m_vertices(other.m_vertices), m_simplexes(other.m_simplexes),
       m_pMapVtxToTexel(other.m_pMapVtxToTexel ? std::make_unique<VtxToTexelMap>(*other.m_pMapVtxToTexel) : nullptr)
-{
-}
+{}
 
 MeshBufferedBase& MeshBufferedBase::operator=(const MeshBufferedBase& other)
 {
     if (this != &other) {
         m_vertices = other.m_vertices;
         m_simplexes = other.m_simplexes;
-        m_pMapVtxToTexel =
-            other.m_pMapVtxToTexel ? std::make_unique<VtxToTexelMap>(*other.m_pMapVtxToTexel) : nullptr;
+        m_pMapVtxToTexel = other.m_pMapVtxToTexel ? std::make_unique<VtxToTexelMap>(*other.m_pMapVtxToTexel) : nullptr;
     }
     return *this;
 }
