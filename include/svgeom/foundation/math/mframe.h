@@ -23,6 +23,8 @@ public:
     /// Copies the geometry and leaves this frame's state stack alone.
     MFrame& operator=(const MFrame& other);
     void Copy(const MFrame& other) { m_geometry = other.m_geometry; }
+    // TODO(IFrame): Copy from an interface frame, with the frame interfaces.
+    // TODO(StateGeomDbg): CreateDump(size), the frame's debug section, with the debug channel.
 
     const SMat& GetOrigin() const { return m_geometry.origin; }
     void SetOrigin(const SMat& origin) { m_geometry.origin = origin; }

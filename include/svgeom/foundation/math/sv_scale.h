@@ -32,6 +32,8 @@ public:
     /// Moves the orientation by frame: the scale then acts in the moved frame's coordinates.
     void Transform(const MFrame& frame);
 
+    // TODO(OG::SVScale): Copy, CopyTo and assignment from the legacy scale, with the legacy objects.
+
     /// Saves the scale; `Pop` restores the last one saved (false when none is).
     void Push();
     bool Pop();
