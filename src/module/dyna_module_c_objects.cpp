@@ -50,18 +50,15 @@ HRESULT DynaModuleC::AnswerByDebugObject(QC& /*record*/)
 
 HRESULT DynaModuleC::CreateSectionInterface(QC& record)
 {
-    switch (record.m_nArg[0]) {
-    case kSegmentStripSection:
-        // TODO(SegmentStripSection): a new section into record.m_pArg[0], and its QueryInterface for
-        // the record's id into record.m_pResult; its status.
-        return status::kNoInterface;
-    case kPointArraySection:
-        // TODO(PointArraySection): a new section into record.m_pArg[0], and its QueryInterface for the
-        // record's id into record.m_pResult; its status.
-        return status::kNoInterface;
-    default:
+    // Any other requested kind has no section to give.
+    const bool known = record.m_nArg[0] == kSegmentStripSection || record.m_nArg[0] == kPointArraySection;
+    if (!known) {
         return status::kNoInterface;
     }
+    // TODO(SegmentStripSection): for kSegmentStripSection a new section into record.m_pArg[0], and its
+    // QueryInterface for the record's id into record.m_pResult; its status.
+    // TODO(PointArraySection): the same for kPointArraySection.
+    return status::kNoInterface;
 }
 
 } // namespace svgeom
