@@ -36,7 +36,7 @@ public:
     /// The direction is a unit vector; an invalid line is kept and copied as such.
     bool IsValid() const { return m_bValid; }
     void Copy(const Lineal& other) { *this = other; }
-    // TODO(OG::Ray): Copy and CopyTo of the legacy ray, with the legacy objects.
+    // TODO(OG::Constraint): Copy and CopyTo of the legacy axis line, with the legacy objects.
     virtual void CopyTo(Lineal& other) const { other = *this; }
     /// Same point and direction within tol.
     bool IsSame(const Lineal& other, double tol = kGeomTol) const;

@@ -41,7 +41,7 @@ public:
     /// Back to the zero vector.
     void Initze() { Set(0.0, 0.0, 0.0); }
     void Copy(const SMat& v) { *this = v; }
-    // TODO(OG::Vector): Copy and CopyTo of the legacy vector, with the legacy objects.
+    // TODO(OG::Constraint): Copy and CopyTo of the legacy direction, with the legacy objects.
 
     SMat& operator+=(const SMat& v);
     SMat& operator-=(const SMat& v);
