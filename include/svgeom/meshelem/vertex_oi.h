@@ -1,0 +1,139 @@
+#pragma once
+/// One vertex handed to a host: `IVertex` for its position and normals, `IElementStd` and
+/// `IElementNet` for its coordinates as the parameters "Coord0" to "Coord2", `IUserData` for its
+/// data word and `IObject_SV` for identity, copy and replica.
+///
+/// A new wrapper has reference count 0 and is taken over by its first query. It keeps neither
+/// its mesh nor, unless it owns it, its vertex alive: a host lets go of the wrapper of a vertex
+/// that left its mesh.
+
+#include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/meshelem/element_interfaces.h"
+
+namespace svgeom {
+
+class Mesh;
+class Vertex;
+
+/// The id under which a mesh's extension layer exposes the data it keeps per vertex.
+constexpr GUID kIidVertexExtensionData = MakeGuid("065FD9EC-3876-41DA-8F2E-FB63B09EBB7E");
+
+class VertexOI : public RefObj
+{
+    SVGEOM_DECLARE_DYNAMIC(VertexOI)
+public:
+    /// The element type that `GetElemType` answers.
+    static constexpr const char* kElemType = "Vertex";
+    /// The prefix of the parameter names, followed by the coordinate's index.
+    static constexpr const char* kParamPrefix = "Coord";
+    static constexpr LONG kParamCount = 3;
+    /// `GetDimension` for an object that is no mesh element.
+    static constexpr unsigned char kNoDimension = 3;
+
+    /// An empty wrapper: no vertex, no mesh, not owning.
+    VertexOI();
+    explicit VertexOI(Vertex* v, Mesh* m = nullptr, bool own = false);
+    VertexOI(Vertex* v, bool own) : VertexOI(v, nullptr, own) {}
+    /// Wraps and owns a private replica of v, which becomes v's twin.
+    VertexOI(Vertex* v, int);
+    /// Releases the vertex when owning it.
+    ~VertexOI() override;
+    void Construct();
+
+    /// With addRef, the `IVertex` part with a reference added; without, the part alone.
+    IVertex* GetInterface(bool addRef);
+    /// 0 for a vertex, 1 for an edge, 2 for a triangle, `kNoDimension` otherwise or for null.
+    static unsigned char GetDimension(IObject_SV* obj);
+
+    Vertex* GetVertex() const { return m_pVertex; }
+    Mesh* GetMesh() const { return m_pMesh; }
+    bool IsOwnVertex() const { return m_bOwnVertex; }
+
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+
+private:
+    class XVertex : public InterfacePart<VertexOI, IVertex>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetPoint(double* x, double* y, double* z) override;
+        HRESULT SetPoint(double x, double y, double z) override;
+        HRESULT GetNormalCount(LONG* n) override;
+        HRESULT SetNormalCount(LONG n) override;
+        HRESULT GetNormal(LONG i, double* x, double* y, double* z) override;
+        HRESULT SetNormal(LONG i, double x, double y, double z) override;
+    };
+    class XElement : public InterfacePart<VertexOI, IElementStd>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetParamCount(LONG* n) override;
+        HRESULT GetParam(LONG i, double* v) override;
+        HRESULT SetParam(LONG i, double v) override;
+        HRESULT GetNamedParam(const char* name, double* v) override;
+        HRESULT SetNamedParam(const char* name, double v) override;
+        HRESULT GetParamName(LONG i, char* buffer) override;
+        HRESULT GetParamIndex(const char* name, LONG* i) override;
+        HRESULT GetElemType(char* buffer) override;
+    };
+    /// Forwards to the Std part, turning its texts into BSTRs.
+    class XElementNet : public InterfacePart<VertexOI, IElementNet>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetParamCount(LONG* n) override;
+        HRESULT GetParam(LONG i, double* v) override;
+        HRESULT SetParam(LONG i, double v) override;
+        HRESULT GetNamedParam(const char* name, double* v) override;
+        HRESULT SetNamedParam(const char* name, double v) override;
+        HRESULT GetParamName(LONG i, BSTR* name) override;
+        HRESULT GetParamIndex(const char* name, LONG* i) override;
+        HRESULT GetElemType(BSTR* type) override;
+
+    private:
+        IElementStd& Std() const;
+    };
+    class XUserData : public InterfacePart<VertexOI, IUserData>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetData(DWORD_PTR* p) override;
+        HRESULT SetData(DWORD_PTR data) override;
+        HRESULT GetLayerName(BSTR* p) override;
+        HRESULT SetLayerName(const char* name) override;
+    };
+    class XObject_SV : public InterfacePart<VertexOI, IObject_SV>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT IsEqual(IUnknown* other, VARIANT_BOOL* pSame) override;
+        HRESULT GetHandle(DWORD_PTR* pHandle) override;
+        HRESULT Copy(IUnknown* src) override;
+        HRESULT Replicate(IUnknown** ppCopy) override;
+        HRESULT Construct(EObjectType type, IUnknown** ppResult) override;
+        HRESULT Execute(const char* command, IUnknown* properties, VARIANT_BOOL* pDone) override;
+    };
+
+    template <typename, typename>
+    friend class InterfacePart;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+    /// Hands out `part` with a reference added.
+    HRESULT HandOut(IUnknown* part, void** out);
+    /// The mesh extension's interface for the vertex's layer; false when none answers.
+    bool QueryExtensionData(void** out);
+    /// Tells the mesh that the vertex moved, unless the mesh has a modification open.
+    void NotifyMoved();
+
+    XVertex m_xVertex{this};
+    XElement m_xElement{this};
+    XElementNet m_xElementNet{this};
+    XUserData m_xUserData{this};
+    XObject_SV m_xObject_SV{this};
+    Vertex* m_pVertex = nullptr;
+    Mesh* m_pMesh = nullptr;
+    bool m_bOwnVertex = false;
+};
+
+} // namespace svgeom
