@@ -310,6 +310,8 @@ private:
     void FreeNormalArray();
     /// Normal i, growing the rank to i + 1 first when needed.
     Normal& NormalSlot(int i);
+    /// Owns layer, which a layer's clone brings; the vertex that carried it is deleted.
+    void AdoptLayer(VertexEx* layer);
     /// Copies v's rank and normals by value.
     void CopyNormals(const Vertex& v);
 
