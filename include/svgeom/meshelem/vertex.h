@@ -30,11 +30,11 @@ public:
     /// Flag k is bit k of the flag byte.
     enum EFlag : std::uint8_t
     {
-        eFlagListed = 0,         ///< transient mark of mesh walks; never carried by clones and replicas
-        eFlagUser = 1,           ///< free for callers
-        eFlagCutSide = 2,        ///< made on a side by a mesh cut
-        eFlagAxialSingular = 3,  ///< separate normals for the two axial sides
-        eFlagCrossSingular = 4,  ///< separate normals for the two cross sides
+        eFlagListed = 0,        ///< transient mark of mesh walks; never carried by clones and replicas
+        eFlagUser = 1,          ///< free for callers
+        eFlagCutSide = 2,       ///< made on a side by a mesh cut
+        eFlagAxialSingular = 3, ///< separate normals for the two axial sides
+        eFlagCrossSingular = 4, ///< separate normals for the two cross sides
     };
 
     /// The reference count that marks a member of a vertex array, which its array owns.
@@ -240,7 +240,7 @@ public:
     Vertex* GetTwin() const { return reinterpret_cast<Vertex*>(GetData()); }
     /// Makes the twin name this vertex.
     void ConnectTwin();
-    VertexEx* GetExLayer() const { return m_pExLayer.get(); }
+    VertexEx* GetExLayer() const { return m_pExLayer; }
     /// Sets the layer pointer; a previous layer is let go, not deleted.
     void AttachExLayer(VertexEx* layer);
     void ClearExLayer();
@@ -322,7 +322,7 @@ private:
     Normal m_normal;
     std::uint16_t m_wRank = 0;
     std::uint16_t m_wRefCount = 1;
-    std::unique_ptr<VertexEx> m_pExLayer;
+    VertexEx* m_pExLayer = nullptr; ///< owned
 };
 
 /// Reads a vertex object record of class "Vertex".

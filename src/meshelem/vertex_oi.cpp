@@ -1,0 +1,134 @@
+// The vertex wrapper: construction, interface lookup and the mesh it reports to.
+#include "svgeom/meshelem/vertex_oi.h"
+
+#include "svgeom/foundation/base/state_base_lib.h"
+#include "svgeom/meshelem/edge_interface.h"
+#include "svgeom/meshelem/simplex_interface.h"
+#include "svgeom/meshelem/vertex.h"
+
+namespace svgeom {
+
+namespace {
+
+/// GetDimension's answers for a vertex, an edge and a triangle.
+constexpr unsigned char kVertexDimension = 0;
+constexpr unsigned char kEdgeDimension = 1;
+constexpr unsigned char kSimplexDimension = 2;
+
+/// Whether obj answers iid; the interface obtained is released at once.
+bool Answers(IObject_SV* obj, REFIID iid)
+{
+    void* answer = nullptr;
+    if (obj->QueryInterface(iid, &answer) != status::kOk || !answer) {
+        return false;
+    }
+    static_cast<IUnknown*>(answer)->Release();
+    return true;
+}
+
+} // namespace
+
+SVGEOM_IMPLEMENT_DYNAMIC(VertexOI, RefObj)
+
+VertexOI::VertexOI() = default;
+
+VertexOI::VertexOI(Vertex* v, Mesh* m, bool own) : m_pVertex(v), m_pMesh(m), m_bOwnVertex(own) {}
+
+VertexOI::VertexOI(Vertex* v, int) : m_pVertex(v ? v->Clone(nullptr) : nullptr), m_bOwnVertex(m_pVertex != nullptr) {}
+
+VertexOI::~VertexOI()
+{
+    if (m_bOwnVertex && m_pVertex) {
+        m_pVertex->Release();
+    }
+}
+
+void VertexOI::Construct()
+{
+    if (m_bOwnVertex && m_pVertex) {
+        m_pVertex->Release();
+    }
+    m_pVertex = nullptr;
+    m_pMesh = nullptr;
+    m_bOwnVertex = false;
+}
+
+IVertex* VertexOI::GetInterface(bool addRef)
+{
+    if (addRef) {
+        AddRef();
+    }
+    return &m_xVertex;
+}
+
+unsigned char VertexOI::GetDimension(IObject_SV* obj)
+{
+    if (!obj) {
+        return kNoDimension;
+    }
+    if (Answers(obj, IVertex::kIid)) {
+        return kVertexDimension;
+    }
+    if (Answers(obj, IEdge_SV::kIid)) {
+        return kEdgeDimension;
+    }
+    if (Answers(obj, ISimplex::kIid)) {
+        return kSimplexDimension;
+    }
+    return kNoDimension;
+}
+
+HRESULT VertexOI::HandOut(IUnknown* part, void** out)
+{
+    *out = part;
+    AddRef();
+    return status::kOk;
+}
+
+HRESULT VertexOI::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    if (iid == IVertex::kIid || iid == IUnknown::kIid) {
+        return HandOut(static_cast<IVertex*>(&m_xVertex), out);
+    }
+    if (iid == kIidObjectPointer) {
+        *out = static_cast<CObject*>(m_pVertex);
+        return m_pVertex ? status::kOk : status::kUnexpected;
+    }
+    if (iid == kIidElement) {
+        if (StateBaseLib::IsNet()) {
+            return HandOut(static_cast<IElementNet*>(&m_xElementNet), out);
+        }
+        return HandOut(static_cast<IElementStd*>(&m_xElement), out);
+    }
+    if (iid == IUserData::kIid) {
+        return HandOut(static_cast<IUserData*>(&m_xUserData), out);
+    }
+    if (iid == kIidVertexExtensionData && QueryExtensionData(out)) {
+        return status::kOk;
+    }
+    if (iid == IObject_SV::kIid) {
+        return HandOut(static_cast<IObject_SV*>(&m_xObject_SV), out);
+    }
+    *out = nullptr;
+    return status::kNoInterface;
+}
+
+bool VertexOI::QueryExtensionData(void** /*out*/)
+{
+    // TODO(Mesh): when the vertex has a layer and the mesh an extension (Mesh::GetEx), put an
+    // object-context query of code 25 (in-word 0, the vertex as object, its layer as the initial
+    // result) to MeshEx::GetContext and hand out the answer without adding a reference.
+    return false;
+}
+
+void VertexOI::NotifyMoved()
+{
+    // TODO(Mesh): outside an open modification bracket of m_pMesh, tell it through
+    // Mesh::OnModified with an MMC of attribute set 14, valid level 2, model element 16, aspect 0
+    // and the vertex as its object.
+}
+
+} // namespace svgeom

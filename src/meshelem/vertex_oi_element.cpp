@@ -1,0 +1,178 @@
+// The vertex wrapper as an element: the coordinates as parameters "Coord0" to "Coord2", in
+// the Std form with caller's buffers and the Net form with BSTRs.
+#include "svgeom/foundation/base/tw_string.h"
+#include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex_oi.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace svgeom {
+
+namespace {
+
+/// The bytes that a parameter name may take, with its terminator.
+constexpr std::size_t kParamNameSize = 7;
+/// The index that a name lookup starts from, kept when no number follows the prefix.
+constexpr LONG kNoIndex = -1;
+
+bool IsCoordIndex(LONG i)
+{
+    return i >= 0 && i < VertexOI::kParamCount;
+}
+
+} // namespace
+
+HRESULT VertexOI::XElement::GetParamCount(LONG* n)
+{
+    if (!n) {
+        return status::kBadArgument;
+    }
+    *n = kParamCount;
+    return status::kOk;
+}
+
+HRESULT VertexOI::XElement::GetParam(LONG i, double* v)
+{
+    if (!IsCoordIndex(i)) {
+        return status::kBadIndex;
+    }
+    if (!v) {
+        return status::kBadArgument;
+    }
+    const Vertex* vertex = m_pOwner->m_pVertex;
+    if (!vertex) {
+        return status::kUnexpected;
+    }
+    *v = (*vertex)[i];
+    return status::kOk;
+}
+
+HRESULT VertexOI::XElement::SetParam(LONG i, double v)
+{
+    if (!IsCoordIndex(i)) {
+        return status::kBadIndex;
+    }
+    Vertex* vertex = m_pOwner->m_pVertex;
+    if (!vertex) {
+        return status::kUnexpected;
+    }
+    (*vertex)[i] = v;
+    return status::kOk;
+}
+
+HRESULT VertexOI::XElement::GetNamedParam(const char* name, double* v)
+{
+    if (!name) {
+        return status::kBadArgument;
+    }
+    LONG index = kNoIndex;
+    const HRESULT found = GetParamIndex(name, &index);
+    if (found != status::kOk) {
+        return found;
+    }
+    return index < 0 ? status::kUnknownName : GetParam(index, v);
+}
+
+HRESULT VertexOI::XElement::SetNamedParam(const char* name, double v)
+{
+    if (!name) {
+        return status::kBadArgument;
+    }
+    LONG index = kNoIndex;
+    if (GetParamIndex(name, &index) != status::kOk) {
+        return status::kBadArgument;
+    }
+    return index < 0 ? status::kUnknownName : SetParam(index, v);
+}
+
+HRESULT VertexOI::XElement::GetParamName(LONG i, char* buffer)
+{
+    if (!IsCoordIndex(i)) {
+        return status::kBadIndex;
+    }
+    if (!buffer) {
+        return status::kBadArgument;
+    }
+    std::snprintf(buffer, kParamNameSize, "%s%d", kParamPrefix, static_cast<int>(i));
+    return status::kOk;
+}
+
+HRESULT VertexOI::XElement::GetParamIndex(const char* name, LONG* i)
+{
+    if (!name || !i) {
+        return status::kBadArgument;
+    }
+    const std::size_t prefix = std::strlen(kParamPrefix);
+    if (std::strncmp(name, kParamPrefix, prefix) != 0) {
+        return status::kBadArgument;
+    }
+    const char* digits = name + prefix;
+    LONG value = 0;
+    const auto [end, error] = std::from_chars(digits, digits + std::strlen(digits), value);
+    if (error == std::errc() && end != digits) {
+        *i = value;
+    }
+    return status::kOk;
+}
+
+HRESULT VertexOI::XElement::GetElemType(char* buffer)
+{
+    if (!buffer) {
+        return status::kBadArgument;
+    }
+    std::strcpy(buffer, kElemType);
+    return status::kOk;
+}
+
+IElementStd& VertexOI::XElementNet::Std() const
+{
+    return m_pOwner->m_xElement;
+}
+
+HRESULT VertexOI::XElementNet::GetParamCount(LONG* n)
+{
+    return Std().GetParamCount(n);
+}
+
+HRESULT VertexOI::XElementNet::GetParam(LONG i, double* v)
+{
+    return Std().GetParam(i, v);
+}
+
+HRESULT VertexOI::XElementNet::SetParam(LONG i, double v)
+{
+    return Std().SetParam(i, v);
+}
+
+HRESULT VertexOI::XElementNet::GetNamedParam(const char* name, double* v)
+{
+    return Std().GetNamedParam(name, v);
+}
+
+HRESULT VertexOI::XElementNet::SetNamedParam(const char* name, double v)
+{
+    return Std().SetNamedParam(name, v);
+}
+
+HRESULT VertexOI::XElementNet::GetParamName(LONG i, BSTR* name)
+{
+    char buffer[kElementTextBufferSize] = {};
+    const HRESULT hr = Std().GetParamName(i, buffer);
+    return hr == status::kOk ? TWString::CStringToBSTR(buffer, name) : hr;
+}
+
+HRESULT VertexOI::XElementNet::GetParamIndex(const char* name, LONG* i)
+{
+    return Std().GetParamIndex(name, i);
+}
+
+HRESULT VertexOI::XElementNet::GetElemType(BSTR* type)
+{
+    char buffer[kElementTextBufferSize] = {};
+    const HRESULT hr = Std().GetElemType(buffer);
+    return hr == status::kOk ? TWString::CStringToBSTR(buffer, type) : hr;
+}
+
+} // namespace svgeom
