@@ -165,6 +165,30 @@ TEST_F(StateGeomTest, ResetClearsTheGeometryAndTheStack)
     EXPECT_TRUE(state.IsError());
 }
 
+TEST_F(StateGeomTest, TheStackComparesTheCurrentGeometryOnly)
+{
+    StateGeom state;
+    state.m_pBase = Base(0);
+    state.m_dMaxSimplexSize = 1.0;
+    state.Push();
+    state.m_dMaxSimplexSize = 2.0; // not part of the comparison
+    EXPECT_FALSE(state.PopDifferent());
+    EXPECT_EQ(state.GetStackCount(), 1);
+
+    state.m_pBase = Base(1);
+    EXPECT_TRUE(state.PopDifferent());
+    EXPECT_EQ(state.m_pBase, Base(0));
+    EXPECT_EQ(state.m_dMaxSimplexSize, 1.0);
+
+    state.Push();
+    state.m_pMorphism = kMorphism;
+    EXPECT_TRUE(state.Discard());
+    EXPECT_EQ(state.m_pMorphism, kMorphism);
+    EXPECT_EQ(state.GetStackCount(), 0);
+    state.Pop(); // empty: nothing
+    EXPECT_EQ(state.m_pMorphism, kMorphism);
+}
+
 TEST_F(StateGeomTest, ExeFolderNeedsADriveMark)
 {
     const std::pair<const char*, const char*> kPaths[] = {
