@@ -57,8 +57,9 @@ void Vertex::Pr() const
 {
     char buffer[96];
     std::string line;
-    std::snprintf(buffer, sizeof buffer, "Vertex 0x%08llx",
-                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(this)));
+    // The address serves only to tell vertices apart in a trace; its low 32 bits do.
+    std::snprintf(buffer, sizeof buffer, "Vertex 0x%08x",
+                  static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(this)));
     line += buffer;
     for (int i = 0; i < 3; ++i) {
         std::snprintf(buffer, sizeof buffer, " %8.4f", m_coord[i]);

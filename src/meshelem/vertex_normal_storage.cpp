@@ -2,6 +2,7 @@
 #include "svgeom/meshelem/vertex.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace svgeom {
 
@@ -15,7 +16,7 @@ void Vertex::FreeNormalArray()
 
 bool Vertex::SetRank(int n, bool fill)
 {
-    n = std::clamp(n, 0, static_cast<int>(kArrayMember));
+    n = std::clamp(n, 0, static_cast<int>(std::numeric_limits<std::uint16_t>::max()));
     const int r = m_wRank;
     if (n <= r) {
         if (!m_pNormals && n > 0) {

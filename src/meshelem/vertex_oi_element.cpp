@@ -12,6 +12,8 @@ namespace svgeom {
 
 namespace {
 
+/// A parameter's name: the prefix and the coordinate's index.
+constexpr const char* kParamNameFormat = "Coord%d";
 /// The bytes that a parameter name may take, with its terminator.
 constexpr std::size_t kParamNameSize = 7;
 /// The index that a name lookup starts from, kept when no number follows the prefix.
@@ -95,7 +97,7 @@ HRESULT VertexOI::XElement::GetParamName(LONG i, char* buffer)
     if (!buffer) {
         return status::kBadArgument;
     }
-    std::snprintf(buffer, kParamNameSize, "%s%d", kParamPrefix, static_cast<int>(i));
+    std::snprintf(buffer, kParamNameSize, kParamNameFormat, static_cast<int>(i));
     return status::kOk;
 }
 

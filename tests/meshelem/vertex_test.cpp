@@ -5,6 +5,7 @@
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/file.h"
+#include "svgeom/foundation/platform/messages.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_ex.h"
 
@@ -302,6 +303,21 @@ TEST(Vertex, MemberOffsetsPointIntoTheVertex)
     EXPECT_EQ(*reinterpret_cast<const double*>(base + Vertex::GetMemberOffset(0)), 7.0);
     EXPECT_EQ(*reinterpret_cast<const double*>(base + Vertex::GetMemberOffset(3)), 0.5);
     EXPECT_EQ(Vertex::GetMemberOffset(4), -1);
+}
+
+TEST(Vertex, DebugPrintShowsPositionNormalParametersAndFlags)
+{
+    std::string printed;
+    DebugOutputHandler previous = SetDebugOutputHandler([&](std::string_view text) { printed += text; });
+    Vertex v(1, 2, 3, 0, 0, 1);
+    v.GetParam().Set(0.5, 0.25);
+    v.SetFlags(0x08);
+    v.Pr();
+    SetDebugOutputHandler(previous);
+    ASSERT_EQ(printed.rfind("Vertex 0x", 0), 0u);
+    EXPECT_NE(printed.find("   1.0000   2.0000   3.0000 Normal0:    0.000   0.000   1.000"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("  Params:   0.5000   0.2500 Flags: 0x8\n"), std::string::npos) << printed;
 }
 
 std::vector<BYTE> Store(Vertex& v)
