@@ -14,7 +14,7 @@ void Vertex::Copy(const Vertex& v)
     }
     m_coord = v.m_coord;
     m_btFlags = v.m_btFlags;
-    m_param.Copy(v.m_param);
+    m_param.Copy(v.m_param, false);
     CopyNormals(v);
 }
 
@@ -36,7 +36,7 @@ void Vertex::CopyByVal(const Vertex& v)
     m_coord = v.m_coord;
     m_btFlags = v.m_btFlags;
     CopyNormals(v);
-    m_param.Copy(v.m_param);
+    m_param.Copy(v.m_param, false);
 }
 
 void Vertex::ReplicateNoEx(const Vertex& v)

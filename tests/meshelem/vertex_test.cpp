@@ -112,6 +112,7 @@ TEST(Vertex, CopiesOwnTheirNormalsAndKeepTheirLayer)
     Vertex copied;
     copied.AttachExLayer(new ProbeLayer(&destroyed));
     copied.AddRef();
+    source.SetData(0x1234);
     copied.Copy(source);
     source.SetNormal(0, 0, 0, -1);
 
@@ -127,6 +128,7 @@ TEST(Vertex, CopiesOwnTheirNormalsAndKeepTheirLayer)
     EXPECT_EQ(copied.GetRefCount(), 2);
     EXPECT_NE(copied.GetExLayer(), nullptr);
     EXPECT_EQ(copied.GetParam().X(), 0.25);
+    EXPECT_EQ(copied.GetData(), 0u); // the data word names this vertex's own twin
     EXPECT_FALSE(destroyed);
 }
 
