@@ -1,4 +1,5 @@
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/shapes/dyna_module_quadr.h"
 
 #include "svgeom/core/geom_start.h"
 
@@ -28,7 +29,7 @@ bool DynaModuleC::Start(AFX_EXTENSION_MODULE& record)
     if (!DynaModule::Start(record)) {
         return false;
     }
-    // TODO(DynaModuleQuadr): InitQuadrDll(eConfigStandard), the start of the shapes library.
+    InitQuadrDll(eConfigStandard);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "svgeom/core/geom_start.h"
 
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/geo2d/dyna_module_an_geo.h"
 #include "svgeom/foundation/platform/messages.h"
+#include "svgeom/foundation/shapes/dyna_module_quadr.h"
 
 namespace svgeom {
 
@@ -27,13 +29,14 @@ void StartGeomDll(DynaModule::EConfiguration configuration)
     if (!dynaModuleGeom.Start(GeomExtensionModule())) {
         return;
     }
-    // TODO(DynaModuleAnGeo): dynaModuleAnGeo.AddUser(&dynaModuleGeom), before the shapes module.
-    // TODO(DynaModuleQuadr): dynaModuleQuadr.AddUser(&dynaModuleGeom), then dynaModuleQuadr.Init().
+    dynaModuleAnGeo.AddUser(&dynaModuleGeom);
+    dynaModuleQuadr.AddUser(&dynaModuleGeom);
+    dynaModuleQuadr.Init();
 }
 
 void geomInit()
 {
-    // TODO(DynaModuleQuadr): dynaModuleQuadr.Init().
+    dynaModuleQuadr.Init();
 }
 
 } // namespace svgeom

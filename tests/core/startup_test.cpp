@@ -6,13 +6,16 @@
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
+#include "svgeom/foundation/geo2d/dyna_module_an_geo.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/messages.h"
+#include "svgeom/foundation/shapes/dyna_module_quadr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +37,7 @@ TEST(Startup, LoadedModuleObjectKeepsItsIdentity)
 
 TEST(Startup, InitGeomDllStartsTheModuleAndRegistersClassesOnce)
 {
+    const int shapesInits = dynaModuleQuadr.GetInitCount();
     EXPECT_EQ(InitGeomDll(nullptr, DynaModule::eConfigStandard, nullptr), 1);
     EXPECT_TRUE(dynaModuleGeom.AreClassesRegistered());
     EXPECT_TRUE(GeomExtensionModule().bInitialized);
@@ -54,6 +58,24 @@ TEST(Startup, InitGeomDllStartsTheModuleAndRegistersClassesOnce)
     EXPECT_EQ(InitGeomDll(reinterpret_cast<void*>(1), DynaModule::eConfigStandard, reinterpret_cast<void*>(2)), 1);
     EXPECT_EQ(theClassRegistry.GetCount(), registered);
     EXPECT_EQ(DynaModule::Find(DMID_GEOM), &dynaModuleGeom);
+
+    // Each start brings up the sibling libraries again, with this library as their user.
+    EXPECT_EQ(dynaModuleQuadr.GetInitCount(), shapesInits + 2);
+    EXPECT_EQ(DynaModule::Find(DMID_QUADR), &dynaModuleQuadr);
+    EXPECT_EQ(dynaModuleQuadr.GetConfiguration(), DynaModule::eConfigStandard);
+    for (const DynaModule* sibling :
+         {static_cast<const DynaModule*>(&dynaModuleAnGeo), static_cast<const DynaModule*>(&dynaModuleQuadr)}) {
+        EXPECT_EQ(std::count(sibling->GetUsers().begin(), sibling->GetUsers().end(), &dynaModuleGeom), 1);
+    }
+}
+
+TEST(Startup, GeomInitInitialisesOnlyTheShapesLibrary)
+{
+    const int shapesInits = dynaModuleQuadr.GetInitCount();
+    const int registered = theClassRegistry.GetCount();
+    geomInit();
+    EXPECT_EQ(dynaModuleQuadr.GetInitCount(), shapesInits + 1);
+    EXPECT_EQ(theClassRegistry.GetCount(), registered);
 }
 
 TEST(Startup, WrongConfigurationIsReportedOnceAndKept)

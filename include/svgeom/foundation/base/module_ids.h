@@ -23,4 +23,9 @@ inline constexpr GUID DMID_SOLVANE = MakeGuid("467C5787-3532-4D94-BE1B-FE0EB80A9
 /// The mesh-library module.
 inline constexpr GUID DMID_MESHLIB = MakeGuid("4DA02488-EDB2-45BF-95E5-312D0474EA74");
 
+/// The sibling 2D-geometry library's module.
+inline constexpr GUID DMID_ANGEO = MakeGuid("0C6E2D3A-5B71-4F0E-9A4D-7E2B1C8F6A53");
+/// The sibling shapes library's module.
+inline constexpr GUID DMID_QUADR = MakeGuid("9B3F7C21-4E8D-4A6B-B5C0-2D9E8F1A7C64");
+
 } // namespace svgeom
