@@ -1,0 +1,33 @@
+#pragma once
+/// The vocabulary of axial functions: the kinds of pieces and the tolerances and constants that
+/// every axial rule uses.
+
+#include "svgeom/core/class_registry_constructor.h"
+#include "svgeom/foundation/containers/strip_types.h"
+
+#include <cstdint>
+
+namespace svgeom {
+
+/// The kind of an axial piece or profile edge.
+enum ELineElemType : std::int32_t
+{
+    eLineElemLine = 0, ///< a straight piece (`CAxiLine`)
+    eLineElemArc = 1,  ///< a circular piece (`CAxiArc`)
+};
+
+/// Positions, values, angles and knots closer than this are the same.
+inline constexpr double kAxialTolerance = 1e-10;
+/// π as every angle rule of the axial functions writes it.
+inline constexpr double kAxialPi = 3.14159265358979;
+inline constexpr double kAxialTwoPi = 2.0 * kAxialPi;
+/// The value that a piece answers for a missing end point.
+inline constexpr double kAxialNoValue = -1e307;
+/// Stands for an unbounded range end.
+inline constexpr double kAxialUnbounded = 1e307;
+/// How far `GetNearParam` steps into a piece (10^4 times the tolerance).
+inline constexpr double kAxialNearStep = 1e-6;
+/// The count that `Solve` answers for a flat piece: every position has the value.
+inline constexpr int kAxialSolveEverywhere = 0x7FFFFFFF;
+
+} // namespace svgeom
