@@ -2,6 +2,7 @@
 
 #include "svgeom/foundation/math/range2d.h"
 #include "svgeom/foundation/math/segment.h"
+#include "svgeom/foundation/shapes/sv_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,21 @@ void Box::Set2D(int a, int b, const Range2D& rectangle)
 {
     m_range[a] = rectangle.GetRange(0);
     m_range[b] = rectangle.GetRange(1);
+}
+
+void Box::Copy(const SVBox& record)
+{
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+        m_range[axis].Set(record.dMin[axis], record.dMax[axis]);
+    }
+}
+
+void Box::CopyTo(SVBox& record) const
+{
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+        record.dMin[axis] = GetLimit(axis, true);
+        record.dMax[axis] = GetLimit(axis, false);
+    }
 }
 
 void Box::SetEmpty()

@@ -6,6 +6,7 @@
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/shapes/box_mod.h"
+#include "svgeom/foundation/shapes/sv_box.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,20 @@ TEST(BoxMod, EditsSetTheModifiedMark)
     box.SetRange(0, -1.0, 1.0);
     EXPECT_TRUE(box.IsModified());
     EXPECT_EQ(box.GetDim(0), 2.0);
+}
+
+TEST(Box, InterfaceRecordRoundTrip)
+{
+    SVBox record;
+    kBrick.CopyTo(record);
+    EXPECT_EQ(record.dMax[0], 4.0);
+    EXPECT_EQ(record.dMin[2], 0.0);
+    Box box;
+    box.Copy(record);
+    EXPECT_EQ(box, kBrick);
+    Box().CopyTo(record);
+    box.Copy(record);
+    EXPECT_TRUE(box.IsEmpty()) << "an empty box stays empty through the record";
 }
 
 TEST(Box, ArchiveRoundTrip)

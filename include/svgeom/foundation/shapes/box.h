@@ -14,6 +14,7 @@ class Lineal;
 class MFrame;
 class Range2D;
 class Segment;
+struct SVBox;
 
 /// The largest dimension of an empty box.
 inline constexpr double kBoxEmptyDimension = -1.0;
@@ -46,6 +47,9 @@ public:
     /// Axes a and b take the x and y ranges of a 2D range; the third axis is left alone.
     void Set2D(int a, int b, const Range2D& rectangle);
     void Copy(const Box& other) { *this = other; }
+    /// From and to the interfaces' record: its lower corner and upper corner.
+    void Copy(const SVBox& record);
+    void CopyTo(SVBox& record) const;
 
     void SetEmpty();
     /// Empty on any axis.
