@@ -49,8 +49,6 @@ public:
         eFlagMark = 1,     ///< the mark of the same-component test between two meshes
     };
 
-    /// Lengths and normalisations below this count as zero.
-    static constexpr double kTolerance = 1e-10;
     /// The smallest corner angle that a valid simplex has.
     static constexpr double kMinValidAngle = 1e-11;
     /// `FindVertexByVal` accepts the nearest corner within this distance when none is nearer than
@@ -58,8 +56,6 @@ public:
     static constexpr double kNearestCornerFallback = 1e-7;
     /// The tolerance with which `FindVertex` compares positions when no corner matches by identity.
     static constexpr double kFindByValueTolerance = 1e-10;
-    /// The answer of a corner angle, length or tolerance that does not exist.
-    static constexpr double kNoValue = 1e307;
     /// The answer of `GetCornerAngle` outside 0..2.
     static constexpr double kNoAngle = -3.0 * 3.14159265358979;
     /// The bytes of one archive record.
@@ -322,6 +318,8 @@ private:
     static bool AreTwins(const Vertex* a, const Vertex* b);
     void BuildTriangle(Triangle3D& out, bool bStoredNormal) const;
     bool ReportInvalid(bool bReport, const char* text) const;
+    /// Inserts v into list kept in ascending pointer order; a pointer already there is skipped.
+    static void InsertOrdered(CTypedPtrList<CObList, Vertex*>& list, Vertex* v);
 
     Vertex* m_pVtx[3] = {nullptr, nullptr, nullptr};
     BYTE m_btNormalInd[3] = {0, 0, 0};

@@ -1,0 +1,134 @@
+// The triangle wrapper: interface lookup and the object interface.
+#include "svgeom/meshelem/simplex_oi.h"
+
+#include "svgeom/meshelem/simplex.h"
+
+namespace svgeom {
+
+namespace {
+
+
+/// The simplex behind an interface, null when it is no triangle wrapper: only triangle wrappers
+/// answer `ISimplex`, so the object behind one is a simplex.
+Simplex* SimplexFromInterface(IUnknown* unknown)
+{
+    void* part = nullptr;
+    if (!unknown || unknown->QueryInterface(ISimplex::kIid, &part) != status::kOk || !part) {
+        return nullptr;
+    }
+    static_cast<IUnknown*>(part)->Release();
+    void* object = nullptr;
+    unknown->QueryInterface(kIidObjectPointer, &object);
+    return static_cast<Simplex*>(object);
+}
+
+} // namespace
+
+SVGEOM_IMPLEMENT_DYNAMIC(SimplexOI, RefObj)
+
+HRESULT SimplexOI::HandOut(IUnknown* part, void** ppv)
+{
+    part->AddRef();
+    *ppv = part;
+    return status::kOk;
+}
+
+bool SimplexOI::HasTopology() const
+{
+    // TODO(Mesh): whether the mesh keeps its extension layer (`Mesh::GetEx`).
+    return false;
+}
+
+HRESULT SimplexOI::QueryInterface(REFIID iid, void** ppv)
+{
+    if (!ppv) {
+        return status::kBadArgument;
+    }
+    *ppv = nullptr;
+    if (iid == ISimplex::kIid || iid == IUnknown::kIid) {
+        return HandOut(static_cast<ISimplex*>(&m_xSimplex), ppv);
+    }
+    if (iid == ISimplexEx_SV::kIid) {
+        return m_pMesh && HasTopology() ? HandOut(static_cast<ISimplexEx_SV*>(&m_xSimplexEx), ppv)
+                                        : status::kNoInterface;
+    }
+    if (iid == kIidObjectPointer) {
+        *ppv = static_cast<CObject*>(m_pSimplex);
+        return status::kOk;
+    }
+    if (iid == IObject_SV::kIid) {
+        return HandOut(static_cast<IObject_SV*>(&m_xObject), ppv);
+    }
+    return status::kNoInterface;
+}
+
+HRESULT SimplexOI::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
+{
+    if (!pSame) {
+        return status::kOk;
+    }
+    if (!other) {
+        return status::kBadArgument;
+    }
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    const CObject* object = ObjectFromInterface(other);
+    if (!object) {
+        return status::kUnexpected;
+    }
+    *pSame = object == m_pOwner->m_pSimplex ? kVariantTrue : kVariantFalse;
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XObject_SV::GetHandle(DWORD_PTR* pHandle)
+{
+    if (!pHandle) {
+        return status::kOk;
+    }
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    *pHandle = reinterpret_cast<DWORD_PTR>(m_pOwner->m_pSimplex);
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XObject_SV::Copy(IUnknown* src)
+{
+    if (!src) {
+        return status::kOk;
+    }
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    const Simplex* source = SimplexFromInterface(src);
+    if (!source) {
+        return status::kUnexpected;
+    }
+    m_pOwner->m_pSimplex->CopyVal(source);
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XObject_SV::Replicate(IUnknown** ppCopy)
+{
+    if (!ppCopy) {
+        return status::kOk;
+    }
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    auto* wrapper = new SimplexOI(m_pOwner->m_pSimplex->Replicate(), m_pOwner->m_pMesh);
+    return wrapper->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(ppCopy));
+}
+
+HRESULT SimplexOI::XObject_SV::Construct(EObjectType, IUnknown**)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT SimplexOI::XObject_SV::Execute(const char*, IUnknown*, VARIANT_BOOL*)
+{
+    return status::kNotImplemented;
+}
+
+} // namespace svgeom

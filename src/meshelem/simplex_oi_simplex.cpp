@@ -1,0 +1,148 @@
+// The triangle wrapper's corner and neighbour interfaces.
+#include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/simplex_oi.h"
+
+namespace svgeom {
+
+HRESULT SimplexOI::XSimplex::GetVertexCount(int* n)
+{
+    if (!n) {
+        return status::kBadArgument;
+    }
+    *n = 3;
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XSimplex::GetVertexPosition(int i, POSITION* pos)
+{
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    if (!pos || !Simplex::InRange(i)) {
+        return status::kBadArgument;
+    }
+    if (!m_pOwner->m_pMesh) {
+        return status::kUnexpected;
+    }
+    // TODO(Mesh): the position of the corner's vertex in the mesh's vertex list.
+    *pos = nullptr;
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XSimplex::GetFaceNormal(double* x, double* y, double* z)
+{
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    if (!x || !y || !z) {
+        return status::kBadArgument;
+    }
+    SMat n;
+    m_pOwner->m_pSimplex->GetFaceNormal(n);
+    *x = n[0];
+    *y = n[1];
+    *z = n[2];
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XSimplex::GetNormal(int i, double* x, double* y, double* z)
+{
+    const Simplex* s = m_pOwner->m_pSimplex;
+    if (!s) {
+        return status::kUnexpected;
+    }
+    if (!x || !y || !z || !Simplex::InRange(i)) {
+        return status::kBadArgument;
+    }
+    if (!s->GetNormalRef(i)) {
+        return status::kNotComputable;
+    }
+    SMat n;
+    s->GetNormal(i, n);
+    *x = n[0];
+    *y = n[1];
+    *z = n[2];
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XSimplex::GetNormalIndex(int i, int* n)
+{
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    if (!n || !Simplex::InRange(i)) {
+        return status::kBadArgument;
+    }
+    *n = m_pOwner->m_pSimplex->GetNormalIndex(i);
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XSimplex::SetNormalIndex(int i, int n)
+{
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    if (!Simplex::InRange(i)) {
+        return status::kBadArgument;
+    }
+    m_pOwner->m_pSimplex->SetNormalIndex(i, n);
+    return status::kOk;
+}
+
+HRESULT SimplexOI::CheckSide(int side) const
+{
+    if (!Simplex::InRange(side)) {
+        return status::kBadArgument;
+    }
+    if (!m_pSimplex) {
+        return status::kUnexpected;
+    }
+    return m_pSimplex->GetEx() ? status::kOk : status::kNoInterface;
+}
+
+HRESULT SimplexOI::XSimplexEx_SV::GetEdge(int side, IUnknown** ppEdge)
+{
+    if (!ppEdge) {
+        return status::kOk;
+    }
+    *ppEdge = nullptr;
+    const HRESULT hr = m_pOwner->CheckSide(side);
+    if (hr != status::kOk) {
+        return hr;
+    }
+    // TODO(SimplexEx): wrap the side's segment in a new `VertexSegmentOI` asked for `IEdge_SV`.
+    return status::kUnexpected;
+}
+
+HRESULT SimplexOI::XSimplexEx_SV::GetAdjacent(int side, IUnknown** ppNeighbour)
+{
+    if (!ppNeighbour) {
+        return status::kOk;
+    }
+    *ppNeighbour = nullptr;
+    const HRESULT hr = m_pOwner->CheckSide(side);
+    if (hr != status::kOk) {
+        return hr;
+    }
+    // TODO(SimplexEx): wrap the neighbour across the side in a new `SimplexOI` asked for
+    // `ISimplexEx_SV`; a border side answers 0 with a null pointer.
+    return status::kOk;
+}
+
+HRESULT SimplexOI::XSimplexEx_SV::IsInternal(VARIANT_BOOL* p)
+{
+    if (!p) {
+        return status::kOk;
+    }
+    if (!m_pOwner->m_pSimplex) {
+        return status::kUnexpected;
+    }
+    if (!m_pOwner->m_pSimplex->GetEx()) {
+        return status::kLockNotTaken;
+    }
+    // TODO(SimplexEx): −1 when all three side links are set.
+    *p = 0;
+    return status::kOk;
+}
+
+} // namespace svgeom
