@@ -7,7 +7,6 @@ namespace svgeom {
 
 namespace {
 
-
 /// The simplex behind an interface, null when it is no triangle wrapper: only triangle wrappers
 /// answer `ISimplex`, so the object behind one is a simplex.
 Simplex* SimplexFromInterface(IUnknown* unknown)

@@ -38,7 +38,8 @@ bool Simplex::IsValid(EValidLevel level, bool bReport) const
     char text[256];
     for (int i = 0; i < 3; ++i) {
         if (!m_pVtx[i]) {
-            std::snprintf(text, sizeof text, "Simplex 0x%08llx is invalid. NULL vertex at corner %d\n", Address(this), i);
+            std::snprintf(text, sizeof text, "Simplex 0x%08llx is invalid. NULL vertex at corner %d\n", Address(this),
+                          i);
             return ReportInvalid(bReport, text);
         }
     }
