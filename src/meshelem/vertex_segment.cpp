@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace svgeom {
 
 SVGEOM_IMPLEMENT_DYNAMIC(VertexSegment, CObject)

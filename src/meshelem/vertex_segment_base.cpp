@@ -67,9 +67,12 @@ void VertexSegmentBase::SetEnds(Vertex* p, Vertex* q)
 Vertex* VertexSegmentBase::GetEnd(Segment::ELocn l) const
 {
     switch (l) {
-    case Segment::locnStart: return m_pVtx[0];
-    case Segment::locnEnd: return m_pVtx[1];
-    default: return nullptr;
+    case Segment::locnStart:
+        return m_pVtx[0];
+    case Segment::locnEnd:
+        return m_pVtx[1];
+    default:
+        return nullptr;
     }
 }
 
@@ -135,9 +138,12 @@ bool VertexSegmentBase::IsEnd(const Vertex* v, bool* pFirst) const
 Segment::ELocn VertexSegmentBase::GetEndLocation(const Vertex* v) const
 {
     switch (FindEnd(v)) {
-    case 0: return Segment::locnStart;
-    case 1: return Segment::locnEnd;
-    default: return Segment::locnOff;
+    case 0:
+        return Segment::locnStart;
+    case 1:
+        return Segment::locnEnd;
+    default:
+        return Segment::locnOff;
     }
 }
 

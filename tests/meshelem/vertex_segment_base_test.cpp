@@ -23,9 +23,9 @@ TEST(VertexSegmentBase, CreationModesBringTheirEnds)
         bool start;
         bool end;
     };
-    for (const auto [mode, start, end] : {Case{eLineCreateNoEnds, false, false}, Case{eLineCreateStart, true, false},
-                                          Case{eLineCreateEnd, false, true}, Case{eLineCreateBothEnds, true, true},
-                                          Case{eLineCreateOwnedEnds, true, true}}) {
+    for (const auto [mode, start, end] :
+         {Case{eLineCreateNoEnds, false, false}, Case{eLineCreateStart, true, false}, Case{eLineCreateEnd, false, true},
+          Case{eLineCreateBothEnds, true, true}, Case{eLineCreateOwnedEnds, true, true}}) {
         SCOPED_TRACE(mode);
         VertexSegmentBase edge(mode);
         EXPECT_EQ(edge.GetP() != nullptr, start);
@@ -57,8 +57,8 @@ TEST(VertexSegmentBase, IsSameTellsTheDirection)
         bool same;
         bool sameDir;
     };
-    for (const auto [p, q, same, sameDir] :
-         {Case{&a, &b, true, true}, Case{&b, &a, true, false}, Case{&c, &d, false, false}, Case{&a, &c, false, false}}) {
+    for (const auto [p, q, same, sameDir] : {Case{&a, &b, true, true}, Case{&b, &a, true, false},
+                                             Case{&c, &d, false, false}, Case{&a, &c, false, false}}) {
         bool dir = !sameDir;
         EXPECT_EQ(edge.IsSame(p, q, &dir), same);
         EXPECT_EQ(dir, sameDir);
