@@ -22,12 +22,12 @@ public:
     PatchInfo() = default;
     virtual ~PatchInfo() = default;
 
-    std::int32_t m_nPatchType = 0;          ///< 0 a straight profile line, any other value an arc
-    std::int32_t m_nAxialElemTypeStart = 0; ///< axial element type of a new start point
-    std::int32_t m_nAxialElemTypeEnd = 0;   ///< axial element type of a new end point
+    std::int32_t m_nPatchType = 0;               ///< 0 a straight profile line, any other value an arc
+    std::int32_t m_nAxialElemTypeStart = 0;      ///< axial element type of a new start point
+    std::int32_t m_nAxialElemTypeEnd = 0;        ///< axial element type of a new end point
     std::int32_t m_nNewPoints = eNewPointsStart; ///< any value but those of `ENewPoints` creates none
-    std::int32_t m_nCoordType = 0;          ///< coordinate type of new points
-    CBundle* m_pOwner = nullptr;            ///< owner of the new element and its points; not owned
+    std::int32_t m_nCoordType = 0;               ///< coordinate type of new points
+    CBundle* m_pOwner = nullptr;                 ///< owner of the new element and its points; not owned
 };
 
 } // namespace svgeom

@@ -16,10 +16,8 @@ TEST(MLinePair, EachWorkKnotExposesItsNeighbours)
         bool points[3];
     };
     const Case cases[] = {
-        {0, {true, false}, {true, true, false}},
-        {1, {true, true}, {true, true, true}},
-        {2, {false, true}, {false, true, true}},
-        {3, {false, false}, {false, false, false}},
+        {0, {true, false}, {true, true, false}},     {1, {true, true}, {true, true, true}},
+        {2, {false, true}, {false, true, true}},     {3, {false, false}, {false, false, false}},
         {-1, {false, false}, {false, false, false}},
     };
     for (const Case& c : cases) {
