@@ -15,21 +15,7 @@ CObject* VirtConstructor::Construct()
     return Construct(m_eType);
 }
 
-CObject* VirtConstructor::Construct(EConstrucType type)
-{
-    switch (type) {
-    case eConstrucVertex:
-        // TODO(VertexAdaptor): a vertex made by VertexAdaptor::Create for the format m_strFormat.
-        return nullptr;
-    case eConstrucSegment:
-        // TODO(VertexSegment): a new VertexSegment with its plain edge created, the edge's ends unset.
-        return nullptr;
-    case eConstrucSimplex:
-        // TODO(SimplexEx): a new SimplexEx.
-        return nullptr;
-    }
-    return nullptr;
-}
+// Construct(EConstrucType) makes mesh elements and lives with them, in the mesh-element floor.
 
 CAxiPoint* CreateAxiPointByType(EScalarType type)
 {

@@ -7,15 +7,6 @@ namespace {
 constexpr std::string_view kTypeVertDataExt = "VertDataExt";
 constexpr std::string_view kTypeVertex = "Vertex";
 
-/// Deletes one vertex handed out to a host, with its extension data when asked.
-void DeleteVertex(void* vertex, bool withExtension)
-{
-    // TODO(Vertex): with the extension, delete the object whose address is the second word of the
-    // vertex's data block (Vertex::GetData; a block or a word of zero is skipped) and free the block;
-    // then delete the vertex.
-    static_cast<void>(vertex), static_cast<void>(withExtension);
-}
-
 } // namespace
 
 HRESULT ClassRegistry::QueryInterface(REFIID iid, void** out)
@@ -63,7 +54,7 @@ HRESULT ClassRegistry::XTypeManager::DeleteObjects(CPtrArray* objects, const CSt
     }
     for (int i = 0; i < objects->GetSize(); ++i) {
         if (void* vertex = objects->GetAt(i)) {
-            DeleteVertex(vertex, withExtension);
+            DeleteHostVertex(vertex, withExtension);
         }
     }
     return status::kOk;

@@ -134,6 +134,10 @@ public:
     static int m_nInstance;
 
 private:
+    /// Deletes one vertex handed out to a host, first with its extension data when asked. Defined
+    /// with the mesh elements.
+    static void DeleteHostVertex(void* vertex, bool withExtension);
+
     class XTypeManager : public InterfacePart<ClassRegistry, ITypeManager>
     {
     public:
