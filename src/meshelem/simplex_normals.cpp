@@ -3,12 +3,16 @@
 #include "svgeom/foundation/math/triangle3d.h"
 #include "svgeom/meshelem/vertex.h"
 
+#include <algorithm>
+
 namespace svgeom {
 
 namespace {
 
 /// More than any angle between two normals: the start of the nearest-normal search.
 constexpr double kNoAngleYet = 600.0;
+/// The largest normal number that a corner's index byte holds.
+constexpr int kMaxNormalIndex = 255;
 
 } // namespace
 
@@ -137,7 +141,9 @@ void Simplex::UpdateNormals(double angle)
         }
         int best = 0;
         double bestAngle = kNoAngleYet;
-        for (int j = 0; j < rank; ++j) {
+        // Only the normals that an index byte can name are candidates.
+        const int candidates = std::min(rank, kMaxNormalIndex + 1);
+        for (int j = 0; j < candidates; ++j) {
             SMat nj;
             v->GetNormal(j, nj);
             const double a = n.Angle(nj, kGeomTol);
@@ -153,6 +159,9 @@ void Simplex::UpdateNormals(double angle)
             blended += n;
             blended.Normalize(kGeomTol);
             v->SetNormal(best, blended);
+            m_btNormalInd[i] = static_cast<BYTE>(best);
+        } else if (rank > kMaxNormalIndex) {
+            // A new normal could not be named by the corner's byte: share the nearest one.
             m_btNormalInd[i] = static_cast<BYTE>(best);
         } else {
             v->SetRank(rank + 1, false);

@@ -79,6 +79,22 @@ TEST(SimplexNormals, ACreaseSplitsTheVertexNormal)
     EXPECT_NEAR(n.Angle(SMat(0, 0, 1)), 0.05, 1e-12);
 }
 
+TEST(SimplexNormals, AVertexWithAllIndexBytesTakenSharesItsNearestNormal)
+{
+    Vertex crowded(0, 0, 0);
+    crowded.SetRank(256, false);
+    for (int j = 0; j < 256; ++j) {
+        crowded.SetNormal(j, SMat(1, 0, 0));
+    }
+    crowded.SetNormal(7, SMat(0, 1, 1) * std::sqrt(0.5));
+    Vertex b(1, 0, 0);
+    Vertex c(0, 1, 0);
+    Simplex s(&crowded, &b, &c);
+    s.UpdateNormals(0.1);
+    EXPECT_EQ(crowded.GetRank(), 256);
+    EXPECT_EQ(s.GetNormalIndex(0), 7);
+}
+
 TEST(SimplexNormals, DegenerateSimplexChangesNothing)
 {
     Vertex a(0, 0, 0);
