@@ -17,6 +17,8 @@ constexpr double kDegenerateSide = 1e-10;
 constexpr double kInflateRatio = 0.1;
 /// What every side of a point box grows to.
 constexpr double kInflatePointSide = 1.0;
+/// The most cells `Setup` gives an axis, so that a tiny cell size cannot overflow the count.
+constexpr double kMaxCellsPerAxis = 1e9;
 
 } // namespace
 
@@ -54,7 +56,7 @@ void Box::Setup(double cellSize, N3& counts, SMat* pCellSides) const
     for (int axis = 0; axis < kAxisCount; ++axis) {
         const double length = GetDim(axis);
         const double cells = cellSize > 0.0 ? std::ceil(length / cellSize) : 1.0;
-        counts[axis] = std::max(1, static_cast<int>(std::min(cells, 1e9)));
+        counts[axis] = std::max(1, static_cast<int>(std::min(cells, kMaxCellsPerAxis)));
         if (pCellSides) {
             (*pCellSides)[axis] = length / counts[axis];
         }
