@@ -1,6 +1,7 @@
 #pragma once
 /// A box with a modified mark: the cached dimensions of a section or a model. Its own edits set
-/// the mark; whoever recomputes the box clears it.
+/// the mark; whoever recomputes the box clears it. Edits through a plain `Box` reference leave the
+/// mark alone.
 
 #include "svgeom/foundation/shapes/box.h"
 
