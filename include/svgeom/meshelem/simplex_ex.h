@@ -25,6 +25,8 @@ namespace svgeom {
 
 class BiSegmentVtx;
 class IntersInfo;
+class MeshOpContext;
+class MeshToBufferMap;
 class MFrame;
 class ObjectEx;
 class Simplex;
@@ -32,7 +34,9 @@ class SimplIntersInfoEx;
 class Vertex;
 class VertexSegment;
 class VertexSegmentBase;
+class VertexFormat;
 class VertexStrip;
+class VirtConstructor;
 enum EValidLevel : std::int32_t;
 
 class SimplexEx
@@ -275,6 +279,19 @@ public:
     /// The simplex, its sides, their links back and the stored normal are consistent.
     bool IsValid(EValidLevel level, bool bSkipEnds) const;
 
+    // Division and cutting.
+    /// Star division at the inner point p into (p0, p1, V), kept here, and the new layers out[0]
+    /// (V, p1, p2) and out[1] (p0, V, p2), joined by three new segments from the corners to the new
+    /// vertex V. The elements come from vc when given; the caller owns the new vertex, segments and
+    /// layers. The last argument is not used.
+    void Divide(const SMat& p, SimplexEx** const out, VirtConstructor* vc, double);
+    /// The part of the simplex on one side of the line from boundary point a to boundary point b:
+    /// the polygon a, b, then the corners after b up to a, as 1 or 2 new simplexes in out, whose
+    /// number is answered. Points on sides get new vertices with interpolated normals; the source
+    /// simplex is not changed.
+    BYTE Cut(SimplPoint& a, SimplPoint& b, bool bClone, Simplex** const out, Vertex* pVtxA, Vertex** ppVtxB,
+             MeshToBufferMap* pBufMap, Vertex** ppNewA, MeshOpContext* pCtx);
+
     static bool InRange(int i) { return i >= 0 && i < 3; }
     /// Side and corner arithmetic modulo 3.
     static int Z(int k) { return ((k % 3) + 3) % 3; }
@@ -287,6 +304,11 @@ private:
     double* NormalStorage() const;
     bool HasStoredNormal() const;
     bool IsValidSide(int i, bool bSkipEnds) const;
+    /// Makes the new vertex of a cut for a point on side `side` and puts it at dst's corner.
+    void Cut_DefineSideVertex(SimplPoint& pt, Simplex* dst, BYTE corner, BYTE side, BYTE normalIdx,
+                              MeshToBufferMap* pBufMap, DWORD row, MeshOpContext* pCtx);
+    /// Corner c's vertex for a part of a cut, a clone in fmt when bClone.
+    Vertex* CutCornerVertex(int corner, bool bClone, VertexFormat* fmt) const;
 
     Simplex* m_pSimplex = nullptr;
     VertexSegment* m_pSide[3] = {nullptr, nullptr, nullptr};
