@@ -7,6 +7,7 @@
 /// A 2D element cut as a cross-section of a profile element records that element in its data word
 /// (`Get3DElem`).
 
+#include "svgeom/axial/axial_types.h"
 #include "svgeom/foundation/geo2d/elemt.h"
 #include "svgeom/foundation/platform/ptr_array.h"
 
@@ -20,13 +21,6 @@ namespace OG {
 class PrElem;
 class AxiBase;
 } // namespace OG
-
-/// The kind of a profile edge: a straight line or an arc.
-enum ELineElemType
-{
-    eLineElemLine = 0,
-    eLineElemArc = 1,
-};
 
 /// The profiles that a profile element hands to the strip's editor.
 using CProfileArray = CTypedPtrArray<CObArray, CProfile*>;

@@ -13,6 +13,7 @@ constexpr HRESULT kLockNotTaken = 5023;    ///< lock not taken, or no vertex col
 constexpr HRESULT kBadArgument = static_cast<HRESULT>(0x8002000F);   ///< missing pointer or bad argument
 constexpr HRESULT kBadIndex = static_cast<HRESULT>(0x8002000B);      ///< index outside an array
 constexpr HRESULT kUnknownName = static_cast<HRESULT>(0x80020006);   ///< unknown parameter name
+constexpr HRESULT kParamNotFound = static_cast<HRESULT>(0x80020004); ///< the element has no such parameter
 constexpr HRESULT kNoInterface = static_cast<HRESULT>(0x80004002);   ///< interface not supported
 constexpr HRESULT kFail = static_cast<HRESULT>(0x80004005);          ///< unspecified failure
 constexpr HRESULT kOutOfMemory = static_cast<HRESULT>(0x8007000E);   ///< an allocation was refused

@@ -1,0 +1,140 @@
+// A profile line's stored forms (archive, texture record, XML) and its texture.
+
+#include "svgeom/axial/pr_line.h"
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/mmc.h"
+#include "svgeom/core/pcex.h"
+#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/platform/archive.h"
+
+namespace svgeom {
+
+namespace {
+
+constexpr const char* kXmlLine = "PrL";
+
+/// A texture command for the graphics module.
+QC TextureCommand(EQcOperationSub operation, void* subject)
+{
+    QC command(&DMID_GRAPHICS);
+    command.m_eKind = eQcModuleOperation;
+    command.m_nSubCode = operation;
+    command.m_eObjectType = QC::eQcObjTexture;
+    command.m_pObject = subject;
+    return command;
+}
+
+} // namespace
+
+void CPrLine::Serialize(CArchive& ar)
+{
+    CPrElem::Serialize(ar);
+    if (ar.IsStoring()) {
+        // TODO(CPrPoint): P and Q are written as object references; until points exist they are
+        // always null.
+        ar.WriteObject(nullptr);
+        ar.WriteObject(nullptr);
+        ar << static_cast<BYTE>(IsInit() ? 1 : 0);
+        return;
+    }
+    // TODO(CPrPoint): P and Q are read as references to CPrPoint objects.
+    CObject* p = ar.ReadObject(RUNTIME_CLASS(CPrElem));
+    CObject* q = ar.ReadObject(RUNTIME_CLASS(CPrElem));
+    if (p || q) {
+        delete p;
+        delete q;
+        throw CArchiveException(CArchiveException::badClass);
+    }
+    BYTE init = 0;
+    ar >> init;
+    SetInit(false);
+}
+
+void CPrLine::Serialize(PC& pc, CArchive& ar)
+{
+    const bool loading = ar.IsLoading();
+    if (loading && uGeomCurSchema2 < eSchema2Textures) {
+        return;
+    }
+    if (loading) {
+        ReleaseTexture();
+    }
+    QC command = TextureCommand(eQcOpPersist, &m_pTexture);
+    command.m_bFlag[0] = loading;
+    command.m_pArg[0] = &ar;
+    dynaModuleGeom.Execute(command);
+    if (loading && m_pTexture) {
+        // TODO(TextureBase): the texture that came back gets this element as its owner
+        // (AttachOwner) and one AddRef.
+    }
+    static_cast<void>(pc);
+}
+
+void CPrLine::PersistXML(PCEx& pc)
+{
+    if (!pc.PersistElement(kXmlLine, true)) {
+        return;
+    }
+    // TODO(TextureBase): TextureBase::PersistXML(pc, m_pTexture) writes or reads the texture.
+    pc.PopElement(false);
+}
+
+std::size_t CPrLine::GetStorageSizeUpperEstim() const
+{
+    constexpr std::size_t kOwnBytes = 4;
+    // TODO(TextureBase): + Elemt::GetStorageClassSize(texture) + the texture's GetStorageSize().
+    return kOwnBytes;
+}
+
+void CPrLine::Init(MMC* mmc)
+{
+    if (!mmc || mmc->m_eAttrSet != eAttrSetTexture || !m_pTexture) {
+        return;
+    }
+    // TODO(TextureBase): with the record's second code word 8, its object (when present) becomes
+    // the texture's view.
+}
+
+void CPrLine::Reset(MMC* mmc)
+{
+    if (!mmc || mmc->m_eAttrSet != eAttrSetTexture || !m_pTexture) {
+        return;
+    }
+    QC command = TextureCommand(eQcOpResetTexture, m_pTexture);
+    dynaModuleGeom.Execute(command);
+}
+
+void CPrLine::AttachTexture(TextureBase* texture)
+{
+    if (texture == m_pTexture) {
+        return;
+    }
+    ReleaseTexture();
+    // TODO(TextureBase): the texture is AddRef'ed when not null.
+    m_pTexture = texture;
+}
+
+TextureBase* CPrLine::GetTexture(bool create)
+{
+    if (create && !m_pTexture) {
+        m_pTexture = dynaModuleGeom.CreateTexture();
+    }
+    return m_pTexture;
+}
+
+void CPrLine::ReleaseTexture()
+{
+    // TODO(TextureBase): the texture is released.
+    m_pTexture = nullptr;
+}
+
+void CPrLine::AttachView(SVObject* view)
+{
+    // TODO(TextureBase): view becomes the texture's view when there is one.
+    static_cast<void>(view);
+}
+
+} // namespace svgeom
