@@ -13,6 +13,7 @@
 #include "svgeom/axial/axi_base_interface.h"
 #include "svgeom/axial/axi_knot.h"
 #include "svgeom/core/interface_array.h"
+#include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/containers/z_ptr_array.h"
 #include "svgeom/foundation/platform/types.h"
 
