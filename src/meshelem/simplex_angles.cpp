@@ -5,6 +5,7 @@
 #include "svgeom/foundation/math/math_constants.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex_segment_base.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,11 +103,7 @@ void Simplex::GetSideAnglesRange(BYTE side, const MFrame& frame, RangeS1& range)
 
 double Simplex::GetMinValidAngle(double a, double b, double tol)
 {
-    // TODO(VertexSegmentBase): the edge's minimal angle at the shorter length.
-    static_cast<void>(a);
-    static_cast<void>(b);
-    static_cast<void>(tol);
-    return kMinValidAngle;
+    return std::max(VertexSegmentBase::GetMinAngle(std::min(a, b), tol), kMinValidAngle);
 }
 
 double Simplex::GetMinValidAngle(int i) const

@@ -8,6 +8,7 @@
 #include "svgeom/foundation/math/triangle3d.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex_segment_base.h"
 
 #include <cmath>
 
@@ -181,10 +182,9 @@ int Simplex::CalcInters(const VertexSegmentBase* e, SimplIntersInfo& info, SMat&
     if (!e) {
         return 0;
     }
-    // TODO(VertexSegmentBase): intersect the edge's segment.
-    static_cast<void>(info);
-    static_cast<void>(nOut);
-    return 0;
+    Segment s;
+    e->ToSegment(s);
+    return CalcIntersSegm(s, info, nOut);
 }
 
 int Simplex::CalcIntersection(const Lineal& line, SimplIntersInfo& info, SMat* pN) const

@@ -1,6 +1,8 @@
 #include "svgeom/meshelem/simplex.h"
 
 #include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/vertex_segment_base.h"
 
 namespace svgeom {
 
@@ -110,17 +112,18 @@ std::int8_t Simplex::FindSide(const Vertex* a, const Vertex* b, bool* pForward) 
 
 std::int8_t Simplex::FindSide(const VertexSegment* seg, bool* pForward) const
 {
-    // TODO(VertexSegment): the side of the segment's plain edge, first end as a.
-    static_cast<void>(seg);
-    static_cast<void>(pForward);
-    return -1;
+    const VertexSegmentBase* edge = seg ? seg->GetBase() : nullptr;
+    return edge ? FindSide(edge->GetP(), edge->GetQ(), pForward) : -1;
 }
 
 ETri Simplex::IsReverseSide(const VertexSegmentBase* e) const
 {
-    // TODO(VertexSegmentBase): 0 when e's second end follows its first here, 1 otherwise.
-    static_cast<void>(e);
-    return eTriUndef;
+    const int ip = FindIdentical(e->GetP());
+    const int iq = FindIdentical(e->GetQ());
+    if (ip < 0 || iq < 0) {
+        return eTriUndef;
+    }
+    return iq == ZCorner(ip + 1) ? eTriFalse : eTriTrue;
 }
 
 bool Simplex::IsNeighbourOrientationOK(const Simplex* other) const

@@ -8,6 +8,7 @@
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex_segment_base.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,39 @@ TEST(SimplexGeometry, AngleChangeWalksTheCorners)
     EXPECT_NEAR(t.s.GetAngleChange(&up, 0, 2, true), kHalfPi, 1e-14);
     EXPECT_NEAR(t.s.GetAngleChange(&up, 0, 2, false), 2 * (kPi - kPi / 4), 1e-14);
     EXPECT_DOUBLE_EQ(t.s.GetAngleChange(nullptr, 0, 2, false), 0.0);
+}
+
+TEST(SimplexGeometry, LengthBasedAngleBounds)
+{
+    // Shortest sides 1.0 long: a length of 1e-4 is seen under atan2(1e-4, 1).
+    Tri t = RightIsosceles();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(t.s.GetMinValidAngle(i), std::atan2(1e-4, 1.0));
+    }
+    EXPECT_DOUBLE_EQ(t.s.GetMinValidAngle(3), kNoValue);
+    EXPECT_TRUE(t.s.IsValidAngles(nullptr, true, -1.0));
+    Tri sliver(SMat(0, 0, 0), SMat(1, 0, 0), SMat(1 - std::cos(5e-5), std::sin(5e-5), 0));
+    EXPECT_FALSE(sliver.s.IsValidAngles(nullptr, true, -1.0));
+    EXPECT_TRUE(sliver.s.IsValidAngles(nullptr, false, -1.0));
+}
+
+TEST(SimplexGeometry, SidesOfPlainEdges)
+{
+    Tri t = RightIsosceles();
+    const VertexSegmentBase along(&t.b, &t.c);
+    const VertexSegmentBase against(&t.c, &t.b);
+    Vertex foreign(5, 5, 5);
+    const VertexSegmentBase outside(&t.a, &foreign);
+    EXPECT_EQ(t.s.IsReverseSide(&along), eTriFalse);
+    EXPECT_EQ(t.s.IsReverseSide(&against), eTriTrue);
+    EXPECT_EQ(t.s.IsReverseSide(&outside), eTriUndef);
+    const VertexSegmentBase vertical(new Vertex(0.2, 0.2, -1), new Vertex(0.2, 0.2, 1));
+    SimplIntersInfo info;
+    SMat n;
+    EXPECT_EQ(t.s.CalcInters(&vertical, info, n), 1);
+    EXPECT_EQ(t.s.CalcInters(nullptr, info, n), 0);
+    vertical.GetP()->Release();
+    vertical.GetQ()->Release();
 }
 
 TEST(SimplexGeometry, SidesByDirection)
