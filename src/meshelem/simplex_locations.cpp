@@ -251,4 +251,33 @@ bool Simplex::IsSameGeometry(const Simplex* other, double tol) const
     return true;
 }
 
+int Simplex::CalcIntersection(const VertexSegmentBase* e, SimplIntersInfoEx& info, SMat& nOut) const
+{
+    // TODO(SimplIntersInfoEx): `CalcInters` on the record, which then names this simplex.
+    static_cast<void>(e);
+    static_cast<void>(info);
+    static_cast<void>(nOut);
+    return 0;
+}
+
+int Simplex::CalcIntersSegmNormalIn(const Segment& s, SimplIntersInfoEx& info, const double* normal) const
+{
+    // TODO(SimplIntersInfoEx): the record takes this simplex and its triangle, options 1 and 2, and
+    // intersects s with the given normal or the face normal.
+    static_cast<void>(s);
+    static_cast<void>(info);
+    static_cast<void>(normal);
+    return 0;
+}
+
+int Simplex::CalcIntersSegmNormalIn(const VertexSegmentBase* e, SimplIntersInfoEx& info, const double* normal) const
+{
+    if (!e || !normal) {
+        return 0;
+    }
+    // TODO(SimplIntersInfoEx): clear the record's option 3, then intersect e's segment.
+    static_cast<void>(info);
+    return 0;
+}
+
 } // namespace svgeom

@@ -223,4 +223,12 @@ void Simplex::ToTriangle2D(Triangle2D& out) const
     out.SolveSideAngles(GetSideLength(0), GetCornerAngle(0), GetCornerAngle(1));
 }
 
+void Simplex::GetVertexProxy(BYTE i, MeshPointProxy& proxy) const
+{
+    // TODO(MeshPointProxy): reset the proxy, place it on corner i (this simplex, the corner's
+    // vertex, no segment) and let it update its point.
+    static_cast<void>(i);
+    static_cast<void>(proxy);
+}
+
 } // namespace svgeom

@@ -18,9 +18,14 @@ constexpr int kCornerPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
 /// The level from which vertices and normal indices are checked too.
 constexpr EValidLevel kValidLevelCorners = static_cast<EValidLevel>(2);
 
-unsigned long long Address(const void* p)
+// clang-format off
+constexpr const char* kBadNormalIndexMessage = "Simplex 0x%08x is invalid. m_btNormalInd[%d] is %d, which is an invalid index because count of normals at the corner is %d\n";
+// clang-format on
+
+/// An address as the messages print it: its low 32 bits.
+unsigned Address(const void* p)
 {
-    return static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p));
+    return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(p));
 }
 
 } // namespace
@@ -38,16 +43,15 @@ bool Simplex::IsValid(EValidLevel level, bool bReport) const
     char text[256];
     for (int i = 0; i < 3; ++i) {
         if (!m_pVtx[i]) {
-            std::snprintf(text, sizeof text, "Simplex 0x%08llx is invalid. NULL vertex at corner %d\n", Address(this),
-                          i);
+            std::snprintf(text, sizeof text, "Simplex 0x%08x is invalid. NULL vertex at corner %d\n", Address(this), i);
             return ReportInvalid(bReport, text);
         }
     }
     int pair[2] = {0, 0};
     if (!IsValidDuplicateVertex(pair)) {
         std::snprintf(text, sizeof text,
-                      "Simplex 0x%08llx is invalid. Duplicated vertex  0x%08llx  at corners %d and  %d\n",
-                      Address(this), Address(m_pVtx[pair[0]]), pair[0], pair[1]);
+                      "Simplex 0x%08x is invalid. Duplicated vertex  0x%08x  at corners %d and  %d\n", Address(this),
+                      Address(m_pVtx[pair[0]]), pair[0], pair[1]);
         return ReportInvalid(bReport, text);
     }
     if (level < kValidLevelCorners) {
@@ -59,10 +63,7 @@ bool Simplex::IsValid(EValidLevel level, bool bReport) const
         }
         const int rank = m_pVtx[i]->GetRank();
         if (rank > 0 && m_btNormalInd[i] >= rank) {
-            std::snprintf(text, sizeof text,
-                          "Simplex 0x%08llx is invalid. m_btNormalInd[%d] is %d, which is an invalid index because "
-                          "count of normals at the corner is %d\n",
-                          Address(this), i, m_btNormalInd[i], rank);
+            std::snprintf(text, sizeof text, kBadNormalIndexMessage, Address(this), i, m_btNormalInd[i], rank);
             return ReportInvalid(bReport, text);
         }
     }
@@ -86,7 +87,7 @@ bool Simplex::IsValidDuplicateVertex(int* pPair) const
 void Simplex::Pr() const
 {
     char text[128];
-    std::snprintf(text, sizeof text, "Simplex 0x%08llx m_pEx: 0x%08llx Vertexes:\n", Address(this), Address(m_pEx));
+    std::snprintf(text, sizeof text, "Simplex 0x%08x m_pEx: 0x%08x Vertexes:\n", Address(this), Address(m_pEx));
     OutputDebugStringA(text);
     for (const Vertex* v : m_pVtx) {
         if (v) {

@@ -35,7 +35,7 @@ std::string NewestError()
 std::string Hex(const void* p)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "0x%08llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
+    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(p)));
     return text;
 }
 

@@ -23,6 +23,7 @@ class BoxEx;
 class GLColor;
 class Lineal;
 class MFrame;
+class MeshPointProxy;
 class MLineStrip;
 class Normal;
 class PlanealLoc;
@@ -30,6 +31,7 @@ class RangeS1;
 class Segment;
 class SimplexEx;
 class SimplIntersInfo;
+class SimplIntersInfoEx;
 class Triangle2D;
 class Triangle3D;
 class Vertex;
@@ -273,6 +275,8 @@ public:
     void GetProjectionStrip(const MFrame& frame, MLineStrip& strip) const;
     void ToTriang3D(Triangle3D& out) const;
     void ToTriangle2D(Triangle2D& out) const;
+    /// The proxy reset and placed on corner i of this simplex.
+    void GetVertexProxy(BYTE i, MeshPointProxy& proxy) const;
 
     // Locations and proximity.
     Plane::ELocn GetLocation(const Plane& pl) const;
@@ -295,6 +299,11 @@ public:
     int CalcIntersSegm(const Segment& s, SimplIntersInfo& info, SMat& nOut) const;
     int CalcInters(const VertexSegmentBase* e, SimplIntersInfo& info, SMat& nOut) const;
     int CalcIntersection(const Lineal& line, SimplIntersInfo& info, SMat* pN) const;
+    /// `CalcInters`, then the record names this simplex.
+    int CalcIntersection(const VertexSegmentBase* e, SimplIntersInfoEx& info, SMat& nOut) const;
+    /// The segment against the triangle of this simplex with the given normal, or the face normal.
+    int CalcIntersSegmNormalIn(const Segment& s, SimplIntersInfoEx& info, const double* normal) const;
+    int CalcIntersSegmNormalIn(const VertexSegmentBase* e, SimplIntersInfoEx& info, const double* normal) const;
     int GetEdgePointInDirection(const PlanealLoc& loc, SMat& p, bool& bFlag, bool* pAtCorner, bool b) const;
     int GetEdgePointIndirection(const Lineal& line, SMat& p, bool* pAtCorner) const;
 
