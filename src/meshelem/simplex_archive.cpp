@@ -20,6 +20,26 @@ std::int32_t TablePosition(const CArray<Vertex*>& table, const Vertex* v)
 
 } // namespace
 
+void Simplex::MapTablePositions(const CArray<Vertex*>& table, TablePositions& positions)
+{
+    positions.clear();
+    positions.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        positions.try_emplace(table[i], static_cast<std::int32_t>(i));
+    }
+}
+
+void Simplex::Store(CArchive& ar, const TablePositions& positions) const
+{
+    for (const BYTE index : m_btNormalInd) {
+        ar << index;
+    }
+    for (const Vertex* v : m_pVtx) {
+        const auto it = positions.find(v);
+        ar << (it == positions.end() ? kNotInTable : it->second);
+    }
+}
+
 bool Simplex::Serialize(CArchive& ar, CArray<Vertex*>& table)
 {
     if (ar.IsStoring()) {

@@ -176,7 +176,7 @@ void Simplex::UpdateNormalsFastApproximation()
     SMat n;
     bool bComputed = false;
     for (Vertex* v : m_pVtx) {
-        if (v->GetRank() >= 1) {
+        if (!v || v->GetRank() >= 1) {
             continue;
         }
         if (!bComputed) {

@@ -73,6 +73,9 @@ bool Simplex::SwapVertexes(bool bClone, bool bResetInd, VertexFormat* fmt)
 {
     bool bChanged = false;
     for (int i = 0; i < 3; ++i) {
+        if (!m_pVtx[i]) {
+            continue;
+        }
         Vertex* twin = m_pVtx[i]->GetTwin();
         if (!twin && bClone) {
             twin = m_pVtx[i]->Clone(fmt);

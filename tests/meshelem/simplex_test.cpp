@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -187,6 +188,18 @@ TEST(Simplex, ArchiveRecordRoundTripsAndRefusesForeignPositions)
     }
     const std::span<const BYTE> written = file.GetBytes();
     std::vector<BYTE> bytes(written.begin(), written.end());
+
+    // The mapped form writes the same bytes, a vertex listed twice at its first position.
+    CArray<Vertex*> twice = {&t.c, &t.a, &t.b, &t.a};
+    Simplex::TablePositions positions;
+    Simplex::MapTablePositions(twice, positions);
+    CMemFile mapped;
+    {
+        CArchive ar(&mapped, CArchive::store);
+        t.s.Store(ar, positions);
+    }
+    const std::span<const BYTE> mappedBytes = mapped.GetBytes();
+    EXPECT_TRUE(std::equal(mappedBytes.begin(), mappedBytes.end(), bytes.begin(), bytes.begin() + 15));
     ASSERT_EQ(bytes.size(), 2 * Simplex::GetStorageSizeUpperEstim());
     const std::vector<BYTE> first(bytes.begin(), bytes.begin() + 15);
     EXPECT_EQ(first, (std::vector<BYTE>{2, 0, 1, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}));

@@ -15,6 +15,7 @@
 #include "svgeom/meshelem/init_status.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 namespace svgeom {
 
@@ -214,6 +215,12 @@ public:
     /// The three index bytes and the three table positions of the corner vertices. Loading fails
     /// at the first position outside the table.
     bool Serialize(CArchive& ar, CArray<Vertex*>& table);
+    /// The first position of each vertex of a table, so that a whole mesh is stored in linear time.
+    using TablePositions = std::unordered_map<const Vertex*, std::int32_t>;
+    /// Fills positions with the first position of every vertex of table.
+    static void MapTablePositions(const CArray<Vertex*>& table, TablePositions& positions);
+    /// Stores the record as `Serialize` does, looking the corners up in positions.
+    void Store(CArchive& ar, const TablePositions& positions) const;
     /// The object form carries nothing: a simplex is written through its mesh's table.
     void Serialize(CArchive&) override {}
     static std::uint32_t GetStorageSizeUpperEstim() { return kStorageSize; }
