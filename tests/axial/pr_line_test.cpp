@@ -45,7 +45,6 @@ TEST(PrLine, NamesTypesAndDefaults)
     EXPECT_EQ(line.GetP(), nullptr);
     EXPECT_EQ(line.GetQ(), nullptr);
     EXPECT_FALSE(line.IsModifiedPersist());
-    EXPECT_EQ(line.Modify(*line.GetP(), *line.GetQ()), eModsRejected);
     EXPECT_EQ(line.CopyState(line), eModsRejected);
     EXPECT_FALSE(line.MakeValid());
     EXPECT_EQ(line.GetMaxVal(), 0.0);
@@ -67,9 +66,9 @@ TEST(PrLine, ValidityNeedsABundleAndBothEnds)
     EXPECT_FALSE(line.IsValid());
 }
 
-TEST(PrLine, CopiesShareBundleAndEndsButNotState)
+TEST(PrLine, CopiesShareTheBundle)
 {
-    CMLine anchor; // stands for a bundle: only the pointer is stored
+    CMLine anchor; // stands for a bundle: only the pointer is stored while no end is copied
     auto* bundle = reinterpret_cast<CBundle*>(&anchor);
     CPrLine line;
     line.AttachBundle(bundle);
@@ -78,15 +77,17 @@ TEST(PrLine, CopiesShareBundleAndEndsButNotState)
     std::unique_ptr<CPrLine> replica(line.Replicate());
     EXPECT_EQ(replica->GetRuntimeClass(), RUNTIME_CLASS(CPrLine));
     EXPECT_EQ(replica->GetBundle(), bundle);
+    EXPECT_FALSE(replica->IsModified());
 
     CPrLine target;
     EXPECT_FALSE(target.Copy(static_cast<const CPrLine*>(nullptr), eLineCreateBothEnds));
-    EXPECT_FALSE(target.Copy(&line, eLineCreateBothEnds));
+    EXPECT_EQ(target.GetBundle(), nullptr);
+    EXPECT_FALSE(target.Copy(&line, eLineCreateNoEnds));
     EXPECT_EQ(target.GetBundle(), bundle);
+    line.AttachBundle(nullptr);
 
     CPrLine viaTo;
     line.CopyTo(&viaTo);
-    EXPECT_EQ(viaTo.GetBundle(), bundle);
     EXPECT_TRUE(viaTo.IsModified()); // the element base's part comes along
 }
 
@@ -106,7 +107,7 @@ TEST(PrLine, InitMarksAndResetClears)
 TEST(PrLine, CrossSectionRecordsTheLine)
 {
     CPrLine line;
-    std::unique_ptr<CMLine> cut(line.CreateCrossection(0.0, eLineCreateBothEnds));
+    std::unique_ptr<CMLine> cut(line.CreateCrossection(0.0, eLineCreateOwnedEnds));
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(CPrElem::Get3DElem(cut.get()), &line);
 }

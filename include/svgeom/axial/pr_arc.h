@@ -180,6 +180,8 @@ private:
     bool BuildWorkArc(double s, CMArc& arc) const;
     /// Writes a stored value at s; −1 for a radial arc's zero curvature over a chord.
     EModsResult WriteCurvatureAt(double s, double curvature, double chord);
+    /// Takes src's radial flag, function and kept constant, on this arc's bundle.
+    bool CopyCurvature(const CPrArc& src);
     /// Defaults an unbuilt function on the bundle, or applies a constant kept for it.
     void InitCurvature();
 
