@@ -2,20 +2,13 @@
 
 namespace svgeom {
 
-CObject* VirtConstructor::Construct(EConstrucType type, unsigned char /*flags*/, CObject* start, CObject* end)
-{
-    CObject* element = Construct(type);
-    // TODO(VertexSegment): a new segment takes `start` and `end` as the two vertices of its plain edge.
-    static_cast<void>(start), static_cast<void>(end);
-    return element;
-}
-
 CObject* VirtConstructor::Construct()
 {
     return Construct(m_eType);
 }
 
-// Construct(EConstrucType) makes mesh elements and lives with them, in the mesh-element floor.
+// Construct(EConstrucType) and its form with the ends of a segment make mesh elements and live
+// with them, in the mesh-element floor.
 
 CAxiPoint* CreateAxiPointByType(EScalarType type)
 {

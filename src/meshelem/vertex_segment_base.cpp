@@ -78,7 +78,9 @@ Vertex* VertexSegmentBase::GetEnd(Segment::ELocn l) const
 
 void VertexSegmentBase::GetEnd(int i, SMat& out) const
 {
-    m_pVtx[i != 0 ? 1 : 0]->GetPoint(out);
+    if (const Vertex* end = m_pVtx[i != 0 ? 1 : 0]) {
+        end->GetPoint(out);
+    }
 }
 
 int VertexSegmentBase::FindEnd(const Vertex* v) const

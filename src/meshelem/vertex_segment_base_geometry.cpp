@@ -10,8 +10,11 @@ namespace svgeom {
 
 bool VertexSegmentBase::IsSameGeom(const VertexSegmentBase* other, double tol) const
 {
+    if (!other->IsComplete()) {
+        return false;
+    }
     const int i = FindEndByVal(other->m_pVtx[0]->GetPoint().GetBuffer(), tol);
-    return i >= 0 && other->m_pVtx[1]->Dist(m_pVtx[1 - i]) < tol;
+    return i >= 0 && m_pVtx[1 - i] && other->m_pVtx[1]->Dist(m_pVtx[1 - i]) < tol;
 }
 
 bool VertexSegmentBase::IsCollinear(const VertexSegmentBase* other) const
@@ -26,12 +29,14 @@ bool VertexSegmentBase::IsCoincident(const VertexSegmentBase* other) const
 
 double VertexSegmentBase::GetLength() const
 {
-    return m_pVtx[0] && m_pVtx[1] ? m_pVtx[0]->Dist(m_pVtx[1]) : kNoLength;
+    return IsComplete() ? m_pVtx[0]->Dist(m_pVtx[1]) : kNoLength;
 }
 
 void VertexSegmentBase::GetVector(SMat& out) const
 {
-    out = m_pVtx[1]->GetPoint() - m_pVtx[0]->GetPoint();
+    if (IsComplete()) {
+        out = m_pVtx[1]->GetPoint() - m_pVtx[0]->GetPoint();
+    }
 }
 
 SMat VertexSegmentBase::GetVector() const
@@ -43,7 +48,9 @@ SMat VertexSegmentBase::GetVector() const
 
 void VertexSegmentBase::GetPoint(double t, SMat& out) const
 {
-    out = m_pVtx[1]->GetPoint() * t + m_pVtx[0]->GetPoint() * (1.0 - t);
+    if (IsComplete()) {
+        out = m_pVtx[1]->GetPoint() * t + m_pVtx[0]->GetPoint() * (1.0 - t);
+    }
 }
 
 void VertexSegmentBase::GetPoint(double t, Vertex& v) const
@@ -62,6 +69,9 @@ void VertexSegmentBase::GetPoint(double t, int, double* const out) const
 
 void VertexSegmentBase::GetPointAtLength(double s, SMat& out) const
 {
+    if (!IsComplete()) {
+        return;
+    }
     const double length = GetLength();
     if (length < kTolerance) {
         m_pVtx[0]->GetPoint(out);
@@ -72,7 +82,7 @@ void VertexSegmentBase::GetPointAtLength(double s, SMat& out) const
 
 void VertexSegmentBase::ToSegment(Segment& seg, bool bReverse) const
 {
-    if (!m_pVtx[0] || !m_pVtx[1]) {
+    if (!IsComplete()) {
         return;
     }
     const int first = bReverse ? 1 : 0;
@@ -82,7 +92,7 @@ void VertexSegmentBase::ToSegment(Segment& seg, bool bReverse) const
 
 void VertexSegmentBase::ToLine(Lineal& line) const
 {
-    if (!m_pVtx[0] || !m_pVtx[1]) {
+    if (!IsComplete()) {
         return;
     }
     SMat direction = GetVector();
@@ -92,6 +102,9 @@ void VertexSegmentBase::ToLine(Lineal& line) const
 
 void VertexSegmentBase::GetProjection(const MFrame& f, CMLine& line) const
 {
+    if (!IsComplete()) {
+        return;
+    }
     if (line.GetP()) {
         f.Project(m_pVtx[0]->GetPoint(), *line.GetP());
     }
@@ -131,6 +144,9 @@ double VertexSegmentBase::Dist(const Plane& plane, SMat* pNearestEnd) const
 {
     double best = kNoDistance;
     for (const Vertex* end : m_pVtx) {
+        if (!end) {
+            continue;
+        }
         const double d = plane.Dist(end->GetPoint(), nullptr);
         if (d < best) {
             best = d;
@@ -149,18 +165,18 @@ double VertexSegmentBase::DistSegm(const VertexSegmentBase* other, SMat* p1, SMa
 
 double VertexSegmentBase::FindNearestPoint(const Vertex* v, SMat* pOut) const
 {
-    return MakeSegment().FindNearestPoint(v->GetPoint(), pOut, nullptr);
+    return v ? MakeSegment().FindNearestPoint(v->GetPoint(), pOut, nullptr) : kNoDistance;
 }
 
 ETri VertexSegmentBase::GetIntesection(const VertexSegmentBase* other, SMat& p, SegmentPoint* pInfo) const
 {
-    return MakeSegment().GetIntesection(other->MakeSegment(), p, pInfo);
+    return other ? MakeSegment().GetIntesection(other->MakeSegment(), p, pInfo) : eTriUndef;
 }
 
 bool VertexSegmentBase::IsNear(const Plane& plane, double tol) const
 {
     return std::all_of(std::begin(m_pVtx), std::end(m_pVtx),
-                       [&](const Vertex* end) { return plane.Dist(end->GetPoint(), nullptr) <= tol; });
+                       [&](const Vertex* end) { return !end || plane.Dist(end->GetPoint(), nullptr) <= tol; });
 }
 
 double VertexSegmentBase::GetAngle(const VertexSegmentBase* other) const

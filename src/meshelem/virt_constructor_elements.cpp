@@ -1,6 +1,7 @@
 #include "svgeom/core/class_registry_constructor.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_adaptor.h"
+#include "svgeom/meshelem/vertex_segment.h"
 
 namespace svgeom {
 
@@ -10,13 +11,23 @@ CObject* VirtConstructor::Construct(EConstrucType type)
     case eConstrucVertex:
         return VertexAdaptor::Create(m_strFormat);
     case eConstrucSegment:
-        // TODO(VertexSegment): a new VertexSegment with its plain edge created, the edge's ends unset.
-        return nullptr;
+        return new VertexSegment(eLineCreateNoEnds);
     case eConstrucSimplex:
         // TODO(SimplexEx): a new SimplexEx.
         return nullptr;
     }
     return nullptr;
+}
+
+CObject* VirtConstructor::Construct(EConstrucType type, unsigned char /*flags*/, CObject* start, CObject* end)
+{
+    CObject* element = Construct(type);
+    if (type == eConstrucSegment && element) {
+        // The new segment's plain edge joins the two vertices; anything else leaves an end unset.
+        auto* segment = static_cast<VertexSegment*>(element);
+        segment->GetBase()->SetEnds(dynamic_cast<Vertex*>(start), dynamic_cast<Vertex*>(end));
+    }
+    return element;
 }
 
 } // namespace svgeom

@@ -183,6 +183,13 @@ TEST(VertexSegmentBase, SegmentsNeedBothEnds)
     EXPECT_TRUE(seg.GetQ().Is(SMat(0, 0, 0)));
 
     const VertexSegmentBase half(&a, nullptr);
+    SMat kept(7, 7, 7);
+    half.GetVector(kept);
+    half.GetPoint(0.5, kept);
+    half.GetPointAtLength(0.5, kept);
+    EXPECT_TRUE(kept.Is(SMat(7, 7, 7))) << "a half edge writes no point";
+    EXPECT_FALSE(half.IsSameGeom(&edge, 1.0));
+    EXPECT_FALSE(edge.IsSameGeom(&half, 1.0));
     Segment untouched(SMat(7, 7, 7), SMat(8, 8, 8));
     half.ToSegment(untouched);
     EXPECT_TRUE(untouched.GetP().Is(SMat(7, 7, 7)));

@@ -18,8 +18,10 @@
 
 namespace svgeom {
 
+class C2DPoint;
 class CMLine;
 class MFrame;
+class RangeMulti;
 class Simplex;
 class VertexSegment;
 
@@ -132,6 +134,8 @@ public:
     // Comparison.
     /// Both ends present and different.
     bool IsValid() const;
+    /// Both ends present.
+    bool IsComplete() const { return m_pVtx[0] && m_pVtx[1]; }
     /// (end 0, end 1) is (a, b) (pSameDir true) or (b, a) (pSameDir false).
     bool IsSame(const Vertex* a, const Vertex* b, bool* pSameDir = nullptr) const;
     bool IsSame(const VertexSegmentBase* other, bool* pSameDir = nullptr) const;
@@ -141,7 +145,8 @@ public:
     /// The two segments overlap on a common line.
     bool IsCoincident(const VertexSegmentBase* other) const;
 
-    // Geometry, on the segment from end 0 to end 1.
+    // Geometry, on the segment from end 0 to end 1. Without both ends, lengths and distances answer
+    // `kNoLength` or `kNoDistance` and outputs stay untouched.
     double GetLength() const;
     void GetVector(SMat& out) const;
     SMat GetVector() const;
@@ -176,12 +181,32 @@ public:
     /// The smallest angle that resolves tol at the given length.
     static double GetMinAngle(double length, double tol);
 
-    // What the strip template asks of its elements beyond the above.
+    // What the strip template asks of its elements beyond the above: a plain edge has no state
+    // of its own to save, modify or break, so these answer true, nothing or none.
     bool Init() { return true; }
-    int Modify(const Vertex&) { return 0; }
+    EModsResult Modify(Vertex&) { return eModsNone; }
+    EModsResult Modify(Vertex&, Vertex&) { return eModsNone; }
     VertexSegmentBase* BreakAt(double) { return nullptr; }
+    VertexSegmentBase* BreakAtPoint(C2DPoint&) { return nullptr; }
     VertexSegmentBase* Create(ELineCreate) const { return nullptr; }
+    void CopyState(const VertexSegmentBase&) {}
     void SetQRef(Vertex*) {}
+    void GetConnectorRange(VertexSegmentBase*, RangeMulti&) const {}
+    void GetEndRange(bool, RangeMulti&) const {}
+    void MakeFlat() {}
+    bool IsModified() const { return false; }
+    void SetSelected(bool) {}
+    void SetModifiedFlag(bool) {}
+    void UpdateState() {}
+    void UpdateModifiedFlags() {}
+    void UpdateModifiedFlags(bool) {}
+    void Push() {}
+    void Pop() {}
+    void Discard() {}
+    void PopModified() {}
+    void PopModified(bool) {}
+    void DiscardModified() {}
+    void ResetStack() {}
 
 private:
     /// The segment of the two ends; a default segment when an end is missing.
