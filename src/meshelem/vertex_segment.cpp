@@ -43,6 +43,19 @@ void VertexSegment::Copy(const VertexSegment& src)
     m_posStrip = src.m_posStrip;
 }
 
+void VertexSegment::SetSide(BYTE i, Simplex* s)
+{
+    if (i < 2) {
+        m_pSimpl[i] = s;
+    }
+}
+
+void VertexSegment::SetSides(Simplex* a, Simplex* b)
+{
+    m_pSimpl[0] = a;
+    m_pSimpl[1] = b;
+}
+
 void VertexSegment::SwapSides()
 {
     std::swap(m_pSimpl[0], m_pSimpl[1]);
