@@ -10,13 +10,6 @@ CObject* VirtConstructor::Construct()
 // Construct(EConstrucType) and its form with the ends of a segment make mesh elements and live
 // with them, in the mesh-element floor.
 
-CAxiPoint* CreateAxiPointByType(EScalarType type)
-{
-    // TODO(CAxiPoint): eScalarR1 answers a new CAxiPoint, eScalarS1 a new CAxiPointS1.
-    static_cast<void>(type);
-    return nullptr;
-}
-
 CPrLine* CreatePrLineByType(EPrLineType type)
 {
     // TODO(CPrLine): ePrLineLine answers a new CPrLine, ePrLineArc a new CPrArc.

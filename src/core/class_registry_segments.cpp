@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kUserNameLine = "2dline";
 constexpr std::string_view kUserNameArc = "2darc";
+constexpr const char* kAxialLineClass = "CAxiLine";
+constexpr const char* kAxialArcClass = "CAxiArc";
 
 std::string Lowered(const char* text)
 {
@@ -38,7 +40,16 @@ const CRuntimeClass* ClassRegistry::GetSegmentRTClass(CMLine::ESegmentType type,
         return nullptr;
     }
     // TODO(CPrLine): a family derived from CPrLine answers CPrLine or CPrArc.
-    // TODO(CAxiLine): a family derived from CAxiLine answers CAxiLine or CAxiArc.
+    // The axial pieces live on a floor above; their records are found by class name.
+    const CRuntimeClass* axialLine = CRuntimeClass::FromName(kAxialLineClass);
+    if (axialLine && family->IsDerivedFrom(axialLine)) {
+        switch (type) {
+        case CMLine::eSegmentLine:
+            return axialLine;
+        case CMLine::eSegmentArc:
+            return CRuntimeClass::FromName(kAxialArcClass);
+        }
+    }
     return nullptr;
 }
 

@@ -1,5 +1,8 @@
 // The class registry as start-up fills it, and the class-level work objects that go with it.
 
+#include "svgeom/axial/axi_arc.h"
+#include "svgeom/axial/axi_line.h"
+#include "svgeom/axial/axi_point_base.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
@@ -26,10 +29,6 @@ struct ClassRow
 // TODO(CPrArc): {RUNTIME_CLASS(CPrArc), "ArcSurfaceElem", "Cross arc surface element", eSectTypeNone}.
 // TODO(C3DSection): {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D}.
 // TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
-// TODO(CAxiLine): {RUNTIME_CLASS(CAxiLine), "AxiLine", "Axial Line", eSectTypeNone}, after C2DPoint.
-// TODO(CAxiArc): {RUNTIME_CLASS(CAxiArc), "AxiArc", "Axial Arc", eSectTypeNone}.
-// TODO(CAxiPointBase): {RUNTIME_CLASS(CAxiPointBase), "AxiPoint", "Axial Point", eSectTypeNone}; then the
-// 2D line and arc.
 // TODO(MeshSectBase): {RUNTIME_CLASS(MeshSectBase), nullptr, "Meshed Object", eSectTypeMesh}, after CMArc.
 // TODO(PointArraySection): {RUNTIME_CLASS(PointArraySection), nullptr, "Set of points", eSectTypeMesh}: a
 // point array shares the short name of a meshed object.
@@ -39,6 +38,9 @@ struct ClassRow
 // TODO(Section): {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone} last.
 const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(C2DPoint), "2DPoint", "2D Point", eSectTypeNone},
+    {RUNTIME_CLASS(CAxiLine), "AxiLine", "Axial Line", eSectTypeNone},
+    {RUNTIME_CLASS(CAxiArc), "AxiArc", "Axial Arc", eSectTypeNone},
+    {RUNTIME_CLASS(CAxiPointBase), "AxiPoint", "Axial Point", eSectTypeNone},
     {RUNTIME_CLASS(CMLine), "2DLine", "2D Line", eSectTypeNone},
     {RUNTIME_CLASS(CMArc), "2DArc", "2D Arc", eSectTypeNone},
 };

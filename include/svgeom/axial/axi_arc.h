@@ -107,6 +107,7 @@ public:
     bool Copy(const Elemt* src) override;
     void CopyTo(Elemt* dst) const override;
     bool IsModified() const override;
+    using CAxiLine::IsModified;
     bool IsValid() const override;
     const char* GetName() const override { return "Axial arc"; }
     int GetElemType() const override { return kElemType; }
@@ -130,6 +131,8 @@ private:
     EModsResult TakeWorkArcCurvature(EModsResult r, bool push);
     /// Records a refused arc edit in the global state.
     static void RecordFailure();
+    /// Writes the ends and the curvature into `arc`; true when an angle end was unwrapped.
+    bool WriteArc(CMArc& arc, bool saved) const;
 
     double m_dCurv = 0.0;
     StateStack<CAxiArc> m_stack;

@@ -12,6 +12,7 @@
 
 #include "svgeom/axial/axi_base_interface.h"
 #include "svgeom/axial/axi_knot.h"
+#include "svgeom/axial/axial_types.h"
 #include "svgeom/core/interface_array.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/containers/z_ptr_array.h"
@@ -125,8 +126,9 @@ public:
     /// The array's object form; what is read must be a base of finite, increasing knots (a base
     /// of only empty slots loads empty).
     void Serialize(CArchive& ar) override;
-    /// The element "AxB" with the knot values as the array "Kts".
-    void PersistXML(PCEx& pc);
+    /// The element "AxB" with the knot values as the array "Kts". Loading refuses (false, the base
+    /// unchanged) values that are not finite and increasing.
+    bool PersistXML(PCEx& pc);
 
     /// `IAxiBase` and `IUnknown` with the base part, `IArray` with the array part (both counted),
     /// `IArray2` through a new wrapper.

@@ -10,7 +10,7 @@
 
 namespace svgeom {
 
-class CAxiPoint;
+class CAxiPointBase;
 class CPrLine;
 
 /// Makes mesh elements of one kind; the caller owns what it makes.
@@ -47,8 +47,8 @@ enum EPrLineType : std::int32_t
     ePrLineArc = 1,
 };
 
-/// A new axial point of the kind, or null.
-CAxiPoint* CreateAxiPointByType(EScalarType type);
+/// A new axial point of the kind (a `CAxiPoint` or a `CAxiPointS1`), or null; defined with the axial points.
+CAxiPointBase* CreateAxiPointByType(EScalarType type);
 /// A new profile line or arc, or null.
 CPrLine* CreatePrLineByType(EPrLineType type);
 
