@@ -74,6 +74,10 @@ bool CAxiLine::Copy(const CAxiLine* src, ELineCreate mode, bool saved)
 bool CAxiLine::TakeLinkAndPoints(const CAxiLine& src)
 {
     const bool changed = m_nLink != src.m_nLink || m_pStart != src.m_pStart || m_pEnd != src.m_pEnd;
+    if (m_pStart != src.m_pStart || m_pEnd != src.m_pEnd) {
+        // Points that this piece owned are let go for good; the shared ones stay src's.
+        DeleteOwnedPoints();
+    }
     m_nLink = src.m_nLink;
     m_pStart = src.m_pStart;
     m_pEnd = src.m_pEnd;
@@ -105,6 +109,9 @@ void CAxiLine::CopyTo(Elemt* dst) const
     }
     CLineElem::CopyTo(dst);
     if (auto* line = dynamic_cast<CAxiLine*>(dst)) {
+        if (line != this && (m_pStart || m_pEnd)) {
+            line->DeleteOwnedPoints();
+        }
         if (m_pStart) {
             line->m_pStart = m_pStart;
         }
