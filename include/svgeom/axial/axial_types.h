@@ -2,10 +2,9 @@
 /// The vocabulary of axial functions: the kinds of pieces and the tolerances and constants that
 /// every axial rule uses.
 
+#include "svgeom/axial/axial_schema.h"
 #include "svgeom/core/class_registry_constructor.h"
-#include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/containers/strip_types.h"
-#include "svgeom/foundation/platform/object.h"
 
 #include <cstdint>
 
@@ -17,9 +16,6 @@ enum ELineElemType : std::int32_t
     eLineElemLine = 0, ///< a straight piece (`CAxiLine`)
     eLineElemArc = 1,  ///< a circular piece (`CAxiArc`)
 };
-
-/// The archive schema of the axial classes: versionable, schema 19.
-inline constexpr UINT kAxialSchema = CRuntimeClass::kVersionableSchema | eSchema19;
 
 /// Positions, values, angles and knots closer than this are the same.
 inline constexpr double kAxialTolerance = 1e-10;
