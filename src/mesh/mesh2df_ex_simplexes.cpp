@@ -1,0 +1,122 @@
+#include "svgeom/foundation/geo2d/mesh2df.h"
+#include "svgeom/foundation/math/smat.h"
+#include "svgeom/mesh/mesh2df_ex.h"
+#include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/vertex_segment_base.h"
+
+namespace svgeom {
+
+void Mesh2DfEx::UpdateFreeState(Mesh* mesh)
+{
+    if (!m_pMesh2Df || m_pMesh2Df->GetVertexCount() == 0) {
+        return;
+    }
+    UpdateFreeState();
+    UpdateSimplexMap(mesh, 0);
+}
+
+void Mesh2DfEx::UpdateSimplexMap(Mesh* mesh, unsigned long n)
+{
+    if (m_mapSimplex.size() == static_cast<std::size_t>(GetCount())) {
+        return;
+    }
+    if (n == 0 && !IsEmpty()) {
+        m_mapSimplex.clear();
+        n = static_cast<unsigned long>(GetCount());
+    }
+    // TODO(Mesh): walk the mesh's simplex list and the triangle list back from their tails in step,
+    // mapping each of the last n simplexes to its triangle's position.
+    (void)mesh;
+}
+
+bool Mesh2DfEx::IsValid(Mesh* mesh) const
+{
+    // TODO(Mesh): compare the map's size with the mesh's simplex count.
+    (void)mesh;
+    return false;
+}
+
+POSITION Mesh2DfEx::GetMappedPosition(const Simplex* s) const
+{
+    const auto found = m_mapSimplex.find(s);
+    return found == m_mapSimplex.end() ? nullptr : static_cast<POSITION>(found->second);
+}
+
+Triangle2D* Mesh2DfEx::GetMappedTriangle(const Simplex* s) const
+{
+    const POSITION pos = GetMappedPosition(s);
+    return pos ? GetAt(pos) : nullptr;
+}
+
+void Mesh2DfEx::Divide(VertexSegment* seg, const SMat& point)
+{
+    const VertexSegmentBase* edge = seg ? seg->GetBase() : nullptr;
+    if (!edge || !edge->GetP()) {
+        return;
+    }
+    const double length = edge->GetLength();
+    if (!(length > kMinDivideLength)) {
+        return;
+    }
+    const double t = edge->GetP()->Dist(point.GetBuffer()) / length;
+    C2DPoint* made = nullptr;
+    if (Simplex* first = seg->GetSimplex(0)) {
+        made = DivideSimplex(seg, first, t, true, nullptr);
+    }
+    if (Simplex* second = seg->GetSimplex(1)) {
+        // When the first side had no texture triangle, the second makes the point; when the second
+        // has none, the point of the first is kept so that it is listed.
+        if (C2DPoint* shared = DivideSimplex(seg, second, 1.0 - t, false, made)) {
+            made = shared;
+        }
+    }
+    if (made) {
+        m_listTexels.AddTail(made);
+    }
+}
+
+C2DPoint* Mesh2DfEx::DivideSimplex(VertexSegment* seg, Simplex* s, double t, bool bFirst, C2DPoint* pt)
+{
+    if (!seg || !s) {
+        return nullptr;
+    }
+    const int k = s->FindSide(seg, nullptr);
+    if (k < 0 || k >= Triangle2D::kCorners) {
+        return nullptr;
+    }
+    Triangle2D* triangle = GetMappedTriangle(s);
+    if (!triangle) {
+        return nullptr;
+    }
+    std::unique_ptr<Triangle2D> divided = triangle->DivideSide(k, t, bFirst, pt);
+    if (!divided) {
+        return nullptr;
+    }
+    Triangle2D* added = divided.release();
+    AddTail(added);
+    return bFirst ? added->GetCorner(k) : triangle->GetCorner(k);
+}
+
+void Mesh2DfEx::GetSubmesh(Mesh* mesh, Mesh* sub)
+{
+    UpdateSimplexMap(mesh, 0);
+    // TODO(Mesh): look up sub's free texture without creating one and, for each of sub's simplexes in
+    // order until the first that this map lacks, append its triangle there and map the simplex to it.
+    (void)sub;
+}
+
+void Mesh2DfEx::Dp() const
+{
+    // TODO(MeshSection): a section named "Mesh2DfEx 0x%08x" after this object's address, frame hidden,
+    // a vertex at (u, v, 0) with normal (0, 0, 1) per texel point and a triangle per texture triangle,
+    // handed to the debug dump.
+}
+
+void Mesh2DfEx::Dp(const Triangle2D* triangle)
+{
+    // TODO(Triangle3D): the debug print of the triangle with corners (u, v, 0).
+    (void)triangle;
+}
+
+} // namespace svgeom
