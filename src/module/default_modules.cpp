@@ -9,7 +9,7 @@ void RegisterDefaultModules()
     // TODO(MaterialBase): default graphics module: a plain material and a plain texture.
     // TODO(MeshGeomBase): default geometry-extension module: normals by crease angle, the topology
     // layer of a mesh with its connectivity query.
-    // TODO(ModelWriter): default data-exchange module: a temporary model path, native load and save,
+    // TODO(PersistManager): default data-exchange module: a temporary model path, native load and save,
     // normal repair.
     // TODO(ViewPoint): default view module: the type ids of labels and view points, a plain label.
 }

@@ -7,6 +7,8 @@
 
 namespace svgeom {
 
+struct I3DObject;
+
 class C2DPoint;
 class CArchive;
 class Lineal;
@@ -23,7 +25,9 @@ public:
     /// Copies the geometry and leaves this frame's state stack alone.
     MFrame& operator=(const MFrame& other);
     void Copy(const MFrame& other) { m_geometry = other.m_geometry; }
-    // TODO(IFrame): Copy from an interface frame, with the frame interfaces.
+    /// Takes the origin and the first two axes of an interface object's frame; the third axis is
+    /// rebuilt right-handed. False, and no change, for a null object.
+    bool Copy(I3DObject* object);
     // TODO(StateGeomDbg): CreateDump(size), the frame's debug section, with the debug channel.
 
     const SMat& GetOrigin() const { return m_geometry.origin; }
