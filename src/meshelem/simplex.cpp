@@ -2,6 +2,7 @@
 
 #include "svgeom/foundation/base/tw_bit_array.h"
 #include "svgeom/foundation/base/z_group.h"
+#include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex.h"
 
 namespace svgeom {
@@ -13,7 +14,7 @@ Simplex::Simplex(const Simplex* src)
 
 Simplex::~Simplex()
 {
-    // TODO(SimplexEx): destroy the owned extension through its virtual destructor.
+    delete DetachEx();
 }
 
 int Simplex::ZCorner(int k)

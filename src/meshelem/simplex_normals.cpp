@@ -1,6 +1,7 @@
 #include "svgeom/meshelem/simplex.h"
 
 #include "svgeom/foundation/math/triangle3d.h"
+#include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex.h"
 
 #include <algorithm>
@@ -89,14 +90,13 @@ bool Simplex::GetFaceNormal(SMat& out) const
 
 double* Simplex::GetStoredNormal() const
 {
-    // TODO(SimplexEx): the face normal that the extension stores.
-    return nullptr;
+    // A zero stored normal is stale: it counts as none.
+    return m_pEx && m_pEx->HasStoredNormal() ? m_pEx->GetStoredNormal() : nullptr;
 }
 
 bool Simplex::GetFaceNormalEx(SMat& out) const
 {
-    // TODO(SimplexEx): the extension's face normal, stored on first need, when there is one.
-    return GetFaceNormal(out);
+    return m_pEx ? m_pEx->GetFaceNormal(out) : GetFaceNormal(out);
 }
 
 void Simplex::GetNormalAvg(SMat& out) const

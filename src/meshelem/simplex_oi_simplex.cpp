@@ -1,5 +1,6 @@
 // The triangle wrapper's corner and neighbour interfaces.
 #include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/simplex_oi.h"
 
 namespace svgeom {
@@ -124,9 +125,12 @@ HRESULT SimplexOI::XSimplexEx_SV::GetAdjacent(int side, IUnknown** ppNeighbour)
     if (hr != status::kOk) {
         return hr;
     }
-    // TODO(SimplexEx): wrap the neighbour across the side in a new `SimplexOI` asked for
-    // `ISimplexEx_SV`; a border side answers 0 with a null pointer.
-    return status::kOk;
+    Simplex* neighbour = m_pOwner->m_pSimplex->GetEx()->GetNeighbour(static_cast<WORD>(side));
+    if (!neighbour) {
+        return status::kOk;
+    }
+    auto* wrapper = new SimplexOI(neighbour, m_pOwner->m_pMesh);
+    return wrapper->QueryInterface(ISimplexEx_SV::kIid, reinterpret_cast<void**>(ppNeighbour));
 }
 
 HRESULT SimplexOI::XSimplexEx_SV::IsInternal(VARIANT_BOOL* p)
@@ -140,8 +144,7 @@ HRESULT SimplexOI::XSimplexEx_SV::IsInternal(VARIANT_BOOL* p)
     if (!m_pOwner->m_pSimplex->GetEx()) {
         return status::kLockNotTaken;
     }
-    // TODO(SimplexEx): −1 when all three side links are set.
-    *p = 0;
+    *p = m_pOwner->m_pSimplex->GetEx()->IsInternal() ? -1 : 0;
     return status::kOk;
 }
 

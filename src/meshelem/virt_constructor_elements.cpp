@@ -1,4 +1,6 @@
 #include "svgeom/core/class_registry_constructor.h"
+#include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_adaptor.h"
 #include "svgeom/meshelem/vertex_segment.h"
@@ -13,8 +15,8 @@ CObject* VirtConstructor::Construct(EConstrucType type)
     case eConstrucSegment:
         return new VertexSegment(eLineCreateNoEnds);
     case eConstrucSimplex:
-        // TODO(SimplexEx): a new SimplexEx.
-        return nullptr;
+        // The simplex is the archived object; it owns the new topological layer.
+        return (new SimplexEx())->GetSimplex();
     }
     return nullptr;
 }

@@ -116,7 +116,7 @@ public:
     /// As `SetFlag(level, flag, v)`; without bOnEx the simplex's and the plain edges' flags.
     void SetFlag2(BYTE level, bool bOnEx, BYTE flag, bool v);
     /// Passes d to each corner vertex's extension layer.
-    void SetVtxData(DWORD_PTR d);
+    void SetVtxData(DWORD d);
     /// Tells each corner vertex's extension layer to update itself for this simplex.
     void UpdateState();
 
@@ -239,8 +239,10 @@ public:
     /// cannot be computed, the stored one left as it was.
     bool CalcFaceNormal(bool bForce) const;
     bool GetFaceNormal(SMat& out) const;
-    /// The stored normal, or null.
+    /// The stored normal, or null; a zero one is not computed yet.
     double* GetStoredNormal() const { return m_pNormal.get(); }
+    /// A non-zero normal is stored.
+    bool HasStoredNormal() const;
     void GetFaceNormalData(double* dst) const;
     /// Nothing when no storage has been made yet.
     void SetFaceNormal(const double* src);
@@ -302,13 +304,14 @@ private:
     int FindCorner(const Vertex* v) const;
     /// The stored normal, created as zero when missing.
     double* NormalStorage() const;
-    bool HasStoredNormal() const;
     bool IsValidSide(int i, bool bSkipEnds) const;
     /// Makes the new vertex of a cut for a point on side `side` and puts it at dst's corner.
     void Cut_DefineSideVertex(SimplPoint& pt, Simplex* dst, BYTE corner, BYTE side, BYTE normalIdx,
                               MeshToBufferMap* pBufMap, DWORD row, MeshOpContext* pCtx);
     /// Corner c's vertex for a part of a cut, a clone in fmt when bClone.
     Vertex* CutCornerVertex(int corner, bool bClone, VertexFormat* fmt) const;
+    /// The side slot holding old takes replacement, old forgetting this simplex; that side, or −1.
+    int RelinkSide(VertexSegment* old, VertexSegment* replacement);
 
     Simplex* m_pSimplex = nullptr;
     VertexSegment* m_pSide[3] = {nullptr, nullptr, nullptr};
