@@ -1,0 +1,55 @@
+#include "svgeom/core/pcex.h"
+#include "svgeom/meshelem/vertex_strip.h"
+
+namespace svgeom {
+
+namespace {
+
+constexpr const char* kElementName = "VS";
+constexpr const char* kClosedAttribute = "Cl";
+
+} // namespace
+
+void VertexStrip::Persist(PCEx& pc, VertexListBase& vl, VertexStrip*& pStrip)
+{
+    if (!pc.PersistElement(kElementName, true)) {
+        return;
+    }
+    if (pc.IsStoring()) {
+        if (!pStrip) {
+            pc.PopElement(false);
+            return;
+        }
+        pc.SetAttribute(kClosedAttribute, pStrip->IsClosed() ? 1 : 0);
+    } else if (pStrip) {
+        pStrip->RemoveAll();
+    } else {
+        pStrip = new VertexStrip();
+    }
+    // TODO(VertexListBase): the connectors travel as the sub-list "VI" of indices into vl.
+    static_cast<void>(vl);
+    if (pc.IsLoading()) {
+        CString closed;
+        const bool isClosed = pc.GetAttribute(kClosedAttribute, closed) && closed == "1";
+        pStrip->SetClosed(isClosed ? eTriTrue : eTriFalse);
+    }
+    pc.PopElement(false);
+}
+
+void VertexStrip::DefineSnapToVerticesCore(CPtrList* pts)
+{
+    if (!pts) {
+        return;
+    }
+    RemoveAll();
+    // TODO(SurfacePoint): append each point's nearest mesh vertex, skipping a repeat of the last.
+}
+
+bool VertexStrip::GetFirstIntersection(SimplexEx*, IntersInfo&) const
+{
+    // TODO(IntersInfo): the first element that crosses or touches the triangle, through the
+    // record's hit codes.
+    return false;
+}
+
+} // namespace svgeom
