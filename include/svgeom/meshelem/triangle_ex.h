@@ -37,6 +37,22 @@ public:
 
 private:
     struct DivisionCase;
+    /// What a division along a strip keeps while it walks the strip.
+    struct StripFan
+    {
+        int n = 0;                     ///< the corner at the divided side's end
+        Vertex* apex = nullptr;        ///< the corner opposite the divided side
+        VertexSegment* last = nullptr; ///< the side from the end corner to the apex
+        int lastSlot = -1;             ///< this triangle's slot in it
+        int rank = 1;                  ///< the normal count of the new vertices
+        int slot = 0;                  ///< their normal slot
+        double length = 0.0;           ///< the divided side's length
+        SMat n0;                       ///< the corner normals at the divided side's ends
+        SMat n1;
+    };
+    void DivideAlong(VertexStrip& strip, StripFan& fan);
+    void StartFanTriangle(TriangleEx* t, TriangleEx* previous, VertexSegmentBase* e, VertexSegment* inner,
+                          double travelled, const StripFan& fan, bool isLast);
     DivisionCase FindDivisionCase(const VertexSegment* seg) const;
     double DivisionRatio(const VertexSegment* seg, const Vertex* v, TriangleExInfo* pInfo) const;
     static VertexSegment* CreateSegment(Vertex* a, Vertex* b);
