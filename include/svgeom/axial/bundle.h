@@ -36,7 +36,8 @@ public:
     void Init(bool unused);
     /// Knots 0 and 10, the rotation a quarter turn at 1; answers 1.
     int InitDefaultGeometry();
-    void PersistXML(PCEx& pc);
+    /// The element "Bnd" around the knots; false when the knots read are refused.
+    bool PersistXML(PCEx& pc);
     void SetModifiedFlag(bool modified);
     CBundleMorphism* GetMorphism() const { return m_pMorphism.get(); }
 

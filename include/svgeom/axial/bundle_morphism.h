@@ -53,6 +53,8 @@ public:
     /// Once, after `SetBase`: builds the profiles that are not built yet as their defaults.
     virtual void Init();
 
+    /// Every built profile has one piece per knot interval of the base.
+    bool AgreesWithBase() const;
     CAxiBase* GetBase() const { return m_pBase; }
     bool IsInitialised() const { return m_bInitialised; }
     CProfile& GetTranslation(int axis) { return m_profTranslation[axis]; }

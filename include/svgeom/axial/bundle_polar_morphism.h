@@ -11,6 +11,8 @@ class CBundlePolarMorphism : public CBundleMorphism
     SVGEOM_DECLARE_SERIAL(CBundlePolarMorphism)
 
 public:
+    // Storing, copying state, splitting and breaking reach the scale and the rotation through
+    // `GetProfile`.
     /// A scale closer to 0 than this has no inverse.
     static constexpr double kMinScale = 1e-10;
     /// The editor ranges of the scale and the rotation.
@@ -19,21 +21,13 @@ public:
 
     CBundlePolarMorphism();
 
-    void Serialize(CArchive& ar) override;
-    std::size_t GetStorageSizeUpperEstim() const override;
     void Copy(CBundleMorphism& source) override;
-    void SetBase(CAxiBase* base) override;
-    void Split(double x, int k, CBundleMorphism* other) override;
     std::unique_ptr<CBundleMorphism> Create() const override;
     void Transform(double z, SMat& point) override;
     void Transform(double z, C2DPoint& point) override;
     void Transform(double z, double* point) const override;
     void Transform(Vertex* vertex) const override;
-    void InsertNewKnot(int k, double x) override;
-    bool IsModified() const override;
-    bool IsModified(int i, bool point) const override;
     void Reset() override;
-    void SetModifiedFlag(bool modified) override;
     void TransformVect(double z, double* vector) const override;
     void TransformVect(double z, SMat& vector) override;
     void CompileProfiles(ProfileList* profiles) override;

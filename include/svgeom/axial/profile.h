@@ -26,6 +26,13 @@ class CAxiLine;
 class CAxiPointBase;
 class PCEx;
 
+/// The points of a profile in the object-array form; loading accepts only axial points.
+class CAxiPointArray : public CTypedPtrArray<CObArray, CAxiPointBase*>
+{
+public:
+    void Serialize(CArchive& ar) override;
+};
+
 class CProfile : public CTypedPtrArray<CObArray, CAxiLine*>
 {
     SVGEOM_DECLARE_SERIAL(CProfile)
@@ -201,8 +208,10 @@ public:
     void UpdateStrip(MLineStrip& strip) const;
 
     // Persistence.
+    /// Loading refuses objects of other classes, missing members and arrays that disagree.
     void Serialize(CArchive& ar) override;
-    void PersistXML(PCEx& pc);
+    /// Needs a base; false, and nothing read, when the stored arrays disagree with the base.
+    bool PersistXML(PCEx& pc);
 
     // Interfaces.
     HRESULT QueryInterface(REFIID iid, void** out);
@@ -244,7 +253,7 @@ public:
     std::int32_t m_nRef = 1;
     bool m_bModified = false;
     CString m_strName;
-    CTypedPtrArray<CObArray, CAxiPointBase*> m_arrPoints;
+    CAxiPointArray m_arrPoints;
     EScalarType m_eValueType = eScalarR1;
     RangeR1 m_rangeEditor;
     bool m_bInitOK = false;
@@ -253,6 +262,16 @@ public:
     INotify* m_pNotifySink = nullptr;
 
 private:
+    /// One piece per knot interval of the base, an arc where `kinds` says 1 (lines past its end),
+    /// neighbours sharing their points; the profile is emptied first.
+    void BuildPieces(const CArray<int>& kinds);
+    /// Empties the state stacks of every piece and point: what a fresh build holds cannot be undone.
+    void ResetStacks();
+    /// Pushes the arc when asked, tells it `MakeValid` and drops the pushed state when nothing
+    /// changed; answers whether it changed.
+    static bool MakeArcValid(CAxiArc* arc, bool push);
+    /// The check of a loaded profile: its arrays agree, or the archive exception is thrown.
+    void CheckLoaded() const;
     CAxiLine* GetPiece(int i) const;
     CAxiArc* GetArc(int i) const;
     void DestroyAll();

@@ -1,0 +1,135 @@
+// The stored forms of a profile: the archive record and the XML element "Pf".
+
+#include "svgeom/axial/profile.h"
+
+#include "svgeom/axial/axi_arc.h"
+#include "svgeom/axial/axi_base.h"
+#include "svgeom/core/pcex.h"
+#include "svgeom/foundation/platform/archive.h"
+#include "svgeom/foundation/platform/exceptions.h"
+#include "svgeom/foundation/platform/stored_pointer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace svgeom {
+
+namespace {
+
+constexpr const char* kXmlProfile = "Pf";
+constexpr const char* kXmlName = "N";
+constexpr const char* kXmlPoints = "Pts";
+constexpr const char* kXmlType = "T";
+constexpr const char* kXmlValues = "Vls";
+constexpr const char* kXmlLines = "Lns";
+constexpr const char* kXmlCurvatures = "Cs";
+
+[[noreturn]] void RefuseLoaded(const char* what)
+{
+    throw CArchiveException(CArchiveException::genericException, what);
+}
+
+bool AllFinite(const std::vector<double>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
+void CAxiPointArray::Serialize(CArchive& ar)
+{
+    SerializeAs(ar, RUNTIME_CLASS(CAxiPointBase), &IsObjectOf<CAxiPointBase>);
+}
+
+void CProfile::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteString(m_strName);
+        ar << static_cast<std::int32_t>(m_eValueType);
+        m_arrPoints.Serialize(ar);
+        SerializeAs(ar, RUNTIME_CLASS(CAxiLine), &IsObjectOf<CAxiLine>);
+        return;
+    }
+    ClearAll();
+    m_strName = ar.ReadString();
+    std::int32_t type = 0;
+    ar >> type;
+    m_eValueType = type == 0 ? eScalarR1 : eScalarS1;
+    try {
+        m_arrPoints.Serialize(ar);
+        SerializeAs(ar, RUNTIME_CLASS(CAxiLine), &IsObjectOf<CAxiLine>);
+        CheckLoaded();
+    } catch (...) {
+        ClearAll();
+        throw;
+    }
+    ResetStacks();
+    m_bInitOK = m_arrPoints.GetSize() >= 1;
+}
+
+void CProfile::CheckLoaded() const
+{
+    const int pointCount = m_arrPoints.GetSize();
+    if (GetSize() != std::max(pointCount - 1, 0)) {
+        RefuseLoaded("profile: pieces and points disagree");
+    }
+    for (int k = 0; k < pointCount; ++k) {
+        const CAxiPointBase* point = m_arrPoints.GetAt(k);
+        if (!point || point->GetKnot() != k || point->GetValueType() != m_eValueType) {
+            RefuseLoaded("profile: a point is missing or misplaced");
+        }
+    }
+    for (int i = 0; i < GetSize(); ++i) {
+        const CAxiLine* piece = GetAt(i);
+        if (!piece || piece->GetLink() != i || piece->GetStartPoint() != m_arrPoints.GetAt(i) ||
+            piece->GetEndPoint() != m_arrPoints.GetAt(i + 1)) {
+            RefuseLoaded("profile: a piece is missing or misplaced");
+        }
+    }
+}
+
+bool CProfile::PersistXML(PCEx& pc)
+{
+    if (!m_pBase || !pc.PersistElement(kXmlProfile, true)) {
+        return true;
+    }
+    pc.PersistString(kXmlName, m_strName);
+    const int knotCount = GetKnotCount();
+    bool accepted = true;
+    if (knotCount > 0) {
+        std::int32_t type = m_eValueType;
+        std::vector<double> values;
+        std::vector<std::int32_t> kinds;
+        std::vector<double> curvatures;
+        if (pc.IsStoring()) {
+            GetData(values, kinds, curvatures);
+        }
+        if (pc.PersistElement(kXmlPoints, true)) {
+            pc.PersistInt(kXmlType, type);
+            pc.PersistArrayDouble(kXmlValues, values);
+            pc.PopElement();
+        }
+        bool linesRead = false;
+        if (pc.PersistElement(kXmlLines, true)) {
+            linesRead = true;
+            pc.PersistArrayInt(kXmlType, kinds);
+            if (std::find(kinds.begin(), kinds.end(), eLineElemArc) != kinds.end()) {
+                pc.PersistArrayDouble(kXmlCurvatures, curvatures);
+            }
+            pc.PopElement();
+        }
+        if (pc.IsLoading() && linesRead) {
+            accepted = AllFinite(values) && AllFinite(curvatures);
+            const EScalarType previousType = m_eValueType;
+            m_eValueType = type != 0 ? eScalarS1 : eScalarR1;
+            accepted = accepted && Init(values, kinds, curvatures);
+            if (!accepted) {
+                m_eValueType = previousType;
+            }
+        }
+    }
+    pc.PopElement();
+    return accepted;
+}
+
+} // namespace svgeom
