@@ -100,7 +100,7 @@ EModsResult CProfile::ModifyValAtKnot(int k, double v, bool push)
     CAxiLine* next = nullptr;
     GetAdjoinedElements(k, &previous, &next);
     if (previous && next && previous->GetLineType() == eLineElemArc && next->GetLineType() == eLineElemArc) {
-        MLinePair& pair = TempStrip();
+        MLinePair& pair = m_stripTemp;
         UpdateTempStrip(k);
         C2DPoint* middle = pair.GetPoint(1);
         C2DPoint target(GetKnot(k), v);

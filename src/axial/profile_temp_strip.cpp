@@ -24,11 +24,7 @@ int FirstTempIndex(int k, int pieceCount)
 
 } // namespace
 
-MLinePair& CProfile::TempStrip()
-{
-    static MLinePair pair;
-    return pair;
-}
+MLinePair CProfile::m_stripTemp;
 
 int CProfile::GetTempKnot(int k, int pieceCount)
 {
@@ -40,13 +36,13 @@ int CProfile::GetTempKnot(int k, int pieceCount)
 
 C2DPoint* CProfile::GetTempPoint(int i) const
 {
-    return TempStrip().GetPoint(GetTempKnot(i));
+    return m_stripTemp.GetPoint(GetTempKnot(i));
 }
 
 int CProfile::UpdateTempStrip(int k) const
 {
     AxiBaseScope scope(m_pBase);
-    MLinePair& pair = TempStrip();
+    MLinePair& pair = m_stripTemp;
     pair.Reset();
     const int workKnot = GetTempKnot(k);
     MLinePair::Arcs arcs;
@@ -84,7 +80,7 @@ EModsResult CProfile::CopyTempStrip(int k, bool push)
     AxiBaseScope scope(m_pBase);
     MLinePair::Arcs arcs;
     MLinePair::Points points;
-    TempStrip().GetAdjoinedAttributes(GetTempKnot(k), arcs, points);
+    m_stripTemp.GetAdjoinedAttributes(GetTempKnot(k), arcs, points);
     const int first = FirstTempIndex(k, GetSize());
     bool changed = false;
     for (int j = 0; j < MLinePair::kPointCount; ++j) {
@@ -116,7 +112,7 @@ EModsResult CProfile::CopyTempStrip(int k, bool push)
 EModsResult CProfile::UpdateGeometryKnotMods(int k, double x)
 {
     AxiBaseScope scope(m_pBase);
-    MLinePair& pair = TempStrip();
+    MLinePair& pair = m_stripTemp;
     C2DPoint* point = pair.GetPoint(UpdateTempStrip(k));
     if (!point) {
         return eModsRejected;

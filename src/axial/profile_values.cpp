@@ -151,7 +151,7 @@ void CProfile::GetAxiPtRange(int k, RangeR1& range) const
         }
         return;
     }
-    CMArc* workArc = TempStrip().GetArc(0);
+    CMArc* workArc = m_stripTemp.GetArc(0);
     static_cast<CAxiArc*>(previous)->ToMArc(*workArc, true, false);
     if (!next) {
         workArc->GetEndCoordRange(1, false, cartesian, range);

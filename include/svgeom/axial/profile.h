@@ -223,8 +223,9 @@ public:
 
     static void InitClass() {}
     static void CloseClass() {}
-    /// The work pair of two arcs on which neighbouring arc pieces are edited together.
-    static MLinePair& TempStrip();
+    /// The work pair of two arcs on which neighbouring arc pieces are edited together, shared by
+    /// every profile; it holds nothing between an edit and the next.
+    static MLinePair m_stripTemp;
 
     class XStrip : public InterfacePart<CProfile, IStrip>
     {
