@@ -207,54 +207,45 @@ bool CProfile::IsValid(bool checkModified) const
     return modified == m_bModified;
 }
 
-bool CProfile::operator==(double v) const
+namespace {
+
+/// Whether every knot value of the profile passes `test`; true for a profile without points.
+template <typename Test>
+bool EveryKnotValue(const CProfile& profile, Test test)
 {
-    for (int k = 0; k < m_arrPoints.GetSize(); ++k) {
-        if (std::abs(GetValAtKnot(k) - v) > kValueTolerance) {
+    for (int k = 0; k < profile.GetPointCount(); ++k) {
+        if (!test(profile.GetValAtKnot(k))) {
             return false;
         }
     }
     return true;
+}
+
+} // namespace
+
+bool CProfile::operator==(double v) const
+{
+    return EveryKnotValue(*this, [v](double value) { return std::abs(value - v) <= kValueTolerance; });
 }
 
 bool CProfile::operator<(double v) const
 {
-    for (int k = 0; k < m_arrPoints.GetSize(); ++k) {
-        if (!(GetValAtKnot(k) < v)) {
-            return false;
-        }
-    }
-    return true;
+    return EveryKnotValue(*this, [v](double value) { return value < v; });
 }
 
 bool CProfile::operator<=(double v) const
 {
-    for (int k = 0; k < m_arrPoints.GetSize(); ++k) {
-        if (GetValAtKnot(k) > v) {
-            return false;
-        }
-    }
-    return true;
+    return EveryKnotValue(*this, [v](double value) { return !(value > v); });
 }
 
 bool CProfile::operator>(double v) const
 {
-    for (int k = 0; k < m_arrPoints.GetSize(); ++k) {
-        if (!(GetValAtKnot(k) > v)) {
-            return false;
-        }
-    }
-    return true;
+    return EveryKnotValue(*this, [v](double value) { return value > v; });
 }
 
 bool CProfile::operator>=(double v) const
 {
-    for (int k = 0; k < m_arrPoints.GetSize(); ++k) {
-        if (GetValAtKnot(k) < v) {
-            return false;
-        }
-    }
-    return true;
+    return EveryKnotValue(*this, [v](double value) { return !(value < v); });
 }
 
 CProfile& CProfile::operator*=(double factor)

@@ -99,6 +99,23 @@ TEST(Profile, AnAngleProfileTakesTheShortWayAcrossTheCut)
     EXPECT_NEAR(profile.GetDerivativeAt(5.0), 0.0283185, 1e-7);
 }
 
+TEST(Profile, ComparisonsLookAtTheKnotValues)
+{
+    CAxiBase base;
+    FillBase(base, {0.0, 1.0});
+    CProfile profile;
+    Build(profile, base, {2.0, 2.0 + 1e-11}, {eLineElemLine}, {});
+    EXPECT_TRUE(profile == 2.0);
+    EXPECT_FALSE(profile < 2.0 + 1e-11);
+    EXPECT_TRUE(profile <= 2.0 + 1e-11);
+    EXPECT_TRUE(profile > 1.0);
+    EXPECT_FALSE(profile >= 2.0 + 2e-11);
+    double rect[4];
+    profile.GetRect(rect);
+    EXPECT_EQ(rect[1], 1.0);
+    EXPECT_EQ(rect[3], 2.0 + 1e-11);
+}
+
 TEST(Profile, DerivativesComeFromTheChords)
 {
     CAxiBase base;
