@@ -132,4 +132,10 @@ bool CProfile::PersistXML(PCEx& pc)
     return accepted;
 }
 
+CArchive& operator>>(CArchive& ar, CProfile*& profile)
+{
+    profile = ar.ReadObjectOf<CProfile>();
+    return ar;
+}
+
 } // namespace svgeom

@@ -259,12 +259,19 @@ TEST_F(EditedProfile, SplittingMovesTheTail)
     EXPECT_DOUBLE_EQ(other.GetValAtKnot(1), 1.0);
 }
 
-TEST_F(EditedProfile, ArchiveAndXmlKeepKindsValuesAndCurvatures)
+TEST_F(EditedProfile, TheArchiveKeepsKindsValuesAndCurvaturesWithNothingToUndo)
 {
-    std::vector<BYTE> bytes = test::ArchiveBytes([&](CArchive& ar) { m_profile.Serialize(ar); });
-    CProfile loaded;
-    test::LoadArchive(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    m_profile.SetCurvature(1, -0.25, true);
+    m_before = Sample(m_profile, 40);
+    std::vector<BYTE> bytes = test::ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&m_profile); });
+    CProfile* read = nullptr;
+    test::LoadArchive(bytes, [&](CArchive& ar) { ar >> read; });
+    ASSERT_NE(read, nullptr);
+    std::unique_ptr<CProfile> owned(read);
+    CProfile& loaded = *owned;
     loaded.SetBase(&m_base);
+    loaded.m_bModified = true;
+    loaded.PopModified();
     EXPECT_TRUE(loaded.IsInitOK());
     EXPECT_TRUE(loaded.IsValid(false));
     ExpectSameShape(m_before, Sample(loaded, 40), 0.0);

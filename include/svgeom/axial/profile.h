@@ -280,4 +280,7 @@ private:
     double GetKnot(int k) const;
 };
 
+/// Reads a profile object from an archive.
+CArchive& operator>>(CArchive& ar, CProfile*& profile);
+
 } // namespace svgeom
