@@ -3,6 +3,7 @@
 #include "svgeom/axial/axi_arc.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/axi_point_base.h"
+#include "svgeom/axial/profile.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
@@ -85,7 +86,7 @@ void DynaModuleC::RegisterClasses()
         RegisterRow(row);
     }
     RegisterSections();
-    // TODO(CProfile): CProfile::InitClass().
+    CProfile::InitClass();
     // TODO(PrLineStrip): PrLineStrip::InitClass(), which joins the two shared arcs to the shared strip.
 }
 
@@ -101,7 +102,7 @@ void DynaModuleC::RegisterSections()
 
 void DynaModuleC::ExitInstance()
 {
-    // TODO(CProfile): CProfile::CloseClass().
+    CProfile::CloseClass();
     // TODO(PrLineStrip): PrLineStrip::CloseClass(), which releases the profile strip's work object.
 }
 

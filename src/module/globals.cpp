@@ -3,6 +3,7 @@
 // the global state, whose debug model goes at unload and must still find the module object to
 // leave its model list: the module object outlives every model.
 
+#include "svgeom/axial/profile.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/geom_start.h"
@@ -41,7 +42,7 @@ public:
     }
     ~LibraryEntry()
     {
-        // TODO(CProfile): CProfile::CloseClass().
+        CProfile::CloseClass();
         // TODO(PrLineStrip): PrLineStrip::CloseClass(), which releases the profile strip's work object.
         GeomExtensionModule() = AFX_EXTENSION_MODULE{};
     }
