@@ -224,6 +224,20 @@ TEST_F(EditedProfile, MovingAKnotBetweenTwoArcsKeepsBothArcsAndUndoes)
     EXPECT_DOUBLE_EQ(m_profile.GetCurvature(2), curvature);
 }
 
+TEST_F(EditedProfile, APointNextToAnArcMayMoveOnlyWithinTheArcsReach)
+{
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        RangeR1 range;
+        m_profile.GetAxiPtRange(k, range);
+        EXPECT_TRUE(range.In(m_profile.GetValAtKnot(k)));
+        EXPECT_LT(range.GetMax(), kAxialUnbounded);
+    }
+    RangeR1 free;
+    m_profile.GetAxiPtRange(0, free);
+    EXPECT_EQ(free.GetMax(), kAxialUnbounded);
+}
+
 TEST_F(EditedProfile, ARefusedMakeArcChangesNothing)
 {
     EXPECT_FALSE(m_profile.MakeArc(6.0));
