@@ -186,6 +186,31 @@ TEST_F(AxiArcTest, RangesOfCurvatureRadiusAndEndValue)
     EXPECT_GT(range.GetMax(), 1e300);
 }
 
+TEST_F(AxiArcTest, ValuesReachableAtAPositionAndTheSavedShape)
+{
+    CAxiBase two;
+    test::FillBase(two, {0, 2});
+    const AxiBaseScope scope(&two);
+    const auto arc = MakeArc(0, 0, 0.2);
+    RangeR1 reach;
+    arc->GetRangeAt(1.0, nullptr, reach);
+    EXPECT_NEAR(reach.GetMin(), -1.0, 1e-9);
+    EXPECT_NEAR(reach.GetMax(), 1.0, 1e-9);
+
+    arc->SetCurv(0.5, true);
+    CAxiArc copy(eScalarR1, 0, eLineCreateOwnedEnds);
+    EXPECT_TRUE(copy.Copy(static_cast<const CAxiLine*>(arc.get()), eLineCreateBothEnds, true));
+    EXPECT_DOUBLE_EQ(copy.GetCurvature(), 0.2);
+
+    CMArc drawn(eLineCreateOwnedEnds);
+    drawn.SetInit(true);
+    EXPECT_TRUE(arc->ToMLine(&drawn));
+    EXPECT_DOUBLE_EQ(drawn.GetCurv(), 0.5);
+    EXPECT_EQ(*drawn.GetQ(), C2DPoint(2, 0));
+    EXPECT_FALSE(drawn.IsInit());
+    EXPECT_FALSE(arc->ToMLine(&drawn));
+}
+
 TEST(AxiArc, ArchiveKeepsTheCurvature)
 {
     CAxiArc arc(1.0, 2.0, 0);
