@@ -1,0 +1,114 @@
+// The part of a topological triangle on one side of a line between two boundary points.
+#include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/simplex_ex.h"
+#include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex_adaptor.h"
+#include "svgeom/meshelem/vertex_segment.h"
+
+namespace svgeom {
+
+namespace {
+
+/// A side shorter than this has no ratio along it.
+constexpr double kMinSideLength = 1e-10;
+
+} // namespace
+
+Vertex* SimplexEx::CutCornerVertex(int corner, bool bClone, VertexFormat* fmt) const
+{
+    Vertex* v = m_pSimplex->GetVtx(corner);
+    return bClone ? v->Clone(fmt) : v;
+}
+
+BYTE SimplexEx::Cut(SimplPoint& a, SimplPoint& b, bool bClone, Simplex** const out, Vertex* pVtxA, Vertex** ppVtxB,
+                    MeshToBufferMap* pBufMap, Vertex** ppNewA, MeshOpContext* pCtx)
+{
+    if (pBufMap) {
+        pCtx = nullptr;
+    }
+    // TODO(MeshOpContext): the context's vertex format, and its copy of vertex data to clones.
+    VertexFormat* fmt = nullptr;
+    // TODO(MeshToBufferMap): this simplex's row in the map's texture buffer, and the announcing
+    // of the corner vertices that the parts take over.
+    const DWORD row = 0;
+    if (ppVtxB) {
+        *ppVtxB = nullptr;
+    }
+    if (ppNewA) {
+        *ppNewA = nullptr;
+    }
+    const bool bAAtCorner = a.m_eLocn == SimplPointBase::locnCorner;
+    const bool bBAtCorner = b.m_eLocn == SimplPointBase::locnCorner;
+    const int ia = Z(a.m_nIndex);
+    const int ib = Z(b.m_nIndex);
+    const int k = Z(ib + 1);
+    const BYTE count = k == Z(bAAtCorner ? ia - 1 : ia) ? 1 : 2;
+
+    Simplex* first = new Simplex(m_pSimplex);
+    out[0] = first;
+    if (bAAtCorner) {
+        first->Vtx(0) = CutCornerVertex(ia, bClone, fmt);
+        first->SetNormalIndex(0, m_pSimplex->GetNormalIndex(ia));
+    } else if (pVtxA) {
+        const VertexSegment* side = m_pSide[ia];
+        first->Vtx(0) = pVtxA;
+        first->SetNormalIndex(0, side && side->IsSingular() ? 1 : 0);
+    } else {
+        Cut_DefineSideVertex(a, first, 0, static_cast<BYTE>(ia), 0, pBufMap, row, pCtx);
+        if (ppNewA) {
+            *ppNewA = first->GetVtx(0);
+        }
+    }
+    if (bBAtCorner) {
+        first->Vtx(1) = CutCornerVertex(ib, bClone, fmt);
+        first->SetNormalIndex(1, m_pSimplex->GetNormalIndex(ib));
+    } else {
+        Cut_DefineSideVertex(b, first, 1, static_cast<BYTE>(ib), 0, pBufMap, row, pCtx);
+    }
+    first->Vtx(2) = CutCornerVertex(k, bClone, fmt);
+    first->SetNormalIndex(2, m_pSimplex->GetNormalIndex(k));
+    if (count == 2) {
+        Simplex* second = new Simplex(m_pSimplex);
+        out[1] = second;
+        second->SetVert(first->GetVtx(0), first->GetVtx(2), CutCornerVertex(ia, bClone, fmt));
+        second->SetNormalIndecies(first->GetNormalIndex(0), first->GetNormalIndex(2), m_pSimplex->GetNormalIndex(ia));
+    }
+    if (ppVtxB) {
+        *ppVtxB = first->GetVtx(1);
+    }
+    return count;
+}
+
+void SimplexEx::Cut_DefineSideVertex(SimplPoint& pt, Simplex* dst, BYTE corner, BYTE side, BYTE normalIdx,
+                                     MeshToBufferMap* pBufMap, DWORD row, MeshOpContext* pCtx)
+{
+    const VertexSegment* seg = m_pSide[side];
+    const bool bSingular = seg && seg->IsSingular();
+    // TODO(MeshOpContext): create the vertex in the context's format and interpolate its
+    // extension data along the side.
+    Vertex* v = VertexAdaptor::Create(nullptr, bSingular ? 2 : 1);
+    v->SetFlag(Vertex::eFlagCutSide, true);
+    v->SetPoint(pt.m_pt);
+    dst->Vtx(corner) = v;
+    dst->SetNormalIndex(corner, normalIdx);
+    if (pt.m_dSideLength < 0.0) {
+        pt.m_dSideLength = GetSideLength(side);
+    }
+    // On a side without length the point is taken at the side's start.
+    const float t = pt.m_dSideLength > kMinSideLength ? static_cast<float>(pt.m_dSideParam / pt.m_dSideLength) : 0.0F;
+    // TODO(MeshToBufferMap): the texel record of the new vertex for this simplex's row.
+    static_cast<void>(pBufMap);
+    static_cast<void>(row);
+    static_cast<void>(pCtx);
+    SMat n;
+    GetNormal(side, t, n);
+    v->SetNormal(normalIdx, n);
+    if (bSingular) {
+        const int across = 1 - GetSideIndex(side);
+        const double alongEdge = IsReverse(side) == eTriTrue ? 1.0 - t : t;
+        seg->GetNormal(across, alongEdge, n);
+        v->SetNormal(1 - normalIdx, n);
+    }
+}
+
+} // namespace svgeom
