@@ -1,0 +1,131 @@
+// Adding vertices, triangles and edges to a mesh.
+
+#include "svgeom/core/mmc.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/vertex_adaptor.h"
+
+namespace svgeom {
+
+void Mesh::EmptyVertexList()
+{
+    m_listVtx.RemoveAll();
+    m_setVtx.clear();
+}
+
+bool Mesh::IsListedVertex(const Vertex* v)
+{
+    if (m_setVtx.size() != static_cast<std::size_t>(m_listVtx.GetCount())) {
+        m_setVtx.clear();
+        for (POSITION pos = m_listVtx.GetHeadPosition(); pos;) {
+            m_setVtx.insert(m_listVtx.GetNext(pos));
+        }
+    }
+    return m_setVtx.count(v) != 0;
+}
+
+bool Mesh::IsLayerPopulatedForVertices() const
+{
+    if (!m_pEx) {
+        return false;
+    }
+    return m_listVtx.IsEmpty() || m_listVtx.GetHead()->GetExLayer() != nullptr;
+}
+
+bool Mesh::IsLayerPopulatedForSimplexes() const
+{
+    if (!m_pEx) {
+        return false;
+    }
+    return IsEmpty() || GetHead()->GetEx() != nullptr;
+}
+
+void Mesh::NotifyEdit(EAspect aspect, void* object)
+{
+    if (m_pMods) {
+        return;
+    }
+    MMC m(eAttrSetMesh, eValidLevelEdit, eModelElemSelf);
+    m.m_eAspect = aspect;
+    m.m_pObject = object;
+    OnModified(&m);
+}
+
+POSITION Mesh::AddNewVertex()
+{
+    // TODO(MeshEx): a vertex of a mesh whose layer is populated for vertices goes to the layer
+    // (MeshEx::AddVertex(vertex, true)), which answers its position.
+    UpdateVertexList();
+    Vertex* v = VertexAdaptor::Create(&m_format);
+    const POSITION pos = m_listVtx.AddTail(v);
+    if (m_setVtx.size() + 1 == static_cast<std::size_t>(m_listVtx.GetCount())) {
+        m_setVtx.insert(v);
+    }
+    NotifyEdit(eAspectVertices);
+    return pos;
+}
+
+POSITION Mesh::AddVertex(Vertex* v)
+{
+    const POSITION pos = AddVertexBasic(v);
+    if (pos) {
+        NotifyEdit(eAspectVertices);
+    }
+    return pos;
+}
+
+POSITION Mesh::AddVertexBasic(Vertex* v)
+{
+    if (!v) {
+        return nullptr;
+    }
+    UpdateVertexList();
+    if (IsListedVertex(v)) {
+        return nullptr;
+    }
+    m_setVtx.insert(v);
+    return m_listVtx.AddTail(v);
+}
+
+Simplex* Mesh::AddTriangle(Vertex* a, Vertex* b, Vertex* c)
+{
+    // TODO(MeshEx): a mesh whose layer is populated for triangles lets the layer create and link the
+    // triangle (MeshEx::AddSimplexVirt(a, b, c, 0xFFFFFFFF)).
+    auto* s = new Simplex(a, b, c);
+    AddTail(s);
+    return s;
+}
+
+Simplex* Mesh::AddTriangle(Vertex** v, unsigned int i, unsigned int j, unsigned int k)
+{
+    return v ? AddTriangle(v[i], v[j], v[k]) : nullptr;
+}
+
+Simplex* Mesh::AddTriangle(Vertex* a, Vertex* b, Vertex* c, BYTE* ind)
+{
+    auto* s = ind ? new Simplex(a, b, c, ind[0], ind[1], ind[2]) : new Simplex(a, b, c);
+    AddTail(s);
+    return s;
+}
+
+void Mesh::AddQuad(Vertex* a, Vertex* b, Vertex* c, Vertex* d)
+{
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+VertexSegmentBase* Mesh::AddSegment(Vertex* a, Vertex* b, bool bUnique)
+{
+    if (bUnique) {
+        for (POSITION pos = m_listSegm.GetHeadPosition(); pos;) {
+            VertexSegmentBase* e = m_listSegm.GetNext(pos);
+            if (e && e->IsSame(a, b, nullptr)) {
+                return e;
+            }
+        }
+    }
+    auto* e = new VertexSegmentBase(a, b);
+    m_listSegm.AddTail(e);
+    return e;
+}
+
+} // namespace svgeom

@@ -1,0 +1,148 @@
+// Removing the extension (topology) layer from a mesh's elements, and the list positions it keeps.
+
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/simplex_ex.h"
+#include "svgeom/meshelem/vertex_segment.h"
+
+namespace svgeom {
+
+namespace {
+
+void ClearCornerLayers(const Simplex* s)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (Vertex* v = s->GetVtx(i)) {
+            v->ClearExLayer();
+        }
+    }
+}
+
+} // namespace
+
+void Mesh::ClearExLayer(DWORD mask, bool bOnlyIfPopulated)
+{
+    if (bOnlyIfPopulated) {
+        const Vertex* first = IsEmpty() ? nullptr : GetHead()->GetVtx(0);
+        if (!first || !first->GetExLayer()) {
+            return;
+        }
+    }
+    if (mask & kListVertices) {
+        if (!m_listVtx.IsEmpty()) {
+            for (POSITION pos = m_listVtx.GetHeadPosition(); pos;) {
+                m_listVtx.GetNext(pos)->ClearExLayer();
+            }
+        } else {
+            for (POSITION pos = GetHeadPosition(); pos;) {
+                ClearCornerLayers(GetNext(pos));
+            }
+        }
+    }
+    if (mask & kListSegments) {
+        for (POSITION pos = m_listSegm.GetHeadPosition(); pos;) {
+            m_listSegm.GetNext(pos)->ClearExLayer();
+        }
+    }
+    if (mask & kListSimplexes) {
+        // TODO(SimplexEx): each triangle extension clears its layer data, is detached and deleted.
+    }
+}
+
+void Mesh::ClearExLayer2(DWORD mask)
+{
+    if (mask & kListVertices) {
+        for (POSITION pos = m_listVtx.GetHeadPosition(); pos;) {
+            m_listVtx.GetNext(pos)->ClearExLayer();
+        }
+    }
+    if (mask & kListSegments) {
+        for (POSITION pos = m_listSegm.GetHeadPosition(); pos;) {
+            VertexSegmentBase* e = m_listSegm.GetNext(pos);
+            e->ClearExLayer();
+            e->AttachEx(nullptr);
+        }
+    }
+    if (mask & kListSimplexes) {
+        // TODO(SimplexEx): each triangle extension clears its layer data and stays attached.
+    }
+}
+
+void Mesh::ClearExLayer3(DWORD mask)
+{
+    ClearExLayer(mask, false);
+    if ((mask & kListAll) == kListAll) {
+        DeleteSegments();
+    }
+}
+
+void Mesh::ClearExLayerIgnoreLists(POSITION from)
+{
+    for (POSITION pos = from ? from : GetHeadPosition(); pos;) {
+        ClearCornerLayers(GetNext(pos));
+    }
+    // TODO(VertexSegment): detach each side's topological segment (VertexSegment::Detach) and let its
+    // plain segment drop it; TODO(SimplexEx): then each triangle extension clears, is deleted and unlinked.
+}
+
+void Mesh::ClearPositions(DWORD mask)
+{
+    if (m_listSegm.IsEmpty()) {
+        return;
+    }
+    if (mask & kListSegments) {
+        for (POSITION pos = m_listSegm.GetHeadPosition(); pos;) {
+            if (VertexSegment* x = m_listSegm.GetNext(pos)->GetEx()) {
+                x->SetListPosn(nullptr);
+            }
+        }
+    }
+    if (mask & kListSimplexes) {
+        // TODO(SimplexEx): every triangle extension forgets its position (SimplexEx::SetPosition).
+    }
+}
+
+void Mesh::UpdatePositions(DWORD mask)
+{
+    if (mask & kListSimplexes) {
+        // TODO(SimplexEx): every triangle extension stores its triangle's position.
+    }
+    if (mask & kListSegments) {
+        for (POSITION pos = m_listSegm.GetHeadPosition(); pos;) {
+            const POSITION at = pos;
+            VertexSegmentBase* e = m_listSegm.GetNext(pos);
+            if (!e || !e->GetEx()) {
+                break;
+            }
+            e->GetEx()->SetListPosn(at);
+        }
+    }
+}
+
+void Mesh::UpdateSegmentList()
+{
+    if (!m_listSegm.IsEmpty()) {
+        return;
+    }
+    std::unordered_set<const VertexSegmentBase*> seen;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const SimplexEx* x = GetNext(pos)->GetEx();
+        if (!x) {
+            return;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const VertexSegment* side = x->GetSideSegment(i);
+            VertexSegmentBase* e = side ? side->GetBase() : nullptr;
+            if (e && seen.insert(e).second) {
+                m_listSegm.AddTail(e);
+            }
+        }
+    }
+}
+
+void Mesh::UpdateSegmentOrientation()
+{
+    // TODO(VertexSegment): every listed edge's topological segment reorders its two triangles
+    // (MakeValdSideOrder).
+}
+
+} // namespace svgeom

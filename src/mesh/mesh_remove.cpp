@@ -1,0 +1,176 @@
+// Taking triangles, edges and vertices out of a mesh.
+
+#include "svgeom/foundation/geo2d/mesh2df.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_mods_record.h"
+#include "svgeom/meshelem/simplex_ex.h"
+#include "svgeom/meshelem/vertex_segment.h"
+
+namespace svgeom {
+
+void Mesh::UnlistSimplexAt(POSITION pos)
+{
+    Simplex* s = GetAt(pos);
+    if (m_pTexMesh) {
+        const int row = PositionToIndex(pos);
+        if (row >= 0) {
+            m_pTexMesh->RemoveSimplex(static_cast<std::size_t>(row));
+        }
+    }
+    if (m_pMods) {
+        m_pMods->OnRemoving(pos);
+    }
+    if (!m_listSimplexCreated.IsEmpty()) {
+        if (const POSITION created = m_listSimplexCreated.Find(s)) {
+            m_listSimplexCreated.RemoveAt(created);
+        }
+    }
+    RemoveAt(pos);
+}
+
+void Mesh::RemoveSimplexAt(POSITION pos, bool bDelete)
+{
+    if (!pos) {
+        return;
+    }
+    Simplex* s = GetAt(pos);
+    if (SimplexEx* x = s->GetEx()) {
+        // TODO(MeshEx): with a layer, the layer removes the triangle (MeshEx::RemoveSimplex3(x, true)).
+        RemoveSimplex(x);
+    } else {
+        UnlistSimplexAt(pos);
+    }
+    if (bDelete) {
+        delete s;
+    }
+}
+
+bool Mesh::RemoveSimplex(Simplex* s)
+{
+    if (!s) {
+        return false;
+    }
+    if (SimplexEx* x = s->GetEx()) {
+        RemoveSimplex(x);
+        return true;
+    }
+    const POSITION pos = Find(s);
+    if (!pos) {
+        return false;
+    }
+    UnlistSimplexAt(pos);
+    return true;
+}
+
+void Mesh::RemoveSimplex(SimplexEx* x)
+{
+    // TODO(VertexSegment): each side's topological segment is detached from x's triangle
+    // (VertexSegment::Detach(Simplex*)), and RemoveSegment takes the ones left without a triangle.
+    RemoveSimplexMin(x);
+}
+
+bool Mesh::RemoveSimplexMin(SimplexEx* x)
+{
+    const POSITION pos = x ? x->GetPosition() : nullptr;
+    if (!pos) {
+        return false;
+    }
+    UnlistSimplexAt(pos);
+    return true;
+}
+
+void Mesh::RemoveSimplexes(TWPtrListBase2<Simplex>& list, bool bDelete)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        Simplex* s = list.GetNext(pos);
+        RemoveSimplex(s);
+        if (bDelete) {
+            delete s;
+        }
+    }
+}
+
+void Mesh::RemoveSegment(VertexSegment* s)
+{
+    if (!s) {
+        return;
+    }
+    // TODO(MeshEx): the layer is told first (MeshEx::DetachSegment(s's plain segment, false)).
+    const POSITION pos = s->GetListPosn();
+    if (!pos) {
+        return;
+    }
+    if (!m_listSegm.IsEmpty()) {
+        if (m_listSegm.GetAt(pos) != s->GetBase()) {
+            return;
+        }
+        m_listSegm.RemoveAt(pos);
+    }
+    s->SetListPosn(nullptr);
+}
+
+void Mesh::RemoveVertex(Vertex* v)
+{
+    if (const POSITION pos = m_listVtx.Find(v)) {
+        m_listVtx.RemoveAt(pos);
+        m_setVtx.erase(v);
+    }
+}
+
+void Mesh::RemoveAllExcept(Mesh& keep, bool bDelete)
+{
+    ClearPositions(kListSimplexes);
+    keep.UpdatePositions(kListSimplexes);
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        Simplex* s = GetNext(pos);
+        const SimplexEx* x = s->GetEx();
+        if (!x) {
+            break;
+        }
+        if (x->GetPosition()) {
+            continue;
+        }
+        UnlistSimplexAt(at);
+        if (bDelete) {
+            delete s;
+        }
+    }
+    UpdatePositions(kListSimplexes);
+}
+
+void Mesh::RemoveSubMesh(Mesh& sub, bool bCloneShared, bool bUpdate)
+{
+    if (IsEmpty() || sub.IsEmpty() || !RemoveSubList(sub)) {
+        return;
+    }
+    if (bCloneShared) {
+        // TODO(MeshGeomBase): the vertices sub shares with this mesh are cloned for sub
+        // (MeshGeomBase::CloneSharedVertices).
+    }
+    m_listSegm.RemoveAll();
+    EmptyVertexList();
+    if (bUpdate) {
+        UpdateVertexList();
+        UpdateSegmentList();
+    }
+}
+
+void Mesh::RemoveDuplicates()
+{
+    if (GetCount() < 2) {
+        return;
+    }
+    std::unordered_set<const Simplex*> seen;
+    TWPtrList<Simplex> unique;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        Simplex* s = GetNext(pos);
+        if (seen.insert(s).second) {
+            unique.AddTail(s);
+        }
+    }
+    SimplexList::RemoveAll();
+    AddTail(unique);
+}
+
+} // namespace svgeom

@@ -1,0 +1,92 @@
+// Building the vertex list from the triangles, and declaring the caches stale.
+
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/vertex_adaptor.h"
+
+#include <vector>
+
+namespace svgeom {
+
+namespace {
+
+void ClearListedMarks(const VertexListBase& list)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        list.GetNext(pos)->SetFlag(Vertex::eFlagListed, false);
+    }
+}
+
+} // namespace
+
+void Mesh::UpdateState(bool bRebuild, bool bDeleteUnused)
+{
+    if (!bRebuild) {
+        if (!m_listVtx.IsEmpty()) {
+            return;
+        }
+        for (POSITION pos = GetHeadPosition(); pos;) {
+            GetNext(pos)->ListVertices(m_listVtx, false);
+        }
+        ClearListedMarks(m_listVtx);
+        return;
+    }
+    std::vector<Vertex*> previous;
+    if (bDeleteUnused) {
+        for (POSITION pos = m_listVtx.GetHeadPosition(); pos;) {
+            previous.push_back(m_listVtx.GetNext(pos));
+        }
+    }
+    ClearListedMarks(m_listVtx);
+    EmptyVertexList();
+    // The rebuilt list follows the triangles' order, which needs no particular order.
+    CMapPtrToPtr used;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const Simplex* s = GetNext(pos);
+        for (int i = 0; i < 3; ++i) {
+            m_listVtx.ListUnique(s->GetVtx(i), used);
+        }
+    }
+    for (Vertex* v : previous) {
+        if (!used.count(v)) {
+            VertexAdaptor::DeleteVertex(v, m_format);
+        }
+    }
+    ClearListedMarks(m_listVtx);
+}
+
+void Mesh::UpdateVertexList()
+{
+    if (!m_listVtx.IsEmpty()) {
+        return;
+    }
+    CMapPtrToPtr seen;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const Simplex* s = GetNext(pos);
+        for (int i = 0; i < 3; ++i) {
+            m_listVtx.ListUnique(s->GetVtx(i), seen);
+        }
+    }
+}
+
+void Mesh::ResetState(EValidLevel level)
+{
+    if (level >= eValidVertices) {
+        EmptyVertexList();
+    }
+    if (level >= eValidSegments) {
+        m_listSegm.RemoveAll();
+    }
+}
+
+void Mesh::Reset(DWORD mask)
+{
+    if (mask & kListVertices) {
+        ClearListedMarks(m_listVtx);
+        EmptyVertexList();
+    }
+    if (mask & kListSimplexes) {
+        // TODO(SimplexEx): every triangle extension is reset (SimplexEx::Reset(eInitStatusNormals)).
+    }
+}
+
+} // namespace svgeom
