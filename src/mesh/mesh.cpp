@@ -186,7 +186,7 @@ DWORD Mesh::GetValidAttibMask() const
 
 void Mesh::SetStatus(EInitStatus s)
 {
-    m_listVtx.SetStatus(s);
+    m_listVtx.m_eStatus = s;
     m_listSegm.SetStatus(s);
 }
 

@@ -9,18 +9,6 @@ namespace svgeom {
 void Mesh::EmptyVertexList()
 {
     m_listVtx.RemoveAll();
-    m_setVtx.clear();
-}
-
-bool Mesh::IsListedVertex(const Vertex* v)
-{
-    if (m_setVtx.size() != static_cast<std::size_t>(m_listVtx.GetCount())) {
-        m_setVtx.clear();
-        for (POSITION pos = m_listVtx.GetHeadPosition(); pos;) {
-            m_setVtx.insert(m_listVtx.GetNext(pos));
-        }
-    }
-    return m_setVtx.count(v) != 0;
 }
 
 bool Mesh::IsLayerPopulatedForVertices() const
@@ -57,9 +45,6 @@ POSITION Mesh::AddNewVertex()
     UpdateVertexList();
     Vertex* v = VertexAdaptor::Create(&m_format);
     const POSITION pos = m_listVtx.AddTail(v);
-    if (m_setVtx.size() + 1 == static_cast<std::size_t>(m_listVtx.GetCount())) {
-        m_setVtx.insert(v);
-    }
     NotifyEdit(eAspectVertices);
     return pos;
 }
@@ -79,11 +64,7 @@ POSITION Mesh::AddVertexBasic(Vertex* v)
         return nullptr;
     }
     UpdateVertexList();
-    if (IsListedVertex(v)) {
-        return nullptr;
-    }
-    m_setVtx.insert(v);
-    return m_listVtx.AddTail(v);
+    return m_listVtx.AddVertex(v);
 }
 
 Simplex* Mesh::AddTriangle(Vertex* a, Vertex* b, Vertex* c)

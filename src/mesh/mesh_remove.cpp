@@ -113,7 +113,6 @@ void Mesh::RemoveVertex(Vertex* v)
 {
     if (const POSITION pos = m_listVtx.Find(v)) {
         m_listVtx.RemoveAt(pos);
-        m_setVtx.erase(v);
     }
 }
 

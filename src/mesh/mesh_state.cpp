@@ -43,7 +43,7 @@ void Mesh::UpdateState(bool bRebuild, bool bDeleteUnused)
     for (POSITION pos = GetHeadPosition(); pos;) {
         const Simplex* s = GetNext(pos);
         for (int i = 0; i < 3; ++i) {
-            m_listVtx.ListUnique(s->GetVtx(i), used);
+            m_listVtx.ListUnique(s->GetVtx(i), used, false);
         }
     }
     for (Vertex* v : previous) {
@@ -63,7 +63,7 @@ void Mesh::UpdateVertexList()
     for (POSITION pos = GetHeadPosition(); pos;) {
         const Simplex* s = GetNext(pos);
         for (int i = 0; i < 3; ++i) {
-            m_listVtx.ListUnique(s->GetVtx(i), seen);
+            m_listVtx.ListUnique(s->GetVtx(i), seen, false);
         }
     }
 }

@@ -45,9 +45,7 @@ HRESULT Mesh::XMeshTopol::AddVertex(POSITION* pPos)
 HRESULT Mesh::XMeshTopol::RemoveVertex(POSITION pos)
 {
     Mesh* mesh = GetOwner();
-    Vertex* v = mesh->m_listVtx.GetAt(pos);
     mesh->m_listVtx.RemoveAt(pos);
-    mesh->m_setVtx.erase(v);
     mesh->NotifyEdit(eAspectVertices);
     return status::kOk;
 }

@@ -186,7 +186,7 @@ bool Mesh::IsValidVertexList(bool bReport) const
         return true;
     }
     if (bReport) {
-        const char* detail = listed == used.size() ? "its content either is not complete or has unused vertices\n"
+        const char* detail = listed == used.size()  ? "its content either is not complete or has unused vertices\n"
                              : listed > used.size() ? "m_listVtx contains some unused vertices\n"
                                                     : "some vertices are not listed in m_listVtx\n";
         char text[128];

@@ -435,10 +435,6 @@ private:
     static double MinLengthStatistic(const std::vector<float>& lengths, double smallest, double largest);
     void DeleteListedVertices();
     void DeleteSegments();
-    /// The vertex set behind `AddVertex`'s membership test, rebuilt when the list changed size.
-    bool IsListedVertex(const Vertex* v);
-
-    mutable std::unordered_set<const Vertex*> m_setVtx;
 };
 
 } // namespace svgeom

@@ -15,10 +15,10 @@ struct IMeshMods : IUnknown
     /// The normal methods of `End`.
     enum EMode : LONG
     {
-        eModeFast = 1,    ///< only vertices without normals get one
-        eModeCrease = 2,  ///< corner normals split at the bracket's crease angle
-        eModeModule = 4,  ///< the whole mesh, by the geometry-extension module
-        eModeAuto = 8,    ///< one of the three, chosen by the mesh's size and the machine's speed
+        eModeFast = 1,   ///< only vertices without normals get one
+        eModeCrease = 2, ///< corner normals split at the bracket's crease angle
+        eModeModule = 4, ///< the whole mesh, by the geometry-extension module
+        eModeAuto = 8,   ///< one of the three, chosen by the mesh's size and the machine's speed
     };
 
     /// Moves the vertex at pos; a null pos or one holding no vertex answers `kBadArgument`.
