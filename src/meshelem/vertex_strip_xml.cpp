@@ -1,4 +1,5 @@
 #include "svgeom/core/pcex.h"
+#include "svgeom/mesh/vertex_list_base.h"
 #include "svgeom/meshelem/vertex_strip.h"
 
 namespace svgeom {
@@ -26,14 +27,25 @@ void VertexStrip::Persist(PCEx& pc, VertexListBase& vl, VertexStrip*& pStrip)
     } else {
         pStrip = new VertexStrip();
     }
-    // TODO(VertexListBase): the connectors travel as the sub-list "VI" of indices into vl.
-    static_cast<void>(vl);
+    vl.PersistSublist(pc, pStrip->m_listConn);
     if (pc.IsLoading()) {
+        pStrip->DropEmptyConnectors();
         CString closed;
         const bool isClosed = pc.GetAttribute(kClosedAttribute, closed) && closed == "1";
         pStrip->SetClosed(isClosed ? eTriTrue : eTriFalse);
     }
     pc.PopElement(false);
+}
+
+void VertexStrip::DropEmptyConnectors()
+{
+    // An index that names no vertex of the list loads as an empty entry, which a strip never holds.
+    for (POSITION p = m_listConn.GetHeadPosition(); p;) {
+        const POSITION current = p;
+        if (!m_listConn.GetNext(p)) {
+            m_listConn.RemoveAt(current);
+        }
+    }
 }
 
 void VertexStrip::DefineSnapToVerticesCore(CPtrList* pts)

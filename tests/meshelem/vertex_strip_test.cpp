@@ -1,5 +1,9 @@
+#include "svgeom/core/pcex.h"
+#include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/base/xml_document.h"
 #include "svgeom/foundation/geo2d/mline_strip.h"
 #include "svgeom/foundation/math/mframe.h"
+#include "svgeom/mesh/vertex_list_base.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_segment.h"
 #include "svgeom/meshelem/vertex_strip.h"
@@ -287,6 +291,55 @@ TEST(VertexStrip, AnEdgeStripOfATriangleRunsWithIt)
     EXPECT_EQ(m.Edge(0, 3)->Simpl(0), m.S(1));
     EXPECT_TRUE(s.IsEdge() == false);
     s.RemoveAll();
+}
+
+} // namespace
+} // namespace svgeom::testing
+
+namespace svgeom::testing {
+namespace {
+
+TEST(VertexStrip, XmlFormKeepsTheClosedFlagAndTheListedVertices)
+{
+    std::vector<std::unique_ptr<Vertex>> owned;
+    VertexListBase listed;
+    for (const SMat& p : Square()) {
+        owned.push_back(std::make_unique<Vertex>(p));
+        listed.AddTail(owned.back().get());
+    }
+    Vertex stranger(5, 5, 5);
+    VertexStrip strip;
+    PointStrip::Access::Of(strip).AddTail(owned[2].get());
+    PointStrip::Access::Of(strip).AddTail(&stranger); // not in the list: stored as −1
+    PointStrip::Access::Of(strip).AddTail(owned[0].get());
+    strip.SetClosed(eTriTrue);
+
+    XmlDocument written;
+    PC storing;
+    storing.m_eDirection = PC::eDirectionWriting;
+    PCEx out(&storing, &written, nullptr);
+    ASSERT_TRUE(out.PushElement("D"));
+    VertexStrip* stored = &strip;
+    VertexStrip::Persist(out, listed, stored);
+    out.PopElement();
+    EXPECT_NE(written.Save().find("Cl=\"1\""), std::string::npos);
+
+    XmlDocument loaded;
+    ASSERT_TRUE(loaded.Load(written.Save()));
+    PC loading;
+    loading.m_eDirection = PC::eDirectionReading;
+    PCEx in(&loading, &loaded, nullptr);
+    in.Push(loaded.GetRoot());
+    VertexStrip* read = nullptr;
+    VertexStrip::Persist(in, listed, read);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetClosedState(), eTriTrue);
+    EXPECT_EQ(read->GetCount(), 0);
+    ASSERT_EQ(read->GetConnectorCount(), 2);
+    EXPECT_EQ(read->GetFirstPoint(), owned[2].get());
+    EXPECT_EQ(read->GetLastPoint(), owned[0].get());
+    delete read;
+    listed.RemoveAll();
 }
 
 } // namespace

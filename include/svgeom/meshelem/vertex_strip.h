@@ -171,6 +171,7 @@ private:
     void ForEachLayer(Fn&& fn) const;
     void FillFromSegmentPoint(StripPosnBase& r, POSITION elem, const SegmentPoint& sp, const SMat& nearest) const;
     static void SetAtVertex(StripPosnBase& r, POSITION conn);
+    void DropEmptyConnectors();
 
     bool m_bPositive = false;
     POSITION m_posEnds[2] = {nullptr, nullptr};
