@@ -32,7 +32,7 @@ public:
     virtual Vertex* Bifurcate(VertexSegment* segment);
     virtual DWORD GetData() { return kBaseData; }
     virtual void SetData(DWORD) {}
-    virtual void UpdateState(DWORD) {}
+    virtual void UpdateState(DWORD_PTR) {}
     /// A new layer owned by a new vertex of format f; null in the base, which cannot be cloned.
     virtual VertexEx* Clone(VertexFormat* f);
 
