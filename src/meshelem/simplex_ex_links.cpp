@@ -295,7 +295,13 @@ void SimplexEx::SetVtxData(DWORD d)
 
 void SimplexEx::UpdateState()
 {
-    // TODO(VertexEx): hand this layer to each corner's extension once its update takes a layer.
+    for (int i = 0; i < 3; ++i) {
+        const Vertex* vertex = m_pSimplex->GetVtx(i);
+        if (vertex && vertex->GetExLayer()) {
+            // The update word names the triangle's layer: it carries a pointer.
+            vertex->GetExLayer()->UpdateState(reinterpret_cast<DWORD_PTR>(this));
+        }
+    }
 }
 
 } // namespace svgeom

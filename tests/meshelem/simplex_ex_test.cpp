@@ -3,6 +3,7 @@
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex_ex.h"
 #include "svgeom/meshelem/vertex_segment.h"
 #include "topology_fixture.h"
 
@@ -45,6 +46,29 @@ TEST(SimplexEx, TheVirtualConstructorMakesATriangleWithItsLayer)
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->GetEx(), nullptr);
     EXPECT_TRUE(s->GetEx()->IsValidMin());
+}
+
+/// An extension layer that records what its vertex is told.
+struct RecordingLayer : VertexEx
+{
+    void SetData(DWORD d) override { data = d; }
+    void UpdateState(DWORD_PTR word) override { updatedFor = word; }
+    DWORD data = 0;
+    DWORD_PTR updatedFor = 0;
+};
+
+TEST(SimplexEx, CornerLayersHearOfTheTriangle)
+{
+    Vertex a(0, 0, 0), b(1, 0, 0), c(0, 1, 0);
+    RecordingLayer layer;
+    b.AttachExLayer(&layer);
+    SimplexEx* x = new SimplexEx(&a, &b, &c);
+    x->SetVtxData(42);
+    x->UpdateState();
+    EXPECT_EQ(layer.data, 42U);
+    EXPECT_EQ(layer.updatedFor, reinterpret_cast<DWORD_PTR>(x));
+    b.AttachExLayer(nullptr);
+    delete x->GetSimplex();
 }
 
 TEST(SimplexEx, MeshIdIsOneBitOfTheFlags)
