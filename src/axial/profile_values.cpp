@@ -162,7 +162,10 @@ void CProfile::GetAxiPtRange(int k, RangeR1& range) const
     following->SetP(workArc->GetQ());
     next->ToMLine(following.get());
     workArc->GetConnectorRange(1, false, following.get(), cartesian, range);
+    // The element owns neither end: the first is the work arc's, the second it created.
+    std::unique_ptr<C2DPoint> createdEnd(following->GetQ());
     following->SetP(nullptr);
+    following->SetQ(nullptr);
 }
 
 bool CProfile::HasRoots() const

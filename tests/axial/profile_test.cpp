@@ -238,6 +238,29 @@ TEST_F(EditedProfile, APointNextToAnArcMayMoveOnlyWithinTheArcsReach)
     EXPECT_EQ(free.GetMax(), kAxialUnbounded);
 }
 
+TEST_F(EditedProfile, InvertingTakesReciprocalsUnlessAPieceCrossesZero)
+{
+    const double middle = m_profile.GetValAt(3.5, false);
+    EXPECT_EQ(m_profile.Invert(), eModsChanged);
+    EXPECT_DOUBLE_EQ(m_profile.GetValAtKnot(1), 0.5);
+    EXPECT_DOUBLE_EQ(m_profile.GetValAtKnot(0), 1.0);
+    EXPECT_NEAR(m_profile.GetValAt(3.5, false), 1.0 / middle, 1e-9);
+
+    m_profile.SetValAtKnot(3, -1.0);
+    const std::vector<double> crossing = Sample(m_profile, 40);
+    EXPECT_EQ(m_profile.Invert(), eModsRejected);
+    ExpectSameShape(crossing, Sample(m_profile, 40), 0.0);
+}
+
+TEST_F(EditedProfile, ChangingTheValueTypeRebindsThePieces)
+{
+    EXPECT_TRUE(m_profile.SetValueType(eScalarS1));
+    EXPECT_TRUE(m_profile.IsValid(false));
+    EXPECT_EQ(m_profile.GetPoint(2)->GetValueType(), eScalarS1);
+    EXPECT_EQ(m_profile.GetAt(1)->GetEndPoint(), m_profile.GetPoint(2));
+    EXPECT_FALSE(m_profile.SetValueType(eScalarS1));
+}
+
 TEST_F(EditedProfile, ARefusedMakeArcChangesNothing)
 {
     EXPECT_FALSE(m_profile.MakeArc(6.0));
