@@ -1,6 +1,7 @@
 #include "svgeom/mesh/vertex_list_base.h"
 
 #include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/meshelem/vertex_strip.h"
 
 namespace svgeom {
 
@@ -62,8 +63,13 @@ void VertexListBase::Clear()
 
 void VertexListBase::Copy(VertexStrip* strip)
 {
-    // TODO(VertexStrip): append the vertices of the strip's vertex list.
-    (void)strip;
+    if (!strip || strip->GetConnectorCount() == 0) {
+        return;
+    }
+    // The head connector's node is the first that holds it.
+    for (POSITION p = strip->FindConnector(strip->GetConnector(0)); p;) {
+        AddTail(strip->GetNextConnector(p, true));
+    }
 }
 
 void VertexListBase::Create(unsigned n)

@@ -4,6 +4,7 @@
 #include "svgeom/foundation/math/point_array.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/mesh/vertex_list_base.h"
+#include "svgeom/meshelem/vertex_strip.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,23 @@ TEST(VertexListBase, CreateAndDetach)
     EXPECT_EQ(list->m_bKeep, 0u);
     list->Clear();
     list->Detach(); // deletes the list itself
+}
+
+TEST(VertexListBase, CopyAppendsAStripsVertices)
+{
+    VertexStrip strip;
+    for (const SMat& p : {SMat(0, 0, 0), SMat(1, 0, 0), SMat(2, 0, 0)}) {
+        strip.AddPoint(p);
+    }
+    Vertex first;
+    VertexListBase list;
+    list.AddTail(&first);
+    list.Copy(&strip);
+    list.Copy(nullptr);
+    ASSERT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list.GetAtIndex(1), strip.GetConnector(0));
+    EXPECT_EQ(list.GetTail()->GetPoint(), SMat(2, 0, 0));
+    strip.ClearAll();
 }
 
 TEST(VertexListBase, FindVertexByValIsStrictAndCountsSkippedNodes)
