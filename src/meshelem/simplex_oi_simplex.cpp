@@ -2,8 +2,24 @@
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/simplex_oi.h"
+#include "svgeom/meshelem/vertex_segment_oi.h"
 
 namespace svgeom {
+
+namespace {
+
+/// Hands out a new wrapper through its first query; a wrapper that refuses is destroyed.
+template <typename Wrapper>
+HRESULT HandOutNew(Wrapper* wrapper, REFIID iid, IUnknown** ppv)
+{
+    const HRESULT answer = wrapper->QueryInterface(iid, reinterpret_cast<void**>(ppv));
+    if (answer != status::kOk) {
+        wrapper->Release();
+    }
+    return answer;
+}
+
+} // namespace
 
 HRESULT SimplexOI::XSimplex::GetVertexCount(int* n)
 {
@@ -111,8 +127,11 @@ HRESULT SimplexOI::XSimplexEx_SV::GetEdge(int side, IUnknown** ppEdge)
     if (hr != status::kOk) {
         return hr;
     }
-    // TODO(SimplexEx): wrap the side's segment in a new `VertexSegmentOI` asked for `IEdge_SV`.
-    return status::kUnexpected;
+    VertexSegment* segment = m_pOwner->m_pSimplex->GetEx()->GetSideSegment(side);
+    if (!segment) {
+        return status::kUnexpected;
+    }
+    return HandOutNew(new VertexSegmentOI(segment, m_pOwner->m_pMesh), IEdge_SV::kIid, ppEdge);
 }
 
 HRESULT SimplexOI::XSimplexEx_SV::GetAdjacent(int side, IUnknown** ppNeighbour)
@@ -129,8 +148,7 @@ HRESULT SimplexOI::XSimplexEx_SV::GetAdjacent(int side, IUnknown** ppNeighbour)
     if (!neighbour) {
         return status::kOk;
     }
-    auto* wrapper = new SimplexOI(neighbour, m_pOwner->m_pMesh);
-    return wrapper->QueryInterface(ISimplexEx_SV::kIid, reinterpret_cast<void**>(ppNeighbour));
+    return HandOutNew(new SimplexOI(neighbour, m_pOwner->m_pMesh), ISimplexEx_SV::kIid, ppNeighbour);
 }
 
 HRESULT SimplexOI::XSimplexEx_SV::IsInternal(VARIANT_BOOL* p)
