@@ -14,6 +14,8 @@ constexpr std::string_view kUserNameLine = "2dline";
 constexpr std::string_view kUserNameArc = "2darc";
 constexpr const char* kAxialLineClass = "CAxiLine";
 constexpr const char* kAxialArcClass = "CAxiArc";
+constexpr const char* kProfileLineClass = "CPrLine";
+constexpr const char* kProfileArcClass = "CPrArc";
 
 std::string Lowered(const char* text)
 {
@@ -21,6 +23,26 @@ std::string Lowered(const char* text)
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lowered;
+}
+
+/// The line record of a family that lives on a floor above, found by class name; null when the
+/// family is not derived from it.
+const CRuntimeClass* FamilyLine(const CRuntimeClass* family, const char* lineClass)
+{
+    const CRuntimeClass* line = CRuntimeClass::FromName(lineClass);
+    return line && family->IsDerivedFrom(line) ? line : nullptr;
+}
+
+/// The line or arc record of such a family by segment kind.
+const CRuntimeClass* FamilySegment(CMLine::ESegmentType type, const CRuntimeClass* line, const char* arcClass)
+{
+    switch (type) {
+    case CMLine::eSegmentLine:
+        return line;
+    case CMLine::eSegmentArc:
+        return CRuntimeClass::FromName(arcClass);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -39,16 +61,12 @@ const CRuntimeClass* ClassRegistry::GetSegmentRTClass(CMLine::ESegmentType type,
         }
         return nullptr;
     }
-    // TODO(CPrLine): a family derived from CPrLine answers CPrLine or CPrArc.
-    // The axial pieces live on a floor above; their records are found by class name.
-    const CRuntimeClass* axialLine = CRuntimeClass::FromName(kAxialLineClass);
-    if (axialLine && family->IsDerivedFrom(axialLine)) {
-        switch (type) {
-        case CMLine::eSegmentLine:
-            return axialLine;
-        case CMLine::eSegmentArc:
-            return CRuntimeClass::FromName(kAxialArcClass);
-        }
+    // The profile edges and the axial pieces live on a floor above; their records are found by name.
+    if (const CRuntimeClass* profileLine = FamilyLine(family, kProfileLineClass)) {
+        return FamilySegment(type, profileLine, kProfileArcClass);
+    }
+    if (const CRuntimeClass* axialLine = FamilyLine(family, kAxialLineClass)) {
+        return FamilySegment(type, axialLine, kAxialArcClass);
     }
     return nullptr;
 }
@@ -65,7 +83,12 @@ const CRuntimeClass* ClassRegistry::GetRTClassByUserName(const char* name, const
         }
         return lowered == kUserNameArc ? RUNTIME_CLASS(CMArc) : nullptr;
     }
-    // TODO(CPrLine): a family derived from CPrLine answers CPrLine for "2dline" and CPrArc for "2darc".
+    if (const CRuntimeClass* profileLine = FamilyLine(family, kProfileLineClass)) {
+        if (lowered == kUserNameLine) {
+            return profileLine;
+        }
+        return lowered == kUserNameArc ? CRuntimeClass::FromName(kProfileArcClass) : nullptr;
+    }
     return nullptr;
 }
 

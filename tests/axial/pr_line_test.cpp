@@ -1,5 +1,6 @@
 #include "svgeom/axial/pr_line.h"
 #include "svgeom/axial/range_param_interface.h"
+#include "svgeom/core/class_registry.h"
 #include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/state_base_lib.h"
@@ -240,6 +241,14 @@ TEST(PrLine, XmlFormIsOneElement)
     CPrLine line;
     line.PersistXML(reading);
     EXPECT_EQ(reading.GetDepth(), 0u);
+}
+
+TEST(PrLine, RegistryFindsTheProfileEdgeFamily)
+{
+    EXPECT_EQ(ClassRegistry::GetSegmentRTClass(CMLine::eSegmentLine, RUNTIME_CLASS(CPrLine)), RUNTIME_CLASS(CPrLine));
+    EXPECT_EQ(ClassRegistry::GetRTClassByUserName("2DLine", RUNTIME_CLASS(CPrLine)), RUNTIME_CLASS(CPrLine));
+    EXPECT_EQ(ClassRegistry::GetRTClassByUserName("Spline", RUNTIME_CLASS(CPrLine)), nullptr);
+    EXPECT_EQ(ClassRegistry::GetSegmentRTClass(CMLine::eSegmentLine, RUNTIME_CLASS(CPrElem)), nullptr);
 }
 
 } // namespace
