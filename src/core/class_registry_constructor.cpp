@@ -10,11 +10,4 @@ CObject* VirtConstructor::Construct()
 // Construct(EConstrucType) and its form with the ends of a segment make mesh elements and live
 // with them, in the mesh-element floor.
 
-CPrLine* CreatePrLineByType(EPrLineType type)
-{
-    // TODO(CPrLine): ePrLineLine answers a new CPrLine, ePrLineArc a new CPrArc.
-    static_cast<void>(type);
-    return nullptr;
-}
-
 } // namespace svgeom

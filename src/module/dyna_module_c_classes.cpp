@@ -3,7 +3,7 @@
 #include "svgeom/axial/axi_arc.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/axi_point_base.h"
-#include "svgeom/axial/pr_line.h"
+#include "svgeom/axial/pr_arc.h"
 #include "svgeom/axial/profile.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
@@ -27,7 +27,6 @@ struct ClassRow
 
 // The rows in the order of registration.
 // TODO(CPrPoint): {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone} first.
-// TODO(CPrArc): {RUNTIME_CLASS(CPrArc), "ArcSurfaceElem", "Cross arc surface element", eSectTypeNone}.
 // TODO(C3DSection): {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D}.
 // TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
 // TODO(MeshSectBase): {RUNTIME_CLASS(MeshSectBase), nullptr, "Meshed Object", eSectTypeMesh}, after CMArc.
@@ -39,6 +38,7 @@ struct ClassRow
 // TODO(Section): {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone} last.
 const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(CPrLine), "LineSurfaceElem", "Cross line surface element", eSectTypeNone},
+    {RUNTIME_CLASS(CPrArc), "ArcSurfaceElem", "Cross arc surface element", eSectTypeNone},
     {RUNTIME_CLASS(C2DPoint), "2DPoint", "2D Point", eSectTypeNone},
     {RUNTIME_CLASS(CAxiLine), "AxiLine", "Axial Line", eSectTypeNone},
     {RUNTIME_CLASS(CAxiArc), "AxiArc", "Axial Arc", eSectTypeNone},

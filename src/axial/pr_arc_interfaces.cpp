@@ -1,0 +1,144 @@
+// The arc's curvature parameter as hosts see it (element parameters, profiles, ranges), its
+// patches and its XML form.
+
+#include "svgeom/axial/bundle.h"
+#include "svgeom/axial/pr_arc.h"
+#include "svgeom/core/pcex.h"
+#include "svgeom/foundation/base/ranges_r1.h"
+
+namespace svgeom {
+
+namespace {
+
+constexpr const char* kXmlArc = "PrA";
+constexpr const char* kXmlRadial = "R";
+/// A radial arc answers its radius range twice: the radii below and above the excluded interval.
+constexpr int kRadialRangeCount = 2;
+
+} // namespace
+
+HRESULT CPrArc::GetParamValue(int /*index*/, double* value) const
+{
+    if (!m_pBundle) {
+        return status::kUnexpected;
+    }
+    *value = m_curvature.GetValAt(m_pBundle->GetCurPosn(), false);
+    return status::kOk;
+}
+
+HRESULT CPrArc::SetParamValue(int /*index*/, double value, int* result)
+{
+    if (!m_pBundle) {
+        return status::kUnexpected;
+    }
+    const EModsResult set = m_curvature.SetVal(m_pBundle->GetCurPosn(), value);
+    *result = set == eModsNone ? eModsNone : (set == eModsRejected ? eModsRejected : eModsChanged);
+    return status::kOk;
+}
+
+HRESULT CPrArc::GetProfileInterface(int /*index*/, void** out)
+{
+    return m_curvature.QueryInterface(IStrip::kIid, out);
+}
+
+HRESULT CPrArc::XRange::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    *out = nullptr;
+    if (iid == IRangeParam::kIid) {
+        AddRef();
+        *out = static_cast<IRangeParam*>(this);
+        return status::kOk;
+    }
+    if (iid == IUnknown::kIid) {
+        return m_pOwner->QueryInterface(iid, out);
+    }
+    return status::kNoInterface;
+}
+
+HRESULT CPrArc::XRange::GetRange(int param, int index, double* low, double* high)
+{
+    if (!low || !high) {
+        return status::kBadArgument;
+    }
+    int count = 0;
+    GetRangeCount(param, &count);
+    if (param != 0 || index < 0 || index >= count) {
+        return status::kBadIndex;
+    }
+    CPrArc* arc = GetArc();
+    if (!arc->m_pBundle) {
+        return status::kUnexpected;
+    }
+    RangeR1 range;
+    arc->GetRangeAt(arc->m_pBundle->GetCurPosn(), &arc->m_curvature, range);
+    range.Get(*low, *high);
+    return status::kOk;
+}
+
+HRESULT CPrArc::XRange::GetFirstRange(int param, double* low, double* high)
+{
+    return GetRange(param, 0, low, high);
+}
+
+HRESULT CPrArc::XRange::GetRangeCount(int /*param*/, int* count)
+{
+    if (!count) {
+        return status::kBadArgument;
+    }
+    *count = GetArc()->m_bRadial ? kRadialRangeCount : 1;
+    return status::kOk;
+}
+
+CLnLine* CPrArc::CreateLnElement(int i, ELineCreate create)
+{
+    // TODO(CLnArc): as the line's, but a CLnArc that gets curvature piece i (when there is one)
+    // and the radial flag.
+    static_cast<void>(i), static_cast<void>(create);
+    return nullptr;
+}
+
+void CPrArc::GetLnLineAttrib(CLnLine* patch, int i)
+{
+    CPrLine::GetLnLineAttrib(patch, i);
+    // TODO(CLnArc): a CLnArc patch gets curvature piece i (an index outside the pieces raises the
+    // invalid-argument exception) and the radial flag.
+}
+
+void CPrArc::UpdateState(bool full)
+{
+    if (full) {
+        CPrLine::UpdateState();
+    }
+    // TODO(CLnArc): patch i gets curvature piece i and the radial flag, for each piece while the
+    // patch exists.
+}
+
+bool CPrArc::IsValidGeometry(int first, int last) const
+{
+    // TODO(CLnArc): a work CLnArc on the bundle is bound to each interval from first to last − 1
+    // (all when first is negative) with GetLnLineAttrib; false at the first invalid one.
+    static_cast<void>(first), static_cast<void>(last);
+    return true;
+}
+
+void CPrArc::PersistXML(PCEx& pc)
+{
+    if (!pc.PersistElement(kXmlArc, true)) {
+        return;
+    }
+    CPrLine::PersistXML(pc);
+    bool radial = m_bRadial;
+    pc.PersistBool(kXmlRadial, radial);
+    m_curvature.PersistXML(pc);
+    if (pc.IsLoading()) {
+        SetIsRadial(radial);
+        SetInit(false);
+        Init();
+    }
+    pc.PopElement(false);
+}
+
+} // namespace svgeom
