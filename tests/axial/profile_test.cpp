@@ -261,6 +261,29 @@ TEST_F(EditedProfile, ChangingTheValueTypeRebindsThePieces)
     EXPECT_FALSE(m_profile.SetValueType(eScalarS1));
 }
 
+TEST_F(EditedProfile, AValueNearAKnotMovesTheKnot)
+{
+    EXPECT_EQ(m_profile.SetValAt(2.02, 3.0, false), eModsChanged);
+    EXPECT_DOUBLE_EQ(m_profile.GetValAtKnot(1), 3.0);
+    m_profile.PopModified();
+    ExpectSameShape(m_before, Sample(m_profile, 40), 0.0);
+
+    EXPECT_EQ(m_profile.SetValAt(2.5, 2.3, true), eModsChanged);
+    EXPECT_DOUBLE_EQ(m_profile.GetValAtKnot(1), 2.0);
+    EXPECT_NEAR(m_profile.GetValAt(2.5, false), 2.3, 1e-9);
+}
+
+TEST_F(EditedProfile, AViewDestroysNothing)
+{
+    {
+        CProfile view;
+        view.CopyAttrib(m_profile);
+        EXPECT_EQ(view.GetPoint(2), m_profile.GetPoint(2));
+    }
+    EXPECT_TRUE(m_profile.IsValid(false));
+    ExpectSameShape(m_before, Sample(m_profile, 40), 0.0);
+}
+
 TEST_F(EditedProfile, ARefusedMakeArcChangesNothing)
 {
     EXPECT_FALSE(m_profile.MakeArc(6.0));
