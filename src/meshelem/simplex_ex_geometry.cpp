@@ -299,10 +299,12 @@ Plane::ESegmLocn SimplexEx::GetSegmentLocation(const VertexSegmentBase* e) const
     return plane.GetSegmentLocation(e->GetP()->GetPoint(), e->GetQ()->GetPoint());
 }
 
-int SimplexEx::CalcIntersect(const VertexSegmentBase*, SimplIntersInfoEx&) const
+int SimplexEx::CalcIntersect(const VertexSegmentBase* e, SimplIntersInfoEx& info) const
 {
-    // TODO(SimplIntersInfoEx): intersect the edge with the face through the stored normal.
-    return 0;
+    if (!CalcFaceNormal(false)) {
+        return 0;
+    }
+    return m_pSimplex->CalcIntersSegmNormalIn(e, info, m_pNormal.get());
 }
 
 int SimplexEx::CalcIntersect(const VertexSegmentBase*, IntersInfo&) const

@@ -3,6 +3,7 @@
 #include "svgeom/foundation/base/xml_document.h"
 #include "svgeom/foundation/geo2d/mline_strip.h"
 #include "svgeom/foundation/math/mframe.h"
+#include "svgeom/foundation/shapes/segment_strip_s2.h"
 #include "svgeom/mesh/vertex_list_base.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_segment.h"
@@ -340,6 +341,27 @@ TEST(VertexStrip, XmlFormKeepsTheClosedFlagAndTheListedVertices)
     EXPECT_EQ(read->GetLastPoint(), owned[0].get());
     delete read;
     listed.RemoveAll();
+}
+
+} // namespace
+} // namespace svgeom::testing
+
+namespace svgeom::testing {
+namespace {
+
+TEST(VertexStrip, ProjectsOntoASphereAsDirectionsWithTheirDistances)
+{
+    OwningStrip s;
+    s.CopyPointStrip({SMat(3, 0, 0), SMat(0, 2, 0), SMat(0, 0, 1)});
+    SegmentStripS2 sphere;
+    s.ProjectS2(SMat(0, 0, 0), sphere, S2::gradeDirection);
+    ASSERT_EQ(sphere.GetConnectorCount(), 3);
+    EXPECT_EQ(sphere.GetCount(), 2);
+    EXPECT_EQ(sphere.GetClosedState(), eTriFalse);
+    const S2* first = sphere.GetFirstPoint();
+    EXPECT_DOUBLE_EQ(first->GetDist(), 3.0);
+    EXPECT_DOUBLE_EQ(first->GetDirection()[0], 1.0);
+    EXPECT_EQ(first->GetData(), reinterpret_cast<DWORD_PTR>(s.GetFirstPoint()));
 }
 
 } // namespace
