@@ -348,5 +348,34 @@ TEST(VertexSegment, TheVirtualConstructorMakesSegmentsBetweenVertices)
     EXPECT_FALSE(bareEdge->GetP() || bareEdge->GetQ());
 }
 
+TEST(VertexSegment, LocationsAgainstTheWedgeOfTwoFaces)
+{
+    // The front face lies towards +y, the back face towards +z: the wedge between them is in front.
+    EdgeFixture f(SMat(0.5, 0, 1));
+    f.segment->SetSides(f.Front(), f.Back());
+    struct Case
+    {
+        SMat point;
+        Plane::ELocn location;
+    };
+    for (const auto& [point, location] :
+         {Case{SMat(0.5, 1, 1), Plane::locnFront}, Case{SMat(0.5, -1, -1), Plane::locnBehind},
+          Case{SMat(0.5, 0.5, 0), Plane::locnOn}}) {
+        const Vertex v(point);
+        EXPECT_EQ(f.segment->GetVertexLocation(&v), location);
+    }
+    EXPECT_EQ(f.segment->GetVertexLocation(nullptr), Plane::locnUndefined);
+
+    Vertex inside(0.5, 1, 1), deeper(0.5, 2, 2), outside(0.5, -1, -1), s(0.2, 0, 0), t(0.7, 0, 0);
+    const VertexSegmentBase within(&inside, &deeper), crossing(&outside, &inside), along(&s, &t);
+    BYTE slot = 9;
+    EXPECT_EQ(f.segment->GetSegmentLocation(&within, &slot), Plane::segmFront);
+    EXPECT_EQ(f.segment->GetSegmentLocation(&crossing, &slot), Plane::segmCrossing);
+    slot = 9;
+    EXPECT_EQ(f.segment->GetSegmentLocation(&along, &slot), Plane::segmFront) << "collinear with the edge";
+    EXPECT_EQ(slot, VertexSegment::kNoSlot);
+    EXPECT_EQ(f.segment->GetSegmentLocation(nullptr, &slot), Plane::segmUndefined);
+}
+
 } // namespace
 } // namespace svgeom
