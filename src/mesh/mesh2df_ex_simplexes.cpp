@@ -1,5 +1,7 @@
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/math/smat.h"
+#include "svgeom/foundation/math/triangle3d.h"
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh2df_ex.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/vertex_segment.h"
@@ -25,16 +27,21 @@ void Mesh2DfEx::UpdateSimplexMap(Mesh* mesh, unsigned long n)
         m_mapSimplex.clear();
         n = static_cast<unsigned long>(GetCount());
     }
-    // TODO(Mesh): walk the mesh's simplex list and the triangle list back from their tails in step,
-    // mapping each of the last n simplexes to its triangle's position.
-    (void)mesh;
+    if (!mesh) {
+        return;
+    }
+    POSITION simplexPos = mesh->GetTailPosition();
+    POSITION trianglePos = GetTailPosition();
+    for (unsigned long paired = 0; paired < n && simplexPos && trianglePos; ++paired) {
+        const POSITION at = trianglePos;
+        GetPrev(trianglePos);
+        m_mapSimplex[mesh->GetPrev(simplexPos)] = at;
+    }
 }
 
 bool Mesh2DfEx::IsValid(Mesh* mesh) const
 {
-    // TODO(Mesh): compare the map's size with the mesh's simplex count.
-    (void)mesh;
-    return false;
+    return mesh && m_mapSimplex.size() == static_cast<std::size_t>(mesh->GetCount());
 }
 
 POSITION Mesh2DfEx::GetMappedPosition(const Simplex* s) const
@@ -101,7 +108,7 @@ C2DPoint* Mesh2DfEx::DivideSimplex(VertexSegment* seg, Simplex* s, double t, boo
 void Mesh2DfEx::GetSubmesh(Mesh* mesh, Mesh* sub)
 {
     UpdateSimplexMap(mesh, 0);
-    // TODO(Mesh): look up sub's free texture without creating one and, for each of sub's simplexes in
+    // TODO(Mesh::GetFreeTexture): look up sub's free texture without creating one and, for each of sub's simplexes in
     // order until the first that this map lacks, append its triangle there and map the simplex to it.
     (void)sub;
 }
@@ -115,8 +122,13 @@ void Mesh2DfEx::Dp() const
 
 void Mesh2DfEx::Dp(const Triangle2D* triangle)
 {
-    // TODO(Triangle3D): the debug print of the triangle with corners (u, v, 0).
-    (void)triangle;
+    if (!triangle || !triangle->HasCorners()) {
+        return;
+    }
+    const auto corner = [triangle](int k) {
+        return SMat(triangle->GetCorner(k)->X(), triangle->GetCorner(k)->Y(), 0.0);
+    };
+    Triangle3D(corner(0), corner(1), corner(2)).Dp();
 }
 
 } // namespace svgeom

@@ -1,5 +1,6 @@
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/geo2d/range_r12d.h"
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh2df_ex.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/vertex.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace svgeom {
 namespace {
@@ -198,6 +200,39 @@ TEST(Mesh2DfEx, DivideSkipsShortSegmentsAndListsThePointOfOneSide)
     EXPECT_DOUBLE_EQ(f.free.m_listTexels.GetTail()->X(), 0.5);
     Simplex stranger(&f.a, &f.b, &f.p);
     EXPECT_EQ(f.free.DivideSimplex(f.segment, &stranger, 0.5, true, nullptr), nullptr);
+}
+
+TEST(Mesh2DfEx, TheSimplexMapAlignsTheTails)
+{
+    Vertex p{0, 0, 0}, q{1, 0, 0}, r{0, 1, 0};
+    std::vector<std::unique_ptr<Simplex>> simplexes;
+    Mesh mesh;
+    for (int i = 0; i < 5; ++i) {
+        simplexes.push_back(std::make_unique<Simplex>(&p, &q, &r));
+        mesh.AddTail(simplexes.back().get());
+    }
+    Mesh2Df compact = MakeCompact({{0, 0}, {1, 0}, {1, 1}}, {{0, 1, 2}, {0, 2, 1}, {1, 2, 0}});
+    FreeTexture free(&compact);
+    free.UpdateFreeState(&mesh);
+    ASSERT_EQ(free.m_mapSimplex.size(), 3u);
+    EXPECT_EQ(free.GetMappedPosition(simplexes[1].get()), nullptr);
+    EXPECT_EQ(free.GetMappedPosition(simplexes[2].get()), free.GetHeadPosition());
+    EXPECT_EQ(free.GetMappedTriangle(simplexes[4].get()), free.GetTail());
+    EXPECT_FALSE(free.IsValid(&mesh));
+
+    // A full map is left as it is; a partial one is rebuilt for the last n simplexes.
+    free.UpdateSimplexMap(&mesh, 0);
+    EXPECT_EQ(free.m_mapSimplex.size(), 3u);
+    free.m_mapSimplex.clear();
+    free.UpdateSimplexMap(&mesh, 1);
+    ASSERT_EQ(free.m_mapSimplex.size(), 1u);
+    EXPECT_EQ(free.GetMappedTriangle(simplexes[4].get()), free.GetTail());
+
+    mesh.RemoveHead();
+    mesh.RemoveHead();
+    free.UpdateSimplexMap(&mesh, 0);
+    EXPECT_TRUE(free.IsValid(&mesh));
+    mesh.RemoveAll(false, false);
 }
 
 } // namespace
