@@ -3,6 +3,7 @@
 
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/vertex_adaptor.h"
 
 #include <utility>
 #include <vector>
@@ -44,6 +45,20 @@ private:
     std::vector<std::pair<Vertex*, DWORD_PTR>> m_saved;
 };
 
+/// r's corners, fresh copies of s's, take what cloning leaves behind: the surface parameters and,
+/// in a coloured format, the colour.
+void CompleteCopies(Simplex& r, const Simplex& s, VertexFormat& format)
+{
+    for (int i = 0; i < 3; ++i) {
+        Vertex* copy = r.GetVtx(i);
+        Vertex* original = s.GetVtx(i);
+        if (copy && original && copy != original) {
+            copy->GetParam().Copy(original->GetParam(), false);
+            VertexAdaptor(copy, &format).CopyData(original);
+        }
+    }
+}
+
 } // namespace
 
 void Mesh::ListCopies(POSITION firstNew)
@@ -75,6 +90,7 @@ POSITION Mesh::MergeReplica(Mesh* src, bool bSaveState, bool bBySimplexes, bool 
         Simplex* s = src->GetNext(pos);
         auto* r = new Simplex(s);
         r->SwapVertexes(true, false, &m_format);
+        CompleteCopies(*r, *s, m_format);
         const POSITION p = AddTail(r);
         if (map1) {
             (*map1)[bByPositions ? static_cast<const void*>(p) : r] = bByPositions ? static_cast<void*>(at) : s;
