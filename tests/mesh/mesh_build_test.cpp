@@ -50,8 +50,8 @@ TEST(MeshBuild, CubeThroughTheInterfacesIsAClosedSolidWithAxisNormals)
         EXPECT_NEAR(audit.signedVolume, 1.0, 1e-12);
         const auto normals = AxisNormals(mesh);
         EXPECT_EQ(normals.size(), 24u);
-        for (const auto& axis : {std::tuple{1, 0, 0}, std::tuple{-1, 0, 0}, std::tuple{0, 1, 0},
-                                 std::tuple{0, -1, 0}, std::tuple{0, 0, 1}, std::tuple{0, 0, -1}}) {
+        for (const auto& axis : {std::tuple{1, 0, 0}, std::tuple{-1, 0, 0}, std::tuple{0, 1, 0}, std::tuple{0, -1, 0},
+                                 std::tuple{0, 0, 1}, std::tuple{0, 0, -1}}) {
             EXPECT_EQ(normals.count(axis), 4u);
         }
         EXPECT_TRUE(mesh.IsValid(0xFFFFFFFF, true));

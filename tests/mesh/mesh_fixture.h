@@ -1,9 +1,9 @@
 #pragma once
 // Meshes that the mesh tests share, and their audit.
 
+#include "support/mesh_audit.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/mesh/mesh.h"
-#include "support/mesh_audit.h"
 
 #include <array>
 #include <vector>
@@ -18,12 +18,18 @@ inline SMat CubeCorner(int i)
 
 /// The cube's twelve triangles, counter-clockwise seen from outside.
 inline constexpr std::array<std::array<int, 3>, 12> kCubeTriangles = {{
-    {0, 2, 3}, {0, 3, 1}, // z = 0
-    {4, 5, 7}, {4, 7, 6}, // z = 1
-    {0, 1, 5}, {0, 5, 4}, // y = 0
-    {2, 6, 7}, {2, 7, 3}, // y = 1
-    {0, 4, 6}, {0, 6, 2}, // x = 0
-    {1, 3, 7}, {1, 7, 5}, // x = 1
+    {0, 2, 3},
+    {0, 3, 1}, // z = 0
+    {4, 5, 7},
+    {4, 7, 6}, // z = 1
+    {0, 1, 5},
+    {0, 5, 4}, // y = 0
+    {2, 6, 7},
+    {2, 7, 3}, // y = 1
+    {0, 4, 6},
+    {0, 6, 2}, // x = 0
+    {1, 3, 7},
+    {1, 7, 5}, // x = 1
 }};
 
 /// The cube built on a mesh through IMeshTopol inside an IMeshMods bracket closed with `mode`.
