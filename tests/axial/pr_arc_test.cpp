@@ -1,5 +1,8 @@
 #include "svgeom/axial/bundle.h"
+#include "svgeom/axial/patch_info.h"
 #include "svgeom/axial/pr_arc.h"
+#include "svgeom/core/class_registry.h"
+#include "svgeom/core/class_registry_constructor.h"
 #include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/xml_document.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace svgeom::testing {
@@ -222,6 +226,27 @@ TEST_F(ArcFixture, XmlKeepsFunctionAndRadialFlag)
     EXPECT_TRUE(back.IsRadial());
     EXPECT_EQ(back.GetCurvature().GetName(), "Radius");
     EXPECT_DOUBLE_EQ(back.GetCurvAt(5.0, false), -8.0);
+}
+
+TEST(PrArc, EdgesByKindAndByName)
+{
+    for (const auto& [kind, record] :
+         {std::pair{ePrLineLine, RUNTIME_CLASS(CPrLine)}, std::pair{ePrLineArc, RUNTIME_CLASS(CPrArc)}}) {
+        CPrLine* edge = CreatePrLineByType(kind);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(edge->GetRuntimeClass(), record);
+        EXPECT_EQ(edge->Release(), 0);
+    }
+    EXPECT_EQ(ClassRegistry::GetSegmentRTClass(CMLine::eSegmentArc, RUNTIME_CLASS(CPrLine)), RUNTIME_CLASS(CPrArc));
+    EXPECT_EQ(ClassRegistry::GetSegmentRTClass(CMLine::eSegmentLine, RUNTIME_CLASS(CPrArc)), RUNTIME_CLASS(CPrLine));
+    EXPECT_EQ(ClassRegistry::GetRTClassByUserName("2darc", RUNTIME_CLASS(CPrLine)), RUNTIME_CLASS(CPrArc));
+
+    PatchInfo info;
+    info.m_nPatchType = eLineElemArc;
+    CPrLine* patch = CPrLine::CreatePatch(info);
+    EXPECT_EQ(patch->GetPatchType(), eLineElemArc);
+    EXPECT_STREQ(patch->GetName(), "Arc Patch");
+    EXPECT_EQ(patch->Release(), 0);
 }
 
 } // namespace

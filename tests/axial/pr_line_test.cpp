@@ -232,15 +232,19 @@ TEST(PrLine, XmlFormIsOneElement)
     stage.m_eDirection = PC::eDirectionWriting;
     {
         PCEx writing(&stage, &document, nullptr);
+        writing.PushElement("Profile");
         CPrLine line;
         line.PersistXML(writing);
-        EXPECT_EQ(writing.GetDepth(), 0u);
+        EXPECT_EQ(writing.GetDepth(), 1u);
     }
     stage.m_eDirection = PC::eDirectionReading;
     PCEx reading(&stage, &document, nullptr);
+    ASSERT_TRUE(reading.Push(document.GetRoot()));
+    EXPECT_TRUE(reading.PersistElement("PrL", true));
+    reading.PopElement(false);
     CPrLine line;
     line.PersistXML(reading);
-    EXPECT_EQ(reading.GetDepth(), 0u);
+    EXPECT_EQ(reading.GetDepth(), 1u);
 }
 
 TEST(PrLine, RegistryFindsTheProfileEdgeFamily)
