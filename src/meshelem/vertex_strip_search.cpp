@@ -105,6 +105,13 @@ bool VertexStrip::IsSameGeom(const VertexStrip* other, SVPair<POSITION>& pair) c
     return wrap ? mine == pair.first : (!mine && !theirs);
 }
 
+bool VertexStrip::GetFirstIntersection(SimplexEx*, IntersInfo&) const
+{
+    // TODO(IntersInfo): the first element that crosses or touches the triangle, through the
+    // record's hit codes.
+    return false;
+}
+
 bool VertexStrip::IsSameGeometry(const VertexStrip* other) const
 {
     SVPair<POSITION> pair;

@@ -48,20 +48,4 @@ void VertexStrip::DropEmptyConnectors()
     }
 }
 
-void VertexStrip::DefineSnapToVerticesCore(CPtrList* pts)
-{
-    if (!pts) {
-        return;
-    }
-    RemoveAll();
-    // TODO(SurfacePoint): append each point's nearest mesh vertex, skipping a repeat of the last.
-}
-
-bool VertexStrip::GetFirstIntersection(SimplexEx*, IntersInfo&) const
-{
-    // TODO(IntersInfo): the first element that crosses or touches the triangle, through the
-    // record's hit codes.
-    return false;
-}
-
 } // namespace svgeom
