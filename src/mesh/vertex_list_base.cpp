@@ -5,9 +5,18 @@
 
 namespace svgeom {
 
+VertexListBase::MemberSignature VertexListBase::CurrentSignature() const
+{
+    if (IsEmpty()) {
+        return {};
+    }
+    return {GetCount(), GetHeadPosition(), GetTailPosition(), GetHead(), GetTail()};
+}
+
 void VertexListBase::SyncMembers()
 {
-    if (m_nMemberCount == GetCount() && m_posMemberHead == GetHeadPosition() && m_posMemberTail == GetTailPosition()) {
+    const MemberSignature current = CurrentSignature();
+    if (current == m_memberSignature) {
         return;
     }
     m_members.clear();
@@ -15,9 +24,7 @@ void VertexListBase::SyncMembers()
     for (POSITION p = GetHeadPosition(); p;) {
         m_members.insert(GetNext(p));
     }
-    m_nMemberCount = GetCount();
-    m_posMemberHead = GetHeadPosition();
-    m_posMemberTail = GetTailPosition();
+    m_memberSignature = current;
 }
 
 POSITION VertexListBase::AddVertex(Vertex* v)
@@ -27,9 +34,7 @@ POSITION VertexListBase::AddVertex(Vertex* v)
         return nullptr;
     }
     const POSITION pos = AddTail(v);
-    m_nMemberCount = GetCount();
-    m_posMemberHead = GetHeadPosition();
-    m_posMemberTail = pos;
+    m_memberSignature = CurrentSignature();
     return pos;
 }
 

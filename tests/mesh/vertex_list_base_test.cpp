@@ -51,7 +51,7 @@ TEST(VertexListBase, StartsEmptyWithItsStatus)
 
 TEST(VertexListBase, AddVertexAppendsEachVertexOnce)
 {
-    Vertex a, b, c;
+    Vertex a, b, c, d, e;
     VertexListBase list;
     EXPECT_NE(list.AddVertex(&c), nullptr);
     EXPECT_NE(list.AddVertex(&a), nullptr);
@@ -66,6 +66,19 @@ TEST(VertexListBase, AddVertexAppendsEachVertexOnce)
     EXPECT_NE(list.AddVertex(&c), nullptr);
     EXPECT_EQ(list.AddVertex(&b), nullptr);
     EXPECT_EQ(Members(list), (std::vector<Vertex*>{&b, &a, &c}));
+
+    // The tail's node may be reused for another vertex: the set still follows.
+    list.RemoveTail();
+    list.AddTail(&d);
+    EXPECT_NE(list.AddVertex(&c), nullptr);
+    EXPECT_EQ(list.AddVertex(&d), nullptr);
+
+    // A vertex replaced inside the list, all else kept, needs the reset.
+    list.SetAt(list.FindIndex(1), &e);
+    list.ResetMembership();
+    EXPECT_NE(list.AddVertex(&a), nullptr);
+    EXPECT_EQ(list.AddVertex(&e), nullptr);
+    EXPECT_EQ(Members(list), (std::vector<Vertex*>{&b, &e, &d, &c, &a}));
 }
 
 TEST(VertexListBase, ReferencesAreCountedForTheWholeList)

@@ -42,7 +42,9 @@ public:
 
     /// Appends v unless it is listed already (then null and nothing inserted). Membership is kept in
     /// a set, so a long run of insertions stays linear; the set follows the list through its count
-    /// and its ends, and is rebuilt when they were changed by the other list operations.
+    /// and its end nodes and vertices, and is rebuilt when the other list operations changed them.
+    /// A caller that replaces vertices inside the list, keeping all of these, calls
+    /// `ResetMembership` before its next `AddVertex`.
     POSITION AddVertex(Vertex* v);
     /// One reference more on every listed vertex.
     void AddRefAll();
@@ -104,14 +106,27 @@ public:
     std::uint32_t m_bKeep = 0;
     EInitStatus m_eStatus = eInitStatusDefault;
 
+    /// Makes the next `AddVertex` rebuild the membership set.
+    void ResetMembership() { m_memberSignature.m_nCount = -1; }
+
 private:
+    /// What tells that the list changed since the membership set was made.
+    struct MemberSignature
+    {
+        int m_nCount = 0;
+        POSITION m_posHead = nullptr;
+        POSITION m_posTail = nullptr;
+        const Vertex* m_pHead = nullptr;
+        const Vertex* m_pTail = nullptr;
+        friend bool operator==(const MemberSignature&, const MemberSignature&) = default;
+    };
+
+    MemberSignature CurrentSignature() const;
     /// Makes the membership set agree with the list when the list was changed around it.
     void SyncMembers();
 
     std::unordered_set<const Vertex*> m_members;
-    int m_nMemberCount = 0;
-    POSITION m_posMemberHead = nullptr;
-    POSITION m_posMemberTail = nullptr;
+    MemberSignature m_memberSignature;
 };
 
 } // namespace svgeom
