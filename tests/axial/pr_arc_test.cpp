@@ -81,6 +81,8 @@ TEST_F(ArcFixture, FlatAndReversedArcs)
     auto plain = MakeArc(0.3, false);
     plain->Reverse(); // the bulge stays on the same side of the reversed chord
     EXPECT_DOUBLE_EQ(plain->GetCurvAt(5.0, false), -0.3);
+    plain->Reverse(true);
+    EXPECT_DOUBLE_EQ(plain->GetCurvAt(5.0, false), 0.3);
     plain->MakeFlat();
     EXPECT_DOUBLE_EQ(plain->GetCurvAt(5.0, false), 0.0);
     EXPECT_FALSE(plain->MakeValid()); // already flat

@@ -102,6 +102,8 @@ public:
     void Split(double s, int k, CPrLine* other) override;
     /// Exchanges the ends and negates the curvature, so that the arc bulges the same way.
     void Reverse() override;
+    /// The same reversal; the argument is not used.
+    void Reverse(bool /*unused*/) { Reverse(); }
     void MakeFlat() override;
     /// Makes the arc realisable: flat, or a radial arc with a radius as large as its extent.
     /// A radial arc that stays invalid throws a `GeometryException`.
