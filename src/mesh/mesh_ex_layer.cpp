@@ -17,6 +17,15 @@ void ClearCornerLayers(const Simplex* s)
     }
 }
 
+/// s's extension clears its layer data, leaves s and is deleted.
+void DeleteSimplexLayer(Simplex* s)
+{
+    if (SimplexEx* x = s->GetEx()) {
+        x->ClearExLayer();
+        delete s->DetachEx();
+    }
+}
+
 } // namespace
 
 void Mesh::ClearExLayer(DWORD mask, bool bOnlyIfPopulated)
@@ -44,7 +53,9 @@ void Mesh::ClearExLayer(DWORD mask, bool bOnlyIfPopulated)
         }
     }
     if (mask & kListSimplexes) {
-        // TODO(SimplexEx): each triangle extension clears its layer data, is detached and deleted.
+        for (POSITION pos = GetHeadPosition(); pos;) {
+            DeleteSimplexLayer(GetNext(pos));
+        }
     }
 }
 
@@ -63,7 +74,11 @@ void Mesh::ClearExLayer2(DWORD mask)
         }
     }
     if (mask & kListSimplexes) {
-        // TODO(SimplexEx): each triangle extension clears its layer data and stays attached.
+        for (POSITION pos = GetHeadPosition(); pos;) {
+            if (SimplexEx* x = GetNext(pos)->GetEx()) {
+                x->ClearExLayer();
+            }
+        }
     }
 }
 
@@ -78,10 +93,21 @@ void Mesh::ClearExLayer3(DWORD mask)
 void Mesh::ClearExLayerIgnoreLists(POSITION from)
 {
     for (POSITION pos = from ? from : GetHeadPosition(); pos;) {
-        ClearCornerLayers(GetNext(pos));
+        Simplex* s = GetNext(pos);
+        ClearCornerLayers(s);
+        if (const SimplexEx* x = s->GetEx()) {
+            for (int i = 0; i < 3; ++i) {
+                if (VertexSegment* side = x->GetSideSegment(i)) {
+                    // Both triangles forget the segment before its plain edge deletes it.
+                    side->Detach();
+                    if (VertexSegmentBase* e = side->GetBase()) {
+                        e->ClearExLayer();
+                    }
+                }
+            }
+        }
+        DeleteSimplexLayer(s);
     }
-    // TODO(VertexSegment): detach each side's topological segment (VertexSegment::Detach) and let its
-    // plain segment drop it; TODO(SimplexEx): then each triangle extension clears, is deleted and unlinked.
 }
 
 void Mesh::ClearPositions(DWORD mask)
@@ -97,14 +123,19 @@ void Mesh::ClearPositions(DWORD mask)
         }
     }
     if (mask & kListSimplexes) {
-        // TODO(SimplexEx): every triangle extension forgets its position (SimplexEx::SetPosition).
+        for (POSITION pos = GetHeadPosition(); pos;) {
+            SimplexEx::SetPosition(GetNext(pos), nullptr);
+        }
     }
 }
 
 void Mesh::UpdatePositions(DWORD mask)
 {
     if (mask & kListSimplexes) {
-        // TODO(SimplexEx): every triangle extension stores its triangle's position.
+        for (POSITION pos = GetHeadPosition(); pos;) {
+            const POSITION at = pos;
+            SimplexEx::SetPosition(GetNext(pos), at);
+        }
     }
     if (mask & kListSegments) {
         for (POSITION pos = m_listSegm.GetHeadPosition(); pos;) {
@@ -141,8 +172,11 @@ void Mesh::UpdateSegmentList()
 
 void Mesh::UpdateSegmentOrientation()
 {
-    // TODO(VertexSegment): every listed edge's topological segment reorders its two triangles
-    // (MakeValdSideOrder).
+    for (POSITION pos = m_listSegm.GetHeadPosition(); pos;) {
+        if (VertexSegment* x = m_listSegm.GetNext(pos)->GetEx()) {
+            x->MakeValdSideOrder();
+        }
+    }
 }
 
 } // namespace svgeom

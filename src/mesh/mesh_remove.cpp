@@ -64,8 +64,12 @@ bool Mesh::RemoveSimplex(Simplex* s)
 
 void Mesh::RemoveSimplex(SimplexEx* x)
 {
-    // TODO(VertexSegment): each side's topological segment is detached from x's triangle
-    // (VertexSegment::Detach(Simplex*)), and RemoveSegment takes the ones left without a triangle.
+    for (int i = 0; i < 3; ++i) {
+        VertexSegment* side = x->GetSideSegment(i);
+        if (side && !side->Detach(x->GetSimplex())) {
+            RemoveSegment(side);
+        }
+    }
     RemoveSimplexMin(x);
 }
 

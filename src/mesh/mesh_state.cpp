@@ -1,6 +1,7 @@
 // Building the vertex list from the triangles, and declaring the caches stale.
 
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex_adaptor.h"
 
 #include <vector>
@@ -85,7 +86,11 @@ void Mesh::Reset(DWORD mask)
         EmptyVertexList();
     }
     if (mask & kListSimplexes) {
-        // TODO(SimplexEx): every triangle extension is reset (SimplexEx::Reset(eInitStatusNormals)).
+        for (POSITION pos = GetHeadPosition(); pos;) {
+            if (SimplexEx* x = GetNext(pos)->GetEx()) {
+                x->Reset(eInitStatusNormals);
+            }
+        }
     }
 }
 

@@ -198,8 +198,7 @@ bool Mesh::IsValidVertexList(bool bReport) const
 
 bool Mesh::IsValidSegment(VertexSegment* s) const
 {
-    // TODO(VertexSegment): a topological segment that fails VertexSegment::IsValid is invalid too.
-    if (!s) {
+    if (!s || !s->IsValid()) {
         return false;
     }
     const VertexSegmentBase* e = s->GetBase();

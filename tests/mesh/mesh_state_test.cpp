@@ -1,5 +1,7 @@
 #include "mesh_fixture.h"
 
+#include "svgeom/meshelem/simplex_ex.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +106,36 @@ TEST(MeshState, QuadsEdgesAndDuplicates)
     EXPECT_EQ(mesh.GetCount(), 12);
     EXPECT_EQ(mesh.GetHead(), s1);
     EXPECT_EQ(mesh.GetAt(mesh.FindIndex(1)), s2);
+}
+
+} // namespace
+} // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+TEST(MeshState, RemoveAllExceptKeepsTheTrianglesOfTheOtherMesh)
+{
+    Mesh mesh;
+    test::AddCube(mesh);
+    mesh.UpdateState(false, true);
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        SimplexEx::Upgrade(mesh.GetNext(pos));
+    }
+    Mesh keep;
+    POSITION pos = mesh.GetHeadPosition();
+    for (int i = 0; i < 3; ++i) {
+        keep.AddTail(mesh.GetNext(pos));
+    }
+    mesh.RemoveAllExcept(keep, true);
+    EXPECT_EQ(mesh.GetCount(), 3);
+    EXPECT_TRUE(mesh.IsSameComponent(&keep));
+    EXPECT_EQ(SimplexEx::GetEx(mesh.GetHead())->GetPosition(), mesh.GetHeadPosition());
+    keep.RemoveAll(false, false);
+
+    mesh.ClearExLayer(Mesh::kListAll, false);
+    EXPECT_EQ(mesh.GetHead()->GetEx(), nullptr);
+    mesh.UpdateState(true, true); // the corners of the removed triangles go
 }
 
 } // namespace
