@@ -1,5 +1,7 @@
 #include "svgeom/meshelem/simplex_list.h"
 
+#include "svgeom/mesh/mesh.h"
+
 #include "svgeom/foundation/math/math_constants.h"
 
 #include <cstdint>
@@ -58,8 +60,12 @@ void SimplexList::ListVerticies(VertexListBase& out, Mesh* pMesh)
     if (!pMesh) {
         return;
     }
-    // TODO(Mesh): list the vertices through a temporary mesh under a state snapshot of pMesh.
-    static_cast<void>(out);
+    // A mesh of pMesh's format over these triangles lists their vertices, and then lets them go.
+    Mesh temporary(*pMesh, char{});
+    temporary.AddTail(*this);
+    temporary.UpdateVertexList();
+    out.AddTail(temporary.m_listVtx);
+    temporary.RemoveAll(false, false);
 }
 
 void SimplexList::MapSublistPositions(const SimplexList* a, const SimplexList* b, const CMapPtrToPtr& m1,

@@ -1,6 +1,7 @@
 // The triangle wrapper: interface lookup and the object interface.
 #include "svgeom/meshelem/simplex_oi.h"
 
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex.h"
 
 namespace svgeom {
@@ -34,8 +35,7 @@ HRESULT SimplexOI::HandOut(IUnknown* part, void** ppv)
 
 bool SimplexOI::HasTopology() const
 {
-    // TODO(Mesh): whether the mesh keeps its extension layer (`Mesh::GetEx`).
-    return false;
+    return m_pMesh && m_pMesh->GetEx();
 }
 
 HRESULT SimplexOI::QueryInterface(REFIID iid, void** ppv)

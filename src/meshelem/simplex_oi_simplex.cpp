@@ -1,5 +1,6 @@
 // The triangle wrapper's corner and neighbour interfaces.
 #include "svgeom/meshelem/simplex.h"
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/simplex_oi.h"
 #include "svgeom/meshelem/vertex_segment_oi.h"
@@ -41,8 +42,9 @@ HRESULT SimplexOI::XSimplex::GetVertexPosition(int i, POSITION* pos)
     if (!m_pOwner->m_pMesh) {
         return status::kUnexpected;
     }
-    // TODO(Mesh): the position of the corner's vertex in the mesh's vertex list.
-    *pos = nullptr;
+    Mesh* mesh = m_pOwner->m_pMesh;
+    mesh->UpdateState(false, true);
+    *pos = mesh->m_listVtx.Find(m_pOwner->m_pSimplex->GetVtx(i));
     return status::kOk;
 }
 

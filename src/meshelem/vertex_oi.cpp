@@ -2,6 +2,7 @@
 #include "svgeom/meshelem/vertex_oi.h"
 
 #include "svgeom/foundation/base/state_base_lib.h"
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/edge_interface.h"
 #include "svgeom/meshelem/simplex_interface.h"
 #include "svgeom/meshelem/vertex.h"
@@ -126,9 +127,9 @@ bool VertexOI::QueryExtensionData(void** /*out*/)
 
 void VertexOI::NotifyMoved()
 {
-    // TODO(Mesh): outside an open modification bracket of m_pMesh, tell it through
-    // Mesh::OnModified with an MMC of attribute set 14, valid level 2, model element 16, aspect 0
-    // and the vertex as its object.
+    if (m_pMesh) {
+        m_pMesh->NotifyEdit(eAspectVertices, m_pVertex);
+    }
 }
 
 } // namespace svgeom

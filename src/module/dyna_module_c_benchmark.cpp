@@ -1,7 +1,14 @@
 // The timing benchmark of the geometry-extension module: a fixed grid mesh handed to it.
 
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/clock.h"
+#include "svgeom/mesh/mesh.h"
+
+#include <memory>
+#include <numbers>
+#include <vector>
 
 namespace svgeom {
 
@@ -9,18 +16,47 @@ namespace {
 
 /// Vertices along each side of the benchmark grid.
 constexpr int kGridSide = 15;
+/// The crease angle of the benchmark: 30 degrees.
+constexpr double kBenchmarkAngle = std::numbers::pi / 6.0;
+
+/// The grid (i / 15, j / 15, 0), two triangles to a cell.
+std::unique_ptr<Mesh> MakeBenchmarkGrid()
+{
+    auto mesh = std::make_unique<Mesh>();
+    std::vector<Vertex*> grid;
+    for (int i = 0; i < kGridSide; ++i) {
+        for (int j = 0; j < kGridSide; ++j) {
+            Vertex* v = mesh->CreateTempVertex();
+            v->Set(static_cast<double>(i) / kGridSide, static_cast<double>(j) / kGridSide, 0.0);
+            mesh->m_listVtx.AddTail(v);
+            grid.push_back(v);
+        }
+    }
+    const auto at = [&grid](int i, int j) { return grid[static_cast<std::size_t>(i * kGridSide + j)]; };
+    for (int i = 0; i + 1 < kGridSide; ++i) {
+        for (int j = 0; j + 1 < kGridSide; ++j) {
+            mesh->AddTriangle(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            mesh->AddTriangle(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    }
+    return mesh;
+}
 
 } // namespace
 
 DWORD DynaModuleC::GetMachinePerformance(DWORD& count)
 {
-    // TODO(Mesh): create the mesh before the first reading; the grid vertex (i, j) at (i / 15, j / 15,
-    // 0) appended as it is made; for each cell (i, j) < 14 the triangles (i, j), (i + 1, j),
-    // (i + 1, j + 1) and (i, j), (i + 1, j + 1), (i, j + 1) by Mesh::AddTriangle; then a record to
-    // DMID_GEOMEX through dynaModuleGeom.Execute: kind eQcModuleOperation, sub-code eQcOpBenchmark,
-    // the mesh in m_pArg[0] and pi / 6 in m_dValue[0]; then ClearExLayer3 and ClearEx with 0xFFFFFFFF
-    // and the mesh deleted before the second reading.
+    std::unique_ptr<Mesh> mesh = MakeBenchmarkGrid();
     const UINT64 start = GetTickCount();
+    QC request(&DMID_GEOMEX);
+    request.m_eKind = eQcModuleOperation;
+    request.m_nSubCode = eQcOpBenchmark;
+    request.m_pArg[0] = mesh.get();
+    request.m_dValue[0] = kBenchmarkAngle;
+    dynaModuleGeom.Execute(request);
+    mesh->ClearExLayer3(Mesh::kListAll);
+    mesh->ClearEx(Mesh::kListAll);
+    mesh.reset();
     const UINT64 end = GetTickCount();
     count = kGridSide * kGridSide;
     return static_cast<DWORD>(end - start);
