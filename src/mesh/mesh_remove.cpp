@@ -35,6 +35,9 @@ void Mesh::RemoveSimplexAt(POSITION pos, bool bDelete)
     }
     Simplex* s = GetAt(pos);
     if (SimplexEx* x = s->GetEx()) {
+        // The caller named the node: a layer whose stored position is stale or missing must not
+        // leave a deleted triangle in the list.
+        SimplexEx::SetPosition(s, pos);
         // TODO(MeshEx): with a layer, the layer removes the triangle (MeshEx::RemoveSimplex3(x, true)).
         RemoveSimplex(x);
     } else {

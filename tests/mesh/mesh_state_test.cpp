@@ -140,3 +140,19 @@ TEST(MeshState, RemoveAllExceptKeepsTheTrianglesOfTheOtherMesh)
 
 } // namespace
 } // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+TEST(MeshState, ATriangleWithALayerButNoStoredPositionStillLeavesTheList)
+{
+    Mesh mesh;
+    test::AddCube(mesh);
+    mesh.UpdateState(false, true);
+    SimplexEx::Upgrade(mesh.GetTail());
+    mesh.RemoveSimplexAt(mesh.GetTailPosition(), true);
+    EXPECT_EQ(mesh.GetCount(), 11);
+}
+
+} // namespace
+} // namespace svgeom
