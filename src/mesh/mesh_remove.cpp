@@ -1,6 +1,7 @@
 // Taking triangles, edges and vertices out of a mesh.
 
 #include "svgeom/foundation/geo2d/mesh2df.h"
+#include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_mods_record.h"
 #include "svgeom/meshelem/simplex_ex.h"
@@ -177,6 +178,46 @@ void Mesh::RemoveDuplicates()
     }
     SimplexList::RemoveAll();
     AddTail(unique);
+}
+
+void Mesh::ExtractMin(BoxEx& box, bool bRemove, Mesh& out, TWPtrList<Vertex>* list, bool bRemoveVertices)
+{
+    out.m_format.Copy(m_format);
+    const POSITION firstOut = out.GetTailPosition();
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        Simplex* s = GetNext(pos);
+        if (!s->IsIntersection(box, list, nullptr)) {
+            continue;
+        }
+        out.AddTail(s);
+        if (bRemove) {
+            UnlistSimplexAt(at);
+        }
+    }
+    if (!bRemoveVertices) {
+        return;
+    }
+    // Every vertex of an extracted triangle leaves this vertex list, shared ones too.
+    std::unordered_set<const Vertex*> extracted;
+    POSITION pos = firstOut;
+    if (pos) {
+        out.GetNext(pos);
+    } else {
+        pos = out.GetHeadPosition();
+    }
+    while (pos) {
+        const Simplex* s = out.GetNext(pos);
+        for (int i = 0; i < 3; ++i) {
+            extracted.insert(s->GetVtx(i));
+        }
+    }
+    for (POSITION at = m_listVtx.GetHeadPosition(); at;) {
+        const POSITION here = at;
+        if (extracted.count(m_listVtx.GetNext(at))) {
+            m_listVtx.RemoveAt(here);
+        }
+    }
 }
 
 } // namespace svgeom

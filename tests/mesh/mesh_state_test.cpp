@@ -1,5 +1,6 @@
 #include "mesh_fixture.h"
 
+#include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/meshelem/simplex_ex.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,31 @@ TEST(MeshState, ATriangleWithALayerButNoStoredPositionStillLeavesTheList)
     SimplexEx::Upgrade(mesh.GetTail());
     mesh.RemoveSimplexAt(mesh.GetTailPosition(), true);
     EXPECT_EQ(mesh.GetCount(), 11);
+}
+
+} // namespace
+} // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+TEST(MeshState, ExtractMinMovesTheTrianglesThatMeetABox)
+{
+    Mesh mesh;
+    test::AddCube(mesh);
+    mesh.UpdateState(false, true);
+    BoxEx box;
+    box.Include(SMat(-0.5, -0.5, -0.5));
+    box.Include(SMat(1.5, 1.5, 0.25)); // meets every triangle but the two of the top face
+    Mesh out;
+    mesh.ExtractMin(box, true, out, nullptr, true);
+    EXPECT_EQ(out.GetCount(), 10);
+    EXPECT_EQ(mesh.GetCount(), 2);
+    // The top corners belong to extracted side triangles too, so they leave as well.
+    EXPECT_EQ(mesh.m_listVtx.GetCount(), 0);
+    mesh.Merge(&out);
+    out.RemoveAll(false, false);
+    mesh.UpdateState(true, false);
 }
 
 } // namespace
