@@ -190,6 +190,7 @@ public:
     void Serialize(CArchive& ar) override;
     /// The texture record of the strip's staged archive.
     void Serialize(PC& pc, CArchive& ar);
+    using Elemt::PersistXML;
     virtual void PersistXML(PCEx& pc);
     virtual std::size_t GetStorageSizeUpperEstim() const;
 

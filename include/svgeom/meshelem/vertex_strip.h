@@ -52,7 +52,7 @@ public:
     virtual void Dump() const {}
     /// Destroys an edge through its virtual destructor.
     void DeleteElement(VertexSegmentBase* e) override { delete e; }
-    VertexSegmentBase* GetAtVirt(POSITION pos) const { return GetAt(pos); }
+    VertexSegmentBase* GetAtVirt(POSITION pos) const override { return GetAt(pos); }
     /// Replaces two consecutive edges that are sides of one triangle by its third side.
     virtual void Strighten();
     /// The edge that ends at v; none in this class.
