@@ -4,18 +4,6 @@ namespace svgeom {
 
 SVGEOM_IMPLEMENT_DYNAMIC(ArrayOIGeom, RefObj)
 
-namespace {
-
-/// The mesh behind an interface pointer, or null.
-CObject* MeshFromInterface(IUnknown* item)
-{
-    CObject* object = ObjectFromInterface(item);
-    // TODO(Mesh): answer null for an object that is not a Mesh.
-    return object;
-}
-
-} // namespace
-
 ArrayOIGeom::ArrayOIGeom(bool ownArray, int kind) : m_nKind(kind)
 {
     if (ownArray) {
@@ -94,13 +82,7 @@ HRESULT ArrayOIGeom::XArray::GetAt(int index, IUnknown** item)
     if (!item || index < 0 || index >= Array()->GetSize()) {
         return status::kBadArgument;
     }
-    auto* element = dynamic_cast<RefObj*>(static_cast<CObject*>(Array()->GetAt(index)));
-    if (!element) {
-        *item = nullptr;
-        return status::kUnexpected;
-    }
-    // TODO(Mesh): ask the element for IMesh instead of IUnknown.
-    return element->QueryInterface(IUnknown::kIid, reinterpret_cast<void**>(item));
+    return QueryListedMesh(static_cast<CObject*>(Array()->GetAt(index)), item);
 }
 
 HRESULT ArrayOIGeom::XArray::InsertAt(int index, IUnknown* item)

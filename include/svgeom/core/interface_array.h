@@ -49,6 +49,12 @@ public:
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
 private:
+    /// The mesh behind an interface pointer, or null when it names no mesh. Defined with the mesh.
+    static CObject* MeshFromInterface(IUnknown* item);
+    /// The interface through which a listed mesh is handed out, with a reference added; null and
+    /// 0x8000FFFF for a slot that holds no mesh. Defined with the mesh.
+    static HRESULT QueryListedMesh(CObject* element, IUnknown** item);
+
     class XArray : public InterfacePart<ArrayOIGeom, IArray>
     {
     public:

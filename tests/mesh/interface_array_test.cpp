@@ -1,4 +1,5 @@
 #include "svgeom/core/interface_array.h"
+#include "svgeom/mesh/mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,35 @@
 namespace svgeom {
 namespace {
 
-/// A mesh stand-in: a reference-counted library object with an interface of its own.
-class FakeMesh : public RefObj
+/// A mesh on the stack, as an array's item. Its creator's reference keeps it alive; the array's
+/// own references come and go.
+class MeshItem
 {
 public:
-    FakeMesh() { SetByVal(true, /*holdReference=*/true); }
+    IUnknown* Item()
+    {
+        IUnknown* unknown = nullptr;
+        m_mesh.QueryInterface(IUnknown::kIid, reinterpret_cast<void**>(&unknown));
+        m_mesh.Release();
+        return unknown;
+    }
+    /// The references held, read by adding and dropping one.
+    ULONG GetRefCount()
+    {
+        m_mesh.AddRef();
+        return m_mesh.Release();
+    }
+    HRESULT QueryInterface(REFIID iid, void** out) { return m_mesh.QueryInterface(iid, out); }
+
+private:
+    Mesh m_mesh;
+};
+
+/// A library object that is no mesh.
+class NotAMesh : public RefObj
+{
+public:
+    NotAMesh() { SetByVal(true, /*holdReference=*/true); }
     HRESULT QueryInterface(REFIID iid, void** out) override
     {
         if (out && iid == IUnknown::kIid) {
@@ -24,11 +49,11 @@ public:
     IUnknown* Item() { return &m_xPart; }
 
 private:
-    friend class InterfacePart<FakeMesh, IUnknown>;
+    friend class InterfacePart<NotAMesh, IUnknown>;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
-    InterfacePart<FakeMesh, IUnknown> m_xPart{this};
+    InterfacePart<NotAMesh, IUnknown> m_xPart{this};
 };
 
 /// An interface that stands for no library object.
@@ -54,7 +79,7 @@ protected:
         return count;
     }
 
-    FakeMesh m_meshes[3];
+    MeshItem m_meshes[3];
     ComPtr<IArray> m_array;
 };
 
@@ -84,7 +109,7 @@ TEST_F(InterfaceArray, InsertsAppendsAndFindsTheLastSlot)
 
 TEST_F(InterfaceArray, RemovingLeavesTheMeshesAlive)
 {
-    for (FakeMesh& mesh : m_meshes) {
+    for (MeshItem& mesh : m_meshes) {
         m_array->Add(mesh.Item());
     }
     EXPECT_EQ(m_array->RemoveAt(3), status::kBadIndex);
@@ -94,7 +119,7 @@ TEST_F(InterfaceArray, RemovingLeavesTheMeshesAlive)
     EXPECT_EQ(index, 1);
     EXPECT_EQ(m_array->RemoveAll(), status::kOk);
     EXPECT_EQ(Count(), 0);
-    for (FakeMesh& mesh : m_meshes) {
+    for (MeshItem& mesh : m_meshes) {
         EXPECT_EQ(mesh.GetRefCount(), 1u); // the array added and dropped no reference
         EXPECT_TRUE(Query<IUnknown>(&mesh));
     }
@@ -111,6 +136,10 @@ TEST_F(InterfaceArray, RefusesMissingArgumentsAndForeignItems)
     EXPECT_EQ(m_array->Find(nullptr, &index), status::kBadArgument);
     EXPECT_EQ(m_array->Find(m_meshes[0].Item(), nullptr), status::kBadArgument);
     EXPECT_EQ(m_array->Find(&foreign, &index), status::kUnexpected);
+    // A library object that is no mesh is refused like a foreign one.
+    NotAMesh other;
+    EXPECT_EQ(m_array->Add(other.Item()), status::kUnexpected);
+    EXPECT_EQ(m_array->InsertAt(0, other.Item()), status::kUnexpected);
     EXPECT_EQ(m_array->GetCount(nullptr), status::kBadArgument);
     EXPECT_EQ(Count(), 0);
 }
@@ -120,7 +149,7 @@ TEST(InterfaceArrayDetached, EveryMethodAnswersThatNoArrayIsAttached)
     auto* object = new ArrayOIGeom(false);
     ComPtr<IArray> array = Query<IArray>(object);
     ASSERT_TRUE(array);
-    FakeMesh mesh;
+    MeshItem mesh;
     int value = 0;
     IUnknown* item = nullptr;
     EXPECT_EQ(array->GetCount(nullptr), status::kUnexpected); // before the missing argument

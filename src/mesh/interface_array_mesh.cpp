@@ -1,0 +1,22 @@
+#include "svgeom/core/interface_array.h"
+#include "svgeom/mesh/mesh.h"
+
+namespace svgeom {
+
+CObject* ArrayOIGeom::MeshFromInterface(IUnknown* item)
+{
+    return ObjectFromInterfaceAs<Mesh>(item);
+}
+
+HRESULT ArrayOIGeom::QueryListedMesh(CObject* element, IUnknown** item)
+{
+    auto* mesh = dynamic_cast<Mesh*>(element);
+    if (!mesh) {
+        *item = nullptr;
+        return status::kUnexpected;
+    }
+    // TODO(IMesh): hand the mesh out as IMesh once the mesh answers it.
+    return mesh->QueryInterface(IUnknown::kIid, reinterpret_cast<void**>(item));
+}
+
+} // namespace svgeom
