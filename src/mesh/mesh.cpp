@@ -124,7 +124,7 @@ HRESULT Mesh::QueryInterface(REFIID iid, void** ppv)
         *ppv = static_cast<CObject*>(this);
         return status::kOk;
     }
-    // TODO(Mesh): the host interfaces IMesh, IMeshEx, IMeshAlgor, IMeshShading_SV, IObject_SV and the
+    // TODO(IMesh): the host interfaces IMesh, IMeshEx, IMeshAlgor, IMeshShading_SV, IObject_SV and the
     // iterators answer here with their parts.
     if (iid == IMeshTopol::kIid) {
         *ppv = static_cast<IMeshTopol*>(&m_xMeshTopol);

@@ -119,7 +119,7 @@ HRESULT VertexOI::QueryInterface(REFIID iid, void** out)
 
 bool VertexOI::QueryExtensionData(void** /*out*/)
 {
-    // TODO(Mesh): when the vertex has a layer and the mesh an extension (Mesh::GetEx), put an
+    // TODO(MeshEx): when the vertex has a layer and the mesh an extension (Mesh::GetEx), put an
     // object-context query of code 25 (in-word 0, the vertex as object, its layer as the initial
     // result) to MeshEx::GetContext and hand out the answer without adding a reference.
     return false;

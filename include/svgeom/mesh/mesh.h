@@ -385,7 +385,7 @@ public:
     bool IsInBracket() const { return m_pMods != nullptr; }
 
     std::uint32_t m_nMeshRef;
-    // TODO(Mesh): the parts XIterator, XVtxIterator, XMesh, XMeshAlgor, XMeshEx, XMeshShading_SV and
+    // TODO(IMesh): the parts XIterator, XVtxIterator, XMesh, XMeshAlgor, XMeshEx, XMeshShading_SV and
     // XObject_SV join these, in that order around XMeshMods and XMeshTopol, with the host interfaces.
     XMeshMods m_xMeshMods{this};
     XMeshTopol m_xMeshTopol{this};
