@@ -38,8 +38,12 @@ class Lineal;
 class MeshEx;
 class MeshModsRecord;
 class Mesh2Df;
+class Mesh2DfEx;
+class MeshToBufferMap;
 class MFrame;
 class MMC;
+class PC;
+class PCEx;
 class Plane;
 class QC;
 class Section;
@@ -344,6 +348,43 @@ public:
     /// One instance of a symmetry; defined with the symmetries.
     void Apply(Symmetry* sym);
 
+    // Archive and XML forms.
+    using SimplexList::Serialize;
+    /// The mesh block of the late-sections stage (`eSchema2LateSections`): the vertices in order of
+    /// first use, then the triangles as positions in that table; other stages carry nothing.
+    /// Loading a damaged block either throws `CArchiveException` or leaves a valid mesh; triangles
+    /// that name no vertex or repeat one are dropped, other degenerate ones go to the
+    /// geometry-extension module for repair.
+    void Serialize(PC& pc, CArchive& ar);
+    /// The bytes of the archive block at most.
+    std::uint32_t GetStorageSizeUpperEstim();
+    /// The element "Ms": the colours with the shading flag, or the texture mesh, and with the
+    /// full-element flag the geometry as row buffers.
+    void PersistXML(PCEx& pc);
+    // TODO(OG::Mesh): the conversions from and to the legacy mesh, Mesh(OG::Mesh&) and CopyTo.
+
+    // Texture mesh. Row j of its triangle buffer belongs to the j-th triangle of the list.
+    /// The texture mesh; with `bCreate` an empty one is made when there is none.
+    Mesh2Df* GetTexMesh(bool bCreate);
+    /// Destroys the texture mesh with its free form.
+    void ClearTexMesh();
+    /// The free form of the texture mesh; with `bCreate` made, or rebuilt when it no longer covers
+    /// every triangle.
+    Mesh2DfEx* GetFreeTexture(bool bCreate);
+    /// Expands the texture mesh into its free form, or writes the free form back and destroys it;
+    /// true when it did something.
+    bool ExpandTextureMeshFree(bool bExpand);
+    /// With a texture mesh: map[triangle] = its index in the list.
+    void CreateTextureMap(MeshToBufferMap* map);
+    /// This mesh's triangles, a subset of a mesh whose texture is src and whose rows map gives,
+    /// take their rows of src.
+    void BuildSubMeshTexture(Mesh2Df* src, MeshToBufferMap* map);
+    /// After the list was re-ordered or thinned, row j takes the old row map[triangle j].
+    void RebuildTexMesh(MeshToBufferMap* map);
+    /// Appends the projection of the mesh into the frame's plane to out: a texel per listed vertex
+    /// at its local x and y, and a texture triangle per triangle.
+    void Project(MFrame& frame, Mesh2DfEx& out);
+
     // Change notices.
     /// Stamps the mesh, tells the layer and empties the cached box below level 4.
     void OnModified(MMC* m);
@@ -435,6 +476,17 @@ private:
     static double MinLengthStatistic(const std::vector<float>& lengths, double smallest, double largest);
     void DeleteListedVertices();
     void DeleteSegments();
+
+    // Texture rows that follow their triangles.
+    /// Makes the texture mesh hold exactly `count` rows: extra rows go, missing ones join on a blank
+    /// texel.
+    void FitTextureRows(std::size_t count);
+    /// After `ownCount` own triangles, `srcCount` triangles of another mesh were appended: they
+    /// take src's rows, or rows on a blank texel when src is null. Nothing when neither mesh has a
+    /// texture mesh.
+    void AppendTextureRows(const Mesh2Df* src, std::size_t ownCount, std::size_t srcCount);
+    /// Reverses every texture triangle as `Simplex::SwapOrientation` reverses its triangle.
+    void ReverseTextureRows();
 };
 
 } // namespace svgeom
