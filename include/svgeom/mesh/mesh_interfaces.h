@@ -61,8 +61,7 @@ struct IMeshEx : IUnknown
     virtual HRESULT Extract(IUnknown* source, IUnknown* region, DWORD n, VARIANT_BOOL b1, VARIANT_BOOL b2,
                             IUnknown* target, DWORD reserved) = 0;
     /// Appends the other mesh's triangles: moved (`bMove`), deep copies (`bReplica`), or shared.
-    virtual HRESULT Merge(IUnknown* other, DWORD flags, VARIANT_BOOL bMove, VARIANT_BOOL bReplica,
-                          DWORD reserved) = 0;
+    virtual HRESULT Merge(IUnknown* other, DWORD flags, VARIANT_BOOL bMove, VARIANT_BOOL bReplica, DWORD reserved) = 0;
     /// The connected parts as new meshes, answered as the base library's second array interface
     /// (`kIidArray2`), and the map from their positions to this mesh's.
     virtual HRESULT Split(IUnknown** ppParts, IUnknown** ppPositionMap, VARIANT_BOOL* pMultiple) = 0;
