@@ -1,0 +1,362 @@
+#pragma once
+/// The document of the library: an ordered list of top-level sections (each the root of a section
+/// tree), the scene items and view points that belong to no section, the clip planes that its
+/// sections share, the current section, the clients told of its changes, and the attachment points
+/// of other modules.
+///
+/// The model holds one reference on each section, item and view point that it lists; what adds
+/// (`AddSection`, `AddItem`) adopts the caller's reference. Links from a section to its model are
+/// weak: every removal clears the removed section's model, parent and the model's own pointers to
+/// it.
+
+#include "svgeom/core/mmc_codes.h"
+#include "svgeom/core/modifiable.h"
+#include "svgeom/foundation/base/notify_server.h"
+#include "svgeom/foundation/base/object_type.h"
+#include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/containers/ptr_list_base.h"
+#include "svgeom/foundation/containers/z_ptr_array.h"
+#include "svgeom/foundation/platform/plist.h"
+#include "svgeom/foundation/platform/ptr_array.h"
+#include "svgeom/model/base_model.h"
+#include "svgeom/model/model_exception.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace svgeom {
+
+class BoxEx;
+class CFile;
+class ClipPlane;
+class ContextProjection;
+class GraphicsGateway;
+class IModelEx;
+class INotify;
+class Lineal;
+class MFrame;
+class MMC;
+class Mesh;
+class ObjectContext;
+class ObjectEx;
+class QC;
+class RangeR1;
+class RecordSet;
+class Rectangle3D;
+class RefObj;
+class SceneItem;
+class Section;
+class Section2D;
+class SectInfoEx;
+class SectionList;
+class SVObject;
+class TWBlob;
+class ViewPoint;
+struct IStream;
+struct IUnknown;
+class GeometryException;
+class ModelQueryClient;
+enum ECommand : std::int32_t;
+enum EFlagState : std::int32_t;
+
+namespace OG {
+class Model;
+}
+
+class Model : public BaseModel, public Modifiable<4>
+{
+    SVGEOM_DECLARE_SERIAL(Model)
+public:
+    /// The three index spaces of `GetCount` and `GetItem`.
+    enum EScItemType : std::int32_t
+    {
+        eScItemSections = 0,
+        eScItemViewPoints = 1,
+        eScItemItems = 2,
+        eScItemItemsAndViewPoints = 3,
+    };
+
+    /// Slots of the dynamic-property table.
+    enum EDynamicProps : std::int32_t
+    {
+        eDynPropFlatSections = 0, ///< every section in flat order
+    };
+    static constexpr int kDynamicPropCount = 1;
+
+    /// The file extension of model files, "glm" unless the host changes it.
+    static CString m_strDefaultExt;
+    /// Replaces the default extension with `ext` unless it is null or empty.
+    static void SetDefaultExt(char* ext);
+
+    Model();
+    /// Takes the entities, shared clip planes and view points of a legacy model.
+    explicit Model(OG::Model& legacy);
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+    ~Model() override;
+
+    using BaseModel::Init;
+    using BaseModel::Serialize;
+
+    // Lifetime and attachments.
+    /// The fields at their initial values; registers the model with the module object.
+    void Construct();
+    void AttachExLayer(ObjectEx* layer);
+    void AttachExLayerVO(ObjectEx* layer);
+    void DetachExLayer(bool release);
+    ObjectEx* GetEx(bool create);
+    bool IsByValExLayer() const;
+    ObjectEx* GetModelVO() const { return m_pExLayerVO; }
+    void AttachModelExInterface(IModelEx* modelEx);
+    RefObj* GetDataContext() const { return m_pDataContext; }
+    int GetStorageSizeUpperEstim();
+    bool GetDrawAxisFlag() const { return m_bDrawAxis; }
+    void SetDrawAxis(bool on) { m_bDrawAxis = on; }
+    bool IsMainModel() const { return m_bMainModel; }
+    void SetMainModel(bool main) { m_bMainModel = main; }
+    void SetCurSectPersistent(Section* section) { m_pCurSectPersistent = section; }
+    Section* GetCurSectPersistent() const { return m_pCurSectPersistent; }
+    virtual void* GetLight() { return nullptr; }
+
+    // Counts and access.
+    int GetSectCount(bool withChildren) const;
+    Section* GetSection(int index) const;
+    Section* GetSection(const CArray<int>& path) const;
+    Section2D* Get2DSection(int index) const;
+    int GetCount(EScItemType type) const;
+    SceneItem* GetItem(int index, EScItemType type) const;
+    SceneItem* GetItem(int index) const;
+    int GetItemCount() const;
+    bool IsEmpty() const;
+    bool IsValid() const;
+    int GetSerializableCount(ESchema2 stage) const;
+    CZPtrArray<Section>& GetSections() { return m_arrSections; }
+    CTypedPtrArray<CObArray, SceneItem*>& GetItems() { return m_arrItems; }
+    CTypedPtrArray<CObArray, ViewPoint*>& GetViewPoints() { return m_arrViewPoints; }
+
+    // Finding.
+    int FindSection(Section* section, bool deep) const;
+    Section* FindSection(const CString& name) const;
+    int FindViewPoint(const CString& name) const;
+
+    // Flat lists.
+    void ListSectionsFlat(CPtrArray* out) const;
+    void ListItemsFlat(CPtrArray* out, bool withSections) const;
+    int ListSections(CTypedPtrList<CObList, Section*>& list) const;
+
+    // Adding sections and items.
+    virtual int AddSection(Section* section, int index);
+    int AddSection(Section* section, int index, bool makeCurrent);
+    int AddSectionCore(Section* section, int index, bool makeCurrent, bool unused);
+    int AddSectionEx(Section* section);
+    bool AddSectionEx(Section* section, Section* parent, bool init);
+    bool AddSectionEx(Section* section, bool toCurrent, bool init);
+    bool AddSections(Model& other, bool addRef);
+    int NewSection(const CRuntimeClass* cls, int index);
+    Section* NewSection(SectInfoEx* info);
+    void SetSection(int index, Section* section);
+    void Add(SceneItem* item);
+    int AddItem(SceneItem* item, bool notify);
+    SceneItem* AddNewItem(EObjectType type);
+    void Detach(SceneItem* item);
+    void DetachCurSection();
+
+    // The current section.
+    Section* GetCurSection() const { return m_pCurSect; }
+    int GetCurSectInd() const;
+    void SetCurSection(Section* section);
+    void SetCurrentSection(int index);
+    bool SetCurrentSection(const CArray<int>& path);
+    bool UpdatePropertyCurSect();
+
+    // View points.
+    int GetDefaultViewPoint() const;
+    ViewPoint* GetDefaultViewPoint2() const;
+    bool GetDefaultViewPoint(BoxEx& box) const;
+    void SetDefaultViewPoint(int index);
+    void SetSelected(ViewPoint* viewPoint, bool on);
+
+    // Shared clip planes.
+    void ListClipPlane(ClipPlane* plane);
+    void DetachClipPlane(ClipPlane* plane);
+    CTypedPtrList<CPtrList, ClipPlane*>& GetSharedClipPlanes();
+    void UpdateState();
+    void UpdateStateMin();
+
+    // Notifications and modification.
+    void RegisterClient(INotify* client, DWORD mask);
+    void EnableNotifications(bool on);
+    void Notify(DWORD code, MMC* record = nullptr);
+    void SetModifiedFlag(bool on);
+    void SetModifiedEx();
+    void SetModifiedForPresentation(BYTE level);
+    void SetPersistModifiedFlag(bool on);
+    bool IsModified() const;
+    void UpdateModifiedPersist();
+    bool Update();
+    void UpdateTimeModified(bool unused);
+    void UpdateMesh(Section2D* changed, EAspect aspect);
+    void UpdateGeomResolution();
+
+    // Broadcasts to the sections.
+    void AttachView(SVObject* view);
+    void ClearExceptions();
+    GeometryException* GetException() const;
+    void SetClientID(BYTE id);
+    void SetTransparent(bool on);
+    void ShowAll(bool show, bool keepCurrent);
+    void SetFlagAll(int flag, bool on, bool third);
+    int GetStateFlag(EFlagState flag) const;
+    void SetStateFlag(EFlagState flag, int value);
+    void SetStateFlagAll(EFlagState flag, int value);
+    void Reset() override;
+    void Reset(MMC* record);
+    void SetLocalFrames(bool local, bool keepCurrent);
+
+    // Geometry queries.
+    bool GetDimensions(Box& box, bool visibleOnly) override;
+    virtual double GetMaxDimens();
+    void GetOrientedBoundingBox(BoxEx& box, bool visibleOnly, bool mirrorZ);
+    RangeR1 GetPrizmIntersectionRange(Rectangle3D& rect, double depth);
+    bool IsLineIntersectionBBoxes(Lineal& line, Section* except);
+    bool IsClosedSurface() override;
+    void Project(MFrame& frame, CPtrList& projections, ContextProjection* ctx);
+
+    // Merge, replication, export, messages and dumps.
+    void Merge(Model* other, bool init);
+    void CopyState(Model* other);
+    void Replicate(Model& other, bool keepIds);
+    void ReplicateEx(Model& other, QC* record);
+    Section* AddReplica(Section* section);
+    void CopyTo(OG::Model& legacy);
+    /// Reports a formatted message to the owner window; without one it throws `CModelExeption`.
+    void Message(const char* prefix, const char* format, ...);
+    Section* Display(IUnknown* object, bool unused);
+    void Pr();
+    void Dump(bool lock);
+    void DumpDbg(bool a, bool b);
+
+    // Removal, replacement, joins and split.
+    int DeleteSection(int index, bool setNext, bool notify, bool removeChildren);
+    int DeleteSection(Section* section, bool setNext, bool notify, bool removeChildren);
+    void DeleteSections(SectionList& list);
+    void Delete(TWPtrListBase<SceneItem>* list);
+    void DeleteNonGeom(TWPtrListBase<SceneItem>& list);
+    void DeleteItem(SceneItem* item, bool removeChildren);
+    void DeleteItemCore(SceneItem* item, bool notify);
+    int DeleteAll(EObjectType type, int level);
+    void DeleteAll(const CRuntimeClass* cls);
+    void DeleteDerivedItems();
+    void BeginDump();
+    void RemoveSection(Section* section, bool release, bool setNext);
+    void RemoveCurSect(bool release);
+    void RemoveSections();
+    void RemoveSections(const CRuntimeClass* cls);
+    void RemoveSections2(ObjectContext& ctx);
+    void RemoveAll() override;
+    void DetachSections();
+    int ReplaceSection(Section* old, Section* replacement, bool makeCurrent);
+    bool SwapSections(int index);
+    bool CanEdit(ECommand command) const;
+    void JoinCurSection(Section* target, bool targetBecomesCurrent);
+    void JoinToCur(SceneItem* item, bool keep);
+    bool SplitCurSection();
+    bool ExecuteCommand(MMC* command);
+
+    // Commands, context queries, properties and initialisation.
+    bool Execute(QC& record) override;
+    void GetContext(ObjectContext& ctx);
+    void Set(ObjectContext& ctx);
+    void ClearSelection();
+    HRESULT GetProperty(char* name, IUnknown** out) override;
+    HRESULT SetProperty(char* name, IUnknown* value) override;
+    void UpdateProperty(EAttributeSet set, bool flag);
+    CObject* GetDynamicProperty(EDynamicProps prop, bool refresh);
+    void ResetDynamicProperty(EDynamicProps prop);
+    void Init(bool flag) override;
+    virtual int Init(HDC dc, HGLRC rc, GraphicsGateway* gateway);
+    virtual void InitDefaultGeometry();
+    /// Whether new standard shapes join the model.
+    bool GetStdShapeFlag() const { return m_bStdShapeJoins; }
+
+    // Interface identity; the nested parts forward here.
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+
+    // Model files: loading, saving and recognition.
+    void Serialize(CArchive& ar) override;
+    void Serialize(CArchive& ar, PC* pc);
+    void Serialize(PC& pc, CArchive& ar);
+    void SerializeViewPoints(PC& pc, CArchive& ar);
+    bool Load(const CString& path, bool keepInit, bool lock);
+    bool Load(const CString& path, bool keepInit);
+    bool LoadCore(const CString& path, bool keepInit);
+    bool Persist(CFile& file, int bufferSize, bool storing, PC* pc);
+    bool Persist(CFile& file, bool storing, PC* pc);
+    bool Persist(const CString& path, bool storing, PC* pc);
+    bool Persist(TWBlob& blob, bool storing, int option);
+    bool Persist(void* block, std::size_t size, bool storing);
+    bool Persist(IStream* stream, bool storing);
+    bool PersistCore(const CString& path, bool storing, PC* pc);
+    bool PersistEx(const CString& path, bool storing);
+    static void PersistMesh(const char* path, bool storing, Mesh& mesh);
+    CString SaveToTempFile(int option);
+
+    /// The query client that the model registers on each section it lists, so that it hears of the
+    /// section's final release.
+    IUnknown* GetQueryClient();
+
+protected:
+    void OnInternalNotify(void* info, DWORD code);
+
+private:
+    friend class ModelQueryClient;
+
+    void InsertSectionLoading(Section* section, int index);
+    /// Whether `section` is listed at the top level of this model.
+    bool IsTopLevel(const Section* section) const;
+    /// Whether the current section is `section` or lies in its tree.
+    bool IsCurrentWithin(Section* section) const;
+    /// The removal notification with `section` as its element.
+    void NotifyRemoved(Section* section);
+    /// Clears what still points at a section that leaves the model.
+    void ForgetSection(Section* section);
+    void AttachSection(Section* section);
+    void ReleaseItemsAndViewPoints();
+    void FreeRawUserData();
+    void SendModelDeleted();
+
+    CZPtrArray<Section> m_arrSections;
+    CTypedPtrArray<CObArray, SceneItem*> m_arrItems;
+    CTypedPtrArray<CObArray, ViewPoint*> m_arrViewPoints;
+    CTypedPtrList<CPtrList, ClipPlane*> m_listSharedClipPlanes{kClipPlaneListBlock};
+    bool m_bStateValid = false;
+    Section* m_pCurSect = nullptr;
+    Section* m_pCurSectPersistent = nullptr;
+    bool m_bModifiedPersist = false;
+    bool m_bMainModel = false;
+    RecordSet* m_pRecordSet = nullptr;
+    ObjectEx* m_pExLayer = nullptr;
+    IModelEx* m_pModelEx = nullptr;
+    ObjectEx* m_pExLayerVO = nullptr;
+    TWBlob* m_pRawUserData = nullptr;
+    NotifyServer m_notifyServer;
+    std::array<std::unique_ptr<CPtrArray>, kDynamicPropCount> m_pDynamicProps;
+    RefObj* m_pDataContext = nullptr;
+    bool m_bDrawAxis = true;
+
+    // TODO(ModelInterfaces): the parts XModel (IModel), XModel2 (IModel2), XArray (IArray),
+    // XArrItems and XItems (IArray2), XMetrics, XModelEx, XMeshMods, XLayers, XDataSource,
+    // XStdShape, XSVStack and XModelPrivate_SV, with the routing of interface ids.
+    std::unique_ptr<ModelQueryClient> m_pQueryClient;
+    /// The standard-shapes part's flag: new standard shapes join the model.
+    bool m_bStdShapeJoins = true;
+
+    static constexpr int kClipPlaneListBlock = 10;
+};
+
+} // namespace svgeom
