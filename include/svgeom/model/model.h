@@ -34,7 +34,7 @@ class ClipPlane;
 class ContextProjection;
 class GraphicsGateway;
 class IModelEx;
-class INotify;
+struct INotify;
 class Lineal;
 class MFrame;
 class MMC;
