@@ -30,6 +30,30 @@ protected:
 /// The id of the base library's second array interface, which `ArrayOIGeom` answers through a wrapper.
 constexpr GUID kIidArray2 = MakeGuid("183F9350-6DE4-4546-8117-0E0E81242D26");
 
+struct VARIANT;
+
+/// An indexed collection whose elements travel as values: interfaces of library objects, or kinds
+/// of new elements as integers. Each implementation says which values it takes.
+struct IArray2 : IUnknown
+{
+    static constexpr GUID kIid = kIidArray2;
+    virtual HRESULT GetCount(LONG* count) = 0;
+    virtual HRESULT GetAt(LONG index, VARIANT* value) = 0;
+    virtual HRESULT InsertAt(LONG index, VARIANT* value) = 0;
+    virtual HRESULT RemoveAt(LONG index) = 0;
+    virtual HRESULT Add(VARIANT* value) = 0;
+    virtual HRESULT Find(VARIANT* value, LONG* index) = 0;
+    /// A new element of `type` before `index`.
+    virtual HRESULT InsertNew(LONG type, LONG index) = 0;
+    /// Cuts the collection to `count` elements; growing is not done.
+    virtual HRESULT SetCount(LONG count) = 0;
+    virtual HRESULT SetAt(LONG index, VARIANT* value) = 0;
+    virtual HRESULT RemoveAll() = 0;
+
+protected:
+    ~IArray2() = default;
+};
+
 /// Meshes handed out as `IArray`. The array neither holds references to its meshes nor destroys them.
 class ArrayOIGeom : public RefObj
 {

@@ -1,0 +1,231 @@
+#pragma once
+/// A clip plane: cuts away the part of a section's geometry behind the plane when the section is
+/// exported or merged. A section holds six by value, each clipping the section alone or its whole
+/// subtree; a plane may share a stand-alone global plane that several sections use together.
+///
+/// The number `m_nID` is the plane's slot (0 to 5) at rest, the clip-plane id 0x3000 + slot while
+/// the plane is active in an export, and -1 after deactivation or loading until the slot is set
+/// again. Geometry of a global plane is global; that of an inline plane is in its section's frame.
+
+#include "svgeom/foundation/base/modifiable_basic.h"
+#include "svgeom/foundation/base/notify_sv.h"
+#include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/foundation/geo2d/gl_color.h"
+#include "svgeom/foundation/math/plane.h"
+#include "svgeom/sections/axis_interface.h"
+#include "svgeom/sections/clip_plane_interface.h"
+
+namespace svgeom {
+
+class CArchive;
+class Elemt;
+class ExportContext;
+class MFrame;
+class PC;
+class Section;
+
+class ClipPlane : public Plane, public RefObj, public ModifiableBasic
+{
+    SVGEOM_DECLARE_SERIAL(ClipPlane)
+public:
+    /// The number of a plane that holds neither a slot nor an id.
+    static constexpr UINT kNoID = 0xFFFFFFFF;
+    /// The clip-plane id of slot 0; slot k is active under kFirstClipID + k.
+    static constexpr UINT kFirstClipID = 0x3000;
+    static constexpr int kSlotCount = 6;
+    /// Levels of `SetModified`: the owner's content, and its presentation as a whole.
+    static constexpr unsigned char kLevelContent = 2;
+    static constexpr unsigned char kLevelStructure = 3;
+
+    ClipPlane();
+    explicit ClipPlane(bool global);
+    /// The plane a·x + b·y + c·z + d = 0.
+    ClipPlane(double a, double b, double c, double d);
+    ClipPlane(const ClipPlane& other);
+    ClipPlane& operator=(const ClipPlane& other);
+    /// Stops sharing.
+    ~ClipPlane() override;
+    // TODO(OG::ClipPlane): the constructor from the legacy plane, its Copy, CopyTo and assignment.
+
+    /// Exported flags a host may set; the library only reads them in `GetClipPlaneID`.
+    static BYTE m_btEnabledSimulationFlags;
+    /// 0x3000 plus the index of the first clear flag of `m_btEnabledSimulationFlags`; 0x3000
+    /// when all eight are set.
+    static UINT GetClipPlaneID();
+    /// An upper bound of what `Serialize(CArchive&)` and the staged pass write together.
+    static std::size_t GetStorageSize();
+
+    /// The plane in effect: the shared plane when sharing, this plane otherwise.
+    ClipPlane& Val() { return m_pShared ? *m_pShared : *this; }
+    const ClipPlane& Val() const { return m_pShared ? *m_pShared : *this; }
+    /// The effective plane clips.
+    bool IsEnabled() const { return Val().m_bEnabled; }
+    bool IsShared() const { return m_pShared != nullptr; }
+    ClipPlane* GetShared() const { return m_pShared; }
+    bool IsGlobal() const { return m_bGlobal; }
+    bool PositiveSide() const { return m_bPositiveSide; }
+    bool IsActive() const { return m_nID != kNoID; }
+    bool IsValid() const { return Lineal::IsValid(); }
+    bool IsShown() const { return m_bShown; }
+    bool GetClipChildren() const { return m_bClipChildren; }
+    UINT GetID() const { return m_nID; }
+    /// The slot (0 to 5) that the number holds, or -1 for an id or none.
+    int GetSlot() const;
+    unsigned short GetActiveCount() const { return m_nActiveCount; }
+    /// Copies this plane's own geometry.
+    bool GetPlane(Plane& out) const;
+    void GetColor(GLColor& out) const { out = m_color; }
+    /// The owning section's frame, or null without owner.
+    const MFrame* GetOwnerFrame() const;
+    Elemt* GetOwner() const { return m_pOwner; }
+    /// The owner; no reference is held.
+    void AttachOwner(Elemt* owner) { m_pOwner = owner; }
+    /// Gives the plane its slot number directly, as its section does when building its planes.
+    void SetID(UINT id) { m_nID = id; }
+
+    /// Tells the owner of a change at `level`, then stamps the plane.
+    void SetModified(unsigned char level);
+    /// Takes the geometry; a real change reports level 2.
+    void SetPlane(const Lineal& plane);
+    void SelectSide(bool positive);
+    void Show(bool show);
+    /// Enables or disables; disabling a subtree plane that holds its slot disables the same slot
+    /// of every child section.
+    void SetEnabledFlag(bool enable);
+    /// Sets whether the plane clips the owner's subtree, handing the change to the child sections
+    /// while the plane holds its slot.
+    void SetClipChildren(bool clipChildren);
+    /// Takes the geometry from the frame's coordinates to global ones, and back; the identity or
+    /// a null frame changes nothing.
+    void ToGlobal(const MFrame* frame);
+    void ToLocal(const MFrame* frame);
+    /// Copies geometry, enabled, shown and clip-children flags and colour; reports level 2.
+    void Copy(const ClipPlane& src);
+    /// `Copy` between sections: the geometry passes through global coordinates when the two
+    /// owners' frames differ.
+    void CopyEx(ClipPlane& src);
+
+    /// Shares a global plane, making one on first use; answers it. Each sharer holds one reference.
+    ClipPlane* Share();
+    /// Takes the shared plane's data back and lets go of it.
+    void StopSharing();
+    /// Shares `shared` (taking a reference) in place of what this plane shared; null detaches and
+    /// lets go without taking the data back.
+    void AttachShared(ClipPlane* shared);
+    /// The plane's slot in its owner's six, or -1.
+    void UpdateID();
+    /// True when `handle` denotes a global plane that is alive.
+    static bool IsLiveGlobalPlane(const ClipPlane* handle);
+
+    /// Activates or deactivates the plane in an export, the section's frame given: a shared plane
+    /// enters the context once, with its first sharer, and leaves it with its last.
+    void Activate(bool on, MFrame* sectionFrame, ExportContext* context);
+    /// The plane's own step: enters it into the context's current slot in global coordinates, or
+    /// takes it out.
+    void Activate(bool on, ExportContext* context);
+    void Deactivate(UINT id, ExportContext* context);
+
+    /// Any message marks the owner at level 2.
+    bool OnNotify(MessageSv* message);
+
+    /// The object body: equation, number, enabled and shown flags. Reading keeps the geometry and
+    /// the enabled flag; the number becomes -1 and the plane is not shown.
+    void Serialize(CArchive& ar) override;
+    /// The section's staged blocks: sharing, side, line and clip-children flags up to stage 5, the
+    /// colour at stage 18.
+    void Serialize(PC& pc, CArchive& ar);
+
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    /// A global plane counts its own references; a plane with an owner counts its owner's; a plane
+    /// with neither counts nothing (2 and 1).
+    ULONG AddRef() override;
+    ULONG Release() override;
+
+    IAxis* GetAxisInterface() { return &m_xAxis; }
+    IClipPlane* GetClipPlaneInterface() { return &m_xClipPlane; }
+
+private:
+    class XAxis : public InterfacePart<ClipPlane, IAxis>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetLocation(double* x, double* y, double* z) override;
+        HRESULT SetLocation(double x, double y, double z) override;
+        HRESULT GetDirection(double* x, double* y, double* z) override;
+        HRESULT SetDirection(double x, double y, double z) override;
+    };
+    /// The plane's own point, not the shared plane's.
+    class XLocation : public InterfacePart<ClipPlane, ILocation>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetLocation(double* x, double* y, double* z) override;
+        HRESULT SetLocation(double x, double y, double z) override;
+    };
+    class XClipPlane : public InterfacePart<ClipPlane, IClipPlane>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT IsEnabled(VARIANT_BOOL* enabled) override;
+        HRESULT Enable(VARIANT_BOOL enable) override;
+        HRESULT GetPlane(IAxis** plane) override;
+        HRESULT Share(VARIANT_BOOL share) override;
+        HRESULT GetLinkedPlane(UINT_PTR* handle) override;
+        HRESULT UseShared(UINT_PTR handle) override;
+        HRESULT SelectSide(VARIANT_BOOL positive) override;
+        HRESULT SetClipChildren(VARIANT_BOOL clipChildren) override;
+        HRESULT GetClipChildren(VARIANT_BOOL* clipChildren) override;
+        HRESULT Show(VARIANT_BOOL show) override;
+        HRESULT GetShown(VARIANT_BOOL* shown) override;
+    };
+    class XNotifySV : public InterfacePart<ClipPlane, INotifySV>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        bool OnNotify(MessageSv* message) override;
+    };
+    friend class InterfacePart<ClipPlane, IAxis>;
+    friend class InterfacePart<ClipPlane, ILocation>;
+    friend class InterfacePart<ClipPlane, IClipPlane>;
+    friend class InterfacePart<ClipPlane, INotifySV>;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+
+    Section* GetOwnerSection() const;
+    /// Lets go of the shared plane's reference, taking it off the model's list when it was the last.
+    void ReleaseShared();
+    /// Takes a new global plane from this plane's data and shares it.
+    ClipPlane* MakeShared();
+    /// The same slot of every child section of the owner receives this plane's data.
+    template <typename Apply>
+    void ForEachChildPlane(Apply apply);
+    void ActivateShared(MFrame* sectionFrame, ExportContext* context);
+    void ReadStagedGeometry(PC& pc, CArchive& ar);
+    void WriteStagedBlocks(CArchive& ar);
+    void ReadStagedBlocks(PC& pc, CArchive& ar);
+
+    XAxis m_xAxis{this};
+    XLocation m_xLocation{this};
+    XClipPlane m_xClipPlane{this};
+    XNotifySV m_xNotifySV{this};
+
+    UINT m_nID = kNoID;
+    bool m_bEnabled = false;
+    bool m_bShown = false;
+    bool m_bClipChildren = true;
+    unsigned short m_nActiveCount = 0;
+    ClipPlane* m_pShared = nullptr;
+    bool m_bGlobal = false;
+    bool m_bPositiveSide = true;
+    Elemt* m_pOwner = nullptr;
+    GLColor m_color;
+};
+
+/// Reads a clip plane reference; an object of another class fails the archive.
+CArchive& operator>>(CArchive& ar, ClipPlane*& plane);
+
+} // namespace svgeom

@@ -1,0 +1,72 @@
+#pragma once
+/// Reflection in a plane. It reverses orientation: replicated triangles are turned over so that a
+/// solid keeps facing outward, and an export toggles its orientation flag for the mirror image.
+
+#include "svgeom/foundation/math/plane.h"
+#include "svgeom/sections/axis_interface.h"
+#include "svgeom/sections/symmetry.h"
+
+namespace svgeom {
+
+class MirrorSymmetry : public Symmetry
+{
+    SVGEOM_DECLARE_SERIAL(MirrorSymmetry)
+public:
+    MirrorSymmetry();
+    MirrorSymmetry(const MirrorSymmetry& other);
+    MirrorSymmetry& operator=(const MirrorSymmetry& other);
+
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    Lineal* GetLineal() override { return &m_plane; }
+    void Apply(MFrame& frame) override;
+    const char* GetName() const override { return "Mirror symmetry"; }
+    /// The identity, with the z axis reversed for instances past 0; the plane does not enter it.
+    void GetInstanceFrame(int instance, MFrame& frame) override;
+    ESymmType GetType() const override { return eSymmMirror; }
+    void GetType(char* name) const override;
+    /// Moves the plane; tells nobody.
+    void Translate(const SMat& v) override { m_plane.Translate(v); }
+    void TransformVect(SMat& v) override;
+    Symmetry* Replicate() const override;
+    void Move(SMat& point) override;
+
+    /// The plane contains the section's z direction.
+    bool IsMain() const;
+    const Plane& GetPlane() const { return m_plane; }
+    void SetPlane(const Plane& plane) { m_plane = plane; }
+
+    /// The base body, then the plane as a line (point, normal).
+    void Serialize(CArchive& ar) override;
+
+private:
+    class XAxis : public InterfacePart<MirrorSymmetry, IAxis>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetLocation(double* x, double* y, double* z) override;
+        HRESULT SetLocation(double x, double y, double z) override;
+        HRESULT GetDirection(double* x, double* y, double* z) override;
+        HRESULT SetDirection(double x, double y, double z) override;
+    };
+    class XLocation : public InterfacePart<MirrorSymmetry, ILocation>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetLocation(double* x, double* y, double* z) override;
+        HRESULT SetLocation(double x, double y, double z) override;
+    };
+    friend class InterfacePart<MirrorSymmetry, IAxis>;
+    friend class InterfacePart<MirrorSymmetry, ILocation>;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+
+    XLocation m_xLocation{this};
+    XAxis m_xAxis{this};
+
+    Plane m_plane;
+};
+
+} // namespace svgeom
