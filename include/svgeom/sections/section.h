@@ -1,0 +1,729 @@
+#pragma once
+/// `Section`, the base of every 3D object of a scene: an oriented scene item with a tree of child
+/// sections, attached scene items, colours and a material, the meshers' sampling parameters,
+/// symmetries, six clip planes, a stored box, an optional constraint, a scale, dynamic
+/// properties, and the interfaces through which hosts reach it.
+///
+/// A section holds one reference on each child, each item and its material, and releases them
+/// when it goes; its parent and model links are weak. Frames are stored in global coordinates,
+/// and a family (a section with its descendants) moves rigidly.
+
+#include "svgeom/core/class_registry_kinds.h"
+#include "svgeom/core/interface_array.h"
+#include "svgeom/foundation/base/notify.h"
+#include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/containers/strip_types.h"
+#include "svgeom/foundation/containers/z_ptr_array.h"
+#include "svgeom/foundation/geo2d/gl_color_set.h"
+#include "svgeom/foundation/math/sv_scale.h"
+#include "svgeom/foundation/platform/plist.h"
+#include "svgeom/foundation/platform/ptr_array.h"
+#include "svgeom/foundation/shapes/box_mod.h"
+#include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/sections/array2_interface.h"
+#include "svgeom/sections/scene_item_oriented.h"
+#include "svgeom/sections/section_interfaces.h"
+
+#include <array>
+#include <memory>
+
+namespace svgeom {
+
+class BoxEx;
+class ClipPlane;
+class Constraint;
+class ExportContext;
+class GeometryException;
+class GLColor;
+class Lineal;
+class MaterialBase;
+class Mesh;
+class Model;
+class Movement;
+class MSphere;
+class OW;
+class QC;
+class RangeR1;
+class Rectangle3D;
+class RM;
+class SectInfoEx;
+class SVPolygon;
+class Symmetries;
+class Symmetry;
+enum ESymmType : std::int32_t;
+
+/// The state flags that section types keep; the base keeps none.
+enum EFlagState : std::int32_t
+{
+    eFlagStateNone = 0,
+};
+
+class Section : public SceneItemOriented
+{
+    SVGEOM_DECLARE_SERIAL(Section)
+
+public:
+    /// The dynamic properties: 0 is the bounding-object set, the only one.
+    enum EDynamicProps : std::int32_t
+    {
+        eDynPropBoundingObjects = 0,
+    };
+    static constexpr int kDynamicPropCount = 1;
+
+    /// Questions of `Is`.
+    enum EIsQuestion : std::int32_t
+    {
+        eIsWithSymmetries = 0, ///< the symmetry list holds a symmetry
+        eIsEmpty = 1,          ///< `IsEmpty()`
+        eIsTextureFree = 2,    ///< asked of lofted sections
+    };
+
+    static constexpr int kClipPlaneCount = 6;
+    static constexpr double kDefaultMaxSimplexSize = 1.25;
+    static constexpr double kDefaultDetailSize = -1.0;
+    static constexpr std::int32_t kDefaultResolution = 7;
+    /// The regularity code of geometry that has none.
+    static constexpr char kRegularityNone = 'u';
+    /// The section's colour as the current section, and its own colour.
+    static constexpr float kCurrentColor[3] = {0.8f, 0.7f, 0.7f};
+    static constexpr float kOwnColor[3] = {0.7f, 0.7f, 0.7f};
+
+    using ItemArray = CTypedPtrArray<CObArray, SceneItem*>;
+    using SectionList = CTypedPtrList<CObList, Section*>;
+
+    // ---- Construction, class and identity ------------------------------------------------------
+    Section();
+    /// A section built from a legacy entity.
+    explicit Section(OG::Entity& legacy);
+    /// Releases the children, the items, the dynamic property and the material.
+    ~Section() override;
+
+    /// The section that converts a legacy entity, of the type its geometry asks for; null when
+    /// none can be made.
+    static Section* CreateSection(OG::Entity& legacy);
+    /// A new scene object of kind `type` with one reference, or null for kinds not made here.
+    static SceneItem* CreateItem(EObjectType type);
+    /// 1 to 7 and 9 to 15 give themselves, anything else 0.
+    static ESectType IntToSectType(int value);
+    static ESectType ObjectTypeToSectType(int type);
+    static EObjectType SectTypeToObjectType(ESectType kind);
+
+    const GeometryException* GetExeption() const { return m_pException.get(); }
+    /// Keeps the exception of a failed geometry build for the caller.
+    void SetException(std::unique_ptr<GeometryException> exception);
+    void ClearException();
+
+    /// The dynamic property `p`, created on first request; null for an index that names none.
+    SVObject* GetDynamicProperty(EDynamicProps p);
+    void ClearDynamicProperty(EDynamicProps p);
+
+    /// The kind of the section by class, else as another module answers; 0 when nobody knows.
+    ESectType GetSectType();
+
+    using SceneItemOriented::Copy;
+    using SceneItemOriented::CopyTo;
+    using SceneItemOriented::GetLocation;
+    using SceneItemOriented::Init;
+    using SceneItemOriented::PersistXML;
+    using SceneItemOriented::Serialize;
+    using SceneItemOriented::SetFrameFlag;
+    using SceneItemOriented::SetVisible;
+    using SceneItem::SetFlag;
+    using SceneItemOriented::Replicate;
+
+    // ---- Replaced slots of the bases ---------------------------------------------------------
+    /// The object record.
+    void Serialize(CArchive& ar) override;
+    /// "BeginFrameModification" and "EndFrameModification" of the frame wrapper; the rest as the
+    /// root object answers.
+    bool Execute(OpC& operation) override;
+    bool IsValidMemoryObject() const override;
+    /// The stored box or the own answer, and every child in place and valid.
+    bool IsValid() const override;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    OG::Entity* CloneOG() override;
+    /// Level 0 takes the clip planes' later stamps; then every item and child.
+    void UpdateTimeModified() override;
+    EObjectType GetTypeID() override;
+    /// Visibility, client id and clip planes, and the children's counterparts in `src`'s subtree.
+    void CopyDebugInfo(SceneItem* src) override;
+    /// The element "S".
+    void PersistXML(PCEx& pc) override;
+    /// The centre of the stored box in global coordinates, else the frame origin.
+    void GetLocation(SMat& point) override;
+    /// The section's blocks of the context's stage (`SerializeBase`).
+    void Serialize(PC& pc, CArchive& ar) override;
+    void OnModified(MMC* record) override;
+    /// After a load or merge (pass 1, attribute set 21): every child and item.
+    void Init(MMC& record) override;
+    void Export(ExportContext* context) override;
+    /// Leaves the parent section; the parent link is cleared.
+    void Detach() override;
+    void GetContext(ObjectContext& context) override;
+    bool IsEmpty() override { return true; }
+
+    // ---- The section's own virtual slots, in order -----------------------------------------------
+    /// Copies the attributes of `src`; with `deep` the material is copied, not shared.
+    virtual void Copy(Section* src, bool deep);
+    virtual void Copy(OG::ModelItem* legacy);
+    virtual void CopyTo(OG::Entity* legacy);
+    /// Module command records addressed to this library.
+    virtual bool Execute(QC& record);
+    virtual RangeR1 GetPrizmIntersectionRangeSlow(Rectangle3D& rect);
+    virtual void SwapSides() {}
+    virtual bool Is(EIsQuestion question);
+    /// Stamps `level` here and on the model; with `deep` also on every item and child.
+    virtual void SetModifiedForPresentation(EModsLevel level, bool deep);
+    /// The location of a point against the section; −1 here.
+    virtual int GetPointLocation(const SMat& point);
+    /// The type name into the caller's buffer; null writes nothing.
+    virtual void GetSectionType(char* name);
+    /// The material and, with the subtree code in the record's argument, every child.
+    virtual void Reset(MMC* record);
+    virtual void PersistXMLDerived(PCEx& /*pc*/) {}
+    virtual void PersistMaterialXML(PCEx& pc);
+    /// A new section of kind `kind` made from this one, left to the caller; this section when it
+    /// is of that kind already; null for kinds not made here.
+    virtual Section* SetType(ESectType kind, bool flag, DictionarySV* params);
+    virtual Section* Split() { return nullptr; }
+    /// The second initialisation step: `Init(false)` while neither step has run.
+    virtual void InitEx();
+    /// Makes the section current or not: its colour, selection and the exported sampling mirrors.
+    virtual void SetCurrent(bool on);
+    /// Shows or hides the section and, with `deep`, its subtree and items. `except` and its
+    /// subtree keep their visibility when `keepExcept` is set; otherwise only `except` does.
+    virtual void SetVisible(bool on, bool deep, Section* except, bool keepExcept);
+    /// Adds the symmetric instances to `box`, which holds the local box of the section type.
+    virtual bool GetLocDims(Box& box);
+    virtual int GetStateFlag(EFlagState /*flag*/) { return 0; }
+    virtual void SetStateFlag(EFlagState /*flag*/, int /*value*/) {}
+    /// The global box of the section, its descendants and its located items.
+    virtual void GetDimensions(Box& box);
+    virtual int InitDefaultGeometry() { return 1; }
+    /// Builds the section type's geometry; the base resets and registers itself on its children.
+    virtual bool Init(bool build);
+    virtual double GetWidth() { return -1.0; }
+    virtual double GetGlobLength() { return -1.0; }
+    virtual void Edit() {}
+    /// A new copy of the section with one reference; null when the type cannot copy.
+    virtual Section* Replicate(QC* /*record*/) { return nullptr; }
+    virtual Mesh* GetMesh() { return nullptr; }
+    virtual Mesh* GetMesh2(bool /*create*/) { return nullptr; }
+    virtual void RotateGeometry(const Lineal& /*axis*/, double /*angle*/, bool /*notify*/) {}
+    /// The archive stage in which a model creates the section: 0 here.
+    virtual ESchema2 GetPersistRound() { return static_cast<ESchema2>(0); }
+    /// Merges the section's own geometry into `mesh`; nothing here.
+    virtual void MergeMeshPrimary(Mesh& /*mesh*/, RM& /*render*/) {}
+    virtual std::size_t GetStorageSizeUpperEstim();
+    /// Executes a modification command; false here.
+    virtual bool ExecuteCommand(MMC* /*record*/) { return false; }
+    virtual bool UpdateModifiedPersist();
+    /// Gives the view object to the material and every child.
+    virtual void AttachView(SVObject* view);
+    /// "ItemArray", "Items" and "BoundingBox".
+    virtual HRESULT GetProperty(const char* name, IUnknown** out);
+    virtual int GetPropertyCount() { return 0; }
+    virtual void SetFrame(const MFrame& frame);
+    virtual void DrawFinal(void* dc, RM* render);
+    /// Builds the geometry from creation parameters; false here.
+    virtual bool InitGeometry(SectInfoEx* /*info*/) { return false; }
+    virtual void InitTopolgy(int /*kind*/) {}
+    virtual bool CreateGeometry(int /*kind*/, bool /*flag*/, bool* /*done*/) { return false; }
+    /// Updates every child; false at the first that fails.
+    virtual bool Update();
+    /// With `on`, the section's sampling parameters become the active global state.
+    virtual void UpdateGlobalState(bool on);
+
+    // ---- Tree --------------------------------------------------------------------------------
+    /// Adopts the caller's reference on `child`; refuses null, itself, a child already present and
+    /// an ancestor.
+    bool AddChild(Section* child, int index = -1);
+    /// The child's index before removal, or −1; nothing is released or told.
+    int RemoveChild(Section* child);
+    /// Releases every child, from the last; with `deep` each child's subtree first.
+    void RemoveChildren(bool deep);
+    /// Removes, without releasing, the children that answer the query with 1.
+    void RemoveChildren(ObjectContext& context);
+    /// Removes `client` from the query clients of the section and its subtree.
+    void RemoveQueryClient(IQueryClient* client);
+    int FindChild(const Section* child) const;
+    /// The child at `index` modulo the slot count; null without slots. `index` must not be negative.
+    Section* GetChild(int index) const;
+    int GetChildCount(bool deep) const;
+    Section* FindSection(const CString& name);
+    /// The section of this subtree that stands for `other` of another tree, by hash or name token.
+    Section* FindChildInstance(Section* other);
+    /// Appends this section's family (`own` false) or subtree (`own` true); the number appended.
+    int ListSections(SectionList& list, bool own);
+    void AddToFlat(CPtrArray* array);
+    /// A new parent notifies the model.
+    void SetParent(Section* parent);
+    bool IsDescendant(const Section* section) const;
+    bool IsDescendantOf(const Section* section) const;
+    Section* GetFamilyHead();
+    /// The path of indices from the top-level section down to this one.
+    bool GetTreeIndexList(CArray<int>& path);
+    bool SwapSections(int index);
+    void ShowChildren(bool show);
+    /// The model on the whole subtree.
+    void AttachModel(BaseModel* model);
+    /// Removes `item` from the children or the items; nothing is released.
+    void Detach(SceneItem* item);
+    /// Takes the section out of its tree or model; the section that takes its place for the caller.
+    Section* Delete(bool release);
+    Section* ReleaseEx(bool release) { return Delete(release); }
+    /// The child slots (their size is the slot count).
+    const CZPtrArray<Section>& GetChildren() const { return m_arrChildren; }
+
+    // ---- Items ---------------------------------------------------------------------------------
+    /// A section becomes a child; another item is appended, adopting the caller's reference.
+    void AddItem(SceneItem* item);
+    /// Removes `item` from the children or the items; nothing is released or told.
+    void RemoveItem(SceneItem* item);
+    /// The index of `item` in the combined space of children and items, or −1.
+    int FindItem(SceneItem* item, bool deep);
+    SceneItem* GetItem(int index);
+    int GetItemCount() const;
+    void AddItemsToFlat(CPtrArray* array);
+    const ItemArray& GetItems() const { return m_arrItems; }
+
+    // ---- Lifecycle and update ----------------------------------------------------------------------
+    /// Initialises the subtree, each section under its own sampling parameters; the caller's
+    /// global state is unchanged afterwards.
+    void InitEx(bool build);
+    bool IsInitExOK() const { return m_bInitExDone; }
+    bool IsInitDone() const { return m_bInitDone; }
+    /// Clears both initialisation flags and empties the stored box.
+    void Reset();
+    /// Makes `current` current in this subtree and every other section not.
+    void SetCurrent(Section* current);
+    void SetCurrentPush();
+    void SetGlobalCurrent(bool on, bool push);
+    void SetModifiedEx();
+    void SetFlag(int flag, bool on, bool deep);
+    void SetVisible(bool on, bool deep) { SetVisible(on, deep, nullptr, false); }
+    void SetUserData(unsigned long value) { m_nUserData = static_cast<std::int32_t>(value); }
+    void CopyAttributes(SceneItem* src, DictionarySV* options);
+    /// Adds `src`'s children here; with `move` they leave `src`.
+    void CopyChildren(Section* src, bool move);
+    /// A copy, with `deep` of the whole subtree.
+    Section* ReplicateEx(bool deep);
+    void Dump(bool mark, bool arg);
+    void Dp() { Dump(false, true); }
+
+    // ---- Commands and context --------------------------------------------------------------------
+    /// The setter counterpart of a context query, with `m_bRecurse` over the subtree.
+    void Set(ObjectContext& context);
+
+    // ---- Dimensions and bounding volumes -------------------------------------------------------------
+    bool GetLocDimsEnd(Box& box);
+    void StoreDims(const Box& box);
+    void GetStoredDims(Box& box) const;
+    void GetDims(Box& box);
+    void GetDimsEx(Box& box);
+    void GetBoundingBox(Box& box, bool local);
+    void UpdateBoundingBox();
+    void UpdateMeshBBox(bool local);
+    void GetBoundingSphere(MSphere& sphere, bool global);
+    void GetOrientedBoundingBox(BoxEx& box);
+    double GetSize();
+    RangeR1 GetPrizmIntersectionRange(Rectangle3D& rect, double ratio);
+    bool IsIntersectionEstim(OW& object);
+    BYTE GetManifoldDimension();
+    void GetSilhouetteBasic(const MFrame& eye, double tolerance, SVPolygon& polygon);
+
+    // ---- Frames and movement ---------------------------------------------------------------------
+    void SetFrameCore(const MFrame& frame);
+    /// Composes the section's placement relative to its parent onto `frame`.
+    void SetCurrentFrame(MFrame& frame);
+    EModsResult Move(Movement& movement);
+    /// `Move` on the family head.
+    void MoveFrame(Movement& movement);
+    void Rotate(const Lineal& axis, double angle, bool family, bool children, bool notify);
+    void SaveChildrenFrames();
+    void UpdateChildrenFrames();
+    void MakeFamilyFramesLocal(bool local);
+    void SetFrameFlag(bool on, bool self, bool children);
+    void SetFrameFlag(bool on, bool skip);
+
+    // ---- Appearance, resolution and clip planes ------------------------------------------------------
+    void SetColor(float r, float g, float b, float a);
+    void SetColor(const GLColor& color);
+    void SetMaterialColor(float r, float g, float b, float a);
+    void SetTransparent(bool transparent);
+    bool IsTransparent() const { return m_bTransparent; }
+    GLColorSet& GetColorSet() { return m_colors; }
+    MaterialBase* GetMaterial() const { return m_pMaterial; }
+    double GetResolution() const { return m_dMaxSimplexSize; }
+    double GetDetailSize() const { return m_dDetailSize; }
+    std::int32_t GetSimplPDim() const { return m_nResolution; }
+    char GetRegularity() const { return m_chRegularity; }
+    void SetRegularityCode(char code) { m_chRegularity = code; }
+    bool SetResolution(int resolution);
+    bool SetResolutionEx(int resolution, bool update);
+    void UpdateGeomResolution();
+    /// Plane 0; the six planes follow in slot order.
+    ClipPlane* GetClipArray() { return m_clipPlanes.get(); }
+    const ClipPlane* GetClipArray() const { return m_clipPlanes.get(); }
+    void SetClipPlane(int index, const ClipPlane& plane);
+    int FindClipPlane(const ClipPlane* plane) const;
+    int GetEnabledClipPlaneCount() const;
+    void UpdateClipPlaneArray();
+    Symmetries& GetSymmetries() { return *m_symmetries; }
+    const Symmetries& GetSymmetries() const { return *m_symmetries; }
+    ESymmType GetMainSymm(Symmetry** symmetry);
+    int GetMainAxiSymmRepeat();
+    SVScale& GetScale() { return m_scale; }
+    Constraint* GetConstraint() const { return m_pConstraint; }
+
+    // ---- Export, drawing and mesh merging -----------------------------------------------------------
+    void ExportPrimaryBase(ExportContext* context);
+    void ExportPrimary(ExportContext* context);
+    void DrawInitial(void* dc, RM* render);
+    void DrawChildren(void* dc, RM* render);
+    void EnableClipPlanes(bool enable, bool clipChildren, ExportContext* context);
+    void MergeMesh(Mesh& mesh, RM& render);
+    void MergeMesh(Mesh& mesh, int children);
+    void ToGlobalMesh(bool toGlobal);
+
+    // ---- Persistence -------------------------------------------------------------------------------
+    void SerializeBase(PC& pc, CArchive& ar);
+    void SerializeChildren(PC& pc, CArchive& ar);
+    void SerializeSchema2_30_05_2005(CArchive& ar, PC* outer);
+    int GetSerializableChildCount(ESchema2 stage) const;
+    bool IsSerializableBranch(ESchema2 stage);
+    void UpdatePostLoad();
+    /// The section's own flag or any child's.
+    bool IsModifiedPersist() const;
+    /// With true the stored box is emptied; with false the whole subtree is cleared.
+    void SetModifiedPersist(bool on);
+
+protected:
+    /// The initial values of the fields.
+    void Construct();
+    /// Asks the graphics module for a material; null when it has none to give.
+    static MaterialBase* RequestMaterial();
+    /// Tells the model, when there is one, that its structure changed.
+    void NotifyModelStructure();
+    /// The model as a `Model`, or null.
+    Model* GetSceneModel() const;
+
+private:
+    /// Puts a child read in a late stage back at its stored position.
+    void InsertChildLoading(Section* child, int index);
+
+    // ---- Nested interface parts -------------------------------------------------------------------
+    class X3DObject : public InterfacePart<Section, I3DObject>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetOrigin(double* x, double* y, double* z) override;
+        HRESULT SetOrigin(double x, double y, double z) override;
+        HRESULT GetAxis(int axis, double* x, double* y, double* z) override;
+        HRESULT Translate(double dx, double dy, double dz) override;
+        HRESULT Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
+    };
+    class XFrame : public InterfacePart<Section, IFrame>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetOrigin(double* x, double* y, double* z) override;
+        HRESULT SetOrigin(double x, double y, double z) override;
+        HRESULT GetAxis(int axis, double* x, double* y, double* z) override;
+        HRESULT Translate(double dx, double dy, double dz) override;
+        HRESULT Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
+        HRESULT RotateLocalAxis(double angle, int axis) override;
+        HRESULT SetAxes(int a, const double* da, int b, const double* db, LONG flag) override;
+        HRESULT Reset() override;
+        HRESULT ResetOrientation() override;
+    };
+    class XFrame2 : public InterfacePart<Section, IFrame2>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT Translate(double dx, double dy, double dz) override;
+        HRESULT Rotate(double angle, double ax, double ay, double az) override;
+        HRESULT RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
+        HRESULT Copy(IFrame* other) override;
+        HRESULT ShareFrame(LONG a, LONG b, LONG c) override;
+    };
+    class XMaterial : public InterfacePart<Section, IMaterial>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetColor(int kind, float* r, float* g, float* b) override;
+        HRESULT SetColor(int kind, float r, float g, float b) override;
+        HRESULT GetAlpha(int kind, float* alpha) override;
+        HRESULT SetAlpha(int kind, float alpha) override;
+        HRESULT GetShininess(float* shininess) override;
+        HRESULT SetShininess(float shininess) override;
+    };
+    class XClipArray : public InterfacePart<Section, IClipArray>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT IsEnabled(int index, VARIANT_BOOL* enabled) override;
+        HRESULT Enable(int index, VARIANT_BOOL on) override;
+        HRESULT GetClipPlane(int index, IClipPlane** plane) override;
+    };
+    class XArray : public InterfacePart<Section, IArray>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetCount(int* count) override;
+        HRESULT GetAt(int index, IUnknown** item) override;
+        HRESULT InsertAt(int index, IUnknown* item) override;
+        HRESULT RemoveAt(int index) override;
+        HRESULT Add(IUnknown* item) override;
+        HRESULT Find(IUnknown* item, int* index) override;
+        HRESULT RemoveAll() override;
+
+    private:
+        HRESULT RemoveAtLocked(int index);
+    };
+    /// The items as `IArray2`; `GetAt` hands out their `IText`.
+    class XArrItems : public InterfacePart<Section, IArray2>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetCount(int* count) override;
+        HRESULT GetAt(int index, VARIANT* value) override;
+        HRESULT InsertAt(int index, VARIANT* value) override;
+        HRESULT RemoveAt(int index) override;
+        HRESULT Add(VARIANT* value) override;
+        HRESULT Find(VARIANT* value, int* index) override;
+        HRESULT InsertNew(int type, int index) override;
+        HRESULT SetCount(int count) override;
+        HRESULT SetAt(int index, VARIANT* value) override;
+        HRESULT RemoveAll() override;
+
+    protected:
+        /// The item that a value stands for, or the status that refuses it.
+        HRESULT ItemFromValue(const VARIANT* value, SceneItem** item) const;
+        /// The item at `index`, with its interface `iid`, into `value`.
+        HRESULT GetAtAs(int index, VARIANT* value, REFIID iid);
+    };
+    /// The items as `IArray2`; `GetAt` hands out their `IItem`.
+    class XItems : public XArrItems
+    {
+    public:
+        using XArrItems::XArrItems;
+        HRESULT GetAt(int index, VARIANT* value) override;
+        HRESULT RemoveAll() override;
+    };
+    class XSectInverse : public InterfacePart<Section, ISectInverse>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetSection(void** section) override;
+    };
+    class XPropertyArray : public InterfacePart<Section, IPropertyArrayStd>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetCount(LONG* count) override;
+        HRESULT GetProperty(const char* name, IUnknown** value) override;
+        HRESULT GetName(LONG index, char* name) override;
+        HRESULT SetProperty(const char* name, IUnknown* value) override;
+    };
+    class XPropertyArrayNet : public InterfacePart<Section, IPropertyArrayNet>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetCount(LONG* count) override;
+        HRESULT GetProperty(const char* name, IUnknown** value) override;
+        HRESULT GetName(LONG index, BSTR* name) override;
+        HRESULT SetProperty(const char* name, IUnknown* value) override;
+    };
+    class XQueryClient : public InterfacePart<Section, IQueryClient>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT OnAfterQuery(REFIID iid, void** out, HRESULT status) override;
+        HRESULT OnDelete(SceneItem* object, IQueryClient* sender) override;
+    };
+    class XSection : public InterfacePart<Section, ISectionStd>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetSectionType(char* name) override;
+        HRESULT GetName(char* name) override;
+        HRESULT SetName(const char* name) override;
+        HRESULT GetGeomResolution(LONG* resolution) override;
+        HRESULT SetGeomResolution(LONG resolution) override;
+        HRESULT GetChildCount(LONG* count) override;
+        HRESULT GetChild(LONG index, IUnknown** child) override;
+        HRESULT GetVisibleFlag(VARIANT_BOOL* visible) override;
+        HRESULT SetVisible(VARIANT_BOOL visible) override;
+        HRESULT GetParent(IUnknown** parent) override;
+        HRESULT GetItemCount(LONG* count) override;
+        HRESULT GetItem(LONG index, IUnknown** item) override;
+    };
+    class XSectionNet : public InterfacePart<Section, ISectionNet>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetSectionType(BSTR* name) override;
+        HRESULT GetName(BSTR* name) override;
+        HRESULT SetName(const char* name) override;
+        HRESULT GetGeomResolution(LONG* resolution) override;
+        HRESULT SetGeomResolution(LONG resolution) override;
+        HRESULT GetChildCount(LONG* count) override;
+        HRESULT GetChild(LONG index, IUnknown** child) override;
+        HRESULT GetVisibleFlag(VARIANT_BOOL* visible) override;
+        HRESULT SetVisible(VARIANT_BOOL visible) override;
+        HRESULT GetParent(IUnknown** parent) override;
+        HRESULT GetItemCount(LONG* count) override;
+        HRESULT GetItem(LONG index, IUnknown** item) override;
+
+    private:
+        XSection& Std() const { return m_pOwner->m_xSection; }
+    };
+    class XSection2 : public InterfacePart<Section, ISection2>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetFrameFlag(VARIANT_BOOL* on) override;
+        HRESULT SetFrameFlag(VARIANT_BOOL on) override;
+        HRESULT Show(VARIANT_BOOL visible, VARIANT_BOOL deep, VARIANT_BOOL keepSelf) override;
+        HRESULT SetColor(float r, float g, float b) override;
+        HRESULT Detach() override;
+        HRESULT RemoveAll() override;
+        HRESULT RemoveChild(IUnknown* item) override;
+        HRESULT Relocate(IFrame* frame) override;
+        HRESULT RunCommand(LONG arg, IUnknown* object, VARIANT_BOOL* done) override;
+    };
+    class XEntity_OG : public InterfacePart<Section, IEntity_OG>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetEntityType(BSTR* type) override;
+        HRESULT GetName(BSTR* name) override;
+        HRESULT SetName(const char* name) override;
+        HRESULT GetChildCount(int* count) override;
+        HRESULT GetChild(int index, void** child) override;
+        HRESULT AddNewItem(EObjectType type, void** item) override;
+        HRESULT FindChild(IUnknown* object, short deep, int* index) override;
+        HRESULT IsVisible(short* visible) override;
+        HRESULT SetVisible(short on) override;
+        HRESULT Show(short visible, short deep, short keepSelf) override;
+        HRESULT IsFrameVisible(short* visible) override;
+        HRESULT SetFrameFlag(short on) override;
+        HRESULT SetColor(float r, float g, float b) override;
+        HRESULT Detach() override;
+        HRESULT RemoveAll() override;
+        HRESULT RemoveChild(IUnknown* object) override;
+    };
+    class XMetrics : public InterfacePart<Section, IMetrics>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT Distance(IUnknown* other, LONG param, LONG* result, double* distance) override;
+        HRESULT GetDimensions(double* lower, double* upper) override;
+        HRESULT GetPointLocation(double* point, LONG* location) override;
+        HRESULT IsClose(IUnknown* other, double tolerance, LONG param, VARIANT_BOOL* close) override;
+    };
+    class XMetrics2 : public InterfacePart<Section, IMetrics2>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetLocalDimensions(SVBox* clip, SVBox* result) override;
+        HRESULT Distance(IUnknown* other, double* nearestHere, double* nearestThere, double* distance) override;
+        HRESULT DistanceToPoint(double* point, double* nearest, double* distance) override;
+    };
+    class XObject_SV : public InterfacePart<Section, IObject_SV>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT IsEqual(IUnknown* other, VARIANT_BOOL* equal) override;
+        HRESULT GetHandle(DWORD_PTR* handle) override;
+        HRESULT Copy(IUnknown* src) override;
+        HRESULT Replicate(IUnknown** copy) override;
+        HRESULT Construct(EObjectType type, IUnknown** result) override;
+        HRESULT Execute(const char* command, IUnknown* properties, VARIANT_BOOL* done) override;
+    };
+    class XSVStack : public InterfacePart<Section, ISVStack>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT Push(LONG what) override;
+        HRESULT Pop(LONG what) override;
+    };
+    /// The section as a notification sink. Its reference counting leaves the section alone.
+    class XNotify : public InterfacePart<Section, INotify>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        ULONG AddRef() override { return 1; }
+        ULONG Release() override { return 1; }
+        HRESULT Notify(MMC* info) override;
+    };
+
+public:
+    X3DObject m_x3DObject{this};
+    XFrame m_xFrame{this};
+    XFrame2 m_xFrame2{this};
+    XMaterial m_xMaterial{this};
+    XClipArray m_xClipArray{this};
+    XArray m_xArray{this};
+    XArrItems m_xArrItems{this};
+    XItems m_xItems{this};
+    XSectInverse m_xSectInverse{this};
+    XPropertyArray m_xPropertyArray{this};
+    XPropertyArrayNet m_xPropertyArrayNet{this};
+    XQueryClient m_xQueryClient{this};
+    XSection m_xSection{this};
+    XSectionNet m_xSectionNet{this};
+    XSection2 m_xSection2{this};
+    XEntity_OG m_xEntity_OG{this};
+    XMetrics m_xMetrics{this};
+    XMetrics2 m_xMetrics2{this};
+    XObject_SV m_xObject_SV{this};
+    XSVStack m_xSVStack{this};
+    XNotify m_xNotify{this};
+
+protected:
+    /// Hands out one of the section's parts, adding a reference to the section.
+    HRESULT HandOut(IUnknown* part, void** out);
+
+    Constraint* m_pConstraint = nullptr;
+    BoxMod m_boxStored;
+    std::unique_ptr<GeometryException> m_pException;
+    double m_dMaxSimplexSize = kDefaultMaxSimplexSize;
+    double m_dDetailSize = kDefaultDetailSize;
+    std::int32_t m_nResolution = kDefaultResolution;
+    bool m_bTransparent = false;
+    char m_chRegularity = kRegularityNone;
+    GLColorSet m_colors;
+    MaterialBase* m_pMaterial = nullptr;
+    std::unique_ptr<Symmetries> m_symmetries;
+    bool m_bInitExDone = false;
+    bool m_bInitDone = false;
+    CZPtrArray<Section> m_arrChildren;
+    ItemArray m_arrItems;
+    /// The six inline planes, contiguous in slot order.
+    std::unique_ptr<ClipPlane[]> m_clipPlanes;
+    SVScale m_scale;
+    std::unique_ptr<std::array<std::unique_ptr<SVObject>, kDynamicPropCount>> m_pDynamicProps;
+    bool m_bSectAux1 = true;
+    bool m_bSectAux2 = false;
+    bool m_bSectAux3 = false;
+    IUnknown* m_pArrayOwner = nullptr;
+};
+
+/// Reads an object reference that must be a `Section` or derived; a null record gives null.
+CArchive& operator>>(CArchive& ar, Section*& section);
+
+} // namespace svgeom
