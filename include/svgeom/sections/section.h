@@ -120,16 +120,16 @@ public:
     /// The kind of the section by class, else as another module answers; 0 when nobody knows.
     ESectType GetSectType();
 
+    using SceneItem::SetFlag;
     using SceneItemOriented::Copy;
     using SceneItemOriented::CopyTo;
     using SceneItemOriented::GetLocation;
     using SceneItemOriented::Init;
     using SceneItemOriented::PersistXML;
+    using SceneItemOriented::Replicate;
     using SceneItemOriented::Serialize;
     using SceneItemOriented::SetFrameFlag;
     using SceneItemOriented::SetVisible;
-    using SceneItem::SetFlag;
-    using SceneItemOriented::Replicate;
 
     // ---- Replaced slots of the bases ---------------------------------------------------------
     /// The object record.
