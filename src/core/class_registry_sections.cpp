@@ -1,4 +1,5 @@
 #include "svgeom/core/class_registry.h"
+#include "svgeom/core/section_info.h"
 
 namespace svgeom {
 
@@ -31,13 +32,13 @@ SectionInfo* ClassRegistry::RegisterSection(const CString& className, int axialK
                                             bool hasEdge)
 {
     CObject* existing = nullptr;
-    if (className.empty() || m_mapSections.Lookup(className, existing) || !GetInfo(className)) {
+    const ClassInfo* info = className.empty() ? nullptr : GetInfo(className);
+    if (!info || m_mapSections.Lookup(className, existing)) {
         return nullptr;
     }
-    // TODO(SectionInfo): create SectionInfo(short name of the class record, axialKnots, closed,
-    // lineCount, hasEdge), list it in m_mapSections under className and answer it.
-    static_cast<void>(axialKnots), static_cast<void>(closed), static_cast<void>(lineCount), static_cast<void>(hasEdge);
-    return nullptr;
+    auto* record = new SectionInfo(info->GetShortName(), axialKnots, closed, lineCount, hasEdge);
+    m_mapSections.SetAt(className, record);
+    return record;
 }
 
 SectionInfo* ClassRegistry::GetSectionInfo(const char* className) const
@@ -46,15 +47,15 @@ SectionInfo* ClassRegistry::GetSectionInfo(const char* className) const
     if (!className || !m_mapSections.Lookup(className, value)) {
         return nullptr;
     }
-    // TODO(SectionInfo): answer the record listed (a SectionInfo cast from the stored CObject).
-    return nullptr;
+    return dynamic_cast<SectionInfo*>(value);
 }
 
 bool ClassRegistry::GetSectionInfo(const CString& className, SectionInfo& out) const
 {
-    SectionInfo* record = GetSectionInfo(className.c_str());
-    // TODO(SectionInfo): copy the record into `out` with SectionInfo::Copy.
-    static_cast<void>(out);
+    const SectionInfo* record = GetSectionInfo(className.c_str());
+    if (record) {
+        out.Copy(*record);
+    }
     return record != nullptr;
 }
 
@@ -72,9 +73,8 @@ SectionInfo* ClassRegistry::FindSection(const char* shortName) const
 
 bool ClassRegistry::HasAxiBase(const CString& className) const
 {
-    // TODO(SectionInfo): answer HasAxiBase() of the class's section record, false without one.
-    static_cast<void>(className);
-    return false;
+    const SectionInfo* record = GetSectionInfo(className.c_str());
+    return record && record->HasAxiBase();
 }
 
 } // namespace svgeom

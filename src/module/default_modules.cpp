@@ -1,12 +1,14 @@
 #include "svgeom/module/default_modules.h"
 
+#include "svgeom/module/default_graphics_module.h"
+
 namespace svgeom {
 
 void RegisterDefaultModules()
 {
     // Each default module registers with `DynaModule::ERegistration::KeepExisting`, so that a host
     // module under the same id keeps answering.
-    // TODO(MaterialBase): default graphics module: a plain material and a plain texture.
+    RegisterDefaultGraphicsModule();
     // TODO(MeshGeomBase): default geometry-extension module: normals by crease angle, the topology
     // layer of a mesh with its connectivity query.
     // TODO(PersistManager): default data-exchange module: a temporary model path, native load and save,

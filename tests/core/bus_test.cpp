@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace svgeom {
@@ -71,8 +72,36 @@ TEST(Bus, RegisteredModuleReceivesItsRecords)
     EXPECT_EQ(request.m_pResult, &extension.m_mark);
 }
 
+/// Takes the library's default modules off the bus while it lives, as a host without them sees it.
+class BusWithoutModules
+{
+public:
+    explicit BusWithoutModules(std::initializer_list<const GUID*> ids)
+    {
+        for (const GUID* id : ids) {
+            if (DynaModule* module = DynaModule::Find(*id)) {
+                module->Unregister();
+                m_taken.push_back(module);
+            }
+        }
+    }
+    ~BusWithoutModules()
+    {
+        for (DynaModule* module : m_taken) {
+            module->Register(DynaModule::ERegistration::KeepExisting);
+        }
+    }
+    BusWithoutModules(const BusWithoutModules&) = delete;
+    BusWithoutModules& operator=(const BusWithoutModules&) = delete;
+
+private:
+    std::vector<DynaModule*> m_taken;
+};
+
 TEST(Bus, WithoutModulesRequestsComeBackUnanswered)
 {
+    const BusWithoutModules bare{&DMID_GEOMEX, &DMID_GRAPHICS, &DMID_DATAEXC,
+                                 &DMID_VIEWSV, &DMID_SV_OCC,   &DMID_MESHLIB};
     for (const GUID* id : {&DMID_GEOMEX, &DMID_GRAPHICS, &DMID_DATAEXC, &DMID_VIEWSV, &DMID_SV_OCC, &DMID_MESHLIB}) {
         QC record(id);
         record.m_eKind = eQcQuery;

@@ -4,18 +4,12 @@
 
 #include "svgeom/axial/axial_schema.h"
 #include "svgeom/core/class_registry_constructor.h"
+#include "svgeom/core/line_elem_type.h"
 #include "svgeom/foundation/containers/strip_types.h"
 
 #include <cstdint>
 
 namespace svgeom {
-
-/// The kind of an axial piece or profile edge.
-enum ELineElemType : std::int32_t
-{
-    eLineElemLine = 0, ///< a straight piece (`CAxiLine`)
-    eLineElemArc = 1,  ///< a circular piece (`CAxiArc`)
-};
 
 /// Positions, values, angles and knots closer than this are the same.
 inline constexpr double kAxialTolerance = 1e-10;

@@ -91,5 +91,13 @@ consteval GUID MakeGuid(const char (&text)[37])
 using CString = std::string;
 template <typename T>
 using CArray = std::vector<T>;
+using CStringArray = std::vector<CString>;
+
+/// A colour packed as 0x00BBGGRR.
+using COLORREF = DWORD;
+constexpr COLORREF MakeColorRef(BYTE r, BYTE g, BYTE b)
+{
+    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
+}
 
 } // namespace svgeom

@@ -1,0 +1,77 @@
+#pragma once
+/// The texture reference that a material, a profile element, a cell strip or a surface holds: an
+/// image file name, whether the texture is applied, its blend mode and whether its image is loaded.
+/// Real textures are objects of the graphics module, which override the empty operations; a texture
+/// is reference counted and starts with its creator's reference.
+
+#include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/foundation/containers/ptr_list_base2.h"
+#include "svgeom/foundation/platform/types.h"
+
+namespace svgeom {
+
+class CArchive;
+class OpC;
+class PCExBase;
+
+class TextureBase : public RefObj
+{
+    SVGEOM_DECLARE_DYNCREATE(TextureBase)
+public:
+    TextureBase();
+    explicit TextureBase(SVObject* view);
+    ~TextureBase() override = default;
+
+    /// The defaults, and the creator's reference.
+    void Construct();
+
+    // TODO(OG::TextureBase): the constructor from a legacy texture, `Copy`, `CopyTo` and the two
+    // `CloneOG` forms take and give the enabled flag and the blend mode of the legacy texture.
+
+    virtual bool SaveImage(CString& /*path*/) { return false; }
+    virtual void End() {}
+    virtual void Begin() {}
+    /// The texture's own element; the graphics module's textures write and read "Txr".
+    virtual void PersistXML(PCExBase& /*pc*/) {}
+    virtual int GetStorageSize() const { return 0; }
+
+    /// Writing: the texture's own XML when there is one. Reading: a texture of the module is made
+    /// when the current element holds a "Txr" child and `texture` is null, then it reads itself.
+    static void PersistXML(PCExBase& pc, TextureBase*& texture);
+
+    /// Marks the owner changed first when the value changes.
+    void Enable(bool enabled);
+    void SetBlendMode(bool blend);
+    bool IsEnabled() const { return m_bEnabled; }
+    bool GetBlendMode() const { return m_bBlendMode; }
+    void SetFileName(const CString& name) { m_strFileName = name; }
+    const CString& GetFileName() const { return m_strFileName; }
+    bool IsInitOK() const { return m_bImageLoaded; }
+    /// Answers whether the image was loaded, and forgets it.
+    bool Reset();
+    /// Set by the graphics module when the image is loaded.
+    void SetImageLoaded(bool loaded) { m_bImageLoaded = loaded; }
+
+    void AttachOwner(SVObject* owner) { m_pOwner = owner; }
+    SVObject* GetOwner() const { return m_pOwner; }
+    void AttachView(SVObject* view) { m_pView = view; }
+    SVObject* GetView() const { return m_pView; }
+    /// Marks the owning material changed for presentation; what the owner raises is swallowed.
+    void SetModified();
+
+    /// Replaces `n` by the power of two nearest to it on a logarithmic scale; true when it changed.
+    static bool MakePower2(int& n);
+    /// Lists the texture once: a texture already listed takes one more reference, a new one is
+    /// appended without one.
+    void UpdateRefs(TWPtrListBase2<TextureBase>& list);
+
+private:
+    bool m_bImageLoaded = false;
+    bool m_bEnabled = false;
+    bool m_bBlendMode = true;
+    SVObject* m_pView = nullptr;
+    CString m_strFileName;
+    SVObject* m_pOwner = nullptr;
+};
+
+} // namespace svgeom

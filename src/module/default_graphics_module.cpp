@@ -1,0 +1,40 @@
+#include "svgeom/module/default_graphics_module.h"
+
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/texture_base.h"
+
+namespace svgeom {
+
+DefaultGraphicsModule::DefaultGraphicsModule() : DynaModule(DMID_GRAPHICS) {}
+
+bool DefaultGraphicsModule::Execute(QC& record)
+{
+    if (record.m_pModuleID && *record.m_pModuleID != DMID_GRAPHICS) {
+        return DynaModule::Execute(record);
+    }
+    if (record.m_eKind != eQcCreateObject) {
+        return false;
+    }
+    // TODO(OG::MaterialBase): a request that carries a legacy material or texture makes the new one
+    // from it.
+    switch (record.m_eObjectType) {
+    case QC::eQcObjMaterial:
+        record.m_pResult = new MaterialBase();
+        return true;
+    case QC::eQcObjTexture:
+        record.m_pResult = new TextureBase();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RegisterDefaultGraphicsModule()
+{
+    static DefaultGraphicsModule module;
+    module.Register(DynaModule::ERegistration::KeepExisting);
+}
+
+} // namespace svgeom
