@@ -1,10 +1,11 @@
 #pragma once
 /// The interfaces of scene items: `IItem` and its legacy twin `IItem_OG`, the located item's
-/// `ILocation` and `ILocationEx`, the oriented item's `IFrameEx`, and `IQueryClient`, through which
+/// `ILocationEx` (beside `ILocation`), the oriented item's `IFrameEx`, and `IQueryClient`, through which
 /// an owner hears that an item it listed is finally released. Booleans travel as −1 and 0.
 
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/com.h"
+#include "svgeom/sections/location_interface.h"
 
 namespace svgeom {
 
@@ -41,17 +42,6 @@ struct IItem_OG : IUnknown
 
 protected:
     ~IItem_OG() = default;
-};
-
-/// A point location; clip planes and symmetries answer it with the same slots.
-struct ILocation : IUnknown
-{
-    static constexpr GUID kIid = MakeGuid("4D37E0D8-CBA3-46EE-9EC2-B60AF01B78E5");
-    virtual HRESULT GetLocation(double* x, double* y, double* z) = 0;
-    virtual HRESULT SetLocation(double x, double y, double z) = 0;
-
-protected:
-    ~ILocation() = default;
 };
 
 struct ILocationEx : IUnknown

@@ -20,9 +20,10 @@
 #include "svgeom/foundation/platform/ptr_array.h"
 #include "svgeom/foundation/shapes/box_mod.h"
 #include "svgeom/meshelem/element_interfaces.h"
-#include "svgeom/sections/array2_interface.h"
+#include "svgeom/sections/clip_plane.h"
 #include "svgeom/sections/scene_item_oriented.h"
 #include "svgeom/sections/section_interfaces.h"
+#include "svgeom/sections/symmetries.h"
 
 #include <array>
 #include <memory>
@@ -30,7 +31,6 @@
 namespace svgeom {
 
 class BoxEx;
-class ClipPlane;
 class Constraint;
 class ExportContext;
 class GeometryException;
@@ -48,9 +48,6 @@ class Rectangle3D;
 class RM;
 class SectInfoEx;
 class SVPolygon;
-class Symmetries;
-class Symmetry;
-enum ESymmType : std::int32_t;
 
 /// The state flags that section types keep; the base keeps none.
 enum EFlagState : std::int32_t
@@ -363,14 +360,14 @@ public:
     bool SetResolutionEx(int resolution, bool update);
     void UpdateGeomResolution();
     /// Plane 0; the six planes follow in slot order.
-    ClipPlane* GetClipArray() { return m_clipPlanes.get(); }
-    const ClipPlane* GetClipArray() const { return m_clipPlanes.get(); }
+    ClipPlane* GetClipArray() { return m_clipPlanes.data(); }
+    const ClipPlane* GetClipArray() const { return m_clipPlanes.data(); }
     void SetClipPlane(int index, const ClipPlane& plane);
     int FindClipPlane(const ClipPlane* plane) const;
     int GetEnabledClipPlaneCount() const;
     void UpdateClipPlaneArray();
-    Symmetries& GetSymmetries() { return *m_symmetries; }
-    const Symmetries& GetSymmetries() const { return *m_symmetries; }
+    Symmetries& GetSymmetries() { return m_symmetries; }
+    const Symmetries& GetSymmetries() const { return m_symmetries; }
     ESymmType GetMainSymm(Symmetry** symmetry);
     int GetMainAxiSymmRepeat();
     SVScale& GetScale() { return m_scale; }
@@ -708,13 +705,12 @@ protected:
     char m_chRegularity = kRegularityNone;
     GLColorSet m_colors;
     MaterialBase* m_pMaterial = nullptr;
-    std::unique_ptr<Symmetries> m_symmetries;
+    Symmetries m_symmetries;
     bool m_bInitExDone = false;
     bool m_bInitDone = false;
     CZPtrArray<Section> m_arrChildren;
     ItemArray m_arrItems;
-    /// The six inline planes, contiguous in slot order.
-    std::unique_ptr<ClipPlane[]> m_clipPlanes;
+    std::array<ClipPlane, kClipPlaneCount> m_clipPlanes;
     SVScale m_scale;
     std::unique_ptr<std::array<std::unique_ptr<SVObject>, kDynamicPropCount>> m_pDynamicProps;
     bool m_bSectAux1 = true;

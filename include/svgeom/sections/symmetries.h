@@ -4,6 +4,7 @@
 /// destroys it.
 
 #include "svgeom/core/interface_array.h"
+#include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/platform/ptr_array.h"
 #include "svgeom/sections/symmetry.h"
 #include "svgeom/sections/symmetry_interfaces.h"
@@ -17,13 +18,9 @@ class PC;
 class Section;
 class SMat;
 
-/// A filter of `Symmetries::GetCount`: either state, a set flag, or (any other value) a clear one.
-enum ETri : int
-{
-    eTriAny = -1,
-    eTriFalse = 0,
-    eTriTrue = 1,
-};
+/// As a filter of `Symmetries::GetCount`, an `ETri` asks for either state (`eTriAny`), a set
+/// flag, or (any other value) a clear one.
+constexpr ETri eTriAny = eTriUndef;
 
 class Symmetries : public CTypedPtrArray<CObArray, Symmetry*>
 {
