@@ -56,7 +56,7 @@ Mesh::~Mesh()
         ClearLists();
     }
     m_pBox.reset();
-    m_pTexMesh.reset();
+    ClearTexMesh();
     m_pMods.reset();
     m_listVtxCreated.RemoveAll();
     m_listSimplexCreated.RemoveAll();
@@ -70,7 +70,7 @@ void Mesh::Construct()
     m_dSampler = kSamplerNone;
     m_pOuter = nullptr;
     m_dMinSegmLength = kMinSegmNone;
-    m_pTexMesh.reset();
+    ClearTexMesh();
     m_pBox.reset();
     m_eClosed = eTriUndef;
     m_bShading = false;

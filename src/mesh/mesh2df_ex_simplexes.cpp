@@ -7,6 +7,8 @@
 #include "svgeom/meshelem/vertex_segment.h"
 #include "svgeom/meshelem/vertex_segment_base.h"
 
+#include <unordered_map>
+
 namespace svgeom {
 
 void Mesh2DfEx::UpdateFreeState(Mesh* mesh)
@@ -54,6 +56,18 @@ Triangle2D* Mesh2DfEx::GetMappedTriangle(const Simplex* s) const
 {
     const POSITION pos = GetMappedPosition(s);
     return pos ? GetAt(pos) : nullptr;
+}
+
+void Mesh2DfEx::RemoveMapped(const Simplex* s)
+{
+    const auto found = m_mapSimplex.find(s);
+    if (found == m_mapSimplex.end()) {
+        return;
+    }
+    const auto pos = static_cast<POSITION>(found->second);
+    m_mapSimplex.erase(found);
+    delete GetAt(pos);
+    TWPtrListBase2<Triangle2D>::RemoveAt(pos);
 }
 
 void Mesh2DfEx::Divide(VertexSegment* seg, const SMat& point)
@@ -108,9 +122,34 @@ C2DPoint* Mesh2DfEx::DivideSimplex(VertexSegment* seg, Simplex* s, double t, boo
 void Mesh2DfEx::GetSubmesh(Mesh* mesh, Mesh* sub)
 {
     UpdateSimplexMap(mesh, 0);
-    // TODO(Mesh::GetFreeTexture): look up sub's free texture without creating one and, for each of sub's simplexes in
-    // order until the first that this map lacks, append its triangle there and map the simplex to it.
-    (void)sub;
+    Mesh2DfEx* target = sub ? sub->GetFreeTexture(false) : nullptr;
+    if (!target || target == this) {
+        return;
+    }
+    // The sub-mesh gets copies: each free form destroys its own triangles and points when it is
+    // written back, so that shared ones would be destroyed twice.
+    std::unordered_map<const C2DPoint*, C2DPoint*> copyOf;
+    const auto copyPoint = [&](C2DPoint* point) -> C2DPoint* {
+        if (!point) {
+            return nullptr;
+        }
+        auto [it, added] = copyOf.try_emplace(point, nullptr);
+        if (added) {
+            it->second = new C2DPoint(*point);
+            target->m_listTexels.AddTail(it->second);
+        }
+        return it->second;
+    };
+    for (POSITION pos = sub->GetHeadPosition(); pos;) {
+        const Simplex* s = sub->GetNext(pos);
+        const Triangle2D* triangle = GetMappedTriangle(s);
+        if (!triangle) {
+            break;
+        }
+        auto* copy = new Triangle2D(copyPoint(triangle->GetCorner(0)), copyPoint(triangle->GetCorner(1)),
+                                    copyPoint(triangle->GetCorner(2)));
+        target->m_mapSimplex[s] = target->AddTail(copy);
+    }
 }
 
 void Mesh2DfEx::Dp() const

@@ -18,7 +18,10 @@ void Mesh::Copy(Mesh& src)
     m_listSegm.RemoveAll();
     m_listSegm.AddTail(src.m_listSegm);
     m_eClosed = src.m_eClosed;
+    // The rows belong to the triangles, which are now src's.
+    ClearTexMesh();
     if (src.m_pTexMesh) {
+        src.ExpandTextureMeshFree(false);
         CreateTexMesh()->Copy(*src.m_pTexMesh);
     }
     m_bShading = src.m_bShading;
@@ -43,10 +46,10 @@ void Mesh::AppendShared(Mesh& src)
             }
         }
     }
+    const auto ownCount = static_cast<std::size_t>(GetCount());
     AddTail(src);
-    if (src.m_pTexMesh) {
-        CreateTexMesh()->Merge(*src.m_pTexMesh);
-    }
+    src.ExpandTextureMeshFree(false);
+    AppendTextureRows(src.m_pTexMesh.get(), ownCount, static_cast<std::size_t>(src.GetCount()));
 }
 
 void Mesh::Merge(Mesh* src)

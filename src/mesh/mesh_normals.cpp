@@ -27,6 +27,7 @@ void Mesh::SwapOrientation()
     for (POSITION pos = GetHeadPosition(); pos;) {
         GetNext(pos)->SwapOrientation();
     }
+    ReverseTextureRows();
     SetModified();
 }
 

@@ -3,9 +3,15 @@
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh2df_ex.h"
 #include "svgeom/mesh/mesh_mods_record.h"
+#include "svgeom/mesh/mesh_texture_rows.h"
 #include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex_segment.h"
+#include "texture_rows.h"
+
+#include <memory>
+#include <vector>
 
 namespace svgeom {
 
@@ -16,6 +22,9 @@ void Mesh::UnlistSimplexAt(POSITION pos)
         const int row = PositionToIndex(pos);
         if (row >= 0) {
             m_pTexMesh->RemoveSimplex(static_cast<std::size_t>(row));
+        }
+        if (Mesh2DfEx* free = m_pTexMesh->GetFreeForm()) {
+            free->RemoveMapped(s);
         }
     }
     if (m_pMods) {
@@ -148,6 +157,7 @@ void Mesh::RemoveAllExcept(Mesh& keep, bool bDelete)
 
 void Mesh::RemoveSubMesh(Mesh& sub, bool bCloneShared, bool bUpdate)
 {
+    MeshTextureRows rows(*this);
     if (IsEmpty() || sub.IsEmpty() || !RemoveSubList(sub)) {
         return;
     }
@@ -168,6 +178,7 @@ void Mesh::RemoveDuplicates()
     if (GetCount() < 2) {
         return;
     }
+    MeshTextureRows rows(*this);
     std::unordered_set<const Simplex*> seen;
     TWPtrList<Simplex> unique;
     for (POSITION pos = GetHeadPosition(); pos;) {
@@ -184,16 +195,36 @@ void Mesh::ExtractMin(BoxEx& box, bool bRemove, Mesh& out, TWPtrList<Vertex>* li
 {
     out.m_format.Copy(m_format);
     const POSITION firstOut = out.GetTailPosition();
-    for (POSITION pos = GetHeadPosition(); pos;) {
+    const auto outCount = static_cast<std::size_t>(out.GetCount());
+    ExpandTextureMeshFree(false);
+    // The texture mesh stays aside while triangles leave, and each keeps its row on either side.
+    std::unique_ptr<Mesh2Df> texture = std::move(m_pTexMesh);
+    std::vector<DWORD> outRows;
+    std::vector<DWORD> keptRows;
+    DWORD row = 0;
+    for (POSITION pos = GetHeadPosition(); pos; ++row) {
         const POSITION at = pos;
         Simplex* s = GetNext(pos);
         if (!s->IsIntersection(box, list, nullptr)) {
+            keptRows.push_back(row);
             continue;
         }
         out.AddTail(s);
+        outRows.push_back(row);
         if (bRemove) {
             UnlistSimplexAt(at);
+        } else {
+            keptRows.push_back(row);
         }
+    }
+    if (texture || out.m_pTexMesh) {
+        const Mesh2Df none;
+        out.ExpandTextureMeshFree(false);
+        out.AppendTextureRows(texture_rows::SelectRows(texture ? *texture : none, outRows).get(), outCount,
+                              outRows.size());
+    }
+    if (texture) {
+        m_pTexMesh = texture_rows::SelectRows(*texture, keptRows);
     }
     if (!bRemoveVertices) {
         return;

@@ -83,6 +83,7 @@ POSITION Mesh::MergeReplica(Mesh* src, bool bSaveState, bool bBySimplexes, bool 
     }
     src->SetVertexData(0, bBySimplexes);
     const bool bListBuilt = !m_listVtx.IsEmpty();
+    const auto ownCount = static_cast<std::size_t>(GetCount());
     POSITION found = nullptr;
     POSITION firstNew = nullptr;
     for (POSITION pos = src->GetHeadPosition(); pos;) {
@@ -111,7 +112,8 @@ POSITION Mesh::MergeReplica(Mesh* src, bool bSaveState, bool bBySimplexes, bool 
     if (bListBuilt) {
         ListCopies(firstNew);
     }
-    m_pTexMesh.reset(src->m_pTexMesh ? new Mesh2Df(*src->m_pTexMesh) : nullptr);
+    src->ExpandTextureMeshFree(false);
+    AppendTextureRows(src->m_pTexMesh.get(), ownCount, static_cast<std::size_t>(src->GetCount()));
     return found;
 }
 

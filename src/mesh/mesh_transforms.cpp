@@ -36,6 +36,7 @@ void Mesh::ReverseSimplexes()
     for (POSITION pos = GetHeadPosition(); pos;) {
         GetNext(pos)->SwapOrientation();
     }
+    ReverseTextureRows();
 }
 
 void Mesh::ChangeFrame(MFrame& f, bool bToGlobal)

@@ -51,6 +51,8 @@ public:
     bool IsValid(Mesh* mesh) const;
     POSITION GetMappedPosition(const Simplex* s) const;
     Triangle2D* GetMappedTriangle(const Simplex* s) const;
+    /// Takes the triangle mapped to s out of the list and destroys it; its points stay listed.
+    void RemoveMapped(const Simplex* s);
 
     /// Splits the texture triangles of the two simplexes beside seg, which is divided at point.
     void Divide(VertexSegment* seg, const SMat& point);

@@ -6,6 +6,8 @@
 #include "svgeom/foundation/platform/maps.h"
 #include "svgeom/foundation/platform/types.h"
 
+#include <cstdint>
+
 namespace svgeom {
 
 class MeshBufferedBase;
@@ -21,6 +23,19 @@ public:
     void GetTexCoords(DWORD row, BYTE corner, float uv[2]) const;
     /// The texel at fraction t along side `side` of a row, from corner `side` to the next one.
     void GetSideTexCoords(DWORD row, BYTE side, float t, float uv[2]) const;
+
+    /// Enters s with its row.
+    void SetRow(const void* s, DWORD row) { (*this)[s] = reinterpret_cast<void*>(static_cast<std::uintptr_t>(row)); }
+    /// The row of s; false, row untouched, when s is not mapped.
+    bool FindRow(const void* s, DWORD& row) const
+    {
+        const auto found = find(s);
+        if (found == end()) {
+            return false;
+        }
+        row = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(found->second));
+        return true;
+    }
 
     /// The texture buffer; not owned, set by the map's user.
     MeshBufferedBase* m_pTexBuffer = nullptr;

@@ -1,0 +1,193 @@
+#include "svgeom/foundation/geo2d/mesh2df.h"
+#include "svgeom/foundation/math/mframe.h"
+#include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh2df_ex.h"
+#include "svgeom/mesh/mesh_texture_rows.h"
+#include "svgeom/mesh/mesh_to_buffer_map.h"
+#include "textured_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace svgeom::test {
+namespace {
+
+/// The triangle at index i of the list.
+Simplex* TriangleAt(Mesh& mesh, int i)
+{
+    return mesh.GetAt(mesh.FindIndex(i));
+}
+
+TEST(MeshTexture, TextureMeshAndFreeFormOnRequest)
+{
+    Mesh mesh;
+    EXPECT_EQ(mesh.GetTexMesh(false), nullptr);
+    EXPECT_EQ(mesh.GetFreeTexture(false), nullptr);
+    EXPECT_FALSE(mesh.ExpandTextureMeshFree(true));
+    Mesh2Df* texture = mesh.GetTexMesh(true);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(mesh.GetTexMesh(true), texture);
+    mesh.ClearTexMesh();
+    EXPECT_EQ(mesh.GetTexMesh(false), nullptr);
+}
+
+TEST(MeshTexture, ExpandingAndCompactingKeepTheRows)
+{
+    Mesh mesh;
+    AddGrid(mesh, 2, 1, true);
+    EXPECT_FALSE(mesh.ExpandTextureMeshFree(false)) << "compact only";
+    EXPECT_TRUE(mesh.ExpandTextureMeshFree(true));
+    EXPECT_FALSE(mesh.ExpandTextureMeshFree(true)) << "the free form is still valid";
+    Mesh2DfEx* free = mesh.GetFreeTexture(false);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(mesh.GetFreeTexture(true), free);
+    EXPECT_EQ(free->GetCount(), 4);
+    EXPECT_EQ(free->GetMappedTriangle(TriangleAt(mesh, 3)), free->GetTail());
+    EXPECT_TRUE(mesh.ExpandTextureMeshFree(false));
+    EXPECT_EQ(mesh.GetFreeTexture(false), nullptr);
+    ExpectTextureFollows(mesh);
+}
+
+TEST(MeshTexture, MapAndRebuildAfterReordering)
+{
+    Mesh mesh;
+    AddGrid(mesh, 2, 1, true);
+    MeshToBufferMap map;
+    mesh.CreateTextureMap(&map);
+    for (int i = 0; i < 4; ++i) {
+        DWORD row = 99;
+        ASSERT_TRUE(map.FindRow(TriangleAt(mesh, i), row));
+        EXPECT_EQ(row, static_cast<DWORD>(i));
+    }
+    // Swap the first two triangles in the list: their texture rows must swap with them.
+    Simplex* first = mesh.RemoveHead();
+    mesh.InsertAfter(mesh.GetHeadPosition(), first);
+    mesh.RebuildTexMesh(&map);
+    ExpectTextureFollows(mesh);
+}
+
+TEST(MeshTexture, SubMeshTakesItsRows)
+{
+    Mesh whole;
+    AddGrid(whole, 3, 2, true);
+    MeshToBufferMap map;
+    whole.CreateTextureMap(&map);
+    Mesh sub(false);
+    sub.m_bClearOnDestroy = false; // the triangles are whole's
+    for (int i : {5, 1, 8}) {
+        sub.AddTail(TriangleAt(whole, i));
+    }
+    sub.BuildSubMeshTexture(whole.GetTexMesh(), &map);
+    ExpectTextureFollows(sub);
+    EXPECT_LE(sub.GetTexMesh()->GetVertexCount(), 9U) << "points no row uses are dropped";
+}
+
+TEST(MeshTexture, ProjectionOntoTheXyPlaneKeepsXAndY)
+{
+    Mesh mesh;
+    AddGrid(mesh, 2, 2, false);
+    struct Owning : Mesh2DfEx
+    {
+        ~Owning() override { ClearAll(); }
+    } out;
+    MFrame frame;
+    mesh.Project(frame, out);
+    ASSERT_EQ(out.GetCount(), mesh.GetCount());
+    EXPECT_EQ(out.m_listTexels.GetCount(), 9);
+    POSITION t = out.GetHeadPosition();
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        const Simplex* s = mesh.GetNext(pos);
+        const Triangle2D* triangle = out.GetNext(t);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(triangle->GetCorner(i)->X(), (*s->GetVtx(i))[0]);
+            EXPECT_EQ(triangle->GetCorner(i)->Y(), (*s->GetVtx(i))[1]);
+        }
+    }
+}
+
+TEST(MeshTexture, RowsFollowRemovalReversalAndExtraction)
+{
+    Mesh mesh;
+    AddGrid(mesh, 4, 3, true);
+    mesh.RemoveSimplexAt(mesh.FindIndex(5), true);
+    ExpectTextureFollows(mesh);
+    mesh.SwapOrientation();
+    ExpectTextureFollows(mesh);
+
+    Mesh sub(false);
+    sub.m_bClearOnDestroy = false;
+    sub.AddTail(TriangleAt(mesh, 0));
+    sub.AddTail(TriangleAt(mesh, 7));
+    std::unique_ptr<Simplex> first(TriangleAt(mesh, 0));
+    std::unique_ptr<Simplex> seventh(TriangleAt(mesh, 7));
+    mesh.RemoveSubMesh(sub, false, false);
+    EXPECT_EQ(mesh.GetCount(), 21);
+    ExpectTextureFollows(mesh);
+
+    BoxEx box;
+    box.Include(SMat(2.5, -1.0, -1.0));
+    box.Include(SMat(10.0, 10.0, 1.0));
+    Mesh out(false);
+    out.m_bClearOnDestroy = false;
+    AddGrid(out, 1, 1, false, -10.0);
+    mesh.ExtractMin(box, true, out, nullptr, false);
+    ExpectTextureFollows(mesh);
+    ExpectTextureFollows(out, -5.0);
+    while (out.GetCount() > 2) {
+        mesh.AddTail(out.RemoveTail()); // back to their owner
+    }
+    out.ClearLists();
+}
+
+TEST(MeshTexture, RowsFollowMergesOfTexturedAndPlainMeshes)
+{
+    struct Case
+    {
+        bool ownTextured;
+        bool srcTextured;
+        bool replica;
+    };
+    for (const Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, false},
+                         Case{false, true, true}, Case{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.ownTextured << c.srcTextured << c.replica);
+        Mesh own;
+        AddGrid(own, 2, 2, c.ownTextured, -10.0);
+        Mesh src;
+        AddGrid(src, 3, 1, c.srcTextured, 0.0);
+        if (c.replica) {
+            own.MergeReplica(&src, false, true, false, nullptr, nullptr, nullptr, false);
+        } else {
+            own.Merge(&src);
+            src.RemoveAll(false, true); // own owns the shared triangles now
+        }
+        EXPECT_EQ(own.GetCount(), 14);
+        ExpectTextureFollows(own, c.ownTextured ? -1e300 : -5.0, c.srcTextured ? 1e300 : -5.0);
+    }
+}
+
+TEST(MeshTexture, PiecesOfACutTriangleInterpolateTheirTexels)
+{
+    Mesh mesh;
+    AddGrid(mesh, 2, 1, true);
+    Simplex* cut = TriangleAt(mesh, 0); // (0,0), (1,0), (1,1)
+    Vertex* mid = mesh.CreateTempVertex();
+    mid->Set(1.0, 0.5, 0.0);
+    {
+        MeshTextureRows rows(mesh);
+        ASSERT_TRUE(rows.IsActive());
+        auto* a = new Simplex(cut->GetVtx(0), cut->GetVtx(1), mid);
+        auto* b = new Simplex(cut->GetVtx(0), mid, cut->GetVtx(2));
+        rows.AddPiece(a, cut);
+        rows.AddPiece(b, cut);
+        mesh.RemoveSimplexAt(mesh.GetHeadPosition(), true);
+        mesh.AddTail(a);
+        mesh.AddTail(b);
+    }
+    EXPECT_EQ(mesh.GetCount(), 5);
+    ExpectTextureFollows(mesh);
+}
+
+} // namespace
+} // namespace svgeom::test
