@@ -17,7 +17,8 @@ namespace {
 /// the map lacks when `bAbsentIsRow0`, else the blank texel.
 texture_rows::TripleAt MappedRows(const Mesh& mesh, const Mesh2Df& src, const MeshToBufferMap& map, bool bAbsentIsRow0)
 {
-    return [&mesh, &src, &map, bAbsentIsRow0, pos = mesh.GetHeadPosition()](std::size_t, texture_rows::Triple& out) mutable {
+    return [&mesh, &src, &map, bAbsentIsRow0, pos = mesh.GetHeadPosition()](std::size_t,
+                                                                            texture_rows::Triple& out) mutable {
         const Simplex* s = mesh.GetNext(pos);
         DWORD row = 0;
         if (!map.FindRow(s, row) && !bAbsentIsRow0) {
@@ -43,8 +44,8 @@ void Mesh::BuildSubMeshTexture(Mesh2Df* src, MeshToBufferMap* map)
     // src may be this mesh's own texture mesh, which the rebuild replaces.
     const Mesh2Df source(*src);
     ExpandTextureMeshFree(false);
-    m_pTexMesh = texture_rows::Rebuild(source, static_cast<std::size_t>(GetCount()),
-                                       MappedRows(*this, source, *map, true));
+    m_pTexMesh =
+        texture_rows::Rebuild(source, static_cast<std::size_t>(GetCount()), MappedRows(*this, source, *map, true));
 }
 
 void Mesh::RebuildTexMesh(MeshToBufferMap* map)
@@ -54,7 +55,8 @@ void Mesh::RebuildTexMesh(MeshToBufferMap* map)
     }
     ExpandTextureMeshFree(false);
     const std::unique_ptr<Mesh2Df> old = std::move(m_pTexMesh);
-    m_pTexMesh = texture_rows::Rebuild(*old, static_cast<std::size_t>(GetCount()), MappedRows(*this, *old, *map, false));
+    m_pTexMesh =
+        texture_rows::Rebuild(*old, static_cast<std::size_t>(GetCount()), MappedRows(*this, *old, *map, false));
 }
 
 void Mesh::FitTextureRows(std::size_t count)
@@ -75,7 +77,8 @@ void Mesh::AppendTextureRows(const Mesh2Df* src, std::size_t ownCount, std::size
     CreateTexMesh();
     FitTextureRows(ownCount);
     const Mesh2Df none;
-    const std::unique_ptr<Mesh2Df> appended = texture_rows::Rebuild(src ? *src : none, srcCount, SameRows(src ? *src : none));
+    const std::unique_ptr<Mesh2Df> appended =
+        texture_rows::Rebuild(src ? *src : none, srcCount, SameRows(src ? *src : none));
     m_pTexMesh->Merge(*appended);
 }
 
