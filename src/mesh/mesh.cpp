@@ -1,6 +1,7 @@
 // Construction, references, attachments and the simple state of a mesh.
 
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_ex.h"
 
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/platform/clock.h"
@@ -60,7 +61,10 @@ Mesh::~Mesh()
     m_pMods.reset();
     m_listVtxCreated.RemoveAll();
     m_listSimplexCreated.RemoveAll();
-    // TODO(MeshEx): delete the extension layer here when m_bOwnEx is set.
+    if (m_bOwnEx) {
+        delete m_pEx;
+    }
+    m_pEx = nullptr;
 }
 
 void Mesh::Construct()

@@ -2,6 +2,7 @@
 
 #include "svgeom/core/mmc.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_ex.h"
 #include "svgeom/meshelem/vertex_adaptor.h"
 
 namespace svgeom {
@@ -40,11 +41,9 @@ void Mesh::NotifyEdit(EAspect aspect, void* object)
 
 POSITION Mesh::AddNewVertex()
 {
-    // TODO(MeshEx): a vertex of a mesh whose layer is populated for vertices goes to the layer
-    // (MeshEx::AddVertex(vertex, true)), which answers its position.
     UpdateVertexList();
     Vertex* v = VertexAdaptor::Create(&m_format);
-    const POSITION pos = m_listVtx.AddTail(v);
+    const POSITION pos = IsLayerPopulatedForVertices() ? m_pEx->AddVertex(v, true) : m_listVtx.AddTail(v);
     NotifyEdit(eAspectVertices);
     return pos;
 }
@@ -69,8 +68,11 @@ POSITION Mesh::AddVertexBasic(Vertex* v)
 
 Simplex* Mesh::AddTriangle(Vertex* a, Vertex* b, Vertex* c)
 {
-    // TODO(MeshEx): a mesh whose layer is populated for triangles lets the layer create and link the
-    // triangle (MeshEx::AddSimplexVirt(a, b, c, 0xFFFFFFFF)).
+    if (IsLayerPopulatedForSimplexes()) {
+        if (Simplex* made = m_pEx->AddSimplexVirt(a, b, c, MeshEx::kNoSimplexData)) {
+            return made;
+        }
+    }
     auto* s = new Simplex(a, b, c);
     AddTail(s);
     return s;

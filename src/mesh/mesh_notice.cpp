@@ -3,6 +3,7 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/platform/clock.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_ex.h"
 
 namespace svgeom {
 
@@ -14,7 +15,9 @@ void Mesh::SetModified()
 void Mesh::OnModified(MMC* m)
 {
     SetModified();
-    // TODO(MeshEx): with an extension layer, the layer's OnModified(m).
+    if (m_pEx) {
+        m_pEx->OnModified(m);
+    }
     if (m && m->m_eValidLevel < eValidLevelKeepsBox) {
         ResetBoundingBox();
     }

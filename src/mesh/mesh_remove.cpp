@@ -4,6 +4,7 @@
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh2df_ex.h"
+#include "svgeom/mesh/mesh_ex.h"
 #include "svgeom/mesh/mesh_mods_record.h"
 #include "svgeom/mesh/mesh_texture_rows.h"
 #include "svgeom/meshelem/simplex_ex.h"
@@ -48,7 +49,11 @@ void Mesh::RemoveSimplexAt(POSITION pos, bool bDelete)
         // The caller named the node: a layer whose stored position is stale or missing must not
         // leave a deleted triangle in the list.
         SimplexEx::SetPosition(s, pos);
-        // TODO(MeshEx): with a layer, the layer removes the triangle (MeshEx::RemoveSimplex3(x, true)).
+        // The layer hears of the removal first; the mesh then takes the triangle out itself, so that
+        // a layer that does nothing with the notice leaves no removed triangle listed.
+        if (m_pEx) {
+            m_pEx->RemoveSimplex3(x, true);
+        }
         RemoveSimplex(x);
     } else {
         UnlistSimplexAt(pos);
@@ -112,7 +117,9 @@ void Mesh::RemoveSegment(VertexSegment* s)
     if (!s) {
         return;
     }
-    // TODO(MeshEx): the layer is told first (MeshEx::DetachSegment(s's plain segment, false)).
+    if (m_pEx) {
+        m_pEx->DetachSegment(s->GetBase(), false);
+    }
     const POSITION pos = s->GetListPosn();
     if (!pos) {
         return;

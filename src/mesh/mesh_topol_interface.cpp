@@ -1,8 +1,11 @@
 // The host's way of building a mesh vertex by vertex and triangle by triangle.
 
 #include "svgeom/core/state_geom.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_ex.h"
 #include "svgeom/mesh/mesh_mods_record.h"
 
 namespace svgeom {
@@ -70,8 +73,17 @@ HRESULT Mesh::XMeshTopol::AddSimplex(POSITION a, POSITION b, POSITION c, double 
         return status::kBadArgument;
     }
     s->UpdateNormals(crease);
-    // TODO(MeshEx): with a layer, each corner goes to the geometry-extension module in a command
-    // record (kind 20, object type 12, the mesh as sub-code), delivered by the layer's Execute.
+    if (MeshEx* layer = mesh->GetEx()) {
+        for (int i = 0; i < 3; ++i) {
+            QC request(&DMID_GEOMEX);
+            request.m_eKind = eQcMeshModified;
+            request.m_eObjectType = QC::eQcObjTopologyChange;
+            request.m_pObject = s->GetVtx(i);
+            request.m_nSubCode = reinterpret_cast<LONG_PTR>(mesh);
+            request.m_bFlag[0] = true;
+            layer->Execute(request);
+        }
+    }
     mesh->NotifyEdit(eAspectMesh);
     return status::kOk;
 }

@@ -5,6 +5,7 @@
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_ex.h"
 
 #include <cmath>
 
@@ -50,7 +51,9 @@ void Mesh::ChangeFrame(MFrame& f, bool bToGlobal)
     if (!f.GetOrientation()) {
         ReverseSimplexes();
     }
-    // TODO(MeshEx): the extension layer is told (MeshEx::SetExModified(true)).
+    if (m_pEx) {
+        m_pEx->SetExModified(true);
+    }
     Reset(kListSimplexes);
     SetModified();
 }

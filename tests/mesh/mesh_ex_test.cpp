@@ -1,0 +1,149 @@
+#include "mesh_fixture.h"
+
+#include "svgeom/foundation/math/plane.h"
+#include "svgeom/mesh/mesh_ex.h"
+#include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/simplex_list.h"
+#include "svgeom/meshelem/triangle_ex.h"
+#include "svgeom/meshelem/vertex_segment.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace svgeom {
+namespace {
+
+/// The cube's triangles taken into a layer over a mesh of its own.
+class CubeLayer : public ::testing::Test
+{
+protected:
+    CubeLayer()
+    {
+        m_corners = test::AddCube(m_source);
+        for (POSITION pos = m_source.GetHeadPosition(); pos;) {
+            m_layer.AddUpdate(m_source.GetNext(pos));
+        }
+    }
+    ~CubeLayer() override
+    {
+        Mesh* work = m_layer.GetMesh();
+        for (POSITION pos = work->m_listSegm.GetHeadPosition(); pos;) {
+            delete work->m_listSegm.GetNext(pos);
+        }
+        work->EmptyLists(Mesh::kListAll);
+        delete work;
+        for (POSITION pos = m_source.GetHeadPosition(); pos;) {
+            delete m_source.GetNext(pos)->DetachEx();
+        }
+    }
+    /// The layer of the triangle that has the cube's corner 0 at its own corner 0.
+    TriangleEx* FirstAtCorner0() const
+    {
+        return static_cast<TriangleEx*>(m_layer.GetMesh()->GetHead()->GetEx());
+    }
+
+    Mesh m_source;
+    std::array<Vertex*, 8> m_corners{};
+    MeshEx m_layer{true};
+};
+
+TEST_F(CubeLayer, TakesEveryTriangleWithEighteenSharedEdges)
+{
+    Mesh* work = m_layer.GetMesh();
+    EXPECT_EQ(work->GetCount(), 12);
+    EXPECT_EQ(work->m_listSegm.GetCount(), 18);
+    EXPECT_EQ(work->m_listVtx.GetCount(), 8);
+    EXPECT_TRUE(m_layer.IsValidEx());
+    for (POSITION pos = work->m_listSegm.GetHeadPosition(); pos;) {
+        EXPECT_TRUE(work->m_listSegm.GetNext(pos)->GetEx()->IsInternal());
+    }
+    // Found in either direction.
+    VertexSegment* edge = m_layer.AddSegmentEx(m_corners[3], m_corners[0], true);
+    EXPECT_EQ(edge, m_layer.AddSegmentEx(m_corners[0], m_corners[3], true));
+    EXPECT_EQ(work->m_listSegm.GetCount(), 18);
+}
+
+TEST_F(CubeLayer, ListsAClosedFanOnce)
+{
+    SimplexList fan;
+    m_layer.ListStar(FirstAtCorner0(), 0, true, fan);
+    std::set<const Simplex*> distinct;
+    for (POSITION pos = fan.GetHeadPosition(); pos;) {
+        const Simplex* s = fan.GetNext(pos);
+        distinct.insert(s);
+        EXPECT_TRUE(s->FindVertex(m_corners[0], eInitStatusFull) >= 0);
+    }
+    EXPECT_EQ(fan.GetCount(), 6);
+    EXPECT_EQ(distinct.size(), 6U);
+}
+
+TEST_F(CubeLayer, RemovingAFanLeavesItsStart)
+{
+    Mesh* work = m_layer.GetMesh();
+    TriangleEx* start = FirstAtCorner0();
+    POSITION cur = work->GetHeadPosition();
+    work->GetNext(cur);
+    const POSITION second = cur;
+    m_layer.RemoveStar(start, 0, cur, true);
+    EXPECT_EQ(work->GetCount(), 12 - 5);
+    EXPECT_EQ(work->GetHead(), start->GetSimplex());
+    EXPECT_NE(cur, second); // the cursor moved off a node that went
+    for (POSITION pos = work->GetHeadPosition(); pos;) {
+        const Simplex* s = work->GetNext(pos);
+        EXPECT_TRUE(s == start->GetSimplex() || s->FindVertex(m_corners[0], eInitStatusFull) < 0);
+    }
+    m_layer.RemoveAtEx(nullptr);
+    EXPECT_EQ(work->GetCount(), 7);
+}
+
+TEST_F(CubeLayer, SortsEdgesFromTheFarthestInFront)
+{
+    Mesh* work = m_layer.GetMesh();
+    const Plane pl(SMat(0, 0, 0.5), SMat(0, 0, 1));
+    m_layer.SortSegmentsByDistance(pl);
+    std::vector<float> keys;
+    for (POSITION pos = work->m_listSegm.GetHeadPosition(); pos;) {
+        keys.push_back(m_layer.GetKey(work->m_listSegm.GetNext(pos)->GetEx()));
+    }
+    ASSERT_EQ(keys.size(), 18U);
+    // Edges touching the top lead (key 0.5); the bottom face's five edges trail (key −0.5).
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end(), [](float a, float b) { return a > b; }));
+    EXPECT_FLOAT_EQ(keys.front(), 0.5F);
+    EXPECT_FLOAT_EQ(keys.back(), -0.5F);
+}
+
+TEST(MeshEx, InsertPutsNegativeKeysLastAndEqualKeysInArrivalOrder)
+{
+    MeshEx layer(true);
+    Mesh* work = layer.GetMesh();
+    std::vector<Vertex*> vertices;
+    std::vector<VertexSegment*> segs;
+    for (int i = 0; i < 5; ++i) {
+        vertices.push_back(work->CreateTempVertex());
+        vertices.push_back(work->CreateTempVertex());
+        segs.push_back(new VertexSegment(vertices[2 * i], vertices[2 * i + 1]));
+    }
+    const double keys[] = {1.0, -2.0, 3.0, 1.0, -1.0};
+    for (int i = 0; i < 5; ++i) {
+        layer.Insert(segs[static_cast<std::size_t>(i)], keys[i]);
+    }
+    const std::vector<VertexSegment*> expected = {segs[2], segs[0], segs[3], segs[1], segs[4]};
+    std::vector<VertexSegment*> order;
+    for (POSITION pos = work->m_listSegm.GetHeadPosition(); pos;) {
+        order.push_back(work->m_listSegm.GetNext(pos)->GetEx());
+    }
+    EXPECT_EQ(order, expected);
+    for (VertexSegment* s : segs) {
+        delete s->GetBase();
+    }
+    work->m_listSegm.RemoveAll();
+    for (Vertex* v : vertices) {
+        v->Release();
+    }
+    delete work;
+}
+
+} // namespace
+} // namespace svgeom
