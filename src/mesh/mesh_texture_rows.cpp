@@ -70,6 +70,11 @@ MeshTextureRows::~MeshTextureRows()
 
 bool MeshTextureRows::FindRow(const Simplex* s, Triple& out) const
 {
+    // A piece may be cut again: its own texels are its row.
+    if (const auto it = m_pieces.find(s); it != m_pieces.end()) {
+        out = it->second;
+        return true;
+    }
     DWORD row = 0;
     return m_rows.FindRow(s, row) && texture_rows::ReadTriple(*m_pTexMesh, row, out);
 }

@@ -39,10 +39,7 @@ protected:
         }
     }
     /// The layer of the triangle that has the cube's corner 0 at its own corner 0.
-    TriangleEx* FirstAtCorner0() const
-    {
-        return static_cast<TriangleEx*>(m_layer.GetMesh()->GetHead()->GetEx());
-    }
+    TriangleEx* FirstAtCorner0() const { return static_cast<TriangleEx*>(m_layer.GetMesh()->GetHead()->GetEx()); }
 
     Mesh m_source;
     std::array<Vertex*, 8> m_corners{};

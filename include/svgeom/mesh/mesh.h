@@ -385,6 +385,17 @@ public:
     /// at its local x and y, and a texture triangle per triangle.
     void Project(MFrame& frame, Mesh2DfEx& out);
 
+    // Clipping
+    /// What `Clip` with `bSorted` answers while the mesh keeps a triangle; it names no vertex.
+    static inline Vertex* const kClipKept = reinterpret_cast<Vertex*>(std::uintptr_t{1});
+    /// Keeps the part of the mesh in front of pl. Triangles that cross it are cut along it, each
+    /// crossing edge at one new vertex that takes the interpolated colour and parameters of its
+    /// ends and is appended to pNewVertices when given; what lies behind is destroyed, and
+    /// vertices that no kept triangle uses are let go. The answer is the last new vertex (null
+    /// when none), or with `bSorted`, which cuts the edges from the farthest in front inwards,
+    /// `kClipKept` while a triangle remains, else null.
+    Vertex* Clip(const Plane& pl, VertexListBase* pNewVertices, bool bSorted);
+
     // Change notices.
     /// Stamps the mesh, tells the layer and empties the cached box below level 4.
     void OnModified(MMC* m);
