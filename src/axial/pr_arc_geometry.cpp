@@ -3,6 +3,7 @@
 
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_arc.h"
+#include "svgeom/axial/pr_point.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
@@ -17,6 +18,8 @@ namespace svgeom {
 
 namespace {
 
+/// The share of the bundle's length that bounds the radius an editor offers.
+constexpr double kEditorLengthShare = 0.03;
 /// Estimated range samples never fall below this many intervals.
 constexpr int kMinRangeSamples = 2;
 
@@ -162,14 +165,16 @@ void CPrArc::SetCurv(double a, double b, double c, int k)
 
 void CPrArc::SetPCoord(int i, double a, double b, double c, int k)
 {
-    // TODO(CPrPoint): CProfile::SetLine(a, b, c, k) on P's coordinate function i.
-    static_cast<void>(i), static_cast<void>(a), static_cast<void>(b), static_cast<void>(c), static_cast<void>(k);
+    if (m_pP) {
+        m_pP->GetProfile(i).SetLine(a, b, c, k);
+    }
 }
 
 void CPrArc::SetQCoord(int i, double a, double b, double c, int k)
 {
-    // TODO(CPrPoint): CProfile::SetLine(a, b, c, k) on Q's coordinate function i.
-    static_cast<void>(i), static_cast<void>(a), static_cast<void>(b), static_cast<void>(c), static_cast<void>(k);
+    if (m_pQ) {
+        m_pQ->GetProfile(i).SetLine(a, b, c, k);
+    }
 }
 
 EModsResult CPrArc::Interpolate(int k, C2DPoint& pt, bool /*unused*/)
@@ -330,9 +335,25 @@ bool CPrArc::MakeValid()
 
 void CPrArc::CalcEditorValRange()
 {
-    // TODO(CPrPoint): d = CPrPoint::CalcMinCrossDistEstim of P and Q (non-radial flag last);
-    // nothing for d < 1e-10; a radial arc gets (1e307, −1e307); another (−c, c) with c = 2/d, or
-    // c = 1/(0.03·L) when 0.03·L exceeds both 1e-10 and d.
+    if (!m_pP || !m_pQ) {
+        return;
+    }
+    const double d = m_pP->CalcMinCrossDistEstim(*m_pQ, !m_bRadial);
+    if (d < kZeroValue) {
+        return;
+    }
+    if (m_bRadial) {
+        m_curvature.SetEditorValRange(kHugeCurvature, -kHugeCurvature);
+        return;
+    }
+    // An editor offers bends up to a half circle over the ends' distance, or up to a radius of a
+    // small share of the bundle's length when that is larger than the distance.
+    double c = 2.0 / d;
+    const double share = m_pBundle ? kEditorLengthShare * m_pBundle->GetLength() : 0.0;
+    if (share > kZeroValue && share > d) {
+        c = 1.0 / share;
+    }
+    m_curvature.SetEditorValRange(-c, c);
 }
 
 } // namespace svgeom

@@ -1,6 +1,7 @@
 #include "svgeom/axial/pr_line.h"
 
 #include "svgeom/axial/axial_schema.h"
+#include "svgeom/axial/pr_point.h"
 
 namespace svgeom {
 
@@ -26,9 +27,12 @@ CPrLine::~CPrLine()
 
 void CPrLine::CreateEnds(ELineCreate create)
 {
-    // TODO(CPrPoint): P = new CPrPoint() when HasStart(create), Q = new CPrPoint() when
-    // HasEnd(create).
-    static_cast<void>(HasStart(create)), static_cast<void>(HasEnd(create));
+    if (HasStart(create)) {
+        m_pP = new CPrPoint;
+    }
+    if (HasEnd(create)) {
+        m_pQ = new CPrPoint;
+    }
 }
 
 CPrLine* CPrLine::Create(ELineCreate create)
@@ -50,16 +54,30 @@ CPrLine* CPrLine::Replicate() const
 
 void CPrLine::Construct(ECoordType ct, ELineCreate create)
 {
-    // TODO(CPrPoint): new CPrPoint(ct) for each end that `create` names, attached to the bundle
-    // when there is one.
-    static_cast<void>(ct), static_cast<void>(create);
+    auto make = [&]() {
+        auto* point = new CPrPoint(ct);
+        if (m_pBundle) {
+            point->AttachBundle(m_pBundle);
+        }
+        return point;
+    };
+    if (HasStart(create)) {
+        m_pP = make();
+    }
+    if (HasEnd(create)) {
+        m_pQ = make();
+    }
 }
 
 void CPrLine::Construct(ECoordType ct, ELineCreate create, bool arcAxial)
 {
-    // TODO(CPrPoint): new CPrPoint(ct, arcAxial ? eLineElemArc : eLineElemLine, bundle) for each
-    // end that `create` names.
-    static_cast<void>(ct), static_cast<void>(create), static_cast<void>(arcAxial);
+    const ELineElemType kind = arcAxial ? eLineElemArc : eLineElemLine;
+    if (HasStart(create)) {
+        m_pP = new CPrPoint(ct, kind, m_pBundle);
+    }
+    if (HasEnd(create)) {
+        m_pQ = new CPrPoint(ct, kind, m_pBundle);
+    }
 }
 
 void CPrLine::SwapEnds()
@@ -162,7 +180,11 @@ void CPrLine::Reset(EValidLevel /*level*/)
 void CPrLine::AttachBundle(CBundle* bundle)
 {
     CPrElem::AttachBundle(bundle);
-    // TODO(CPrPoint): P's and Q's AttachBundle(bundle), each when present.
+    for (CPrPoint* end : {m_pP, m_pQ}) {
+        if (end) {
+            end->AttachBundle(bundle);
+        }
+    }
 }
 
 } // namespace svgeom

@@ -1,6 +1,7 @@
 // A profile line's stored forms (archive, texture record, XML) and its texture.
 
 #include "svgeom/axial/pr_line.h"
+#include "svgeom/axial/pr_point.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/pcex.h"
@@ -33,21 +34,14 @@ void CPrLine::Serialize(CArchive& ar)
 {
     CPrElem::Serialize(ar);
     if (ar.IsStoring()) {
-        // TODO(CPrPoint): P and Q are written as object references; until points exist they are
-        // always null.
-        ar.WriteObject(nullptr);
-        ar.WriteObject(nullptr);
+        ar.WriteObject(m_pP);
+        ar.WriteObject(m_pQ);
         ar << static_cast<BYTE>(IsInit() ? 1 : 0);
         return;
     }
-    // TODO(CPrPoint): P and Q are read as references to CPrPoint objects.
-    CObject* p = ar.ReadObject(RUNTIME_CLASS(CPrElem));
-    CObject* q = ar.ReadObject(RUNTIME_CLASS(CPrElem));
-    if (p || q) {
-        delete p;
-        delete q;
-        throw CArchiveException(CArchiveException::badClass);
-    }
+    // The ends are references into the same archive; the strip that lists them owns them.
+    m_pP = ar.ReadObjectOf<CPrPoint>();
+    m_pQ = ar.ReadObjectOf<CPrPoint>();
     BYTE init = 0;
     ar >> init;
     SetInit(false);

@@ -1,6 +1,7 @@
 // Edits of a profile line: moving its ends, writing cross-sections back, breaking it in two.
 
 #include "svgeom/axial/pr_line.h"
+#include "svgeom/axial/pr_point.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
 
@@ -10,7 +11,7 @@ int CPrLine::UpdateGeometry(int k, double value, ELineCreate create)
 {
     int first = 0;
     if (HasStart(create) && m_pP) {
-        // TODO(CPrPoint): first = P's UpdateGeometry(k, value).
+        first = m_pP->UpdateGeometry(k, value);
         if (first < 0) {
             return first;
         }
@@ -18,9 +19,7 @@ int CPrLine::UpdateGeometry(int k, double value, ELineCreate create)
     if (!HasEnd(create) || !m_pQ) {
         return first;
     }
-    // TODO(CPrPoint): second = Q's UpdateGeometry(k, value).
-    static_cast<void>(k), static_cast<void>(value);
-    const int second = 0;
+    const int second = m_pQ->UpdateGeometry(k, value);
     return second < 0 || second > first ? second : first;
 }
 
@@ -30,18 +29,22 @@ EModsResult CPrLine::ModifyEnd(bool first, const C2DPoint& pt, double s)
     if (!end) {
         return eModsRejected;
     }
-    // TODO(CPrPoint): that end's SetCrossectionAt(s, pt).
-    static_cast<void>(pt), static_cast<void>(s);
-    return eModsNone;
+    return end->SetCrossectionAt(s, pt);
 }
 
 EModsResult CPrLine::SetCrossectionAt(double s, const CMLine& line)
 {
-    // TODO(CPrPoint): r1 = P's SetCrossectionAt(s, first point), r2 = Q's with the second point;
-    // each negative answer is returned before the other end is touched.
-    static_cast<void>(s), static_cast<void>(line);
-    const EModsResult first = eModsNone;
-    const EModsResult second = eModsNone;
+    if (!m_pP || !m_pQ || !line.GetP() || !line.GetQ()) {
+        return eModsRejected;
+    }
+    const EModsResult first = m_pP->SetCrossectionAt(s, *line.GetP());
+    if (first < eModsNone) {
+        return first;
+    }
+    const EModsResult second = m_pQ->SetCrossectionAt(s, *line.GetQ());
+    if (second < eModsNone) {
+        return second;
+    }
     if (first >= eModsChanged || second >= eModsChanged) {
         SetModifiedFlag(true);
         return eModsChanged;
@@ -55,9 +58,10 @@ EModsResult CPrLine::SetCrossectionAt(double s, const Elemt* element)
     if (!line || !line->GetP() || !line->GetP()->IsModified()) {
         return eModsNone;
     }
-    // TODO(CPrPoint): result = P's SetCrossectionAt(s, first point); a negative one is returned.
-    static_cast<void>(s);
-    const EModsResult result = eModsNone;
+    if (!m_pP) {
+        return eModsRejected;
+    }
+    const EModsResult result = m_pP->SetCrossectionAt(s, *line->GetP());
     if (result >= eModsChanged) {
         SetModifiedFlag(true);
     }
@@ -79,11 +83,20 @@ CPrLine* CPrLine::BreakAt(double t)
 
 CPrLine* CPrLine::BreakAtPoint(C2DPoint& pt)
 {
-    // TODO(CPrPoint): new = Create(); new->Construct(GetCoordType(), start); new->Copy(this, 0) and
-    // AttachBundle(bundle); the new point is set to pt (its polar form for polar coordinates);
-    // new's Q = Q, this Q = new's P; the modified flag is set.
-    static_cast<void>(pt);
-    return nullptr;
+    CPrLine* second = Create();
+    const ECoordType ct = GetCoordType();
+    second->Construct(ct, eLineCreateStart);
+    second->Copy(this, eLineCreateNoEnds);
+    second->AttachBundle(m_pBundle);
+    C2DPoint value(pt);
+    if (ct == eCoordPolar) {
+        value.ToPolar();
+    }
+    second->GetP()->Set(value.X(), value.Y());
+    second->SetQ(m_pQ);
+    m_pQ = second->GetP();
+    SetModifiedFlag(true);
+    return second;
 }
 
 } // namespace svgeom

@@ -2,15 +2,25 @@
 
 #include "svgeom/axial/patch_info.h"
 #include "svgeom/axial/pr_arc.h"
+#include "svgeom/axial/pr_point.h"
 
 namespace svgeom {
 
 CPrLine* CPrLine::CreatePatch(PatchInfo& info)
 {
     CPrLine* line = info.m_nPatchType != eLineElemLine ? new CPrArc : new CPrLine;
-    // TODO(CPrPoint): P = new CPrPoint(coordinate type, first axial type, bundle) when the record
-    // asks for a start, Q likewise with the second axial type for an end.
     line->m_pBundle = info.m_pOwner;
+    const auto ct = static_cast<ECoordType>(info.m_nCoordType);
+    auto kind = [](std::int32_t type) { return type != eLineElemLine ? eLineElemArc : eLineElemLine; };
+    const bool start =
+        info.m_nNewPoints == PatchInfo::eNewPointsStart || info.m_nNewPoints == PatchInfo::eNewPointsBoth;
+    const bool end = info.m_nNewPoints == PatchInfo::eNewPointsEnd || info.m_nNewPoints == PatchInfo::eNewPointsBoth;
+    if (start) {
+        line->m_pP = new CPrPoint(ct, kind(info.m_nAxialElemTypeStart), info.m_pOwner);
+    }
+    if (end) {
+        line->m_pQ = new CPrPoint(ct, kind(info.m_nAxialElemTypeEnd), info.m_pOwner);
+    }
     return line;
 }
 

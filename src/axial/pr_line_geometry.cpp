@@ -2,46 +2,60 @@
 // the swept surface.
 
 #include "svgeom/axial/pr_line.h"
+#include "svgeom/axial/pr_point.h"
 #include "svgeom/foundation/math/range2d.h"
 #include "svgeom/foundation/math/smat.h"
+
+#include <algorithm>
 
 namespace svgeom {
 
 void CPrLine::SetP(double x, double y)
 {
-    // TODO(CPrPoint): P's first coordinate function becomes the constant x, its second y.
-    static_cast<void>(x), static_cast<void>(y);
+    if (m_pP) {
+        m_pP->GetProfile(0) = x;
+        m_pP->GetProfile(1) = y;
+    }
 }
 
 void CPrLine::SetQ(double x, double y)
 {
-    // TODO(CPrPoint): Q's first coordinate function becomes the constant x, its second y.
-    static_cast<void>(x), static_cast<void>(y);
+    if (m_pQ) {
+        m_pQ->GetProfile(0) = x;
+        m_pQ->GetProfile(1) = y;
+    }
 }
 
 void CPrLine::SetPCoord(int c, double a, double b, int k)
 {
-    // TODO(CPrPoint): CProfile::SetLine(a, b, k) on P's coordinate function c.
-    static_cast<void>(c), static_cast<void>(a), static_cast<void>(b), static_cast<void>(k);
+    if (m_pP) {
+        m_pP->GetProfile(c).SetLine(a, b, k);
+    }
 }
 
 void CPrLine::SetQCoord(int c, double a, double b, int k)
 {
-    // TODO(CPrPoint): CProfile::SetLine(a, b, k) on Q's coordinate function c.
-    static_cast<void>(c), static_cast<void>(a), static_cast<void>(b), static_cast<void>(k);
+    if (m_pQ) {
+        m_pQ->GetProfile(c).SetLine(a, b, k);
+    }
 }
 
 ECoordType CPrLine::GetCoordType() const
 {
-    // TODO(CPrPoint): P's coordinate type when Q has the same one.
+    if (m_pP && m_pQ && m_pP->GetCoordType() == m_pQ->GetCoordType()) {
+        return m_pP->GetCoordType();
+    }
     return eCoordCartesian;
 }
 
 ELineElemType CPrLine::GetAxialElemType() const
 {
-    // TODO(CPrPoint): P's GetAxialElemType(-1) when it is an arc, else the larger of it and Q's;
-    // an absent point counts as a line.
-    return eLineElemLine;
+    const ELineElemType first = m_pP ? m_pP->GetAxialElemType(-1) : eLineElemLine;
+    if (first == eLineElemArc) {
+        return first;
+    }
+    const ELineElemType second = m_pQ ? m_pQ->GetAxialElemType(-1) : eLineElemLine;
+    return std::max(first, second);
 }
 
 void CPrLine::Connect(CPrLine* next)
@@ -56,8 +70,14 @@ void CPrLine::Connect(CPrLine* next)
 
 void CPrLine::GetRange(Range2D& range) const
 {
-    // TODO(CPrPoint): the union of P's and Q's 2D ranges over the bundle.
-    static_cast<void>(range);
+    range.SetEmpty();
+    for (const CPrPoint* end : {m_pP, m_pQ}) {
+        if (end) {
+            Range2D own;
+            end->GetRange(own);
+            range.Include(own);
+        }
+    }
 }
 
 bool CPrLine::GetRangeEstim(Range2D& range, bool estimate)
@@ -71,8 +91,10 @@ bool CPrLine::GetRangeEstim(Range2D& range, bool estimate)
 
 double CPrLine::GetMaxVal() const
 {
-    // TODO(CPrPoint): the larger of P's and Q's GetMaxVal().
-    return 0.0;
+    if (!m_pP || !m_pQ) {
+        return m_pP ? m_pP->GetMaxVal() : (m_pQ ? m_pQ->GetMaxVal() : 0.0);
+    }
+    return std::max(m_pP->GetMaxVal(), m_pQ->GetMaxVal());
 }
 
 bool CPrLine::Translate(double dx, double dy)
@@ -80,14 +102,24 @@ bool CPrLine::Translate(double dx, double dy)
     if (dx * dx + dy * dy < kMinTranslationSq) {
         return false;
     }
-    // TODO(CPrPoint): P's and Q's Translate(dx, dy).
+    for (CPrPoint* end : {m_pP, m_pQ}) {
+        if (end) {
+            end->Translate(dx, dy);
+        }
+    }
     return true;
 }
 
 void CPrLine::GetVectorAt(double s, SMat& v) const
 {
-    // TODO(CPrPoint): v = Q's GetValAt(s) − P's GetValAt(s).
-    static_cast<void>(s), static_cast<void>(v);
+    if (!m_pP || !m_pQ) {
+        return;
+    }
+    SMat atP;
+    SMat atQ;
+    m_pP->GetValAt(s, atP);
+    m_pQ->GetValAt(s, atQ);
+    v = atQ - atP;
 }
 
 void CPrLine::GetNormalAt(double s, double t, SMat& n) const
@@ -96,7 +128,10 @@ void CPrLine::GetNormalAt(double s, double t, SMat& n) const
     GetVectorAt(s, chord);
     SMat dP;
     SMat dQ;
-    // TODO(CPrPoint): dP and dQ are P's and Q's GetDerivativeAt(s).
+    if (m_pP && m_pQ) {
+        m_pP->GetDerivativeAt(s, dP);
+        m_pQ->GetDerivativeAt(s, dQ);
+    }
     const double weightQ = static_cast<float>(t);
     const double weightP = static_cast<float>(1.0 - t);
     SMat atP;

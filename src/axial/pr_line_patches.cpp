@@ -3,6 +3,7 @@
 
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_line.h"
+#include "svgeom/axial/pr_point.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
 
 #include <algorithm>
@@ -87,9 +88,14 @@ CMLine* CPrLine::CreateCrossection(double s, ELineCreate create) const
 
 bool CPrLine::GetCrossection(double s, Elemt& element, bool previous) const
 {
-    // TODO(CPrPoint): P's cross-section at s into the 2D line's first point, when both exist
-    // (CPrPoint::GetCrossection(s, point, false, previous)); Q's into the second.
-    static_cast<void>(s), static_cast<void>(previous);
+    if (auto* line = dynamic_cast<CMLine*>(&element)) {
+        if (m_pP && line->GetP()) {
+            m_pP->GetCrossection(s, *line->GetP(), false, previous);
+        }
+        if (m_pQ && line->GetQ()) {
+            m_pQ->GetCrossection(s, *line->GetQ(), false, previous);
+        }
+    }
     element.SetData(reinterpret_cast<DWORD_PTR>(static_cast<const CPrElem*>(this)));
     return true;
 }
@@ -97,8 +103,8 @@ bool CPrLine::GetCrossection(double s, Elemt& element, bool previous) const
 void CPrLine::UpdateState()
 {
     m_patches.Create(GetIntervalCount(m_pBundle), this);
-    // TODO(CPrPoint): patch i's first edge becomes P's swept line i (CPrPoint::GetLnPoint), its
-    // second Q's; then GetLnAttrib(i, patch).
+    // TODO(LnPointStrip): patch i's first edge becomes P's swept line i (CPrPoint::GetLnPoint),
+    // its second Q's; then GetLnAttrib(i, patch).
 }
 
 bool CPrLine::IsValid(bool full) const
@@ -106,22 +112,27 @@ bool CPrLine::IsValid(bool full) const
     if (!m_pBundle) {
         return false;
     }
-    // TODO(CPrPoint): P's and Q's IsValid(full) must hold, both on the line's bundle; with full, a
-    // modified line is valid only when P or Q is modified.
-    if (!m_pP || !m_pQ) {
+    if (!m_pP || !m_pQ || !m_pP->IsValid(full) || !m_pQ->IsValid(full) || m_pP->GetBundle() != m_pBundle ||
+        m_pQ->GetBundle() != m_pBundle) {
         return false;
     }
-    return !full || !Elemt::IsModified();
+    return !full || !Elemt::IsModified() || m_pP->IsModified() || m_pQ->IsModified();
 }
 
 bool CPrLine::Init()
 {
     if (IsInit()) {
         ClearSelected();
-        // TODO(CPrPoint): P's selection is cleared too.
+        if (m_pP) {
+            m_pP->ClearSelected();
+        }
         return true;
     }
-    // TODO(CPrPoint): Init(false) on P and Q.
+    for (CPrPoint* end : {m_pP, m_pQ}) {
+        if (end) {
+            end->Init(false);
+        }
+    }
     UpdateState();
     SetInit(true);
     return true;
@@ -129,24 +140,36 @@ bool CPrLine::Init()
 
 bool CPrLine::IsModified(bool deep) const
 {
-    // TODO(CPrPoint): with deep, P's or Q's IsModified() counts as well.
-    static_cast<void>(deep);
+    if (deep && ((m_pP && m_pP->IsModified()) || (m_pQ && m_pQ->IsModified()))) {
+        return true;
+    }
     return Elemt::IsModified();
 }
 
 bool CPrLine::IsModified(int k, ESide side) const
 {
-    // TODO(CPrPoint): eSideFirst P's IsModified(k, false); eSideSecond Q's; eSideEnd P's or Q's
-    // IsModified(k + 1, true); otherwise P's or Q's IsModified(k, true).
-    static_cast<void>(k), static_cast<void>(side);
-    return false;
+    auto modified = [](const CPrPoint* end, int knot, bool point) { return end && end->IsModified(knot, point); };
+    switch (side) {
+    case eSideFirst:
+        return modified(m_pP, k, false);
+    case eSideSecond:
+        return modified(m_pQ, k, false);
+    case eSideEnd:
+        return modified(m_pP, k + 1, true) || modified(m_pQ, k + 1, true);
+    default:
+        return modified(m_pP, k, true) || modified(m_pQ, k, true);
+    }
 }
 
 bool CPrLine::UpdateModifiedFlags(bool deep)
 {
-    // TODO(CPrPoint): with deep, the flag is set when P's or Q's UpdateModifiedFlags() reports a
-    // change.
-    static_cast<void>(deep);
+    if (deep) {
+        const bool first = m_pP && m_pP->UpdateModifiedFlags();
+        const bool second = m_pQ && m_pQ->UpdateModifiedFlags();
+        if (first || second) {
+            Elemt::SetModifiedFlag(true);
+        }
+    }
     return Elemt::IsModified();
 }
 

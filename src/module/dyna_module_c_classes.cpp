@@ -4,6 +4,7 @@
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/axi_point_base.h"
 #include "svgeom/axial/pr_arc.h"
+#include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/axial/profile.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
@@ -26,7 +27,6 @@ struct ClassRow
 };
 
 // The rows in the order of registration.
-// TODO(CPrPoint): {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone} first.
 // TODO(C3DSection): {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D}.
 // TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
 // TODO(MeshSectBase): {RUNTIME_CLASS(MeshSectBase), nullptr, "Meshed Object", eSectTypeMesh}, after CMArc.
@@ -37,6 +37,7 @@ struct ClassRow
 // TODO(LineSection): {RUNTIME_CLASS(LineSection), "LineSection", "Line Section", eSectTypeNone}.
 // TODO(Section): {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone} last.
 const ClassRow kClassRows[] = {
+    {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone},
     {RUNTIME_CLASS(CPrLine), "LineSurfaceElem", "Cross line surface element", eSectTypeNone},
     {RUNTIME_CLASS(CPrArc), "ArcSurfaceElem", "Cross arc surface element", eSectTypeNone},
     {RUNTIME_CLASS(C2DPoint), "2DPoint", "2D Point", eSectTypeNone},
@@ -88,7 +89,7 @@ void DynaModuleC::RegisterClasses()
     }
     RegisterSections();
     CProfile::InitClass();
-    // TODO(PrLineStrip): PrLineStrip::InitClass(), which joins the two shared arcs to the shared strip.
+    PrLineStrip::InitClass();
 }
 
 void DynaModuleC::RegisterSections()
@@ -104,7 +105,7 @@ void DynaModuleC::RegisterSections()
 void DynaModuleC::ExitInstance()
 {
     CProfile::CloseClass();
-    // TODO(PrLineStrip): PrLineStrip::CloseClass(), which releases the profile strip's work object.
+    PrLineStrip::CloseClass();
 }
 
 } // namespace svgeom

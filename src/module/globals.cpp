@@ -3,6 +3,7 @@
 // the global state, whose debug model goes at unload and must still find the module object to
 // leave its model list: the module object outlives every model.
 
+#include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/axial/profile.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/dyna_module_c.h"
@@ -43,7 +44,7 @@ public:
     ~LibraryEntry()
     {
         CProfile::CloseClass();
-        // TODO(PrLineStrip): PrLineStrip::CloseClass(), which releases the profile strip's work object.
+        PrLineStrip::CloseClass();
         GeomExtensionModule() = AFX_EXTENSION_MODULE{};
     }
     LibraryEntry(const LibraryEntry&) = delete;

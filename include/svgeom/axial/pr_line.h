@@ -9,8 +9,8 @@
 /// their Net flavours) and its profiles (`IProfiles`). A straight line has no parameters.
 
 #include "svgeom/axial/elem_interfaces.h"
+#include "svgeom/axial/ln_line_strip.h"
 #include "svgeom/axial/pr_elem.h"
-#include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/axial/profile_types.h"
 #include "svgeom/axial/profiles_interface.h"
 #include "svgeom/foundation/containers/strip_types.h"

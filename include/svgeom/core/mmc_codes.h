@@ -69,9 +69,11 @@ enum EElemKind : std::int32_t
 enum EMmcCommand : std::int32_t
 {
     eMmcCommandNone = 0,
-    eMmcCommandClassChanged = 3, ///< a profile element changed its class
-    eMmcCommandRemove = 4,       ///< a section removed from the model; with a texture set, a texture released
-    eMmcCommandCut = 10,         ///< cut the section at the element `m_pObject`
+    eMmcCommandClassChanged = 3,    ///< a profile element changed its class
+    eMmcCommandRemove = 4,          ///< a section removed from the model; with a texture set, a texture released
+    eMmcCommandCut = 10,            ///< cut the section at the element `m_pObject`
+    eMmcCommandMakeValidPoint = 13, ///< make the lines at the profile point `m_pElem` realisable
+    eMmcCommandMakeValidLine = 14,  ///< make the profile line `m_pElem` realisable
 };
 
 /// Notification codes (`MMC::m_nCode`) with which the model tells its clients.
