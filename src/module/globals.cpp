@@ -11,6 +11,7 @@
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/module/default_modules.h"
+#include "svgeom/surface/line_geod.h"
 
 namespace svgeom {
 
@@ -26,7 +27,7 @@ DynaModuleC dynaModuleGeom(eTWModuleGeom, DynaModuleC::kVersionMajor, DynaModule
                            &DMID_GEOM);
 constinit DynaModule* pDynaModuleGeom = &dynaModuleGeom;
 StateGeom theState;
-// TODO(LineGeod): the shared geodesic-line work object of the surface code.
+LineGeod theLineGeod;
 
 namespace {
 

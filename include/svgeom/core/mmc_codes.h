@@ -15,6 +15,7 @@ enum EAttributeSet : std::int32_t
     eAttrSetProfileGeometry = 5, ///< the geometry of a profile point or element changed
     eAttrSetFrame = 6,           ///< the frame of a section or scene item changed
     eAttrSetTexture = 7,         ///< a texture or its mapping changed
+    eAttrSetArcFunction = 8,     ///< the arc function of an arc patch changed
     eAttrSetCellSet = 9,         ///< a set of cells is modified
     eAttrSetCurrentSection = 10, ///< the model makes its current section current again
     eAttrSetAppearance = 12,     ///< an appearance change reported to a section

@@ -1,0 +1,164 @@
+// Normals and vertices of a surface patch.
+
+#include "svgeom/foundation/geo2d/c2d_point.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/foundation/geo2d/uni_quad.h"
+#include "svgeom/foundation/math/lineal.h"
+#include "svgeom/meshelem/normal.h"
+#include "svgeom/meshelem/vertex.h"
+#include "svgeom/surface/ln_line.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace svgeom {
+
+namespace {
+
+constexpr double kTolerance = 1e-10;
+/// A cross product at least this long is a sound normal; below half of it the point is degenerate.
+constexpr double kSoundNormal = 0.03;
+/// The basic normal's answers.
+constexpr int kNormalSound = 1;
+constexpr int kNormalSmall = 0;
+constexpr int kNormalDegenerate = -1;
+/// The sampled fallback: passes, the growth of radius and count per pass, and the starting targets.
+constexpr int kSamplePasses = 3;
+constexpr double kRadiusGrowth = 3.0;
+constexpr int kCountGrowth = 4;
+struct SampleTarget
+{
+    int count;
+    double radius;
+};
+constexpr SampleTarget kSmallTarget{3, 0.01};
+constexpr SampleTarget kDegenerateTarget{5, 0.05};
+constexpr double kPi = 3.14159265358979;
+
+/// m points on the circle of radius rho around p, clamped into the unit square.
+std::vector<C2DPoint> SampleAround(const C2DPoint& p, double rho, int m)
+{
+    std::vector<C2DPoint> samples;
+    samples.reserve(static_cast<std::size_t>(m));
+    for (int k = 0; k < m; ++k) {
+        const double angle = 2.0 * kPi * k / m;
+        samples.emplace_back(std::clamp(p.X() + rho * std::cos(angle), 0.0, 1.0),
+                             std::clamp(p.Y() + rho * std::sin(angle), 0.0, 1.0));
+    }
+    return samples;
+}
+
+} // namespace
+
+int CLnLine::GetNormalAtBasic(double r, double t, SMat& n)
+{
+    SMat cross;
+    SMat axial;
+    GetCrossTangent(r, t, cross);
+    GetAxialTangent(r, t, axial, false);
+    n.CrossProd(cross, axial);
+    const double norm = n.Norm();
+    if (norm >= kSoundNormal) {
+        n.Normalize(kTolerance);
+        return kNormalSound;
+    }
+    return norm > 0.5 * kSoundNormal ? kNormalSmall : kNormalDegenerate;
+}
+
+void CLnLine::GetNormalAt(double r, double t, SMat& n)
+{
+    const int basic = GetNormalAtBasic(r, t, n);
+    if (basic >= kNormalSound) {
+        return;
+    }
+    SampleNormal(r, t, basic, n);
+    const double norm = n.Norm();
+    if (norm < kTolerance || !std::isfinite(norm)) {
+        throw GeometryException("Invalid geometry", "CLnLine", "GetNormalAt(double,double,SMat)");
+    }
+    n /= norm;
+}
+
+void CLnLine::SampleNormal(double r, double t, int basic, SMat& n)
+{
+    C2DPoint p(r, t);
+    if (UniQuad::GetPointLocation(p) == UniQuad::eOutside) {
+        UniQuad::ProjectToBorder(p);
+    }
+    if (UniQuad::GetPointLocation(p) == UniQuad::eOutside) {
+        throw GeometryException(GeometryException::eOutOfRange, "Can't calc normal", "CLnLine", "GetNormalAt");
+    }
+    const SampleTarget target = basic == kNormalSmall ? kSmallTarget : kDegenerateTarget;
+    double rho = target.radius;
+    int m = target.count;
+    n = SMat();
+    for (int pass = 0; pass < kSamplePasses; ++pass) {
+        n = SMat();
+        int counted = 0;
+        for (const C2DPoint& q : SampleAround(p, rho, m)) {
+            SMat sample;
+            try {
+                if (GetNormalAtBasic(q.X(), q.Y(), sample) > kNormalSmall) {
+                    n += sample;
+                    ++counted;
+                }
+            } catch (const GeometryException&) {
+                // A sample on a collapsed cross-section gives no normal; the others still count.
+            }
+        }
+        if (counted >= target.count) {
+            break;
+        }
+        rho *= kRadiusGrowth;
+        m += kCountGrowth;
+    }
+    if (n.Norm() < kSoundNormal) {
+        GetNormalAtBasic(r, t, n);
+    }
+}
+
+void CLnLine::GetNormalAt(double r, double t, Normal& n)
+{
+    SMat v;
+    GetNormalAt(r, t, v);
+    n.Set(v[0], v[1], v[2]);
+}
+
+void CLnLine::GetNormalAt(double r, double t, double* n)
+{
+    SMat v;
+    GetNormalAt(r, t, v);
+    for (int i = 0; i < 3; ++i) {
+        n[i] = v[i];
+    }
+}
+
+void CLnLine::GetNormal(const C2DPoint& p, Lineal& l)
+{
+    SMat direction;
+    GetNormalAt(p.X(), p.Y(), direction);
+    l.Set(PointAt(p.X(), p.Y()), direction);
+}
+
+void CLnLine::CalcVertex(double r, double t, int k, Vertex* v)
+{
+    CalcVertex(r, t, v);
+    SMat n;
+    GetNormalAt(r, t, n);
+    v->SetNormal(k, n);
+}
+
+void CLnLine::CalcVertex(double r, double t, Vertex* v)
+{
+    v->SetPoint(PointAt(r, t));
+    v->GetParam().Set(r, t);
+}
+
+Vertex* CLnLine::CreateVertex(double r, double t)
+{
+    auto vertex = std::make_unique<Vertex>();
+    CalcVertex(r, t, 0, vertex.get());
+    return vertex.release();
+}
+
+} // namespace svgeom

@@ -1,0 +1,116 @@
+// Sampling a swept line into its `Line3D` base, so that natural ratios map to axial positions.
+
+#include "surface/checked_base_scope.h"
+#include "svgeom/axial/axi_line.h"
+#include "svgeom/axial/bundle.h"
+#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/surface/ln_point.h"
+
+#include <cmath>
+
+namespace svgeom {
+
+namespace {
+
+constexpr double kTolerance = 1e-10;
+
+} // namespace
+
+std::vector<double> CLnPoint::MergeSamples(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> merged;
+    merged.reserve(a.size() + b.size());
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::abs(a[i] - b[j]) < kTolerance) {
+            merged.push_back(a[i++]);
+            ++j;
+        } else if (b[j] < a[i]) {
+            merged.push_back(b[j++]);
+        } else {
+            merged.push_back(a[i++]);
+        }
+    }
+    merged.insert(merged.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
+    merged.insert(merged.end(), b.begin() + static_cast<std::ptrdiff_t>(j), b.end());
+    return merged;
+}
+
+double CLnPoint::SampleShift(const std::vector<double>& samples) const
+{
+    const Table* table = GetTable();
+    if (!table || table->GetCount() != static_cast<int>(samples.size())) {
+        return kShiftIncomparable;
+    }
+    const std::vector<double>& old = table->m_params;
+    double shift = 0.0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const double oldStep = old[i] - old[i - 1];
+        const double newStep = samples[i] - samples[i - 1];
+        if (oldStep <= kTolerance || newStep <= kTolerance) {
+            return kShiftIncomparable;
+        }
+        shift += 0.5 * std::abs(old[i] - samples[i]) * (1.0 / oldStep + 1.0 / newStep);
+    }
+    return shift;
+}
+
+bool CLnPoint::Update()
+{
+    if (m_bUpdated) {
+        return false;
+    }
+    SetEnds(GetBaseBegin(), GetBaseEnd());
+    const double step = theState.m_dMaxSimplexSize / kSamplingDivisor;
+    std::vector<double> samples0;
+    std::vector<double> samples1;
+    bool changed = false;
+    {
+        const surface::CheckedBaseScope scope(m_pBundle);
+        const bool changed0 = m_pLines[0]->Sample(step, samples0);
+        const bool changed1 = m_pLines[1]->Sample(step, samples1);
+        changed = changed0 || changed1;
+    }
+    if (!changed) {
+        return false;
+    }
+    const std::vector<double> merged = MergeSamples(samples0, samples1);
+    bool result = false;
+    const double shift = HasSampling() ? SampleShift(merged) : kShiftIncomparable;
+    if (m_bForceUpdate || !HasSampling() || shift > kShiftSentinel ||
+        shift / theState.m_dMaxSimplexSize > oglReallocationToler) {
+        Line3D::Init(merged);
+        m_bForceUpdate = false;
+        result = true;
+    }
+    result = result || !m_bUpdated;
+    m_bUpdated = true;
+    return result;
+}
+
+bool CLnPoint::Reset(EValidLevel /*level*/)
+{
+    m_bUpdated = false;
+    LineFreeForm::Reset();
+    return false;
+}
+
+void CLnPoint::SetForceUpdate(bool b)
+{
+    m_bForceUpdate = b;
+    if (b) {
+        m_bUpdated = false;
+    }
+}
+
+void CLnPoint::Sample(ExportContext* context, double step)
+{
+    // TODO(ExportContext): append the line sampled at `step` (points at ratios 0, 1/n, ... with
+    // n = trunc(length/step), the last clamped to 1) to the context's list of polylines.
+    static_cast<void>(context);
+    static_cast<void>(step);
+}
+
+} // namespace svgeom

@@ -1,0 +1,42 @@
+#pragma once
+// How many pieces of at most a given step a length needs: the guards that the samplers of the
+// surface code share, so that a zero, tiny or non-finite step fails instead of dividing by zero or
+// overflowing a count.
+
+#include "svgeom/foundation/geo2d/geometry_exception.h"
+
+#include <cmath>
+#include <limits>
+
+namespace svgeom::surface {
+
+[[noreturn]] inline void ThrowInvalidStep(const char* className, const char* function)
+{
+    throw GeometryException(GeometryException::eOutOfRange, "Invalid sampling step", className, function);
+}
+
+/// Throws `GeometryException` for a step that is not finite and positive.
+inline void CheckStep(double step, const char* className, const char* function)
+{
+    if (!(std::isfinite(step) && step > 0.0)) {
+        ThrowInvalidStep(className, function);
+    }
+}
+
+/// A whole count as an int; throws `GeometryException` when it is negative, not finite or too large.
+inline int CheckedCount(double count, const char* className, const char* function)
+{
+    if (!(count >= 0.0 && count < static_cast<double>(std::numeric_limits<int>::max()))) {
+        ThrowInvalidStep(className, function);
+    }
+    return static_cast<int>(count);
+}
+
+/// trunc(length / step), checked.
+inline int CheckedStepCount(double length, double step, const char* className, const char* function)
+{
+    CheckStep(step, className, function);
+    return CheckedCount(std::trunc(length / step), className, function);
+}
+
+} // namespace svgeom::surface

@@ -1,0 +1,172 @@
+#include "patch_fixture.h"
+#include "svgeom/axial/axi_arc.h"
+#include "svgeom/meshelem/vertex.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace svgeom {
+namespace {
+
+using test::CylinderPatch;
+
+constexpr double kRadius = 3.0;
+constexpr double kQuarter = 0.5 * kAxialPi;
+constexpr int kGridSteps = 10;
+
+/// Every grid point of the patch lies on the cylinder of radius `radius` at its axial position,
+/// with the outward radial normal, and the triangle that runs counter-clockwise in (v, u) faces
+/// the same way as the normal.
+void ExpectOnCylinder(CLnLine& patch, double radius)
+{
+    for (int i = 0; i <= kGridSteps; ++i) {
+        for (int j = 0; j <= kGridSteps; ++j) {
+            const double r = static_cast<double>(i) / kGridSteps;
+            const double t = static_cast<double>(j) / kGridSteps;
+            SCOPED_TRACE(testing::Message() << "r " << r << " t " << t);
+            Vertex v;
+            patch.CalcVertex(r, t, 0, &v);
+            const SMat& p = v.GetPoint();
+            EXPECT_NEAR(std::hypot(p[0], p[1]), radius, 1e-9);
+            EXPECT_NEAR(p[2], r * test::kBundleLength, 1e-12);
+            SMat n;
+            v.GetNormal(0, n);
+            const SMat radial(p[0] / radius, p[1] / radius, 0.0);
+            EXPECT_NEAR(n.Prod(radial), 1.0, 1e-9);
+
+            const double du = i < kGridSteps ? 0.05 : -0.05;
+            const double dv = j < kGridSteps ? 0.05 : -0.05;
+            SMat a;
+            SMat b;
+            SMat c;
+            patch.GetPointAt(r, t, a);
+            patch.GetPointAt(r, t + dv, b);
+            patch.GetPointAt(r + du, t, c);
+            SMat face;
+            face.CrossProd(b - a, c - a);
+            EXPECT_GT(face.Prod(n) * du * dv, 0.0);
+        }
+    }
+}
+
+class CylinderKinds : public testing::TestWithParam<bool>
+{};
+
+TEST_P(CylinderKinds, PatchLiesOnTheCylinderWithOutwardNormals)
+{
+    CylinderPatch cylinder(kRadius, 0.0, kQuarter, GetParam());
+    ASSERT_TRUE(cylinder.Patch().IsValidGeometry());
+    ExpectOnCylinder(cylinder.Patch(), kRadius);
+}
+
+TEST_P(CylinderKinds, ScaledBundleScalesTheCylinderOnceOnEveryPath)
+{
+    constexpr double kScale = 2.0;
+    CylinderPatch cylinder(kRadius, 0.0, kQuarter, GetParam(), kScale);
+    CLnArc& patch = cylinder.Patch();
+    ExpectOnCylinder(patch, kScale * kRadius);
+    for (const double s : {0.0, 2.5, 10.0}) {
+        for (const double t : {0.0, 0.3, 1.0}) {
+            SMat byRatio;
+            SMat byParam;
+            patch.GetPointAt(patch.ParamToRatio(s), t, byRatio);
+            patch.GetPointParamRatio(s, t, byParam);
+            EXPECT_NEAR(byRatio.Dist(byParam), 0.0, 1e-9) << "s " << s << " t " << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CurvatureAndRadius, CylinderKinds, testing::Bool());
+
+TEST(LnArc, CrossSectionOfAHalfTurnIsAtTheLimitAndBeyondItInvalid)
+{
+    CylinderPatch half(kRadius, 0.0, kAxialPi, false);
+    EXPECT_TRUE(half.Patch().IsValidGeometry());
+    EXPECT_NEAR(half.Patch().GetExtremFuncVal(5.0), 1.0, 1e-9);
+
+    CylinderPatch tooBent(kRadius, 0.0, kAxialPi, false);
+    tooBent.Function().SetVal(1.5 / kRadius);
+    EXPECT_FALSE(tooBent.Patch().IsValidGeometry());
+    CMArc arc(eLineCreateOwnedEnds);
+    EXPECT_THROW(tooBent.Patch().GetCrossSection(5.0, arc, false, false), GeometryException);
+}
+
+TEST(LnArc, RadialArcWithoutRadiusBetweenApartEdgesThrows)
+{
+    CylinderPatch cylinder(kRadius, 0.0, kQuarter, true);
+    cylinder.Function().SetVal(0.0);
+    CMArc arc(eLineCreateOwnedEnds);
+    try {
+        cylinder.Patch().GetCrossSection(5.0, arc, false, true);
+        FAIL() << "no exception";
+    } catch (const GeometryException& failure) {
+        EXPECT_EQ(failure.GetMessage(), "@1 CLnArc::GetCrossSection(): Zero curvature in radial CLnArc ");
+    }
+    EXPECT_FALSE(cylinder.Patch().IsValidGeometry());
+}
+
+TEST(LnArc, LengthsAnglesAndEstimates)
+{
+    CylinderPatch cylinder(kRadius, 0.0, kQuarter, false);
+    CLnArc& patch = cylinder.Patch();
+    EXPECT_NEAR(patch.GetLayerLength(0.5, 0.0, 1.0), kQuarter * kRadius, 1e-9);
+    EXPECT_NEAR(patch.GetLayerLength(0.5, 0.0, 0.5), 0.5 * kQuarter * kRadius, 1e-9);
+    EXPECT_NEAR(patch.GetCentralAngleEstim(), kQuarter, 1e-9);
+    EXPECT_NEAR(patch.GetCurvatureEstimation(), 1.0 / kRadius, 1e-12);
+    EXPECT_EQ(patch.GetDegree(), 2);
+    EXPECT_EQ(patch.GetExtremeVal(static_cast<CMArc::EElement>(1), true, nullptr), CLnArc::kNoExtreme);
+
+    CylinderPatch radial(kRadius, 0.0, kQuarter, true);
+    EXPECT_NEAR(radial.Patch().GetCurvatureEstimation(), 1.0 / kRadius, 1e-12);
+}
+
+class InterpolateKinds : public testing::TestWithParam<bool>
+{};
+
+/// Bending the cross-section through a new point stores its curvature, or for a radial arc its
+/// radius, in a circular arc function, which then passes through that value.
+TEST_P(InterpolateKinds, StoresTheFunctionsOwnKind)
+{
+    const bool radial = GetParam();
+    CylinderPatch cylinder(kRadius, 0.0, kQuarter, radial);
+    CAxiArc function(eScalarR1, 0, eLineCreateOwnedEnds);
+    function.SetVal(radial ? kRadius : 1.0 / kRadius);
+    CLnArc& patch = cylinder.Patch();
+    patch.SetCurvFunc(&function);
+
+    const C2DPoint target(2.0, 2.0);
+    ASSERT_EQ(patch.Interpolate(0.5, target, false), eModsChanged);
+    CMArc bent(eLineCreateOwnedEnds);
+    patch.GetCrossSectionRatio(0.5, bent);
+    EXPECT_TRUE(bent.Insident(target, 1e-9));
+    const double k = bent.GetCurv();
+    EXPECT_GT(k, 0.0);
+    EXPECT_LT(k, 1.0 / kRadius);
+    const AxiBaseScope scope(&cylinder.Bundle());
+    EXPECT_NEAR(function.GetFuncVal(5.0, false), radial ? 1.0 / k : k, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(CurvatureAndRadius, InterpolateKinds, testing::Bool());
+
+TEST(LnArc, InterpolateLeavesAStraightFunction)
+{
+    CylinderPatch cylinder(kRadius, 0.0, kQuarter, true);
+    EXPECT_EQ(cylinder.Patch().Interpolate(0.5, C2DPoint(2.0, 2.0), false), eModsNone);
+}
+
+TEST(LnArc, InsidentFollowsTheArc)
+{
+    CylinderPatch cylinder(kRadius, 0.0, kQuarter, false);
+    const double c = kRadius * std::cos(0.3);
+    const double s = kRadius * std::sin(0.3);
+    Vertex on(c, s, 4.0);
+    Vertex off(0.5 * c, 0.5 * s, 4.0);
+    Vertex beyond(c, s, 11.0);
+    EXPECT_TRUE(cylinder.Patch().Insident(&on));
+    EXPECT_FALSE(cylinder.Patch().Insident(&off));
+    EXPECT_FALSE(cylinder.Patch().Insident(&beyond));
+}
+
+} // namespace
+} // namespace svgeom
