@@ -96,6 +96,13 @@ protected:
     void* GetSymmetryInterface();
     /// Copies a kind name into a caller's buffer.
     static void WriteTypeName(const char* kind, char* name);
+    /// The `IAxis` slots over the kind's line (`GetLineal`): a setter whose values equal the
+    /// stored ones within 1e-10 does nothing; a change tells the owner (level 3). A direction that
+    /// cannot be normalised gives 0x0801A001 and changes nothing.
+    HRESULT GetLinealLocation(double* x, double* y, double* z);
+    HRESULT SetLinealLocation(double x, double y, double z);
+    HRESULT GetLinealDirection(double* x, double* y, double* z);
+    HRESULT SetLinealDirection(double x, double y, double z);
 
     bool m_bVisible = false;
     bool m_bReversing = false;

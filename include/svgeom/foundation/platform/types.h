@@ -27,6 +27,11 @@ using LONG_PTR = std::intptr_t;
 
 constexpr VARIANT_BOOL kVariantTrue = -1;
 constexpr VARIANT_BOOL kVariantFalse = 0;
+/// A flag as a VARIANT_BOOL: -1 set, 0 clear.
+constexpr VARIANT_BOOL ToVariantBool(bool value)
+{
+    return value ? kVariantTrue : kVariantFalse;
+}
 
 /// A 128-bit identifier of an interface or a module, compared by value.
 struct GUID
