@@ -126,7 +126,6 @@ void Mesh::Offset(double d)
     OnModified(&m);
 }
 
-// TODO(Symmetry): Mesh::Apply is defined with the symmetries: the vertices moved by the symmetry, their
-// normals turned (and negated for a mirror), and a mirror's triangles reversed so a solid stays outward.
+// Mesh::Apply, one instance of a symmetry, is defined with the symmetries.
 
 } // namespace svgeom

@@ -13,8 +13,8 @@ Symmetry::Symmetry() = default;
 
 Symmetry::Symmetry(const Symmetry& other)
     : Elemt(other), m_bVisible(other.m_bVisible), m_bReversing(other.m_bReversing), m_bEnabled(other.m_bEnabled),
-      m_bIncludeChildren(other.m_bIncludeChildren), m_nRepeat(other.m_nRepeat),
-      m_bIgnoreRepeat(other.m_bIgnoreRepeat), m_pOwner(other.m_pOwner), m_nRefCount(other.m_nRefCount)
+      m_bIncludeChildren(other.m_bIncludeChildren), m_nRepeat(other.m_nRepeat), m_bIgnoreRepeat(other.m_bIgnoreRepeat),
+      m_pOwner(other.m_pOwner), m_nRefCount(other.m_nRefCount)
 {}
 
 Symmetry& Symmetry::operator=(const Symmetry& other)

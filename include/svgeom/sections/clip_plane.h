@@ -15,6 +15,8 @@
 #include "svgeom/sections/axis_interface.h"
 #include "svgeom/sections/clip_plane_interface.h"
 
+#include <vector>
+
 namespace svgeom {
 
 class CArchive;
@@ -195,18 +197,23 @@ private:
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
 
+    /// The owner is always a section.
     Section* GetOwnerSection() const;
-    /// Lets go of the shared plane's reference, taking it off the model's list when it was the last.
-    void ReleaseShared();
+    /// Lets go of a reference on `shared`, taking it off the model's list when it was the last.
+    void ReleaseShared(ClipPlane* shared);
+    /// Lists a new shared plane in the owner's model.
+    void ListInModel(ClipPlane* shared);
     /// Takes a new global plane from this plane's data and shares it.
     ClipPlane* MakeShared();
-    /// The same slot of every child section of the owner receives this plane's data.
-    template <typename Apply>
-    void ForEachChildPlane(Apply apply);
+    /// The plane of the same slot in each child section of the owner, in order; none while the
+    /// number holds no slot.
+    std::vector<ClipPlane*> GetChildPlanes() const;
     void ActivateShared(MFrame* sectionFrame, ExportContext* context);
-    void ReadStagedGeometry(PC& pc, CArchive& ar);
+    void DeactivateShared(ExportContext* context);
     void WriteStagedBlocks(CArchive& ar);
     void ReadStagedBlocks(PC& pc, CArchive& ar);
+    /// Takes this sharer's reference on a shared plane just read and lists it for the model.
+    void AdoptLoadedShared(PC& pc);
 
     XAxis m_xAxis{this};
     XLocation m_xLocation{this};
@@ -223,6 +230,9 @@ private:
     bool m_bPositiveSide = true;
     Elemt* m_pOwner = nullptr;
     GLColor m_color;
+    /// Set while a plane read from an archive still holds the reference it was created with,
+    /// which its first sharer takes over.
+    bool m_bCreationReferenceFree = false;
 };
 
 /// Reads a clip plane reference; an object of another class fails the archive.

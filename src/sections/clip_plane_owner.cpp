@@ -1,0 +1,86 @@
+// What a clip plane asks of and tells the section that owns it: frame, references, changes,
+// the child sections that a subtree plane reaches, and the model's list of shared planes.
+
+#include "svgeom/sections/clip_plane.h"
+#include "svgeom/sections/section.h"
+
+namespace svgeom {
+
+Section* ClipPlane::GetOwnerSection() const
+{
+    return static_cast<Section*>(m_pOwner);
+}
+
+const MFrame* ClipPlane::GetOwnerFrame() const
+{
+    return m_pOwner ? &GetOwnerSection()->GetFrame() : nullptr;
+}
+
+void ClipPlane::SetModified(unsigned char level)
+{
+    if (m_pOwner) {
+        GetOwnerSection()->SetModifiedForPresentation(static_cast<SceneItem::EModsLevel>(level), false);
+    }
+    ModifiableBasic::SetModified();
+}
+
+ULONG ClipPlane::AddRef()
+{
+    if (m_bGlobal) {
+        return RefObj::AddRef();
+    }
+    if (m_pOwner) {
+        return GetOwnerSection()->AddRef();
+    }
+    return 2;
+}
+
+ULONG ClipPlane::Release()
+{
+    if (m_bGlobal) {
+        return RefObj::Release();
+    }
+    if (m_pOwner) {
+        return GetOwnerSection()->Release();
+    }
+    return 1;
+}
+
+std::vector<ClipPlane*> ClipPlane::GetChildPlanes() const
+{
+    std::vector<ClipPlane*> planes;
+    if (!m_pOwner || GetSlot() < 0) {
+        return planes;
+    }
+    // TODO(Section): the plane of this slot in each child section, in order
+    // (GetChildCount(false), GetChild(i)->GetClipArray()[slot]), once the section's tree is defined.
+    return planes;
+}
+
+void ClipPlane::ListInModel(ClipPlane* shared)
+{
+    if (!m_pOwner || !GetOwnerSection()->GetModel()) {
+        return;
+    }
+    // TODO(Model): Model::ListClipPlane(shared) on the owner's model, once the model is defined.
+    (void)shared;
+}
+
+void ClipPlane::ReleaseShared(ClipPlane* shared)
+{
+    const bool last = shared->GetRefCount() == 1;
+    if (last && m_pOwner && GetOwnerSection()->GetModel()) {
+        // TODO(Model): Model::DetachClipPlane(shared) on the owner's model, once the model is defined.
+    }
+    shared->Release();
+}
+
+void ClipPlane::UpdateID()
+{
+    if (m_pOwner) {
+        const int slot = GetOwnerSection()->FindClipPlane(this);
+        m_nID = slot >= 0 ? static_cast<UINT>(slot) : kNoID;
+    }
+}
+
+} // namespace svgeom
