@@ -118,29 +118,6 @@ void Mesh::AddRefAll()
     m_listVtx.AddRefAll();
 }
 
-HRESULT Mesh::QueryInterface(REFIID iid, void** ppv)
-{
-    if (!ppv) {
-        return status::kBadArgument;
-    }
-    *ppv = nullptr;
-    if (iid == kIidObjectPointer) {
-        *ppv = static_cast<CObject*>(this);
-        return status::kOk;
-    }
-    // TODO(IMesh): the host interfaces IMesh, IMeshEx, IMeshAlgor, IMeshShading_SV, IObject_SV and the
-    // iterators answer here with their parts.
-    if (iid == IMeshTopol::kIid) {
-        *ppv = static_cast<IMeshTopol*>(&m_xMeshTopol);
-    } else if (iid == IMeshMods::kIid || iid == IUnknown::kIid) {
-        *ppv = static_cast<IMeshMods*>(&m_xMeshMods);
-    } else {
-        return status::kNoInterface;
-    }
-    AddRef();
-    return status::kOk;
-}
-
 void Mesh::AttachExLayer(MeshEx* layer, bool own)
 {
     m_pEx = layer;

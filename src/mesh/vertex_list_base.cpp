@@ -22,7 +22,8 @@ void VertexListBase::SyncMembers()
     m_members.clear();
     m_members.reserve(static_cast<std::size_t>(GetCount()));
     for (POSITION p = GetHeadPosition(); p;) {
-        m_members.insert(GetNext(p));
+        const POSITION at = p;
+        m_members.emplace(GetNext(p), at);
     }
     m_memberSignature = current;
 }
@@ -30,12 +31,20 @@ void VertexListBase::SyncMembers()
 POSITION VertexListBase::AddVertex(Vertex* v)
 {
     SyncMembers();
-    if (!m_members.insert(v).second) {
+    const auto [entry, added] = m_members.emplace(v, nullptr);
+    if (!added) {
         return nullptr;
     }
-    const POSITION pos = AddTail(v);
+    entry->second = AddTail(v);
     m_memberSignature = CurrentSignature();
-    return pos;
+    return entry->second;
+}
+
+POSITION VertexListBase::FindPosition(const Vertex* v)
+{
+    SyncMembers();
+    const auto entry = m_members.find(v);
+    return entry == m_members.end() ? nullptr : entry->second;
 }
 
 void VertexListBase::AddRefAll()

@@ -7,21 +7,6 @@
 
 namespace svgeom {
 
-namespace {
-
-/// Hands out a new wrapper through its first query; a wrapper that refuses is destroyed.
-template <typename Wrapper>
-HRESULT HandOutNew(Wrapper* wrapper, REFIID iid, IUnknown** ppv)
-{
-    const HRESULT answer = wrapper->QueryInterface(iid, reinterpret_cast<void**>(ppv));
-    if (answer != status::kOk) {
-        wrapper->Release();
-    }
-    return answer;
-}
-
-} // namespace
-
 HRESULT SimplexOI::XSimplex::GetVertexCount(int* n)
 {
     if (!n) {

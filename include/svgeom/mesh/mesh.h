@@ -15,9 +15,11 @@
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/maps.h"
+#include "svgeom/mesh/mesh_interfaces.h"
 #include "svgeom/mesh/mesh_mods_interface.h"
 #include "svgeom/mesh/mesh_topol_interface.h"
 #include "svgeom/mesh/vertex_list_base.h"
+#include "svgeom/meshelem/element_interfaces.h"
 #include "svgeom/meshelem/init_status.h"
 #include "svgeom/meshelem/segment_list.h"
 #include "svgeom/meshelem/simplex_list.h"
@@ -42,6 +44,7 @@ class Mesh2DfEx;
 class MeshToBufferMap;
 class MFrame;
 class MMC;
+class ObjectContext;
 class PC;
 class PCEx;
 class Plane;
@@ -432,15 +435,127 @@ public:
     IMeshTopol* GetMeshTopol() { return &m_xMeshTopol; }
     IMeshMods* GetMeshMods() { return &m_xMeshMods; }
 
+    // Host interfaces
+    /// The simplex list's iterator; it keeps no cursor, so walks may overlap.
+    class XIterator : public InterfacePart<Mesh, IIterator>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** ppv) override;
+        HRESULT GetCount(LONG* p) override;
+        HRESULT GetHeadPosition(POSITION* p) override;
+        HRESULT GetNext(POSITION* p) override;
+        HRESULT GetTailPosition(POSITION* p) override;
+        HRESULT GetPrev(POSITION* p) override;
+    };
+    /// The vertex list's iterator; every slot first builds the vertex list when it is empty.
+    class XVtxIterator : public InterfacePart<Mesh, IIterator>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** ppv) override;
+        HRESULT GetCount(LONG* p) override;
+        HRESULT GetHeadPosition(POSITION* p) override;
+        HRESULT GetNext(POSITION* p) override;
+        HRESULT GetTailPosition(POSITION* p) override;
+        HRESULT GetPrev(POSITION* p) override;
+    };
+    class XMesh : public InterfacePart<Mesh, IMesh>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** ppv) override;
+        HRESULT GetVertexIterator(IIterator** pp) override;
+        HRESULT GetSimplexIterator(IIterator** pp) override;
+        HRESULT GetVertexCoords(POSITION pos, double* x, double* y, double* z) override;
+        HRESULT GetNormal(POSITION pos, double* x, double* y, double* z) override;
+        HRESULT GetSimplexVertexes(POSITION simplex, POSITION* p0, POSITION* p1, POSITION* p2) override;
+        HRESULT IsValid(VARIANT_BOOL* pValid) override;
+    };
+    class XMeshAlgor : public InterfacePart<Mesh, IMeshAlgor>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** ppv) override;
+        HRESULT AddVertex(double x, double y, double z, POSITION* pPos) override;
+        HRESULT Build(float a, float b, float angle) override;
+        HRESULT GetCreaseAngle(void* p1, void* p2, float* pAngle) override;
+    };
+    class XMeshEx : public InterfacePart<Mesh, IMeshEx>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** ppv) override;
+        HRESULT GetVertex(POSITION pos, IVertex** pp) override;
+        HRESULT GetSimplex(POSITION pos, ISimplex** pp) override;
+        HRESULT GetVertexPosition(IUnknown* vertex, POSITION* pPos) override;
+        HRESULT GetSimplexPosition(IUnknown* simplex, POSITION* pPos) override;
+        HRESULT Upgrade() override;
+        HRESULT IsUpgraded(VARIANT_BOOL* p) override;
+        HRESULT Downgrade() override;
+        HRESULT IsConnected(VARIANT_BOOL* p) override;
+        HRESULT ExtractEx(IUnknown* region, DWORD n, VARIANT_BOOL b1, VARIANT_BOOL b2, IUnknown* target,
+                          DWORD reserved) override;
+        HRESULT Extract(IUnknown* source, IUnknown* region, DWORD n, VARIANT_BOOL b1, VARIANT_BOOL b2, IUnknown* target,
+                        DWORD reserved) override;
+        HRESULT Merge(IUnknown* other, DWORD flags, VARIANT_BOOL bMove, VARIANT_BOOL bReplica, DWORD reserved) override;
+        HRESULT Split(IArray2** ppParts, IUnknown** ppPositionMap, VARIANT_BOOL* pMultiple) override;
+        HRESULT Refine(DWORD n) override;
+    };
+    class XMeshShading_SV : public InterfacePart<Mesh, IMeshShading_SV>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** ppv) override;
+        HRESULT SetShadingMode(LONG mode) override;
+        HRESULT GetShadingMode(LONG* p) override;
+        HRESULT SetVertexColor(POSITION pos, BYTE r, BYTE g, BYTE b, BYTE a) override;
+        HRESULT GetVertexColor(POSITION pos, BYTE* r, BYTE* g, BYTE* b, BYTE* a) override;
+        HRESULT IsShaded(VARIANT_BOOL* p) override;
+        HRESULT DisableShading() override;
+    };
+    class XObject_SV : public InterfacePart<Mesh, IObject_SV>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** ppv) override;
+        HRESULT IsEqual(IUnknown* other, VARIANT_BOOL* pSame) override;
+        HRESULT GetHandle(DWORD_PTR* pHandle) override;
+        HRESULT Copy(IUnknown* src) override;
+        HRESULT Replicate(IUnknown** ppCopy) override;
+        HRESULT Construct(EObjectType type, IUnknown** ppResult) override;
+        HRESULT Execute(const char* command, IUnknown* properties, VARIANT_BOOL* pDone) override;
+    };
+    IMesh* GetMeshInterface() { return &m_xMesh; }
+    IMeshEx* GetMeshEx() { return &m_xMeshEx; }
+    IObject_SV* GetObjectInterface() { return &m_xObject; }
+    /// This mesh becomes a deep copy of src (format, triangles, closed state, shading flag); its
+    /// own elements are destroyed first. Nothing for src itself.
+    void CopyDeep(Mesh& src);
+    /// Asks the geometry-extension module to attach its layer; true when the mesh has one then.
+    bool UpgradeEx();
+    /// Answers the object-context queries about vertices, normals and the closed state. The vertex
+    /// records of `eParamCollectVertices` are arrays of six floats made with `new[]`, which the
+    /// caller frees.
+    void GetContext(ObjectContext& ctx);
+    /// The vertex-list position of v without rescanning the list for each call; null when v is
+    /// not listed.
+    POSITION FindListedVertex(const Vertex* v);
+
     /// The change notice of a mesh edit, with aspect `aspect`.
     void NotifyEdit(EAspect aspect, void* object = nullptr);
     bool IsInBracket() const { return m_pMods != nullptr; }
 
     std::uint32_t m_nMeshRef;
-    // TODO(IMesh): the parts XIterator, XVtxIterator, XMesh, XMeshAlgor, XMeshEx, XMeshShading_SV and
-    // XObject_SV join these, in that order around XMeshMods and XMeshTopol, with the host interfaces.
+    XIterator m_xIterator{this};
+    XVtxIterator m_xVtxIterator{this};
+    XMesh m_xMesh{this};
     XMeshMods m_xMeshMods{this};
+    XMeshAlgor m_xMeshAlgor{this};
+    XMeshEx m_xMeshEx{this};
     XMeshTopol m_xMeshTopol{this};
+    XMeshShading_SV m_xMeshShading{this};
+    XObject_SV m_xObject{this};
     IUnknown* m_pOuter;
     double m_dSampler;
     double m_dMinSegmLength;
@@ -463,6 +578,13 @@ public:
     Section* m_pOwner;
 
 private:
+    // Object-context answers.
+    void CountNormals(ObjectContext& ctx);
+    void FindSmoothVertex(ObjectContext& ctx);
+    /// At least 40 triangles and no listed vertex with fewer than two normals.
+    bool IsFaceted();
+    void CollectVertexRecords(ObjectContext& ctx);
+
     /// Appends src's triangles (shared) and texture rows; a built vertex list takes their vertices.
     void AppendShared(Mesh& src);
     /// Lists the corners of the triangles from firstNew on that are not listed yet.

@@ -5,6 +5,7 @@
 /// (`IMeshShading_SV`). Vertices are named by their positions in the mesh's vertex list, triangles
 /// by their positions in the mesh's triangle list. Booleans are `VARIANT_BOOL`.
 
+#include "svgeom/core/interface_array.h"
 #include "svgeom/foundation/containers/list_interfaces.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/plist.h"
@@ -62,9 +63,9 @@ struct IMeshEx : IUnknown
                             IUnknown* target, DWORD reserved) = 0;
     /// Appends the other mesh's triangles: moved (`bMove`), deep copies (`bReplica`), or shared.
     virtual HRESULT Merge(IUnknown* other, DWORD flags, VARIANT_BOOL bMove, VARIANT_BOOL bReplica, DWORD reserved) = 0;
-    /// The connected parts as new meshes, answered as the base library's second array interface
-    /// (`kIidArray2`), and the map from their positions to this mesh's.
-    virtual HRESULT Split(IUnknown** ppParts, IUnknown** ppPositionMap, VARIANT_BOOL* pMultiple) = 0;
+    /// The parts that the geometry-extension module finds, as new meshes, and the map from their
+    /// triangle positions to this mesh's.
+    virtual HRESULT Split(IArray2** ppParts, IUnknown** ppPositionMap, VARIANT_BOOL* pMultiple) = 0;
     /// Asks the mesh-library module to refine the mesh.
     virtual HRESULT Refine(DWORD n) = 0;
 

@@ -11,7 +11,7 @@
 #include "svgeom/meshelem/vertex.h"
 
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace svgeom {
 
@@ -46,6 +46,8 @@ public:
     /// A caller that replaces vertices inside the list, keeping all of these, calls
     /// `ResetMembership` before its next `AddVertex`.
     POSITION AddVertex(Vertex* v);
+    /// The position of v's first node, from the membership set; null when v is not listed.
+    POSITION FindPosition(const Vertex* v);
     /// One reference more on every listed vertex.
     void AddRefAll();
     /// `AddRefAll` on other, then other's vertices appended; nothing for a null other.
@@ -125,7 +127,8 @@ private:
     /// Makes the membership set agree with the list when the list was changed around it.
     void SyncMembers();
 
-    std::unordered_set<const Vertex*> m_members;
+    /// Each listed vertex with the position of its first node.
+    std::unordered_map<const Vertex*, POSITION> m_members;
     MemberSignature m_memberSignature;
 };
 

@@ -234,6 +234,7 @@ public:
     /// Lets go of the extension without destroying it, and answers it.
     SimplexEx* DetachEx();
     BYTE GetFlags() const { return m_btFlags; }
+    void SetFlags(BYTE flags) { m_btFlags = flags; }
 
     // Angles and tolerances.
     /// out = side vector i, in = the reversed side vector i − 1: both leave corner i.

@@ -106,6 +106,8 @@ public:
     void SetData(DWORD_PTR d) { m_dwData = d; }
     DWORD_PTR GetData() const { return m_dwData; }
     bool GetFlag(BYTE f) const;
+    BYTE GetFlags() const { return m_btFlags; }
+    void SetFlags(BYTE flags) { m_btFlags = flags; }
     void SetFlag(BYTE f, bool v);
     /// The mesh id, 0 or 1.
     BYTE GetMeshID() const { return GetFlag(kMeshIdFlag) ? 1 : 0; }

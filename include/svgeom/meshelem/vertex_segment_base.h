@@ -86,6 +86,7 @@ public:
     bool GetFlag(EFlag f) const { return TWBitArray::GetFlagByte(m_btFlags, f); }
     void SetFlag(EFlag f, bool on) { TWBitArray::SetFlagByte(m_btFlags, f, on); }
     BYTE GetFlags() const { return m_btFlags; }
+    void SetFlags(BYTE flags) { m_btFlags = flags; }
     /// 0, 1 and 2 stand for themselves, every other number for 3.
     static EFlag IntToFlag(int n);
 

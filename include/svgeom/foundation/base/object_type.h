@@ -31,6 +31,7 @@ enum EObjectType : std::int32_t
     eObjTypeBRepObject2 = 39, ///< a second object kind of the boundary-representation module
     eObjTypeBRepObject3 = 40, ///< a third object kind of the boundary-representation module
     eObjTypeSmartLabel = 41,
+    eObjTypeMesh = 43, ///< a mesh, as its type information reports it
     eObjTypeImageOrientedSection = 48,
 };
 

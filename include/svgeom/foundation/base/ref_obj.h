@@ -42,4 +42,15 @@ private:
     bool m_bByVal = false;
 };
 
+/// Hands out a new object through its first query; an object that refuses is destroyed.
+template <typename T, typename Out>
+HRESULT HandOutNew(T* object, REFIID iid, Out** out)
+{
+    const HRESULT answer = object->QueryInterface(iid, reinterpret_cast<void**>(out));
+    if (answer != status::kOk) {
+        object->Release();
+    }
+    return answer;
+}
+
 } // namespace svgeom
