@@ -49,7 +49,7 @@ TEST(MeshInterfaces, EachIdHasItsPartAndReferencesBalance)
     EXPECT_EQ(p, static_cast<CObject*>(&mesh));
     EXPECT_EQ(mesh.m_nMeshRef, 1U);
 
-    const GUID ids[] = {IMesh::kIid,      IMeshEx::kIid,         IMeshMods::kIid,  IMeshTopol::kIid,
+    const GUID ids[] = {IMesh::kIid,      IMeshEx::kIid,         IMeshMods::kIid, IMeshTopol::kIid,
                         IMeshAlgor::kIid, IMeshShading_SV::kIid, IObject_SV::kIid};
     for (const GUID& id : ids) {
         ASSERT_EQ(mesh.QueryInterface(id, &p), status::kOk);
