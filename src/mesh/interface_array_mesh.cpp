@@ -15,8 +15,7 @@ HRESULT ArrayOIGeom::QueryListedMesh(CObject* element, IUnknown** item)
         *item = nullptr;
         return status::kUnexpected;
     }
-    // TODO(IMesh): hand the mesh out as IMesh once the mesh answers it.
-    return mesh->QueryInterface(IUnknown::kIid, reinterpret_cast<void**>(item));
+    return mesh->QueryInterface(IMesh::kIid, reinterpret_cast<void**>(item));
 }
 
 } // namespace svgeom

@@ -32,7 +32,7 @@ public:
     /// Releases the vertices that no triangle took.
     ~MeshBuilder() override;
 
-    virtual void Serialize(CArchive&) {}
+    void Serialize(CArchive&) override {}
     virtual void AssertValid() const {}
     virtual void Dump() const {}
     /// `IMeshBuilder_SV` and `IUnknown` with the interface part.
