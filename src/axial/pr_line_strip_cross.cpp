@@ -26,11 +26,18 @@ int CrossKind(const CPrLine* line)
     return IsArc(line) ? MLineStrip::eKindArc : MLineStrip::eKindLine;
 }
 
+/// Empties a cross-section, which may have been closed before, for a new chain.
+void ClearCrossection(MLineStrip& ms)
+{
+    ms.ClearAll();
+    ms.SetClosed(eTriUndef);
+}
+
 } // namespace
 
 void PrLineStrip::CreateCrossection(double t, MLineStrip& ms) const
 {
-    ms.ClearAll();
+    ClearCrossection(ms);
     if (IsConnector()) {
         C2DPoint* point = ms.AddPoint(0.0, 0.0, MLineStrip::eKindLine, false);
         m_listConn.GetHead()->GetCrossection(t, *point);
@@ -43,7 +50,18 @@ void PrLineStrip::CreateCrossection(double t, MLineStrip& ms) const
         if (!pos && closed) {
             mode = eLineCreateNoEnds;
         }
-        ms.AddLine(line->CreateCrossection(t, mode));
+        std::unique_ptr<CMLine> element(line->CreateCrossection(t, mode));
+        if (ms.AddLine(element.get())) {
+            element.release();
+        } else {
+            // A refused element leaves behind the ends it made.
+            if (mode == eLineCreateBothEnds) {
+                delete element->GetP();
+            }
+            if (mode != eLineCreateNoEnds) {
+                delete element->GetQ();
+            }
+        }
         mode = eLineCreateEnd;
     }
     ms.Init();
@@ -66,7 +84,7 @@ bool PrLineStrip::MatchesCrossection(const MLineStrip& ms) const
 
 void PrLineStrip::RebuildCrossection(double t, MLineStrip& ms, bool previous) const
 {
-    ms.ClearAll();
+    ClearCrossection(ms);
     C2DPoint* start = ms.AddPoint(0.0, 0.0, MLineStrip::eKindLine, false);
     if (IsEmpty() && !m_listConn.IsEmpty()) {
         m_listConn.GetHead()->GetCrossection(t, *start, false, previous);

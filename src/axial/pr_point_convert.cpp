@@ -139,12 +139,13 @@ void CPrPoint::SetValueType(EScalarType type)
     if (type == GetValueType()) {
         return;
     }
+    const bool modified = Elemt::IsModified();
     if (type == eScalarS1) {
         ToPolar();
     } else {
         ToCartesian();
     }
-    SetModifiedFlag(Elemt::IsModified());
+    SetModifiedFlag(modified);
 }
 
 } // namespace svgeom

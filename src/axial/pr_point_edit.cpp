@@ -92,9 +92,10 @@ EModsResult CPrPoint::SetCrossectionAt(double t, const C2DPoint& p, bool native)
 
 EModsResult CPrPoint::SetCrossectionAt(double t, C2DPoint& p, const PrLineStrip* strip, bool native)
 {
+    // The lines judge the change in Cartesian form; p knows its own form.
     C2DPoint cartesian(p);
     if (!native && !IsCartesian()) {
-        cartesian.ToCartesian();
+        cartesian.MakeCartesian(true);
     }
     if (!strip || !strip->IsValidChange(t, this, cartesian)) {
         return eModsRejected;

@@ -79,7 +79,8 @@ public:
     ECoordType GetCoordType() const { return IsCartesian() ? eCoordCartesian : eCoordPolar; }
     EScalarType GetValueType() const { return m_profiles[1].GetValueType(); }
     bool IsCartesian() const { return GetValueType() == eScalarR1; }
-    /// Converts the point when the type differs; the profiles then share the point's modified byte.
+    /// Converts the point when the type differs; the point and its profiles keep the modified state
+    /// that the point had.
     void SetValueType(EScalarType type);
     /// Convert the coordinate profiles in place; true when any value or type changed.
     bool ToPolar();
