@@ -232,11 +232,12 @@ bool PrLineStrip::DeletePrLine(CPrLine* line)
 
 int PrLineStrip::CloseLoop(bool reverse)
 {
-    if (reverse) {
-        Reverse(true);
-    }
+    // A refusal leaves the strip as it was, also in its direction.
     if (GetCount() < 2 || IsClosed()) {
         return 0;
+    }
+    if (reverse) {
+        Reverse(true);
     }
     auto* closing = new CPrLine(eLineCreateNoEnds);
     closing->AttachBundle(m_pBundle);

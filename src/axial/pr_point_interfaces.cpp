@@ -17,6 +17,7 @@ namespace {
 constexpr int kParamCount = 2;
 constexpr std::string_view kParamPrefix = "Component";
 constexpr std::size_t kParamNameLength = 10;
+constexpr const char* kSecondParamName = "Component1";
 constexpr const char* kElemTypeName = "2DPoint";
 /// The index that a name which names no parameter leaves.
 constexpr int kNoParam = -1;
@@ -150,10 +151,7 @@ HRESULT CPrPoint::XElem::GetParamName(int index, char* buffer)
     if (index > 1) {
         return status::kBadIndex;
     }
-    char name[sizeof m_szName];
-    std::memcpy(name, m_szName, sizeof name);
-    name[kParamNameLength - 1] = index == 1 ? '1' : '0';
-    return CopyElementText(name, buffer);
+    return CopyElementText(index == 1 ? kSecondParamName : m_szName, buffer);
 }
 
 HRESULT CPrPoint::XElem::GetParamIndex(const char* name, int* index)

@@ -1,6 +1,7 @@
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/patch_info.h"
 #include "svgeom/axial/pr_arc.h"
+#include "svgeom/axial/pr_point.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/class_registry_constructor.h"
 #include "svgeom/core/pcex.h"
@@ -248,6 +249,10 @@ TEST(PrArc, EdgesByKindAndByName)
     CPrLine* patch = CPrLine::CreatePatch(info);
     EXPECT_EQ(patch->GetPatchType(), eLineElemArc);
     EXPECT_STREQ(patch->GetName(), "Arc Patch");
+    // The record asks for a start point, which the strip that takes the edge would own.
+    ASSERT_NE(patch->GetP(), nullptr);
+    EXPECT_EQ(patch->GetQ(), nullptr);
+    EXPECT_EQ(patch->GetP()->Release(), 0);
     EXPECT_EQ(patch->Release(), 0);
 }
 

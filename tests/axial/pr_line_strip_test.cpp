@@ -141,6 +141,33 @@ TEST_F(StripFixture, ThreeArcsOfRadiusTenEncloseTheirCircle)
     EXPECT_NEAR(ms.GetArea(), -100 * kPi, 1e-9);
 }
 
+TEST_F(StripFixture, AConnectorBetweenArcsMovesOnTheWorkStripAndIsUndone)
+{
+    Add(10, 0, ePrLineArc);
+    Add(0, 10, ePrLineArc);
+    CPrPoint* corner = Add(-10, 0, ePrLineArc);
+    m_strip.Init(&m_bundle, false);
+    Arc(0)->GetCurvature().SetVal(0.1);
+    Arc(1)->GetCurvature().SetVal(0.1);
+    m_strip.ClearModifiedFlags();
+    m_strip.SetModifiedFlag(false);
+    const std::vector<double> before = Shape(m_strip);
+    CPrPoint* middle = m_strip.GetConnector(1);
+    C2DPoint target(1.0, 9.0);
+    ASSERT_EQ(m_strip.ModifyConnector(middle, target, 5.0), eModsChanged);
+    C2DPoint moved;
+    middle->GetCrossection(5.0, moved);
+    EXPECT_NEAR(moved.Dist(target), 0.0, 1e-9);
+    C2DPoint end;
+    corner->GetCrossection(5.0, end);
+    EXPECT_NEAR(end.Dist(C2DPoint(-10, 0)), 0.0, 1e-9);
+    m_strip.PopModified();
+    ExpectSameShape(before, Shape(m_strip), 0.0);
+    EXPECT_EQ(m_strip.CloseLoop(true), 1);
+    EXPECT_EQ(m_strip.CloseLoop(true), 0);
+    EXPECT_EQ(m_strip.GetHead()->GetP(), corner);
+}
+
 TEST_F(StripFixture, AMixedProfileKeepsItsCrossSectionsThroughBothStoredForms)
 {
     BuildMixed();
@@ -190,7 +217,8 @@ TEST_F(StripFixture, AnEditThatPushesItsStatesIsUndoneExactly)
              return s.ModifyConnector(corner(s), to, 6.0);
          },
          false},
-        {"curvature", [&](PrLineStrip& s) { return static_cast<CPrArc*>(s.GetElement(1))->SetCurvatureAt(6.0, 0.08, false); },
+        {"curvature",
+         [&](PrLineStrip& s) { return static_cast<CPrArc*>(s.GetElement(1))->SetCurvatureAt(6.0, 0.08, false); },
          false},
         {"radial arc made straight",
          [&](PrLineStrip& s) { return static_cast<CPrArc*>(s.GetElement(3))->SetCurvatureAt(6.0, 0.0, false); }, true},
@@ -310,9 +338,10 @@ TEST_F(StripFixture, CrossSectionsAreBuiltOnceAndRebuiltWhenAKindDiffers)
     // The same counts with an arc where the cross-section holds a line.
     PrLineStrip other;
     other.AttachBundle(&m_bundle);
-    const std::pair<C2DPoint, EPrLineType> points[] = {
-        {C2DPoint(0, 0), ePrLineLine}, {C2DPoint(1, 0), ePrLineArc}, {C2DPoint(1, 1), ePrLineLine},
-        {C2DPoint(0, 2), ePrLineLine}};
+    const std::pair<C2DPoint, EPrLineType> points[] = {{C2DPoint(0, 0), ePrLineLine},
+                                                       {C2DPoint(1, 0), ePrLineArc},
+                                                       {C2DPoint(1, 1), ePrLineLine},
+                                                       {C2DPoint(0, 2), ePrLineLine}};
     for (const auto& [p, type] : points) {
         other.AddPoint(p, eCoordCartesian, type, false);
     }

@@ -1,12 +1,12 @@
 #include "axial_fixture.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_point.h"
+#include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/xml_document.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/platform/exceptions.h"
-#include "svgeom/core/pcex.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +82,12 @@ TEST_F(PointFixture, ComponentChecksDependOnTheCoordinateType)
         EModsResult expected;
     };
     const Case cases[] = {
-        {eCoordPolar, 0, -5e-11, eModsChanged}, {eCoordPolar, 0, -2e-10, eModsRejected},
-        {eCoordCartesian, 0, -2e-10, eModsChanged}, {eCoordPolar, 2, 1.0, eModsRejected},
-        {eCoordPolar, 1, std::numeric_limits<double>::infinity(), eModsRejected}, {eCoordCartesian, 1, 0.0, eModsNone},
+        {eCoordPolar, 0, -5e-11, eModsChanged},
+        {eCoordPolar, 0, -2e-10, eModsRejected},
+        {eCoordCartesian, 0, -2e-10, eModsChanged},
+        {eCoordPolar, 2, 1.0, eModsRejected},
+        {eCoordPolar, 1, std::numeric_limits<double>::infinity(), eModsRejected},
+        {eCoordCartesian, 1, 0.0, eModsNone},
     };
     for (const Case& c : cases) {
         auto point = MakePoint(1.0, 0.0, c.ct);
