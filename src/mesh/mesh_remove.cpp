@@ -5,6 +5,7 @@
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh2df_ex.h"
 #include "svgeom/mesh/mesh_ex.h"
+#include "svgeom/mesh/mesh_geom_base.h"
 #include "svgeom/mesh/mesh_mods_record.h"
 #include "svgeom/mesh/mesh_texture_rows.h"
 #include "svgeom/meshelem/simplex_ex.h"
@@ -169,8 +170,10 @@ void Mesh::RemoveSubMesh(Mesh& sub, bool bCloneShared, bool bUpdate)
         return;
     }
     if (bCloneShared) {
-        // TODO(MeshGeomBase): the vertices sub shares with this mesh are cloned for sub
-        // (MeshGeomBase::CloneSharedVertices).
+        // Shared are the vertices that the remaining triangles still use.
+        EmptyVertexList();
+        UpdateVertexList();
+        MeshGeomBase(&sub).CloneSharedVertices(*this);
     }
     m_listSegm.RemoveAll();
     EmptyVertexList();
