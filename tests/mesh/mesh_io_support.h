@@ -97,3 +97,43 @@ inline void ExpectSoundMesh(Mesh& mesh)
 }
 
 } // namespace svgeom::test
+
+#include "svgeom/core/pcex.h"
+#include "svgeom/foundation/base/xml_document.h"
+
+#include <string>
+
+namespace svgeom::test {
+
+/// The text of a document whose root "S" holds the mesh's XML form.
+inline std::string SaveXml(Mesh& mesh, bool bFull)
+{
+    PC pc;
+    pc.m_eDirection = PC::eDirectionWriting;
+    XmlDocument document;
+    PCEx context(&pc, &document, nullptr);
+    context.SetFullElements(bFull);
+    context.PushElement("S");
+    mesh.PersistXML(context);
+    context.PopElement();
+    return document.Save();
+}
+
+/// Reads the mesh's XML form from the root of the text; false when the text does not parse.
+inline bool LoadXml(const std::string& text, Mesh& mesh, bool bFull)
+{
+    PC pc;
+    pc.m_eDirection = PC::eDirectionReading;
+    XmlDocument document;
+    if (!document.Load(text)) {
+        return false;
+    }
+    PCEx context(&pc, &document, nullptr);
+    context.SetFullElements(bFull);
+    context.Push(document.GetRoot());
+    mesh.PersistXML(context);
+    EXPECT_EQ(context.GetDepth(), 1U) << "the form leaves the elements it entered";
+    return true;
+}
+
+} // namespace svgeom::test
