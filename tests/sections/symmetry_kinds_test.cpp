@@ -5,6 +5,7 @@
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/sections/axial_symmetry.h"
 #include "svgeom/sections/mirror_symmetry.h"
+#include "svgeom/sections/symmetry_oinet.h"
 #include "svgeom/sections/translation_symmetry.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,34 @@ TEST(SymmetryKinds, KindsAnswerTheirNamesInBothModes)
         EXPECT_EQ(Utf8FromBstr(text.Get()), c.type);
         net->Release();
     }
+}
+
+TEST(SymmetryKinds, TheNetAdapterForwardsAndLetsGoOfWhatItWraps)
+{
+    Held<MirrorSymmetry> mirror;
+    ISymmetryStd* standard = nullptr;
+    ASSERT_EQ(mirror->QueryInterface(ISymmetryStd::kIid, reinterpret_cast<void**>(&standard)), status::kOk);
+    void* out = nullptr;
+    EXPECT_EQ(SymmetryOInet::Create(nullptr, &out), status::kBadArgument);
+    ASSERT_EQ(SymmetryOInet::Create(standard, &out), status::kOk);
+    auto* net = static_cast<ISymmetryNet*>(out);
+    EXPECT_EQ(mirror->AddRef(), 4U);
+    mirror->Release();
+
+    Bstr text;
+    EXPECT_EQ(net->GetType(text.Put()), status::kOk);
+    EXPECT_EQ(Utf8FromBstr(text.Get()), "Mirror");
+    EXPECT_EQ(net->SetRepeat(3), status::kOk);
+    EXPECT_EQ(mirror->GetRepeat(), 3);
+    EXPECT_EQ(net->SetRepeat(-1), status::kBadArgument);
+    void* again = nullptr;
+    ASSERT_EQ(net->QueryInterface(kIidSymmetryNetAdapter, &again), status::kOk);
+    EXPECT_EQ(again, out);
+    EXPECT_EQ(net->Release(), 1U);
+    EXPECT_EQ(net->Release(), 0U);
+    standard->Release();
+    EXPECT_EQ(mirror->AddRef(), 2U);
+    mirror->Release();
 }
 
 } // namespace

@@ -219,8 +219,7 @@ TEST(SymmetryList, LoadingRefusesWhatNoListCouldHold)
             damaged[at + 3] = 0x80;
         }
         Symmetries loaded;
-        test::LoadBytes(damaged,
-                        [&](CArchive& ar) { EXPECT_THROW(loaded.Serialize(ar), CArchiveException); });
+        test::LoadBytes(damaged, [&](CArchive& ar) { EXPECT_THROW(loaded.Serialize(ar), CArchiveException); });
     }
 }
 
