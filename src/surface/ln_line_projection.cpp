@@ -1,7 +1,7 @@
 // Projection onto a patch, geodesic sampling between parameter points, edge blends and the
 // patch's answer to context queries.
 
-#include "surface/checked_base_scope.h"
+#include "surface/base_scopes.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/core/object_context.h"

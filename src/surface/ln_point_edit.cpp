@@ -1,8 +1,10 @@
 // Modification state, validity and editing of a swept line.
 
+#include "surface/base_scopes.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/axi_point3d.h"
 #include "svgeom/axial/axi_point_base.h"
+#include "svgeom/axial/bundle.h"
 #include "svgeom/foundation/base/angle_s1.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/surface/ln_point.h"
@@ -72,6 +74,7 @@ bool CLnPoint::IsValid() const
     if (GetCoordType() != eCoordPolar) {
         return true;
     }
+    const surface::OptionalBaseScope scope(m_pBundle);
     if (m_pLines[0]->GetMinVal(nullptr) < -kTolerance) {
         return false;
     }
@@ -92,6 +95,7 @@ bool CLnPoint::IsValidGeometry() const
 
 bool CLnPoint::MakeValid()
 {
+    const surface::OptionalBaseScope scope(m_pBundle);
     const bool changed0 = m_pLines[0]->MakeValid();
     const bool changed1 = m_pLines[1]->MakeValid();
     if (changed0 || changed1) {
@@ -106,6 +110,7 @@ bool CLnPoint::SetCrossectionAt(double t, const C2DPoint& p, bool bCartesianInpu
     if (bCartesianInput && GetValueType() == eScalarS1) {
         q.ToPolar();
     }
+    const surface::OptionalBaseScope scope(m_pBundle);
     const EModsResult r0 = m_pLines[0]->SetValAt(t, q.X(), true, false);
     const EModsResult r1 = m_pLines[1]->SetValAt(t, q.Y(), true, false);
     const bool changed = r0 >= eModsChanged || r1 >= eModsChanged;
@@ -142,6 +147,7 @@ EModsResult CLnPoint::Modify(const C2DPoint& p, const C2DPoint& /*unused*/)
     if (GetValueType() != eScalarS1) {
         return eModsNone;
     }
+    const surface::OptionalBaseScope scope(m_pBundle);
     const double rho = m_pLines[0]->GetFuncVal(p.X(), false);
     // A target beyond the radius on either side takes the nearest angle that reaches it.
     double angle = kHalfPi;
@@ -162,6 +168,7 @@ EModsResult CLnPoint::Modify(const AxiPoint3D& a, const AxiPoint3D& /*unused*/)
 
 EModsResult CLnPoint::SetCrossAt(double t, const C2DPoint& p, bool nearest)
 {
+    const surface::OptionalBaseScope scope(m_pBundle);
     const EModsResult r0 = m_pLines[0]->SetCrossectionAt(t, p.X(), false, nearest);
     if (r0 < eModsNone) {
         return eModsRejected;

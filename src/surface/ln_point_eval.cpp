@@ -1,6 +1,7 @@
 // Evaluation of a swept line: points at axial positions and natural ratios, derivatives, ends,
 // ranges and lengths.
 
+#include "surface/base_scopes.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/axi_point3d.h"
 #include "svgeom/axial/axi_point_base.h"
@@ -12,7 +13,6 @@
 #include "svgeom/surface/ln_point.h"
 
 #include <cmath>
-#include <optional>
 
 namespace svgeom {
 
@@ -53,10 +53,7 @@ void CLnPoint::GetPoint(double t, double* p, bool bTransform, bool bRaw) const
     double c0 = 0.0;
     double c1 = 0.0;
     {
-        std::optional<AxiBaseScope> scope;
-        if (m_pBundle) {
-            scope.emplace(m_pBundle);
-        }
+        const surface::OptionalBaseScope scope(m_pBundle);
         c0 = m_pLines[0]->GetFuncVal(t, false);
         c1 = m_pLines[1]->GetFuncVal(t, false);
     }
@@ -135,6 +132,7 @@ bool CLnPoint::ParamInRange(double t) const
 
 double CLnPoint::GetNearParam(double t) const
 {
+    const surface::OptionalBaseScope scope(m_pBundle);
     return m_pLines[0]->GetNearParam(t);
 }
 
@@ -189,8 +187,13 @@ void CLnPoint::GetPointAt(double r, C2DPoint& p) const
 
 void CLnPoint::GetDerivatives(double t, C2DPoint& d) const
 {
-    const double d0 = m_pLines[0]->GetDerivativeAt(t);
-    const double d1 = m_pLines[1]->GetDerivativeAt(t);
+    double d0 = 0.0;
+    double d1 = 0.0;
+    {
+        const surface::OptionalBaseScope scope(m_pBundle);
+        d0 = m_pLines[0]->GetDerivativeAt(t);
+        d1 = m_pLines[1]->GetDerivativeAt(t);
+    }
     if (GetCoordType() != eCoordPolar) {
         d.Set(d0, d1);
         return;
@@ -241,6 +244,7 @@ void CLnPoint::GetChord(SMat& v)
 void CLnPoint::GetRange(Range2D& range) const
 {
     if (GetCoordType() != eCoordPolar) {
+        const surface::OptionalBaseScope scope(m_pBundle);
         m_pLines[0]->GetRange(range.GetRange(0));
         m_pLines[1]->GetRange(range.GetRange(1));
         return;
@@ -272,6 +276,7 @@ double CLnPoint::GetLinearPolarLength(double tEnd) const
     if (dt < kTolerance) {
         return 0.0;
     }
+    const surface::OptionalBaseScope scope(m_pBundle);
     const double r0 = m_pLines[0]->GetPY();
     const double a0 = m_pLines[1]->GetPY();
     const double rE = m_pLines[0]->GetFuncVal(tEnd, false);

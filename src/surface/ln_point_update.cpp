@@ -1,6 +1,6 @@
 // Sampling a swept line into its `Line3D` base, so that natural ratios map to axial positions.
 
-#include "surface/checked_base_scope.h"
+#include "surface/base_scopes.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/core/state_geom.h"
@@ -81,7 +81,12 @@ bool CLnPoint::Update()
     const double shift = HasSampling() ? SampleShift(merged) : kShiftIncomparable;
     if (m_bForceUpdate || !HasSampling() || shift > kShiftSentinel ||
         shift / theState.m_dMaxSimplexSize > oglReallocationToler) {
-        Line3D::Init(merged);
+        // The base's own sampling, not this line's `Init`, which the strip calls as a no-op.
+        Create(static_cast<int>(merged.size()));
+        for (std::size_t i = 0; i < merged.size(); ++i) {
+            SetParam(static_cast<int>(i), merged[i]);
+        }
+        Line3D::Init();
         m_bForceUpdate = false;
         result = true;
     }

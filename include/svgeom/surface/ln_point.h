@@ -174,9 +174,6 @@ public:
     void GetEndRange(bool atStart, RangeMulti& range) const {}
 
 private:
-    /// Makes the bundle the current axial base for the scope of an evaluation.
-    class BundleScope;
-
     /// Applies the current bundle's enabled morphism to a buffer point.
     static void TransformByCurrent(double t, double* p);
     /// The functions' samples merged into one ascending array.

@@ -1,11 +1,15 @@
 #pragma once
-// Makes a base the current axial base for one scope only when no base is current.
+// Scopes that make a base the current axial base of the global state, putting the previous one
+// back on every way out.
 
 #include "svgeom/axial/axi_base.h"
 #include "svgeom/core/state_geom.h"
 
+#include <optional>
+
 namespace svgeom::surface {
 
+/// Only when no base is current.
 class CheckedBaseScope
 {
 public:
@@ -21,6 +25,21 @@ public:
 
 private:
     bool m_bPushed;
+};
+
+/// Only when the base is given: a swept line without a bundle reads whatever base is current.
+class OptionalBaseScope
+{
+public:
+    explicit OptionalBaseScope(CAxiBase* base)
+    {
+        if (base) {
+            m_scope.emplace(base);
+        }
+    }
+
+private:
+    std::optional<AxiBaseScope> m_scope;
 };
 
 } // namespace svgeom::surface
