@@ -1,10 +1,14 @@
 // The arc's curvature parameter as hosts see it (element parameters, profiles, ranges), its
 // patches and its XML form.
 
+#include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_arc.h"
 #include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/surface/ln_arc.h"
+
+#include <memory>
 
 namespace svgeom {
 
@@ -94,17 +98,30 @@ HRESULT CPrArc::XRange::GetRangeCount(int /*param*/, int* count)
 
 CLnLine* CPrArc::CreateLnElement(int i, ELineCreate create)
 {
-    // TODO(CLnArc): as the line's, but a CLnArc that gets curvature piece i (when there is one)
-    // and the radial flag.
-    static_cast<void>(i), static_cast<void>(create);
-    return nullptr;
+    auto patch = std::make_unique<CLnArc>();
+    BindNewPatch(i, create, *patch);
+    if (i < m_curvature.GetPieceCount()) {
+        patch->SetCurvFunc(m_curvature.GetAt(i));
+    }
+    patch->SetRadial(m_bRadial);
+    return patch.release();
 }
 
 void CPrArc::GetLnLineAttrib(CLnLine* patch, int i)
 {
     CPrLine::GetLnLineAttrib(patch, i);
-    // TODO(CLnArc): a CLnArc patch gets curvature piece i (an index outside the pieces raises the
-    // invalid-argument exception) and the radial flag.
+    if (auto* arc = dynamic_cast<CLnArc*>(patch)) {
+        BindCurvature(*arc, i);
+    }
+}
+
+void CPrArc::BindCurvature(CLnArc& patch, int i) const
+{
+    if (i < 0 || i >= m_curvature.GetPieceCount()) {
+        throw CInvalidArgException("index outside the curvature function");
+    }
+    patch.SetCurvFunc(m_curvature.GetAt(i));
+    patch.SetRadial(m_bRadial);
 }
 
 void CPrArc::UpdateState(bool full)
@@ -112,15 +129,33 @@ void CPrArc::UpdateState(bool full)
     if (full) {
         CPrLine::UpdateState();
     }
-    // TODO(CLnArc): patch i gets curvature piece i and the radial flag, for each piece while the
-    // patch exists.
+    for (int i = 0; i < m_curvature.GetPieceCount() && i < GetLnLineCount(); ++i) {
+        auto* patch = dynamic_cast<CLnArc*>(GetLnLine(i));
+        if (!patch) {
+            break;
+        }
+        BindCurvature(*patch, i);
+    }
 }
 
 bool CPrArc::IsValidGeometry(int first, int last) const
 {
-    // TODO(CLnArc): a work CLnArc on the bundle is bound to each interval from first to last − 1
-    // (all when first is negative) with GetLnLineAttrib; false at the first invalid one.
-    static_cast<void>(first), static_cast<void>(last);
+    if (!m_pBundle) {
+        return true;
+    }
+    if (first < 0) {
+        first = 0;
+        last = m_pBundle->GetValidCount() - 1;
+    }
+    CLnArc work(eLineCreateBothEnds);
+    work.AttachBundle(m_pBundle);
+    for (int i = first; i < last; ++i) {
+        const_cast<CPrArc*>(this)->GetLnLineAttrib(&work, i);
+        work.SetBaseLink(i);
+        if (!work.IsValidGeometry()) {
+            return false;
+        }
+    }
     return true;
 }
 

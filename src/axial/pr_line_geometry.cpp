@@ -5,6 +5,7 @@
 #include "svgeom/axial/pr_point.h"
 #include "svgeom/foundation/math/range2d.h"
 #include "svgeom/foundation/math/smat.h"
+#include "svgeom/surface/ln_line.h"
 
 #include <algorithm>
 
@@ -65,7 +66,11 @@ void CPrLine::Connect(CPrLine* next)
         return;
     }
     m_pQ = nullptr;
-    // TODO(CLnLine): every patch's second edge is cleared.
+    for (int i = 0; i < m_patches.GetSize(); ++i) {
+        if (CLnLine* patch = m_patches.GetAt(i)) {
+            patch->SetEdgeQ(nullptr);
+        }
+    }
 }
 
 void CPrLine::GetRange(Range2D& range) const

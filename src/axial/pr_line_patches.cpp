@@ -5,8 +5,10 @@
 #include "svgeom/axial/pr_line.h"
 #include "svgeom/axial/pr_point.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
+#include "svgeom/surface/ln_line.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace svgeom {
 
@@ -27,8 +29,9 @@ CLnLineStrip::~CLnLineStrip()
 
 void CLnLineStrip::Clear()
 {
-    // TODO(CLnLine): every patch is deleted through its virtual destructor; until patches exist
-    // the slots are all null.
+    for (int i = 0; i < GetSize(); ++i) {
+        delete GetAt(i);
+    }
     RemoveAll();
 }
 
@@ -52,26 +55,58 @@ void CPrLine::SetLnLine(int i, CLnLine* patch)
     m_patches.SetAt(i, patch);
 }
 
+void CPrLine::MarkSingularKnots(int i, CLnLine* patch) const
+{
+    auto singularAt = [this](int k) {
+        for (const CPrPoint* end : {m_pP, m_pQ}) {
+            if (end && k < end->GetKnotFlagCount() && end->IsKnotSingular(k)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (singularAt(i)) {
+        patch->SetSingularity(kSingularKnot, true);
+    }
+    if (singularAt(i + 1)) {
+        patch->SetSingularity(kSingularKnot, false);
+    }
+}
+
 void CPrLine::GetLnAttrib(int i, CLnLine* patch) const
 {
-    // TODO(CLnLine): SetSingularity('0', true) when P or Q is singular at knot i, ('0', false) at
-    // knot i + 1 (CPrPoint::IsKnotSingular); then the patch is attached to the bundle.
-    static_cast<void>(i), static_cast<void>(patch);
+    MarkSingularKnots(i, patch);
+    patch->AttachBundle(m_pBundle);
 }
 
 void CPrLine::GetLnLineAttrib(CLnLine* patch, int i)
 {
-    // TODO(CLnLine): the patch's first edge is bound to P's coordinate pieces of interval i and its
-    // second to Q's (CPrPoint::GetLinePtAttrib), then its singular knots are marked.
-    static_cast<void>(patch), static_cast<void>(i);
+    if (m_pP) {
+        m_pP->GetLinePtAttrib(i, patch->GetEdgeP());
+    }
+    if (m_pQ) {
+        m_pQ->GetLinePtAttrib(i, patch->GetEdgeQ());
+    }
+    MarkSingularKnots(i, patch);
 }
 
 CLnLine* CPrLine::CreateLnElement(int i, ELineCreate create)
 {
-    // TODO(CLnLine): a new CLnLine marked by GetLnAttrib(i); its first edge P's new swept line i
-    // (CPrPoint::CreateLnPoint) for a start, its second Q's for an end; attached to the bundle.
-    static_cast<void>(i), static_cast<void>(create);
-    return nullptr;
+    auto patch = std::make_unique<CLnLine>();
+    BindNewPatch(i, create, *patch);
+    return patch.release();
+}
+
+void CPrLine::BindNewPatch(int i, ELineCreate create, CLnLine& patch) const
+{
+    GetLnAttrib(i, &patch);
+    if ((create == eLineCreateStart || create == eLineCreateBothEnds) && m_pP) {
+        patch.AdoptEdgeP(std::unique_ptr<CLnPoint>(m_pP->CreateLnPoint(i)));
+    }
+    if ((create == eLineCreateEnd || create == eLineCreateBothEnds) && m_pQ) {
+        patch.AdoptEdgeQ(std::unique_ptr<CLnPoint>(m_pQ->CreateLnPoint(i)));
+    }
+    patch.AttachBundle(m_pBundle);
 }
 
 CMLine* CPrLine::CreateCrossLine(ELineCreate create) const
@@ -102,9 +137,14 @@ bool CPrLine::GetCrossection(double s, Elemt& element, bool previous) const
 
 void CPrLine::UpdateState()
 {
-    m_patches.Create(GetIntervalCount(m_pBundle), this);
-    // TODO(LnPointStrip): patch i's first edge becomes P's swept line i (CPrPoint::GetLnPoint),
-    // its second Q's; then GetLnAttrib(i, patch).
+    const int n = GetIntervalCount(m_pBundle);
+    m_patches.Create(n, this);
+    for (int i = 0; i < n; ++i) {
+        CLnLine* patch = m_patches.GetAt(i);
+        patch->SetEdgeP(m_pP && i < m_pP->GetStrip()->GetSize() ? m_pP->GetLnPoint(i) : nullptr);
+        patch->SetEdgeQ(m_pQ && i < m_pQ->GetStrip()->GetSize() ? m_pQ->GetLnPoint(i) : nullptr);
+        GetLnAttrib(i, patch);
+    }
 }
 
 bool CPrLine::IsValid(bool full) const

@@ -6,6 +6,7 @@
 #include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
+#include "svgeom/surface/ln_arc.h"
 
 #include <cmath>
 #include <vector>
@@ -94,6 +95,7 @@ void PrLineStrip::ScaleArcs(double sx, double sy)
     {
         CPrArc* arc;
         std::vector<C2DPoint> atKnots;
+        std::vector<C2DPoint> inPatches;
     };
     std::vector<ArcSamples> arcs;
     for (POSITION pos = GetHeadPosition(); pos;) {
@@ -101,14 +103,19 @@ void PrLineStrip::ScaleArcs(double sx, double sy)
         if (!arc || knots < 2) {
             continue;
         }
-        ArcSamples samples{arc, std::vector<C2DPoint>(static_cast<std::size_t>(knots))};
+        ArcSamples samples{arc, std::vector<C2DPoint>(static_cast<std::size_t>(knots)), {}};
         for (int j = 0; j < knots; ++j) {
             C2DPoint& sample = samples.atKnots[static_cast<std::size_t>(j)];
             arc->GetPointAt(j, 0.5, sample);
             sample.Set(sample.X() * sx, sample.Y() * sy);
         }
-        // TODO(CLnLine): the middle of each surface patch i (CLnLine::GetCrossPointAt(0.5, 0.5))
-        // is sampled and scaled too.
+        for (int i = 0; i < arc->GetLnLineCount(); ++i) {
+            C2DPoint middle;
+            if (CLnLine* patch = arc->GetLnLine(i)) {
+                patch->GetCrossPointAt(0.5, 0.5, middle);
+            }
+            samples.inPatches.emplace_back(middle.X() * sx, middle.Y() * sy);
+        }
         arc->MakeFlat();
         arcs.push_back(std::move(samples));
     }
@@ -123,7 +130,11 @@ void PrLineStrip::ScaleArcs(double sx, double sy)
         for (int j = 0; j < knots; ++j) {
             samples.arc->Interpolate(j, samples.atKnots[static_cast<std::size_t>(j)], true);
         }
-        // TODO(CLnArc): each patch i is bent through its scaled sample (CLnArc::Interpolate).
+        for (std::size_t i = 0; i < samples.inPatches.size(); ++i) {
+            if (auto* patch = dynamic_cast<CLnArc*>(samples.arc->GetLnLine(static_cast<int>(i)))) {
+                patch->Interpolate(0.5, samples.inPatches[i], true);
+            }
+        }
         if (!samples.arc->IsValidGeometry(-1, 0)) {
             samples.arc->MakeValid();
         }

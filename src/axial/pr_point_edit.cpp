@@ -169,14 +169,21 @@ void CPrPoint::Split(double t, int k, CPrPoint& other)
 
 bool CPrPoint::SetSelected(bool selected)
 {
-    // TODO(LnPointStrip): the swept strip is selected too (LnPointStrip::SetSelected).
+    m_stripLn.SetSelected(selected);
     return Elemt::SetSelected(selected);
 }
 
 void CPrPoint::ClearSelection()
 {
-    // TODO(LnPointStrip): unselects the first (knots − 1) swept lines and the first (knots)
-    // connectors of the swept strip.
+    const int lines = std::min(GetSweptCount(), m_stripLn.GetSize());
+    for (int i = 0; i < lines; ++i) {
+        m_stripLn.GetAt(i)->SetSelected(false);
+    }
+    for (int k = 0; k <= lines; ++k) {
+        if (AxiPoint3D* connector = m_stripLn.GetConnector(k)) {
+            connector->SetSelected(false);
+        }
+    }
 }
 
 } // namespace svgeom

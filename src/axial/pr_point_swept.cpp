@@ -1,38 +1,56 @@
 // The 3D lines that a profile point sweeps, one per knot interval of its bundle.
 
+#include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_point.h"
+#include "svgeom/core/state_geom.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace svgeom {
+
+int CPrPoint::GetSweptCount() const
+{
+    return m_pBundle ? std::max(m_pBundle->GetValidCount() - 1, 0) : 0;
+}
 
 bool CPrPoint::GetLinePtAttrib(int i, CLnPoint* line) const
 {
     ThrowIfBadIndex(i, m_profiles[0].GetPieceCount());
     ThrowIfBadIndex(i, m_profiles[1].GetPieceCount());
-    // TODO(CLnPoint): the line's two axial pieces become piece i of each profile, each with knot
-    // index i; CLnPoint::SetSmooth(regularity), the bundle attached; its modified flag answered.
-    static_cast<void>(line);
-    return false;
+    for (int c = 0; c < 2; ++c) {
+        CAxiLine* piece = m_profiles[c].GetAt(i);
+        piece->SetBaseLink(i);
+        line->SetLine(c, piece);
+    }
+    const bool modified = line->SetSmooth(m_cRegularity);
+    if (m_pBundle) {
+        line->AttachBundle(m_pBundle);
+    }
+    return modified;
 }
 
 CLnPoint* CPrPoint::CreateLnPoint(int i) const
 {
     ThrowIfBadIndex(i, GetLineCount());
-    // TODO(CLnPoint): a new swept line given GetLinePtAttrib(i), owned by the caller.
-    return nullptr;
+    auto line = std::make_unique<CLnPoint>();
+    GetLinePtAttrib(i, line.get());
+    return line.release();
 }
 
 void CPrPoint::InitLnStrip()
 {
-    // TODO(LnPointStrip): LnPointStrip::Create(knots − 1) and GetLinePtAttrib(i) for each line.
+    m_stripLn.Create(GetSweptCount());
+    for (int i = 0; i < m_stripLn.GetSize(); ++i) {
+        GetLinePtAttrib(i, m_stripLn.GetAt(i));
+    }
 }
 
 void CPrPoint::UpdateState()
 {
     InitLnStrip();
-    // TODO(LnPointStrip): LnPointStrip::UpdateState.
+    m_stripLn.UpdateState();
 }
 
 void CPrPoint::Reset(EValidLevel level)
@@ -46,47 +64,72 @@ void CPrPoint::Reset(EValidLevel level)
 
 void CPrPoint::Reset()
 {
-    // TODO(LnPointStrip): LnPointStrip::Reset.
+    m_stripLn.Reset();
 }
 
 void CPrPoint::Update()
 {
     Reset();
-    // TODO(CLnPoint): CLnPoint::Update on each existing swept line among the first (knots − 1).
+    const int n = std::min(GetSweptCount(), m_stripLn.GetSize());
+    for (int i = 0; i < n; ++i) {
+        if (CLnPoint* line = m_stripLn.GetAt(i)) {
+            line->Update();
+        }
+    }
 }
 
 CLnPoint* CPrPoint::GetLnPoint(int i) const
 {
-    // TODO(LnPointStrip): line i of the swept strip; until it exists there is none to index.
-    ThrowIfBadIndex(i, 0);
-    return nullptr;
+    ThrowIfBadIndex(i, m_stripLn.GetSize());
+    return m_stripLn.GetAt(i);
 }
 
 void CPrPoint::SetLnPoint(int i, CLnPoint* line)
 {
-    // TODO(LnPointStrip): line i of the swept strip becomes `line`.
-    static_cast<void>(line);
-    ThrowIfBadIndex(i, 0);
+    ThrowIfBadIndex(i, m_stripLn.GetSize());
+    m_stripLn.SetAt(i, line);
 }
 
 void CPrPoint::ToStrip(LnPointStrip& strip) const
 {
-    // TODO(LnPointStrip): GetLinePtAttrib(i) and GetCrossPoint(i) into line and connector i of the
-    // strip for every line, then GetCrossPoint(n) into the last connector.
-    static_cast<void>(strip);
+    const int n = GetLineCount();
+    if (n == 0) {
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        GetLinePtAttrib(i, strip.GetAt(i));
+        GetCrossPoint(i, strip.GetConnector(i));
+    }
+    GetCrossPoint(n, strip.GetConnector(n));
 }
 
 void CPrPoint::Sample(ExportContext* context, double step)
 {
-    // TODO(LnPointStrip): with step > 1e-10, the swept strip is sampled (LnPointStrip::Sample) with
-    // the bundle current.
-    static_cast<void>(context), static_cast<void>(step);
+    constexpr double kMinStep = 1e-10;
+    if (step <= kMinStep) {
+        return;
+    }
+    const bool pushed = theState.CheckBaseShort(m_pBundle);
+    if (theState.m_pBase) {
+        m_stripLn.Sample(context, step);
+    }
+    if (pushed) {
+        theState.PopBaseShort();
+    }
 }
 
 bool CPrPoint::IsValidGeometry() const
 {
-    // TODO(CLnPoint): once initialised, false when a swept line among the first (knots − 1) fails
-    // CLnPoint::IsValidGeometry.
+    if (!IsInit()) {
+        return true;
+    }
+    const int n = std::min(GetSweptCount(), m_stripLn.GetSize());
+    for (int i = 0; i < n; ++i) {
+        const CLnPoint* line = m_stripLn.GetAt(i);
+        if (line && !line->IsValidGeometry()) {
+            return false;
+        }
+    }
     return true;
 }
 

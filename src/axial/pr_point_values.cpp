@@ -95,8 +95,13 @@ void CPrPoint::GetRange(Range2D& range) const
         return;
     }
     range.SetEmpty();
-    // TODO(CLnPoint): every swept line's CLnPoint::GetRange (a temporary line given
-    // GetLinePtAttrib(i) for each knot interval) is united into the range.
+    for (int i = 0; i < GetSweptCount(); ++i) {
+        CLnPoint line;
+        GetLinePtAttrib(i, &line);
+        Range2D lineRange;
+        line.GetRange(lineRange);
+        range.Include(lineRange);
+    }
     for (int k = 0; k < m_profiles[0].GetPointCount(); ++k) {
         C2DPoint pt;
         GetKnotCrossPoint(k, pt, false);

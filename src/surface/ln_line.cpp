@@ -92,6 +92,18 @@ void CLnLine::CreateEdges(ELineCreate mode, const int* link, bool bWithFunctions
     }
 }
 
+void CLnLine::AdoptEdgeP(std::unique_ptr<CLnPoint> edge)
+{
+    m_pEdgeP = edge.get();
+    m_pOwnedEdgeP = std::move(edge);
+}
+
+void CLnLine::AdoptEdgeQ(std::unique_ptr<CLnPoint> edge)
+{
+    m_pEdgeQ = edge.get();
+    m_pOwnedEdgeQ = std::move(edge);
+}
+
 void CLnLine::AttachBundle(CBundle* bundle)
 {
     m_pBundle = bundle;

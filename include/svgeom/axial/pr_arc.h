@@ -17,6 +17,7 @@ namespace svgeom {
 
 class CMArc;
 class GeometryException;
+class CLnArc;
 class Range2D;
 
 namespace OG {
@@ -114,6 +115,9 @@ public:
     // Patches.
     CLnLine* CreateLnElement(int i, ELineCreate create) override;
     void GetLnLineAttrib(CLnLine* patch, int i) override;
+    /// Gives the patch curvature piece i and the radial flag; an index outside the pieces raises
+    /// the invalid-argument exception.
+    void BindCurvature(CLnArc& patch, int i) const;
     void UpdateState() override { UpdateState(true); }
     /// With full, the line's patches first; then each patch gets its curvature piece.
     void UpdateState(bool full);

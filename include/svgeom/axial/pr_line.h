@@ -117,10 +117,17 @@ public:
     /// Stores patch i, sizing an empty array to the bundle's intervals first.
     void SetLnLine(int i, CLnLine* patch);
     int GetLnLineCount() const { return m_patches.GetSize(); }
+    /// The regularity character of a patch's singular knot side.
+    static constexpr char kSingularKnot = '0';
     /// Marks the patch's singular knots and attaches the bundle.
     void GetLnAttrib(int i, CLnLine* patch) const;
+    /// Marks the knot sides of patch i where P or Q is singular.
+    void MarkSingularKnots(int i, CLnLine* patch) const;
     virtual void GetLnLineAttrib(CLnLine* patch, int i);
     virtual CLnLine* CreateLnElement(int i, ELineCreate create);
+    /// Marks a new patch i, gives it new swept lines of P and Q as `create` asks, which it owns,
+    /// and attaches the bundle.
+    void BindNewPatch(int i, ELineCreate create, CLnLine& patch) const;
     /// A new 2D element to receive a cross-section.
     virtual CMLine* CreateCrossLine(ELineCreate create) const;
     /// A new 2D element holding the cross-section at s.

@@ -16,6 +16,7 @@
 #include "svgeom/axial/profiles_interface.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/surface/ln_point_strip.h"
 
 #include <cstddef>
 
@@ -24,10 +25,8 @@ namespace svgeom {
 class AxiPoint3D;
 class Box;
 class C2DPoint;
-class CLnPoint;
 class DictionarySV;
 class ExportContext;
-class LnPointStrip;
 class PCEx;
 class PrLineStrip;
 class Range2D;
@@ -119,6 +118,8 @@ public:
     /// 1 when p matches knot k of both profiles, as stored.
     int IsEqual(const C2DPoint& p, int k) const;
     bool IsKnotSingular(int k) const;
+    /// The number of knots that carry a singularity flag.
+    int GetKnotFlagCount() const { return static_cast<int>(m_arrSing.size()); }
 
     // Editing.
     EModsResult SetComp(int i, double v);
@@ -151,6 +152,8 @@ public:
 
     // Swept lines, one per knot interval.
     int GetLineCount() const { return m_profiles[0].GetPieceCount(); }
+    /// The number of knot intervals of the bundle, which the swept strip spans; 0 without one.
+    int GetSweptCount() const;
     bool GetLinePtAttrib(int i, CLnPoint* line) const;
     CLnPoint* CreateLnPoint(int i) const;
     void InitLnStrip();
@@ -161,7 +164,8 @@ public:
     void Reset(EValidLevel level);
     void Reset();
     void Update();
-    LnPointStrip* GetStrip() const { return m_pStripLn; }
+    LnPointStrip* GetStrip() { return &m_stripLn; }
+    const LnPointStrip* GetStrip() const { return &m_stripLn; }
     CLnPoint* GetLnPoint(int i) const;
     void SetLnPoint(int i, CLnPoint* line);
     void ToStrip(LnPointStrip& strip) const;
@@ -291,9 +295,8 @@ private:
     CArray<BYTE> m_arrSing;
     CProfile m_profiles[2];
     char m_cRegularity = kSmooth;
-    // TODO(LnPointStrip): the swept lines become a strip held by value once the class exists;
-    // until then no point builds them and this stays null.
-    LnPointStrip* m_pStripLn = nullptr;
+    /// The swept lines, one per knot interval, built by `InitLnStrip`.
+    LnPointStrip m_stripLn;
     /// Made on the first request; the point holds one reference.
     DictionarySV* m_pDynProps = nullptr;
     /// Constants given before the point had a bundle, applied when one arrives.

@@ -74,8 +74,12 @@ public:
     // Wiring.
     CLnPoint* GetEdgeP() const { return m_pEdgeP; }
     CLnPoint* GetEdgeQ() const { return m_pEdgeQ; }
+    /// Shows an edge that its owner keeps; an edge the patch owns stays alive until the patch goes.
     void SetEdgeP(CLnPoint* edge) { m_pEdgeP = edge; }
     void SetEdgeQ(CLnPoint* edge) { m_pEdgeQ = edge; }
+    /// Takes over a new edge, which the patch then owns and shows.
+    void AdoptEdgeP(std::unique_ptr<CLnPoint> edge);
+    void AdoptEdgeQ(std::unique_ptr<CLnPoint> edge);
     /// Stores the bundle and attaches it to each present edge.
     void AttachBundle(CBundle* bundle);
     CBundle* GetBundle() const { return m_pBundle; }
