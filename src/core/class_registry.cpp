@@ -163,14 +163,6 @@ ClassInfo* ClassRegistry::FindEx(const CRuntimeClass* rtClass) const
     return nullptr;
 }
 
-const CRuntimeClass* ClassRegistry::GetEditorRTClass(const Section* section) const
-{
-    // TODO(Section): the nearest registered class of the section's run-time class (`FindEx`) answers
-    // its editor class.
-    static_cast<void>(section);
-    return nullptr;
-}
-
 bool ClassRegistry::GetShortName(const CString& className, char* buffer, unsigned size) const
 {
     const ClassInfo* info = GetInfo(className);

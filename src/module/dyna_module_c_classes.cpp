@@ -11,6 +11,7 @@
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
+#include "svgeom/sections/section.h"
 
 namespace svgeom {
 
@@ -35,7 +36,6 @@ struct ClassRow
 // TODO(SegmentStripSection): {RUNTIME_CLASS(SegmentStripSection), nullptr, "Segment Strip",
 // eSectTypeSegmentStrip}.
 // TODO(LineSection): {RUNTIME_CLASS(LineSection), "LineSection", "Line Section", eSectTypeNone}.
-// TODO(Section): {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone} last.
 const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone},
     {RUNTIME_CLASS(CPrLine), "LineSurfaceElem", "Cross line surface element", eSectTypeNone},
@@ -46,6 +46,7 @@ const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(CAxiPointBase), "AxiPoint", "Axial Point", eSectTypeNone},
     {RUNTIME_CLASS(CMLine), "2DLine", "2D Line", eSectTypeNone},
     {RUNTIME_CLASS(CMArc), "2DArc", "2D Arc", eSectTypeNone},
+    {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone},
 };
 
 /// The values of a section record, in the order of its constructor.

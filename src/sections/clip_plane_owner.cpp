@@ -52,8 +52,8 @@ std::vector<ClipPlane*> ClipPlane::GetChildPlanes() const
     if (!m_pOwner || GetSlot() < 0) {
         return planes;
     }
-    // TODO(Section): the plane of this slot in each child section, in order
-    // (GetChildCount(false), GetChild(i)->GetClipArray()[slot]), once the section's tree is defined.
+    GetOwnerSection()->ForEachChild(
+        [&planes, slot = GetSlot()](Section* child) { planes.push_back(&child->GetClipArray()[slot]); });
     return planes;
 }
 

@@ -5,6 +5,7 @@
 #include "svgeom/foundation/geo2d/gl_writer.h"
 #include "svgeom/foundation/math/transform_parametric.h"
 #include "svgeom/foundation/platform/archive.h"
+#include "svgeom/sections/section.h"
 #include "svgeom/sections/texture_base.h"
 
 #include <string>
@@ -266,9 +267,15 @@ bool MaterialBase::Transfer(bool toThis, MaterialBase& other)
 
 void MaterialBase::SetModified(unsigned char level)
 {
-    // TODO(Section): when the owner is a section, its SetModifiedForPresentation(level, false),
-    // swallowing what it raises.
-    static_cast<void>(level);
+    auto* section = dynamic_cast<Section*>(m_pOwner);
+    if (!section) {
+        return;
+    }
+    try {
+        section->SetModifiedForPresentation(static_cast<SceneItem::EModsLevel>(level), false);
+    } catch (const std::exception&) {
+        // A material edit never fails for what its section does with the notice.
+    }
 }
 
 void MaterialBase::UpdateRefs(TWPtrListBase2<TextureBase>& list)

@@ -1,6 +1,7 @@
 // What symmetries and their list tell the section that owns them.
 
 #include "svgeom/foundation/math/mat_writer.h"
+#include "svgeom/foundation/shapes/box.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sections/symmetries.h"
 #include "svgeom/sections/symmetry.h"
@@ -17,9 +18,7 @@ constexpr std::size_t kListOverhead = 18;
 /// An edit of a symmetry or of the list changes the section's extent.
 void ForgetStoredDims(Section* owner)
 {
-    // TODO(Section): empty the owner's stored box (StoreDims with an empty box) once Section's
-    // dimension members are defined.
-    (void)owner;
+    owner->StoreDims(Box());
 }
 
 } // namespace
@@ -40,7 +39,7 @@ void Symmetries::NotifyStructure() const
     if (!m_pOwner) {
         return;
     }
-    // TODO(Section): SceneItem::SetModified(3) on the owner, once the scene item is defined.
+    m_pOwner->SceneItem::SetModified(SceneItem::eModsModel);
     ForgetStoredDims(m_pOwner);
 }
 

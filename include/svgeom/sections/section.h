@@ -10,6 +10,7 @@
 
 #include "svgeom/core/class_registry_kinds.h"
 #include "svgeom/core/interface_array.h"
+#include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/base/notify.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/containers/strip_types.h"
@@ -27,6 +28,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_set>
 
 namespace svgeom {
 
@@ -76,6 +78,8 @@ public:
     };
 
     static constexpr int kClipPlaneCount = 6;
+    /// What `ISVStack` saves and restores: 0, the frame.
+    static constexpr LONG kStackFrame = 0;
     static constexpr double kDefaultMaxSimplexSize = 1.25;
     static constexpr double kDefaultDetailSize = -1.0;
     static constexpr std::int32_t kDefaultResolution = 7;
@@ -271,6 +275,16 @@ public:
     Section* ReleaseEx(bool release) { return Delete(release); }
     /// The child slots (their size is the slot count).
     const CZPtrArray<Section>& GetChildren() const { return m_arrChildren; }
+    /// Calls `visit` on every child in slot order, empty slots skipped.
+    template <typename Visit>
+    void ForEachChild(Visit visit) const
+    {
+        for (int i = 0; i < m_arrChildren.GetSize(); ++i) {
+            if (Section* child = m_arrChildren.GetAt(i)) {
+                visit(child);
+            }
+        }
+    }
 
     // ---- Items ---------------------------------------------------------------------------------
     /// A section becomes a child; another item is appended, adopting the caller's reference.
@@ -404,10 +418,76 @@ protected:
     void NotifyModelStructure();
     /// The model as a `Model`, or null.
     Model* GetSceneModel() const;
+    /// The section's index among its model's top-level sections; −1 when it is none of them.
+    int IndexInModel() const;
+    /// Lets the model delete the section when it is one of its top-level sections; false otherwise.
+    bool DeleteFromModel();
+    /// Lets the model delete `item`; false without a model.
+    bool DeleteThroughModel(SceneItem* item);
+    /// Clears the model's current section (with `clearCurrent`, or when it lies in `removed`'s
+    /// subtree) and its persistent current section when that lies there, so that neither dangles.
+    void ClearModelCurrentIn(const Section* removed, bool clearCurrent);
+    /// Releases every child with its subtree; the model's current and persistent current sections
+    /// are cleared so that neither is left inside the removed subtree, and the model is told.
+    void RemoveAllChildren();
 
 private:
     /// Puts a child read in a late stage back at its stored position.
     void InsertChildLoading(Section* child, int index);
+    /// Drops this section's reference on a child or an item that it lets go, with its query client
+    /// and, while it still points here, its parent link.
+    void ReleaseChild(Section* child);
+    void ReleaseItem(SceneItem* item);
+    // The module operations of `Execute(QC&)`, by sub-code.
+    bool CollectTextureRefs(QC& record);
+    bool CollectMarkedItems(QC& record);
+    bool FindHoldingItem(QC& record);
+    bool DeleteByType(QC& record);
+    bool DeleteSectionsByType(QC& record);
+    void DeleteItemsByType(QC& record);
+    void ContextToGlobal(QC& record);
+    /// Removes and releases the child in slot `index` with its subtree, clearing the model's
+    /// current sections that lie in it; the model is told. The caller holds the library lock.
+    HRESULT RemoveChildAt(int index);
+    /// What the section's own answer to a context query leaves for the rest of the walk.
+    enum class ContextWalk
+    {
+        GoOn,
+        Stop,
+    };
+    ContextWalk AnswerContext(ObjectContext& context);
+    void CountSimplexes(ObjectContext& context);
+    void AnswerResolutionRange(ObjectContext& context);
+    void CollectClipPlanes(ObjectContext& context);
+    void CountClipPlanes(ObjectContext& context);
+    void AnswerOrientedBox(ObjectContext& context);
+    void SetByContext(ObjectContext& context);
+    /// Saves every frame of this subtree on its own stack; `PopFamilyFrames` restores them and
+    /// answers whether any was saved; `DiscardFamilyFrames` drops them.
+    void PushFamilyFrames();
+    bool PopFamilyFrames();
+    void DiscardFamilyFrames();
+    /// Converts the frames of this subtree, except `reference`'s own, into `reference`'s frame or
+    /// back into global coordinates.
+    void ConvertFamilyFrames(const Section& reference, bool local);
+    /// Translates the frames of this subtree by a global vector.
+    void TranslateFamily(const SMat& offset);
+    /// Sends the section's own `OnModified` the record of a frame change at `level`.
+    void NotifyFrameChanged(EValidLevel level, void* argument = nullptr);
+    /// Copies the source's material into this section's (`deep`), or shares it.
+    void CopyMaterial(Section& source, bool deep);
+    /// A new dynamic property `p` for this section.
+    std::unique_ptr<SVObject> CreateDynamicProperty(EDynamicProps p);
+
+    // Every change of the children array goes through these, which keep `m_childSet` in step.
+    bool IsChild(const Section* section) const { return m_childSet.contains(section); }
+    void AppendChildSlot(Section* child);
+    void InsertChildSlot(int index, Section* child);
+    void RemoveChildSlot(int index);
+    void RemoveAllChildSlots();
+
+    /// The sections in the children array, so that membership is found without a walk.
+    std::unordered_set<const Section*> m_childSet;
 
     // ---- Nested interface parts -------------------------------------------------------------------
     class X3DObject : public InterfacePart<Section, I3DObject>
@@ -694,6 +774,15 @@ public:
 protected:
     /// Hands out one of the section's parts, adding a reference to the section.
     HRESULT HandOut(IUnknown* part, void** out);
+    /// The steps of `QueryInterface`: the section's own parts, its sub-objects and wrappers, and
+    /// the modules of the suite. Each answers `status::kNoInterface` for ids it does not serve.
+    HRESULT QueryOwnPart(REFIID iid, void** out);
+    HRESULT QuerySubObject(REFIID iid, void** out);
+    HRESULT QueryModule(REFIID iid, void** out);
+    /// An interface request for `iid` handed to `module`, with the section's model when asked.
+    HRESULT AskModule(const GUID& module, REFIID iid, bool withModel, void** out);
+    /// Point clouds, and every class derived from them, have no `IMetrics`.
+    bool RefusesMetrics() const;
 
     Constraint* m_pConstraint = nullptr;
     BoxMod m_boxStored;

@@ -6,6 +6,7 @@
 
 namespace svgeom {
 
+class MMC;
 class QC;
 
 class ObjectEx : public RefObj
@@ -18,6 +19,8 @@ public:
     using RefObj::Execute;
     /// Answers a record about the owner; true when handled. The base handles none.
     virtual bool Execute(QC& record);
+    /// Hears of a modification of the owner; the base ignores it.
+    virtual void OnModified(MMC* /*record*/) {}
     /// Links the owner; the link is weak and the owner clears it with `DetachOwner`.
     virtual void AttachOwner(CObject* owner) { m_pOwner = owner; }
     virtual void DetachOwner() { m_pOwner = nullptr; }

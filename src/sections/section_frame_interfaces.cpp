@@ -1,0 +1,273 @@
+#include "svgeom/core/state_geom_lock.h"
+#include "svgeom/foundation/math/lineal.h"
+#include "svgeom/sections/section.h"
+
+namespace svgeom {
+
+namespace {
+
+constexpr double kDegreesToRadians = 3.14159265358979 / 180.0;
+/// A translation shorter than this changes nothing.
+constexpr double kTranslationTolerance = 1e-10;
+/// What `IFrame2::Copy` passes as the unused flag of `IFrame::SetAxes`.
+constexpr LONG kCopyAxesFlag = 1;
+
+bool IsAxisIndex(int axis)
+{
+    return axis >= 0 && axis <= 2;
+}
+
+} // namespace
+
+// ---- I3DObject --------------------------------------------------------------------------------------
+
+HRESULT Section::X3DObject::GetOrigin(double* x, double* y, double* z)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!x || !y || !z) {
+        return status::kBadArgument;
+    }
+    const SMat& origin = m_pOwner->m_frame.GetOrigin();
+    *x = origin[0];
+    *y = origin[1];
+    *z = origin[2];
+    return status::kOk;
+}
+
+HRESULT Section::X3DObject::SetOrigin(double x, double y, double z)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    Section& section = *m_pOwner;
+    const SMat target(x, y, z);
+    if (Section* parent = section.m_pParent; parent && parent != &section) {
+        const SMat moved = parent->m_frame.GetOrigin() + (target - section.m_frame.GetOrigin());
+        parent->m_x3DObject.SetOrigin(moved[0], moved[1], moved[2]);
+    }
+    section.SaveChildrenFrames();
+    SMat offset = target - section.m_frame.GetOrigin();
+    section.m_frame.SetOrigin(target);
+    section.UpdateChildrenFrames();
+    section.NotifyFrameChanged(eValidLevelMove, &offset);
+    return status::kOk;
+}
+
+HRESULT Section::X3DObject::GetAxis(int axis, double* x, double* y, double* z)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!x || !y || !z || !IsAxisIndex(axis)) {
+        return status::kBadArgument;
+    }
+    const SMat& direction = m_pOwner->m_frame.GetAxis(axis);
+    *x = direction[0];
+    *y = direction[1];
+    *z = direction[2];
+    return status::kOk;
+}
+
+HRESULT Section::X3DObject::Translate(double dx, double dy, double dz)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    Section& section = *m_pOwner;
+    if (section.m_pParent) {
+        section.m_pParent->m_x3DObject.Translate(dx, dy, dz);
+        return status::kOk;
+    }
+    SMat offset(dx, dy, dz);
+    if (offset.IsZero(kTranslationTolerance)) {
+        return status::kOk;
+    }
+    section.TranslateFamily(offset);
+    section.NotifyFrameChanged(eValidLevelMove, &offset);
+    return status::kOk;
+}
+
+HRESULT Section::X3DObject::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    Section& section = *m_pOwner;
+    if (section.m_pParent) {
+        return section.m_pParent->m_x3DObject.Rotate(angle, x0, y0, z0, ax, ay, az);
+    }
+    SMat direction(ax, ay, az);
+    if (!direction.Normalize()) {
+        return status::kBadArgument;
+    }
+    section.Rotate(Lineal(SMat(x0, y0, z0), direction), angle * kDegreesToRadians, /*family=*/false,
+                   /*children=*/true, /*notify=*/true);
+    return status::kOk;
+}
+
+void Section::TranslateFamily(const SMat& offset)
+{
+    m_frame.TranslateGlob(offset);
+    ForEachChild([&offset](Section* child) { child->TranslateFamily(offset); });
+}
+
+// ---- IFrame -----------------------------------------------------------------------------------------
+
+HRESULT Section::XFrame::GetOrigin(double* x, double* y, double* z)
+{
+    return m_pOwner->m_x3DObject.GetOrigin(x, y, z);
+}
+
+HRESULT Section::XFrame::SetOrigin(double x, double y, double z)
+{
+    return m_pOwner->m_x3DObject.SetOrigin(x, y, z);
+}
+
+HRESULT Section::XFrame::GetAxis(int axis, double* x, double* y, double* z)
+{
+    return m_pOwner->m_x3DObject.GetAxis(axis, x, y, z);
+}
+
+HRESULT Section::XFrame::Translate(double dx, double dy, double dz)
+{
+    return m_pOwner->m_x3DObject.Translate(dx, dy, dz);
+}
+
+HRESULT Section::XFrame::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+{
+    return m_pOwner->m_x3DObject.Rotate(angle, x0, y0, z0, ax, ay, az);
+}
+
+HRESULT Section::XFrame::RotateLocalAxis(double angle, int axis)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!IsAxisIndex(axis)) {
+        return status::kBadIndex;
+    }
+    SMat direction;
+    direction[axis] = 1.0;
+    m_pOwner->m_frame.ToGlobalVector(direction);
+    return m_pOwner->m_x3DObject.Rotate(angle, 0.0, 0.0, 0.0, direction[0], direction[1], direction[2]);
+}
+
+HRESULT Section::XFrame::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!IsAxisIndex(a) || !IsAxisIndex(b) || a == b) {
+        return status::kBadIndex;
+    }
+    if (!da || !db) {
+        return status::kBadArgument;
+    }
+    MFrame frame(m_pOwner->m_frame);
+    if (!frame.SetAxes(a, SMat(da), b, SMat(db), /*bRightHanded=*/true)) {
+        return status::kBadArgument;
+    }
+    m_pOwner->SetFrame(frame);
+    return status::kOk;
+}
+
+HRESULT Section::XFrame::Reset()
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    MFrame frame(m_pOwner->m_frame);
+    frame.Reset();
+    m_pOwner->SetFrame(frame);
+    return status::kOk;
+}
+
+HRESULT Section::XFrame::ResetOrientation()
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    double origin[3] = {};
+    GetOrigin(&origin[0], &origin[1], &origin[2]);
+    Reset();
+    SetOrigin(origin[0], origin[1], origin[2]);
+    m_pOwner->NotifyFrameChanged(eValidLevelEdit);
+    return status::kOk;
+}
+
+// ---- IFrame2 ----------------------------------------------------------------------------------------
+
+HRESULT Section::XFrame2::Translate(double dx, double dy, double dz)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    SMat offset(dx, dy, dz);
+    m_pOwner->m_frame.ToGlobalVector(offset);
+    m_pOwner->m_x3DObject.Translate(offset[0], offset[1], offset[2]);
+    return status::kOk;
+}
+
+HRESULT Section::XFrame2::Rotate(double angle, double ax, double ay, double az)
+{
+    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
+}
+
+HRESULT Section::XFrame2::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    SMat point(x0, y0, z0);
+    SMat direction(ax, ay, az);
+    m_pOwner->m_frame.ToGlobal(point);
+    m_pOwner->m_frame.ToGlobalVector(direction);
+    return m_pOwner->m_x3DObject.Rotate(angle, point[0], point[1], point[2], direction[0], direction[1], direction[2]);
+}
+
+HRESULT Section::XFrame2::Copy(IFrame* other)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!other) {
+        return status::kBadArgument;
+    }
+    double origin[3] = {};
+    double axis0[3] = {};
+    double axis1[3] = {};
+    HRESULT hr = other->GetOrigin(&origin[0], &origin[1], &origin[2]);
+    if (hr == status::kOk) {
+        hr = m_pOwner->m_x3DObject.SetOrigin(origin[0], origin[1], origin[2]);
+    }
+    if (hr == status::kOk) {
+        hr = other->GetAxis(0, &axis0[0], &axis0[1], &axis0[2]);
+    }
+    if (hr == status::kOk) {
+        hr = other->GetAxis(1, &axis1[0], &axis1[1], &axis1[2]);
+    }
+    return hr == status::kOk ? m_pOwner->m_xFrame.SetAxes(0, axis0, 1, axis1, kCopyAxesFlag) : hr;
+}
+
+HRESULT Section::XFrame2::ShareFrame(LONG /*a*/, LONG /*b*/, LONG /*c*/)
+{
+    // TODO(FrameOI): forward the three arguments to the math library's frame wrapper over the
+    // section's frame.
+    return status::kNotImplemented;
+}
+
+} // namespace svgeom

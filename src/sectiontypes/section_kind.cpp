@@ -1,0 +1,130 @@
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/object_ex.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/sections/section.h"
+
+namespace svgeom {
+
+// The kind of a section: by the section type's class first, else as the module that made it says.
+
+namespace {
+
+/// Sub-code and value of the request that converts a section through its extension layer.
+constexpr std::int32_t kConvertToGeomExKind = 5;
+
+/// A kind request of command kind 24 about `section`, addressed to `module`.
+QC KindRequest(const GUID& module, Section* section)
+{
+    QC request(&module);
+    request.m_eKind = eQcQuery;
+    request.m_eObjectType = QC::eQcObjAny;
+    request.m_pObject = section;
+    return request;
+}
+
+bool Answered(QC& request)
+{
+    return dynaModuleGeom.Execute(request) && request.m_bFlag[0];
+}
+
+} // namespace
+
+ESectType Section::GetSectType()
+{
+    // TODO(MeshSection): the class tests of the section types come first: mesh sections 3, lofted
+    // sections 1, surfaces of revolution 2, point arrays 7 (segment strips 4), pipes 6, line
+    // sections 9, overlays 11.
+    QC geomEx = KindRequest(DMID_GEOMEX, this);
+    geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
+    if (Answered(geomEx)) {
+        return static_cast<ESectType>(geomEx.m_nArg[0]);
+    }
+    QC brep = KindRequest(DMID_SV_OCC, this);
+    brep.m_nSubCode = eQcQueryTypeID;
+    brep.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kBRepSectType);
+    if (Answered(brep)) {
+        return ObjectTypeToSectType(brep.m_nArg[0]);
+    }
+    QC view = KindRequest(DMID_VIEWSV, this);
+    view.m_nSubCode = eQcQueryTypeID;
+    view.m_uGuard = qc_guard::kViewSectType;
+    if (Answered(view)) {
+        return ObjectTypeToSectType(view.m_nArg[0]);
+    }
+    return eSectTypeNone;
+}
+
+EObjectType Section::GetTypeID()
+{
+    // TODO(MeshSection): the class tests of the section types come first (mesh sections 2, lofted
+    // 21, revolved 22, point arrays 8 or segment strips 9, pipes 15, line sections by their line,
+    // overlays 36).
+    QC view = KindRequest(DMID_VIEWSV, this);
+    view.m_nSubCode = eQcQueryTypeID;
+    view.m_uGuard = qc_guard::kViewTypeID;
+    if (Answered(view)) {
+        return static_cast<EObjectType>(view.m_nArg[0]);
+    }
+    QC geomEx = KindRequest(DMID_GEOMEX, this);
+    geomEx.m_bFlag[1] = true;
+    geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExTypeID);
+    if (Answered(geomEx)) {
+        return static_cast<EObjectType>(geomEx.m_nArg[0]);
+    }
+    QC brep = KindRequest(DMID_SV_OCC, this);
+    brep.m_nSubCode = eQcQueryTypeID;
+    brep.m_bFlag[1] = true;
+    brep.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kBRepTypeID);
+    if (Answered(brep)) {
+        return static_cast<EObjectType>(brep.m_nArg[0]);
+    }
+    geomEx.Construct();
+    geomEx.m_eKind = eQcQuery;
+    geomEx.m_eObjectType = QC::eQcObjAny;
+    geomEx.m_pObject = this;
+    geomEx.m_nSubCode = eQcQueryTypeID;
+    geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExTypeIDRetry);
+    if (Answered(geomEx)) {
+        return static_cast<EObjectType>(geomEx.m_nArg[0]);
+    }
+    return SceneItem::GetTypeID();
+}
+
+Section* Section::SetType(ESectType kind, bool flag, DictionarySV* /*params*/)
+{
+    if (GetSectType() == kind) {
+        return this;
+    }
+    if (kind == eSectTypeMesh || kind == eSectTypePointArray) {
+        // TODO(MeshSection): a new mesh section that copies this one and takes its merged mesh;
+        // TODO(PointArraySection): a new point array that copies this one.
+        return nullptr;
+    }
+    if (kind != static_cast<ESectType>(kConvertToGeomExKind) || !GetMesh()) {
+        return nullptr;
+    }
+    QC record(&DMID_GEOMEX);
+    record.m_bFlag[0] = true;
+    ObjectEx* extension = dynaModuleGeom.UpgradeObject(this, record);
+    if (!extension) {
+        return nullptr;
+    }
+    record.Construct();
+    record.m_eKind = eQcModuleOperation;
+    record.m_eObjectType = QC::eQcObjAny;
+    record.m_pObject = this;
+    record.m_nSubCode = eQcOpConvertSection;
+    record.m_nArg[0] = kConvertToGeomExKind;
+    record.m_bFlag[0] = flag;
+    record.m_uGuard = qc_guard::kConvertSection;
+    return extension->Execute(record) ? static_cast<Section*>(record.m_pResult) : nullptr;
+}
+
+bool Section::RefusesMetrics() const
+{
+    // TODO(PointArraySection): point arrays and the classes derived from them have no IMetrics.
+    return false;
+}
+
+} // namespace svgeom
