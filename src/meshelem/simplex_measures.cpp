@@ -9,6 +9,7 @@
 #include "svgeom/foundation/math/segment.h"
 #include "svgeom/foundation/math/triangle3d.h"
 #include "svgeom/foundation/shapes/box.h"
+#include "svgeom/mesh/mesh_point.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_dword.h"
 
@@ -225,10 +226,12 @@ void Simplex::ToTriangle2D(Triangle2D& out) const
 
 void Simplex::GetVertexProxy(BYTE i, MeshPointProxy& proxy) const
 {
-    // TODO(MeshPointProxy): reset the proxy, place it on corner i (this simplex, the corner's
-    // vertex, no segment) and let it update its point.
-    static_cast<void>(i);
-    static_cast<void>(proxy);
+    proxy = MeshPointProxy();
+    proxy.m_pSimplex = const_cast<Simplex*>(this);
+    proxy.SetLocation(SimplPointBase::locnCorner, i);
+    proxy.m_pVertex = GetVtx(i);
+    proxy.m_pSegment = nullptr;
+    proxy.UpdatePoint();
 }
 
 } // namespace svgeom
