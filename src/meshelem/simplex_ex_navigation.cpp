@@ -1,3 +1,4 @@
+#include "svgeom/mesh/bi_segment_vtx.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex.h"
@@ -151,9 +152,13 @@ SimplexEx* SimplexEx::GetNext(BYTE c, bool bPrev) const
     return GetEx(GetNeighbour(static_cast<WORD>(bPrev ? Z(c - 1) : Z(c))));
 }
 
-void SimplexEx::GetCorner(BYTE, BiSegmentVtx&) const
+void SimplexEx::GetCorner(BYTE c, BiSegmentVtx& out) const
 {
-    // TODO(BiSegmentVtx): fill the record with the plain edges of sides c − 1 and c.
+    const VertexSegment* incoming = m_pSide[Z(c - 1)];
+    const VertexSegment* outgoing = m_pSide[Z(c)];
+    out.m_pSegm[0] = incoming ? incoming->GetBase() : nullptr;
+    out.m_pSegm[1] = outgoing ? outgoing->GetBase() : nullptr;
+    out.ResetMin();
 }
 
 void SimplexEx::GetEdgeStrip(VertexStrip& strip, bool bAlign)
