@@ -1,5 +1,6 @@
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/triangle3d.h"
+#include "svgeom/mesh/inters_info.h"
 #include "svgeom/meshelem/normal.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_ex.h"
@@ -307,10 +308,19 @@ int SimplexEx::CalcIntersect(const VertexSegmentBase* e, SimplIntersInfoEx& info
     return m_pSimplex->CalcIntersSegmNormalIn(e, info, m_pNormal.get());
 }
 
-int SimplexEx::CalcIntersect(const VertexSegmentBase*, IntersInfo&) const
+int SimplexEx::CalcIntersect(const VertexSegmentBase* e, IntersInfo& info) const
 {
-    // TODO(IntersInfo): fill the record's simplex part and store the hit vertices.
-    return 0;
+    info.Reset();
+    const int n = CalcIntersect(e, info.m_info);
+    for (int k = 0; k < n && k < SimplIntersInfo::kMaxHits; ++k) {
+        SegmentPointEx& hit = info.m_segPoint[k];
+        hit.m_pSegment = e ? e->GetEx() : nullptr;
+        const Segment::ELocn at = info.m_info.m_segPt[k].m_eLocn;
+        if (hit.m_pSegment && (at == Segment::locnStart || at == Segment::locnEnd)) {
+            hit.StoreVertex(at);
+        }
+    }
+    return n < 1 ? 0 : n;
 }
 
 bool SimplexEx::IsValidDivisionPoint(const VertexSegment* seg, const SMat& p, double minAngle) const

@@ -7,6 +7,7 @@
 #include "svgeom/foundation/math/simpl_inters_info.h"
 #include "svgeom/foundation/math/triangle3d.h"
 #include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/mesh/simpl_inters_info_ex.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_segment_base.h"
 
@@ -262,12 +263,17 @@ int Simplex::CalcIntersection(const VertexSegmentBase* e, SimplIntersInfoEx& inf
 
 int Simplex::CalcIntersSegmNormalIn(const Segment& s, SimplIntersInfoEx& info, const double* normal) const
 {
-    // TODO(SimplIntersInfoEx): the record takes this simplex and its triangle, options 1 and 2, and
-    // intersects s with the given normal or the face normal.
-    static_cast<void>(s);
-    static_cast<void>(info);
-    static_cast<void>(normal);
-    return 0;
+    SMat face;
+    if (!normal) {
+        GetFaceNormalEx(face);
+    }
+    info.m_pSimplex = const_cast<Simplex*>(this);
+    info.UpdateTri3D();
+    info.SetOption(SimplIntersInfo::optionCoplanar, true);
+    info.SetOption(SimplIntersInfo::optionSnap, true);
+    double n[3];
+    (normal ? SMat(normal) : face).GetDataCopy(n);
+    return info.CalcIntersSegm(s, n);
 }
 
 int Simplex::CalcIntersSegmNormalIn(const VertexSegmentBase* e, SimplIntersInfoEx& info, const double* normal) const
@@ -275,9 +281,8 @@ int Simplex::CalcIntersSegmNormalIn(const VertexSegmentBase* e, SimplIntersInfoE
     if (!e || !normal) {
         return 0;
     }
-    // TODO(SimplIntersInfoEx): clear the record's option 3, then intersect e's segment.
-    static_cast<void>(info);
-    return 0;
+    info.SetOption(SimplIntersInfo::optionEnds, false);
+    return CalcIntersSegmNormalIn(Segment(e->GetP()->GetPoint(), e->GetQ()->GetPoint()), info, normal);
 }
 
 } // namespace svgeom

@@ -1,0 +1,118 @@
+#include "mesh_fixture.h"
+
+#include "svgeom/mesh/inters_info.h"
+#include "svgeom/mesh/mesh_ex.h"
+#include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/vertex_segment.h"
+
+#include <gtest/gtest.h>
+
+namespace svgeom {
+namespace {
+
+TEST(IntersInfo, ANewRecordNamesNeitherMesh)
+{
+    IntersInfo info;
+    EXPECT_EQ(info.GetSegmentID(), 2);
+    bool bOther = false;
+    WORD side = 0;
+    EXPECT_EQ(info.GetAdjacentSimplex(0, bOther, &side), nullptr);
+    EXPECT_TRUE(bOther);
+    EXPECT_EQ(side, IntersInfo::kNoSide);
+    EXPECT_EQ(info.m_segPoint[0].m_pSegPoint, &info.SG());
+}
+
+TEST(IntersInfo, TheVertexOfAHit)
+{
+    Mesh mesh;
+    test::AddCube(mesh);
+    Simplex* s = mesh.GetHead();
+    SimplIntersInfoEx rec;
+    rec.m_pSimplex = s;
+    rec.m_hit[0].SetLocation(SimplPointBase::locnCorner, 1);
+    EXPECT_EQ(rec.StoreVertex(), s->GetVtx(1));
+    EXPECT_TRUE(rec.m_bVertexStored);
+    rec.m_bVertexStored = false;
+    rec.m_hit[0].SetLocation(SimplPointBase::locnInside, -1);
+    EXPECT_EQ(rec.StoreVertex(), nullptr);
+    EXPECT_TRUE(rec.m_bVertexStored);
+    EXPECT_EQ(rec.IsMeshEdge(), 0);
+}
+
+TEST(IntersInfo, ACopyAnswersAsItsSource)
+{
+    Mesh mesh;
+    Vertex* a = mesh.CreateTempVertex();
+    Vertex* b = mesh.CreateTempVertex();
+    b->SetPoint(SMat(1, 0, 0));
+    auto* seg = new VertexSegment(a, b);
+    IntersInfo src;
+    src.m_btSimplexMesh = 0;
+    src.SetSegment(seg);
+    src.SG().m_eLocn = Segment::locnEnd;
+    src.SG().m_dParam = 1.0;
+    src.SG().m_dLength = 1.0;
+    const IntersInfo copy(&src);
+    EXPECT_EQ(copy.GetSegment(), seg);
+    EXPECT_EQ(copy.GetVtxExistent(1, 0), src.GetVtxExistent(1, 0));
+    EXPECT_EQ(copy.GetVtxExistent(1, 0), b);
+    EXPECT_EQ(copy.m_segPoint[0].m_pSegPoint, &copy.m_info.m_segPt[0]);
+    IntersInfo again(&src);
+    EXPECT_EQ(again.StickGeometry(), src.StickGeometry());
+    delete seg->GetBase();
+}
+
+TEST(IntersInfo, EdgeEndsSnapWithinTheStickingTolerance)
+{
+    Mesh mesh;
+    Vertex* a = mesh.CreateTempVertex();
+    Vertex* b = mesh.CreateTempVertex();
+    b->SetPoint(SMat(1e-6, 0, 0));
+    auto* seg = new VertexSegment(a, b);
+    SegmentPoint sp{Segment::locnBetween, 0.5e-6, 1e-6};
+    SegmentPointEx end(&sp);
+    end.m_pSegment = seg;
+    EXPECT_EQ(end.StickGeometry(1e-3), SegmentPointEx::kStuckBothEnds);
+    EXPECT_EQ(sp.m_eLocn, Segment::locnStart);
+    EXPECT_EQ(sp.m_dParam, SegmentPointEx::kSnapped);
+
+    b->SetPoint(SMat(10, 0, 0));
+    SegmentPoint mid{Segment::locnBetween, 5.0, 10.0};
+    SegmentPointEx far(&mid);
+    far.m_pSegment = seg;
+    EXPECT_FALSE(far.Update(SMat(5, 0, 0), 1e-3));
+    EXPECT_EQ(mid.m_eLocn, Segment::locnBetween);
+    EXPECT_EQ(mid.m_dParam, 5.0);
+    SegmentPoint near{Segment::locnBetween, 10.0 - 1e-4, 10.0};
+    SegmentPointEx atEnd(&near);
+    atEnd.m_pSegment = seg;
+    EXPECT_TRUE(atEnd.Update(SMat(10.0 - 1e-4, 0, 0), 1e-3));
+    EXPECT_EQ(near.m_eLocn, Segment::locnEnd);
+    delete seg->GetBase();
+}
+
+TEST(IntersInfo, DeleteRangeDropsTheRecordsBeyondAParameter)
+{
+    ListIntersectInfo list;
+    const double params[] = {1.0, 2.0, 3.0, 2.5};
+    for (const double p : params) {
+        auto* rec = new SimplIntersInfoEx();
+        rec->m_segPt[0].m_dParam = p;
+        list.AddTail(rec);
+    }
+    // A record without option 3 stays wherever it lies.
+    list.GetTail()->SetOption(SimplIntersInfo::optionEnds, false);
+    list.DeleteRange(2.0, false, true, 1e-10);
+    std::vector<double> left;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        left.push_back(list.GetNext(pos)->m_segPt[0].m_dParam);
+    }
+    EXPECT_EQ(left, (std::vector<double>{1.0, 2.5}));
+    list.DeleteRange(0.0, false, true, 1e-10);
+    EXPECT_EQ(list.GetCount(), 1);
+    delete list.GetHead();
+    list.RemoveAll();
+}
+
+} // namespace
+} // namespace svgeom
