@@ -463,5 +463,63 @@ TEST_F(StripFixture, RangesAndInterfaces)
     EXPECT_EQ(m_strip.m_nRef, 1);
 }
 
+TEST_F(StripFixture, ScalingMovesPointsAndBendsArcsThroughTheirScaledMiddles)
+{
+    Add(0, 0, ePrLineLine);
+    Add(4, 0, ePrLineArc);
+    Add(4, 3, ePrLineLine);
+    m_strip.Init(&m_bundle, false);
+    Arc(0)->GetCurvature().SetVal(0.2);
+    const std::vector<double> before = Shape(m_strip);
+    EXPECT_FALSE(m_strip.Scale(1.0, 1.0 + 1e-11));
+    ExpectSameShape(before, Shape(m_strip), 0.0);
+
+    ASSERT_TRUE(m_strip.Scale(2.0, 2.0));
+    const std::vector<double> after = Shape(m_strip);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); i += 3) {
+        EXPECT_NEAR(after[i], 2 * before[i], 1e-9) << i;
+        EXPECT_NEAR(after[i + 1], 2 * before[i + 1], 1e-9) << i;
+        EXPECT_NEAR(after[i + 2], 0.5 * before[i + 2], 1e-9) << i;
+    }
+}
+
+TEST_F(StripFixture, SplittingAClosedStripGivesTheTailItsOwnClosedChain)
+{
+    Add(0, 0, ePrLineLine);
+    Add(1, 0, ePrLineLine);
+    Add(1, 1, ePrLineArc);
+    Add(0, 1, ePrLineLine);
+    Close(new CPrLine);
+    m_strip.Init(&m_bundle, false);
+    PrLineStrip other;
+    m_strip.Split(5.0, 1, other);
+    EXPECT_EQ(other.GetCount(), 4);
+    ASSERT_EQ(other.GetConnectorCount(), 4);
+    EXPECT_EQ(other.GetTail()->GetQ(), other.GetConnector(0));
+    EXPECT_TRUE(other.GetElement(1)->IsKindOf(RUNTIME_CLASS(CPrArc)));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(other.GetElement(i)->GetP(), other.GetConnector(i)) << i;
+        EXPECT_EQ(other.GetConnector(i)->GetLineCount(), 1) << i;
+        EXPECT_EQ(m_strip.GetConnector(i)->GetLineCount(), 1) << i;
+    }
+    EXPECT_FALSE(m_strip.GetConnector(0)->IsModified());
+}
+
+TEST_F(StripFixture, AHalfTurnOfEqualRadiiIsPeriodicOverHalfATurn)
+{
+    Add(2, 0, ePrLineLine);
+    Add(0, 2, ePrLineLine);
+    Add(-2, 0, ePrLineLine);
+    m_strip.Init(&m_bundle, false);
+    RangeS1 range;
+    EXPECT_EQ(m_strip.GetPolarAngleRangeAt(5.0, range), 1);
+    EXPECT_NEAR(range.GetLength(), kPi, 1e-12);
+    EXPECT_TRUE(m_strip.IsAxiPeriodic(kPi));
+    EXPECT_FALSE(m_strip.IsAxiPeriodic(2 * kPi));
+    m_strip.GetConnector(2)->SetCrossAtKnot(2, -3.0, 0.0);
+    EXPECT_FALSE(m_strip.IsAxiPeriodic(kPi));
+}
+
 } // namespace
 } // namespace svgeom
