@@ -1,4 +1,9 @@
 // The part of a topological triangle on one side of a line between two boundary points.
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/geo2d/mesh_buffered_base.h"
+#include "svgeom/mesh/mesh_to_buffer_map.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex.h"
@@ -11,6 +16,20 @@ namespace {
 
 /// A side shorter than this has no ratio along it.
 constexpr double kMinSideLength = 1e-10;
+
+/// Tells the geometry-extension module that a part of a cut takes v over from corner `corner` of
+/// the texture row `row`; only with a map that has a texture buffer.
+void AnnounceCornerVertex(const MeshToBufferMap* map, DWORD row, int corner, Vertex* v)
+{
+    if (!map || !map->m_pTexBuffer) {
+        return;
+    }
+    QC request(&DMID_GEOMEX);
+    request.m_eKind = eQcCutSimplex;
+    request.m_pObject = v;
+    request.m_nArg[0] = static_cast<std::int32_t>(map->m_pTexBuffer->GetVertexIndex(row, corner));
+    dynaModuleGeom.Execute(request);
+}
 
 } // namespace
 
@@ -28,9 +47,10 @@ BYTE SimplexEx::Cut(SimplPoint& a, SimplPoint& b, bool bClone, Simplex** const o
     }
     // TODO(MeshOpContext): the context's vertex format, and its copy of vertex data to clones.
     VertexFormat* fmt = nullptr;
-    // TODO(MeshToBufferMap): this simplex's row in the map's texture buffer, and the announcing
-    // of the corner vertices that the parts take over.
-    const DWORD row = 0;
+    DWORD row = 0;
+    if (pBufMap) {
+        pBufMap->FindRow(m_pSimplex, row);
+    }
     if (ppVtxB) {
         *ppVtxB = nullptr;
     }
@@ -49,6 +69,7 @@ BYTE SimplexEx::Cut(SimplPoint& a, SimplPoint& b, bool bClone, Simplex** const o
     if (bAAtCorner) {
         first->Vtx(0) = CutCornerVertex(ia, bClone, fmt);
         first->SetNormalIndex(0, m_pSimplex->GetNormalIndex(ia));
+        AnnounceCornerVertex(pBufMap, row, ia, first->GetVtx(0));
     } else if (pVtxA) {
         const VertexSegment* side = m_pSide[ia];
         first->Vtx(0) = pVtxA;
@@ -62,16 +83,19 @@ BYTE SimplexEx::Cut(SimplPoint& a, SimplPoint& b, bool bClone, Simplex** const o
     if (bBAtCorner) {
         first->Vtx(1) = CutCornerVertex(ib, bClone, fmt);
         first->SetNormalIndex(1, m_pSimplex->GetNormalIndex(ib));
+        AnnounceCornerVertex(pBufMap, row, ib, first->GetVtx(1));
     } else {
         Cut_DefineSideVertex(b, first, 1, static_cast<BYTE>(ib), 0, pBufMap, row, pCtx);
     }
     first->Vtx(2) = CutCornerVertex(k, bClone, fmt);
     first->SetNormalIndex(2, m_pSimplex->GetNormalIndex(k));
+    AnnounceCornerVertex(pBufMap, row, k, m_pSimplex->GetVtx(k));
     if (count == 2) {
         Simplex* second = new Simplex(m_pSimplex);
         out[1] = second;
         second->SetVert(first->GetVtx(0), first->GetVtx(2), CutCornerVertex(ia, bClone, fmt));
         second->SetNormalIndecies(first->GetNormalIndex(0), first->GetNormalIndex(2), m_pSimplex->GetNormalIndex(ia));
+        AnnounceCornerVertex(pBufMap, row, ia, second->GetVtx(2));
     }
     if (ppVtxB) {
         *ppVtxB = first->GetVtx(1);
@@ -96,9 +120,11 @@ void SimplexEx::Cut_DefineSideVertex(SimplPoint& pt, Simplex* dst, BYTE corner, 
     }
     // On a side without length the point is taken at the side's start.
     const float t = pt.m_dSideLength > kMinSideLength ? static_cast<float>(pt.m_dSideParam / pt.m_dSideLength) : 0.0F;
-    // TODO(MeshToBufferMap): the texel record of the new vertex for this simplex's row.
-    static_cast<void>(pBufMap);
-    static_cast<void>(row);
+    if (pBufMap && pt.m_dSideLength > kMinSideLength) {
+        MeshToBufferMap::TexelRecord& record = pBufMap->m_texels[v];
+        pBufMap->GetSideTexCoords(row, side, t, record.uv);
+        record.index = -1;
+    }
     static_cast<void>(pCtx);
     SMat n;
     GetNormal(side, t, n);

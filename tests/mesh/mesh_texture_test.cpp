@@ -1,5 +1,6 @@
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/math/mframe.h"
+#include "svgeom/foundation/math/plane.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh2df_ex.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace svgeom::test {
@@ -186,6 +188,51 @@ TEST(MeshTexture, PiecesOfACutTriangleInterpolateTheirTexels)
         mesh.AddTail(b);
     }
     EXPECT_EQ(mesh.GetCount(), 5);
+    ExpectTextureFollows(mesh);
+}
+
+TEST(MeshTexture, AGridKeepsUvAtEveryCornerThroughRemovalReversalMergeAndClip)
+{
+    Mesh mesh;
+    AddGrid(mesh, 6, 4, true);
+    mesh.RemoveSimplexAt(mesh.FindIndex(9), true);
+    mesh.SwapOrientation();
+    Mesh other;
+    AddGrid(other, 2, 4, true, 6.0);
+    mesh.Merge(&other);
+    other.RemoveAll(false, true);
+    ExpectTextureFollows(mesh);
+    const SMat normal = SMat(1.0, 0.4, 0.0) * (1.0 / std::sqrt(1.16));
+    mesh.Clip(Plane(SMat(2.3, 1.1, 0.0), normal), nullptr, false);
+    ExpectTextureFollows(mesh, -1e300, 1e300, 1e-5F);
+}
+
+TEST(MeshTexture, TheFreeFormLosesRemovedTrianglesAndLendsCopiesToASubMesh)
+{
+    Mesh mesh;
+    AddGrid(mesh, 2, 2, true);
+    Mesh2DfEx* free = mesh.GetFreeTexture(true);
+    ASSERT_EQ(free->GetCount(), 8);
+    Simplex* gone = TriangleAt(mesh, 2);
+    mesh.RemoveSimplexAt(mesh.FindIndex(2), true);
+    EXPECT_EQ(free->GetCount(), 7);
+    EXPECT_EQ(free->GetMappedTriangle(gone), nullptr);
+    EXPECT_TRUE(free->IsValid(&mesh));
+
+    Mesh sub(false);
+    sub.m_bClearOnDestroy = false;
+    sub.AddTail(TriangleAt(mesh, 4));
+    sub.AddTail(TriangleAt(mesh, 0));
+    Mesh2DfEx* subFree = sub.GetFreeTexture(true);
+    subFree->ClearAll();
+    free->GetSubmesh(&mesh, &sub);
+    ASSERT_EQ(subFree->GetCount(), 2);
+    EXPECT_NE(subFree->GetHead(), free->GetMappedTriangle(TriangleAt(mesh, 4))) << "a copy";
+    EXPECT_EQ(subFree->GetHead()->GetCorner(1)->X(), free->GetMappedTriangle(TriangleAt(mesh, 4))->GetCorner(1)->X());
+    EXPECT_EQ(subFree->GetMappedTriangle(TriangleAt(mesh, 0)), subFree->GetTail());
+    sub.ExpandTextureMeshFree(false);
+    ExpectTextureFollows(sub);
+    mesh.ExpandTextureMeshFree(false);
     ExpectTextureFollows(mesh);
 }
 

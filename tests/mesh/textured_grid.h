@@ -58,7 +58,8 @@ inline bool TexelAt(const Mesh& mesh, std::size_t row, int corner, float& u, flo
 
 /// One texture row per triangle, and at each corner of the triangles whose first corner has x in
 /// [fromX, toX) the texel (x, y); the others lie on the blank texel (0, 0).
-inline void ExpectTextureFollows(const Mesh& mesh, double fromX = -1e300, double toX = 1e300)
+/// Texels made by cuts are interpolated in single precision, which `tol` allows for.
+inline void ExpectTextureFollows(const Mesh& mesh, double fromX = -1e300, double toX = 1e300, float tol = 0.0F)
 {
     ASSERT_NE(mesh.GetTexMesh(), nullptr);
     ASSERT_EQ(mesh.GetTexMesh()->GetSimplexCount(), static_cast<std::size_t>(mesh.GetCount()));
@@ -71,8 +72,15 @@ inline void ExpectTextureFollows(const Mesh& mesh, double fromX = -1e300, double
             float u = -1.0F;
             float v = -1.0F;
             ASSERT_TRUE(TexelAt(mesh, row, i, u, v)) << "row " << row;
-            EXPECT_FLOAT_EQ(u, textured ? static_cast<float>((*s->GetVtx(i))[0]) : 0.0F) << "row " << row;
-            EXPECT_FLOAT_EQ(v, textured ? static_cast<float>((*s->GetVtx(i))[1]) : 0.0F) << "row " << row;
+            const float x = textured ? static_cast<float>((*s->GetVtx(i))[0]) : 0.0F;
+            const float y = textured ? static_cast<float>((*s->GetVtx(i))[1]) : 0.0F;
+            if (tol > 0.0F) {
+                EXPECT_NEAR(u, x, tol) << "row " << row;
+                EXPECT_NEAR(v, y, tol) << "row " << row;
+            } else {
+                EXPECT_FLOAT_EQ(u, x) << "row " << row;
+                EXPECT_FLOAT_EQ(v, y) << "row " << row;
+            }
         }
     }
 }

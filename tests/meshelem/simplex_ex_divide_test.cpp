@@ -1,3 +1,8 @@
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/geo2d/mesh2df.h"
+#include "svgeom/mesh/mesh_to_buffer_map.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex.h"
@@ -8,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace svgeom::testing {
 namespace {
@@ -145,6 +151,78 @@ TEST(SimplexCut, FromACornerTakesItsNormalIndex)
     EXPECT_EQ(part->GetVtx(1), vb);
     EXPECT_EQ(part->GetVtx(2), &t.p0);
     vb->Release();
+}
+
+/// Stands in for the geometry-extension module while it lives and notes the cut announcements.
+class CutListener : public DynaModule
+{
+public:
+    CutListener() : DynaModule(DMID_GEOMEX)
+    {
+        if ((m_pDefault = DynaModule::Find(DMID_GEOMEX)) != nullptr) {
+            m_pDefault->Unregister();
+        }
+        Register(ERegistration::Replace);
+    }
+    ~CutListener() override
+    {
+        Unregister();
+        if (m_pDefault) {
+            m_pDefault->Register(ERegistration::KeepExisting);
+        }
+    }
+    CutListener(const CutListener&) = delete;
+    CutListener& operator=(const CutListener&) = delete;
+    bool Execute(QC& record) override
+    {
+        if (record.m_eKind == eQcCutSimplex) {
+            m_announced.emplace_back(static_cast<Vertex*>(record.m_pObject), record.m_nArg[0]);
+        }
+        return true;
+    }
+    using DynaModule::Execute;
+
+    std::vector<std::pair<Vertex*, std::int32_t>> m_announced;
+
+private:
+    DynaModule* m_pDefault = nullptr;
+};
+
+TEST(SimplexCut, WithATextureMapSideVerticesGetTexelsAndCornersAreAnnounced)
+{
+    Bounded t;
+    // Row 1 of the texture: corners 0, 1, 2 on texture points 3, 4, 5 at (0, 0), (1, 0), (0, 1).
+    Mesh2Df texture;
+    texture.CreateVertexBuffer(6);
+    texture.SetVertex(4, 1.0, 0.0);
+    texture.SetVertex(5, 0.0, 1.0);
+    texture.CreateSimplexBuffer(2);
+    texture.SetSimplex(1, 3, 4, 5);
+    MeshToBufferMap map;
+    map.m_pTexBuffer = &texture;
+    map.SetRow(t.s, 1);
+    CutListener listener;
+
+    Simplex* out[2] = {nullptr, nullptr};
+    SimplPoint a = OnSide(0, SMat(1.5, 0, 0), 1.5);
+    SimplPoint c = OnSide(1, SMat(1.5, 1.5, 0), 1.5 * std::sqrt(2.0));
+    Vertex* newA = nullptr;
+    Vertex* vc = nullptr;
+    ASSERT_EQ(t.layer->Cut(a, c, false, out, nullptr, &vc, &map, &newA, nullptr), 2);
+    std::unique_ptr<Simplex> first(out[0]);
+    std::unique_ptr<Simplex> second(out[1]);
+    ASSERT_EQ(map.m_texels.count(newA), 1U);
+    ASSERT_EQ(map.m_texels.count(vc), 1U);
+    EXPECT_FLOAT_EQ(map.m_texels[newA].uv[0], 0.5F);
+    EXPECT_FLOAT_EQ(map.m_texels[newA].uv[1], 0.0F);
+    EXPECT_FLOAT_EQ(map.m_texels[vc].uv[0], 0.5F);
+    EXPECT_FLOAT_EQ(map.m_texels[vc].uv[1], 0.5F);
+    EXPECT_EQ(map.m_texels[vc].index, -1);
+    // The parts take over corner 2 (first part) and corner 0 (second part), on points 5 and 3.
+    const std::vector<std::pair<Vertex*, std::int32_t>> expected = {{&t.p2, 5}, {&t.p0, 3}};
+    EXPECT_EQ(listener.m_announced, expected);
+    newA->Release();
+    vc->Release();
 }
 
 } // namespace

@@ -7,14 +7,24 @@
 #include "svgeom/foundation/platform/types.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 namespace svgeom {
 
 class MeshBufferedBase;
+class Vertex;
 
 class MeshToBufferMap : public CMapPtrToPtr
 {
 public:
+    /// The texel of a vertex that a cut made on a side: its coordinates, and the index of its texture
+    /// point, which the caller of the cut gives it (−1 until then).
+    struct TexelRecord
+    {
+        float uv[2] = {0.0F, 0.0F};
+        std::int32_t index = -1;
+    };
+
     MeshToBufferMap() = default;
     /// Releases the map only.
     ~MeshToBufferMap() = default;
@@ -39,6 +49,8 @@ public:
 
     /// The texture buffer; not owned, set by the map's user.
     MeshBufferedBase* m_pTexBuffer = nullptr;
+    /// The texel records of the side vertices made by cuts, where the caller of a cut finds them.
+    std::unordered_map<const Vertex*, TexelRecord> m_texels;
 };
 
 } // namespace svgeom
