@@ -1,11 +1,13 @@
 // IMeshEx: wrappers of single elements, the extension layer, and merging.
 
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/object_context.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_ex.h"
 #include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/simplex_oi.h"
 #include "svgeom/meshelem/vertex_oi.h"
@@ -64,9 +66,16 @@ HRESULT Mesh::XMeshEx::GetVertexPosition(IUnknown* vertex, POSITION* pPos)
         return status::kUnexpected;
     }
     Mesh* mesh = GetOwner();
-    // TODO(MeshEx): when the mesh and v both have an extension layer, ask the mesh's layer with an
-    // eParamVertexIndexEx query (object field v, result word kVertexIndexMarker) and answer its
-    // result word when the layer marks the query answered.
+    if (MeshEx* layer = mesh->GetEx(); layer && v->GetExLayer()) {
+        ObjectContext query(ObjectContext::eParamVertexIndexEx);
+        query.m_nParam = reinterpret_cast<LONG_PTR>(v);
+        query.m_nResult2 = ObjectContext::kVertexIndexMarker;
+        layer->GetContext(query);
+        if (query.m_bAnswered) {
+            *pPos = reinterpret_cast<POSITION>(query.m_nResult2);
+            return status::kOk;
+        }
+    }
     *pPos = mesh->FindListedVertex(v);
     return status::kOk;
 }

@@ -6,7 +6,12 @@
 #include "svgeom/foundation/base/map_oi.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/foundation/shapes/box_oriented.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_ex.h"
+
+#include <memory>
 
 namespace svgeom {
 
@@ -15,8 +20,8 @@ namespace {
 /// The kind that the split hands to its interface array.
 constexpr int kSplitArrayKind = 42;
 
-/// A module operation of the geometry-extension module about the mesh.
-QC GeomExOperation(Mesh* mesh, EQcOperationSub sub, DWORD guard)
+/// A module operation of the geometry-extension module about a mesh.
+QC GeomExOperation(void* mesh, EQcOperationSub sub, DWORD guard)
 {
     QC request(&DMID_GEOMEX);
     request.m_eKind = eQcModuleOperation;
@@ -25,6 +30,14 @@ QC GeomExOperation(Mesh* mesh, EQcOperationSub sub, DWORD guard)
     request.m_pObject = mesh;
     request.m_uGuard = guard;
     return request;
+}
+
+/// The region's box interface of the shapes library, or null when it is no box.
+ComPtr<IUnknown> QueryBox(IUnknown* region)
+{
+    ComPtr<IUnknown> box;
+    region->QueryInterface(IBox_SV::kIid, box.PutVoid());
+    return box;
 }
 
 /// Each part's triangles as a new mesh in `array` (when given), with the positions of their sources
@@ -55,7 +68,9 @@ void CollectParts(Mesh& whole, CPtrArray& parts, CPtrArray* array, CMapPtrToPtr*
 
 HRESULT Mesh::XMeshEx::Downgrade()
 {
-    // TODO(MeshEx): when the mesh has a layer, the layer's ClearExLayer(false).
+    if (MeshEx* layer = GetOwner()->GetEx()) {
+        layer->ClearExLayer(false);
+    }
     return status::kOk;
 }
 
@@ -71,7 +86,7 @@ HRESULT Mesh::XMeshEx::IsConnected(VARIANT_BOOL* p)
     QC request(&DMID_GEOMEX);
     request.m_eKind = eQcQuery;
     request.m_nSubCode = eQcQueryConnectivity;
-    // TODO(MeshEx): deliver the request through the layer's Execute(request).
+    mesh->GetEx()->Execute(request);
     *p = request.m_bFlag[0] ? kVariantTrue : kVariantFalse;
     return status::kOk;
 }
@@ -92,8 +107,26 @@ HRESULT Mesh::XMeshEx::Extract(IUnknown* source, IUnknown* region, DWORD n, VARI
     if (!target || !region) {
         return status::kBadArgument;
     }
-    // TODO(MeshEx): the region (a BoxOriented made from a box region, or the region's object), the
-    // record (eQcOpExtractMesh with target, n, b1, b2 and source) through the layer's Execute.
+    std::unique_ptr<BoxOriented> box;
+    void* area = nullptr;
+    if (ComPtr<IUnknown> boxRegion = QueryBox(region)) {
+        auto* boxEx = ObjectFromInterfaceAs<BoxEx>(boxRegion.Get());
+        if (!boxEx) {
+            return status::kUnexpected;
+        }
+        box = std::make_unique<BoxOriented>(*boxEx);
+        area = box.get();
+    } else {
+        area = ObjectFromInterface(region);
+    }
+    QC request = GeomExOperation(ObjectFromInterface(target), eQcOpExtractMesh, qc_guard::kExtractMesh);
+    request.m_nArg[0] = static_cast<std::int32_t>(n);
+    request.m_bFlag[0] = b1 != 0;
+    request.m_bFlag[1] = b2 != 0;
+    request.m_bFlag[2] = true;
+    request.m_pArg[0] = area;
+    request.m_pArg[1] = source ? ObjectFromInterface(source) : nullptr;
+    mesh->GetEx()->Execute(request);
     return status::kOk;
 }
 

@@ -1,5 +1,6 @@
 #include "svgeom/module/default_modules.h"
 
+#include "svgeom/module/default_geomex_module.h"
 #include "svgeom/module/default_graphics_module.h"
 
 namespace svgeom {
@@ -9,8 +10,7 @@ void RegisterDefaultModules()
     // Each default module registers with `DynaModule::ERegistration::KeepExisting`, so that a host
     // module under the same id keeps answering.
     RegisterDefaultGraphicsModule();
-    // TODO(MeshGeomBase): default geometry-extension module: normals by crease angle, the topology
-    // layer of a mesh with its connectivity query.
+    RegisterDefaultGeomExModule();
     // TODO(PersistManager): default data-exchange module: a temporary model path, native load and save,
     // normal repair.
     // TODO(ViewPoint): default view module: the type ids of labels and view points, a plain label.

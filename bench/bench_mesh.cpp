@@ -1,0 +1,217 @@
+// Meshes at 10,000 and 1,000,000 triangles: building, reading, welding, clipping and validating a
+// torus (R 3, r 1). Items are triangles.
+
+#include "svgeom/foundation/math/plane.h"
+#include "svgeom/foundation/shapes/box.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_builder_interface.h"
+#include "svgeom/mesh/mesh_ex_vtx.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using namespace svgeom;
+
+constexpr double kMajorRadius = 3.0;
+constexpr double kMinorRadius = 1.0;
+constexpr double kWeldTolerance = 1e-6;
+
+/// The torus grid: `around` quads along the big circle, `across` along the small one.
+struct TorusGrid
+{
+    int around;
+    int across;
+
+    long Triangles() const { return 2L * around * across; }
+    int Index(int i, int j) const { return (i % around) * across + (j % across); }
+    void Point(int i, int j, double p[3], double n[3]) const
+    {
+        const double u = 2.0 * std::numbers::pi * i / around;
+        const double v = 2.0 * std::numbers::pi * j / across;
+        n[0] = std::cos(u) * std::cos(v);
+        n[1] = std::sin(u) * std::cos(v);
+        n[2] = std::sin(v);
+        p[0] = kMajorRadius * std::cos(u) + kMinorRadius * n[0];
+        p[1] = kMajorRadius * std::sin(u) + kMinorRadius * n[1];
+        p[2] = kMinorRadius * n[2];
+    }
+};
+
+/// The grid of a torus of about `triangles` triangles, twice as many quads around as across.
+TorusGrid GridFor(long triangles)
+{
+    const int across = static_cast<int>(std::lround(std::sqrt(triangles / 4.0)));
+    return {2 * across, across};
+}
+
+/// The torus through the host's builder, with a normal at every vertex.
+void BuildTorus(Mesh& mesh, const TorusGrid& g)
+{
+    ComPtr<IMeshBuilder_SV> builder = Query<IMeshBuilder_SV>(&mesh);
+    double p[3];
+    double n[3];
+    for (int i = 0; i < g.around; ++i) {
+        for (int j = 0; j < g.across; ++j) {
+            g.Point(i, j, p, n);
+            builder->SetCurrentNormal(n[0], n[1], n[2]);
+            builder->AddVertex(p[0], p[1], p[2], nullptr);
+        }
+    }
+    for (int i = 0; i < g.around; ++i) {
+        for (int j = 0; j < g.across; ++j) {
+            builder->AddQuad(g.Index(i, j), g.Index(i + 1, j), g.Index(i + 1, j + 1), g.Index(i, j + 1));
+        }
+    }
+}
+
+std::size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+void MeshBuild(benchmark::State& state)
+{
+    const TorusGrid g = GridFor(state.range(0));
+    double bytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeapInUse();
+        auto* mesh = new Mesh();
+        BuildTorus(*mesh, g);
+        mesh->UpdateState(false, true);
+        bytes = static_cast<double>(HeapInUse() - before);
+        state.PauseTiming();
+        mesh->Release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * g.Triangles());
+    state.counters["bytes_per_triangle"] = bytes / static_cast<double>(g.Triangles());
+}
+
+void MeshRead(benchmark::State& state)
+{
+    const TorusGrid g = GridFor(state.range(0));
+    Mesh mesh;
+    BuildTorus(mesh, g);
+    IMesh* host = mesh.GetMeshInterface();
+    ComPtr<IIterator> simplexes;
+    host->GetSimplexIterator(simplexes.Put());
+    for (auto _ : state) {
+        double sum = 0;
+        POSITION s = nullptr;
+        for (simplexes->GetHeadPosition(&s); s; simplexes->GetNext(&s)) {
+            POSITION c[3];
+            host->GetSimplexVertexes(s, &c[0], &c[1], &c[2]);
+            for (POSITION corner : c) {
+                double x;
+                double y;
+                double z;
+                host->GetVertexCoords(corner, &x, &y, &z);
+                sum += x + y + z;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * g.Triangles());
+}
+
+/// The torus as separate triangles: three corners and a face normal each.
+std::vector<float> TorusSoup(const TorusGrid& g)
+{
+    std::vector<float> soup;
+    soup.reserve(static_cast<std::size_t>(g.Triangles()) * 12);
+    const auto corner = [&](int i, int j) {
+        double p[3];
+        double n[3];
+        g.Point(i, j, p, n);
+        soup.insert(soup.end(), {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
+    };
+    for (int i = 0; i < g.around; ++i) {
+        for (int j = 0; j < g.across; ++j) {
+            // The builder's two triangles of the quad: (a, b, d) and (b, c, d).
+            corner(i, j);
+            corner(i + 1, j);
+            corner(i, j + 1);
+            soup.insert(soup.end(), {0.0F, 0.0F, 0.0F}); // the welder takes the face normal
+            corner(i + 1, j);
+            corner(i + 1, j + 1);
+            corner(i, j + 1);
+            soup.insert(soup.end(), {0.0F, 0.0F, 0.0F});
+        }
+    }
+    return soup;
+}
+
+void MeshWeld(benchmark::State& state)
+{
+    const TorusGrid g = GridFor(state.range(0));
+    const std::vector<float> soup = TorusSoup(g);
+    Box box;
+    for (int a = 0; a < 2; ++a) {
+        box.SetRange(a, -kMajorRadius - kMinorRadius, kMajorRadius + kMinorRadius);
+    }
+    box.SetRange(2, -kMinorRadius, kMinorRadius);
+    for (auto _ : state) {
+        auto* mesh = new Mesh();
+        {
+            MeshExVtx welder(mesh);
+            welder.SetupGrid(box, static_cast<unsigned long>(g.around * g.across));
+            for (std::size_t t = 0; t < soup.size(); t += 12) {
+                Vertex* a = welder.AddVertex(&soup[t], kWeldTolerance);
+                Vertex* b = welder.AddVertex(&soup[t + 3], kWeldTolerance);
+                Vertex* c = welder.AddVertex(&soup[t + 6], kWeldTolerance);
+                float n[3] = {soup[t + 9], soup[t + 10], soup[t + 11]};
+                welder.AddTriangle(a, b, c, n);
+            }
+        }
+        state.PauseTiming();
+        mesh->Release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * g.Triangles());
+}
+
+void MeshClip(benchmark::State& state)
+{
+    const TorusGrid g = GridFor(state.range(0));
+    Mesh source;
+    BuildTorus(source, g);
+    const Plane oblique(SMat(0, 0, 0), SMat(1, 2, 3));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Mesh* mesh = source.Clone(false, false, false, nullptr);
+        state.ResumeTiming();
+        mesh->Clip(oblique, nullptr, false);
+        state.PauseTiming();
+        mesh->Release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * g.Triangles());
+}
+
+void MeshValidate(benchmark::State& state)
+{
+    const TorusGrid g = GridFor(state.range(0));
+    Mesh mesh;
+    BuildTorus(mesh, g);
+    mesh.UpdateState(false, true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mesh.IsValid(0xFFFFFFFF, false));
+    }
+    state.SetItemsProcessed(state.iterations() * g.Triangles());
+}
+
+// TODO(Mesh::Serialize): MeshSave and MeshLoad, the archive form to and from a file.
+
+} // namespace
+
+BENCHMARK(MeshBuild)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshRead)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshWeld)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshClip)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshValidate)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

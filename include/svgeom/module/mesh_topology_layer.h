@@ -1,0 +1,28 @@
+#pragma once
+/// `MeshTopologyLayer`: the extension layer that the default geometry-extension module attaches to
+/// a mesh. It answers whether the mesh is one connected piece, and takes itself off the mesh when
+/// the mesh is downgraded.
+
+#include "svgeom/mesh/mesh_ex.h"
+
+namespace svgeom {
+
+class MeshTopologyLayer : public MeshEx
+{
+    SVGEOM_DECLARE_DYNAMIC(MeshTopologyLayer)
+public:
+    explicit MeshTopologyLayer(Mesh* m) : MeshEx(m) {}
+    ~MeshTopologyLayer() override = default;
+
+    /// The connectivity query (`eQcQuery`, `eQcQueryConnectivity`): the first flag is set when
+    /// every triangle is reached from the first through shared vertices. Other records go
+    /// unanswered.
+    bool Execute(QC& record) override;
+    /// Detaches the layer from its mesh, destroying it when the mesh owns it.
+    void ClearExLayer(bool) override;
+
+    /// The number of pieces of triangles that share vertices; 0 for an empty mesh.
+    static int CountComponents(const Mesh& mesh);
+};
+
+} // namespace svgeom

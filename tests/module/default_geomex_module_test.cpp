@@ -1,0 +1,57 @@
+// The default geometry-extension module: normals by crease angle and the topology layer.
+
+#include "mesh/mesh_fixture.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/module/mesh_topology_layer.h"
+
+#include <gtest/gtest.h>
+
+namespace svgeom::test {
+namespace {
+
+TEST(DefaultGeomExModule, UpgradeGivesALayerThatKnowsConnectivity)
+{
+    Mesh mesh;
+    AddCube(mesh);
+    IMeshEx* ex = mesh.GetMeshEx();
+    VARIANT_BOOL connected = 0;
+    ASSERT_EQ(ex->IsConnected(&connected), status::kOk); // upgrades first
+    EXPECT_EQ(connected, kVariantTrue);
+    EXPECT_NE(dynamic_cast<MeshTopologyLayer*>(mesh.GetEx()), nullptr);
+
+    const auto second = AddCube(mesh);
+    for (Vertex* v : second) {
+        v->Translate(SMat(5, 0, 0));
+    }
+    ex->IsConnected(&connected);
+    EXPECT_EQ(connected, kVariantFalse);
+
+    ASSERT_EQ(ex->Downgrade(), status::kOk);
+    VARIANT_BOOL upgraded = kVariantTrue;
+    ex->IsUpgraded(&upgraded);
+    EXPECT_EQ(upgraded, kVariantFalse);
+    EXPECT_EQ(ex->Upgrade(), status::kOk);
+    EXPECT_NE(mesh.GetEx(), nullptr);
+}
+
+TEST(DefaultGeomExModule, TheModuleMethodRecomputesEveryNormal)
+{
+    Mesh mesh;
+    BuildCubeThroughInterfaces(mesh, IMeshMods::eModeModule);
+    int normals = 0;
+    for (POSITION pos = mesh.m_listVtx.GetHeadPosition(); pos;) {
+        const Vertex* v = mesh.m_listVtx.GetNext(pos);
+        normals += v->GetRank();
+        for (int k = 0; k < v->GetRank(); ++k) {
+            SMat n;
+            v->GetNormal(k, n);
+            EXPECT_NEAR(std::abs(n[0]) + std::abs(n[1]) + std::abs(n[2]), 1.0, 1e-12);
+        }
+    }
+    EXPECT_EQ(normals, 24);
+    EXPECT_NEAR(AuditMesh(mesh).signedVolume, 1.0, 1e-12);
+    EXPECT_EQ(MeshTopologyLayer::CountComponents(mesh), 1);
+}
+
+} // namespace
+} // namespace svgeom::test
