@@ -166,7 +166,6 @@ protected:
 
 template <typename T>
 class LocalGrid3D : public LocalGrid3DBase<T>
-{
-};
+{};
 
 } // namespace svgeom
