@@ -254,11 +254,9 @@ bool Simplex::IsSameGeometry(const Simplex* other, double tol) const
 
 int Simplex::CalcIntersection(const VertexSegmentBase* e, SimplIntersInfoEx& info, SMat& nOut) const
 {
-    // TODO(SimplIntersInfoEx): `CalcInters` on the record, which then names this simplex.
-    static_cast<void>(e);
-    static_cast<void>(info);
-    static_cast<void>(nOut);
-    return 0;
+    const int hits = CalcInters(e, info, nOut);
+    info.m_pSimplex = const_cast<Simplex*>(this);
+    return hits;
 }
 
 int Simplex::CalcIntersSegmNormalIn(const Segment& s, SimplIntersInfoEx& info, const double* normal) const

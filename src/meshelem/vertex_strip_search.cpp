@@ -1,5 +1,8 @@
 #include "svgeom/foundation/geo2d/mline_strip.h"
 #include "svgeom/foundation/math/mframe.h"
+#include "svgeom/foundation/math/plane.h"
+#include "svgeom/mesh/inters_info.h"
+#include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex_strip.h"
 
 #include <cmath>
@@ -105,10 +108,47 @@ bool VertexStrip::IsSameGeom(const VertexStrip* other, SVPair<POSITION>& pair) c
     return wrap ? mine == pair.first : (!mine && !theirs);
 }
 
-bool VertexStrip::GetFirstIntersection(SimplexEx*, IntersInfo&) const
+namespace {
+/// The place of a hit on the triangle that the search for a crossing passes over.
+constexpr std::int32_t kSkippedHit = 5;
+} // namespace
+
+bool VertexStrip::GetFirstIntersection(SimplexEx* x, IntersInfo& info) const
 {
-    // TODO(IntersInfo): the first element that crosses or touches the triangle, through the
-    // record's hit codes.
+    if (!x) {
+        return false;
+    }
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        VertexSegmentBase* e = GetNext(pos);
+        if (x->CalcIntersect(e, info) != 1 || info.SP().m_eLocn == kSkippedHit) {
+            continue;
+        }
+        const Segment::ELocn loc = info.SG().m_eLocn;
+        if (loc == Segment::locnBetween) {
+            return true;
+        }
+        // The hit is at an end: the strip crosses when the vertices on either side of that end lie
+        // on opposite sides of the triangle's plane.
+        const bool atStart = loc == Segment::locnStart;
+        const Plane::ELocn a = x->GetVertexLocation(atStart ? e->GetQ() : e->GetP());
+        if (a == Plane::locnUndefined || a == Plane::locnOn) {
+            continue;
+        }
+        POSITION beyond = at;
+        GetNextLinked(beyond, !atStart);
+        const VertexSegmentBase* next = beyond ? GetAt(beyond) : nullptr;
+        if (!next || next == e) {
+            continue;
+        }
+        const Plane::ELocn b = x->GetVertexLocation(atStart ? next->GetP() : next->GetQ());
+        if (b == Plane::locnUndefined || b == Plane::locnOn) {
+            continue;
+        }
+        if (Plane::GetSegmLocn(a, b) == Plane::segmCrossing) {
+            return true;
+        }
+    }
     return false;
 }
 

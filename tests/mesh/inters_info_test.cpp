@@ -3,7 +3,12 @@
 #include "svgeom/mesh/inters_info.h"
 #include "svgeom/mesh/mesh_ex.h"
 #include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/vertex_strip.h"
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +117,58 @@ TEST(IntersInfo, DeleteRangeDropsTheRecordsBeyondAParameter)
     EXPECT_EQ(list.GetCount(), 1);
     delete list.GetHead();
     list.RemoveAll();
+}
+
+/// A strip of connectors at the given points, with its elements in one block.
+struct PointStrip : VertexStrip
+{
+    explicit PointStrip(const std::vector<SMat>& points)
+    {
+        for (const SMat& p : points) {
+            vertices.push_back(std::make_unique<Vertex>(p));
+            m_listConn.AddTail(vertices.back().get());
+        }
+        SetClosed(eTriFalse);
+        elements = CreateElements();
+    }
+    ~PointStrip() override
+    {
+        RemoveAll();
+        delete[] elements;
+    }
+    std::vector<std::unique_ptr<Vertex>> vertices;
+    VertexSegmentBase* elements = nullptr;
+};
+
+TEST(IntersInfo, AStripCrossesATriangleOrPassesBy)
+{
+    Mesh source;
+    Vertex* v[3];
+    for (int i = 0; i < 3; ++i) {
+        v[i] = source.CreateTempVertex();
+        v[i]->SetPoint(SMat(i == 1 ? 2 : 0, i == 2 ? 2 : 0, 0));
+    }
+    Simplex* s = source.AddTriangle(v[0], v[1], v[2]);
+    MeshEx layer(true);
+    layer.AddUpdate(s);
+    SimplexEx* x = s->GetEx();
+
+    PointStrip crossing({SMat(3, 3, -1), SMat(0.5, 0.5, -1), SMat(0.5, 0.5, 1)});
+    IntersInfo info;
+    EXPECT_TRUE(crossing.GetFirstIntersection(x, info));
+    EXPECT_NEAR(info.pt()[2], 0.0, 1e-12);
+    EXPECT_EQ(info.SG().m_eLocn, Segment::locnBetween);
+
+    PointStrip passing({SMat(3, 3, -1), SMat(3, 3, 1), SMat(4, 3, 1)});
+    EXPECT_FALSE(passing.GetFirstIntersection(x, info));
+
+    Mesh* work = layer.GetMesh();
+    for (POSITION pos = work->m_listSegm.GetHeadPosition(); pos;) {
+        delete work->m_listSegm.GetNext(pos);
+    }
+    work->EmptyLists(Mesh::kListAll);
+    delete work;
+    delete s->DetachEx();
 }
 
 } // namespace
