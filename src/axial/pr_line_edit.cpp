@@ -1,9 +1,14 @@
 // Edits of a profile line: moving its ends, writing cross-sections back, breaking it in two.
 
+#include "svgeom/axial/patch_info.h"
 #include "svgeom/axial/pr_line.h"
 #include "svgeom/axial/pr_point.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
+#include "svgeom/surface/ln_line.h"
+
+#include <memory>
+#include <vector>
 
 namespace svgeom {
 
@@ -68,17 +73,80 @@ EModsResult CPrLine::SetCrossectionAt(double s, const Elemt* element)
     return result;
 }
 
+namespace {
+
+/// The patches of the part from the new point to Q, one per knot interval: each spans the old
+/// patch's surface while the edge blend at t is written into the new point's pieces. Empty when an
+/// interval refuses the blend.
+std::vector<std::unique_ptr<CLnLine>> BlendIntervals(CPrLine& line, CPrPoint& point, double t, bool arc)
+{
+    std::vector<std::unique_ptr<CLnLine>> blended;
+    for (int i = 0; i < line.GetLnLineCount(); ++i) {
+        std::unique_ptr<CLnLine> patch(line.CreateLnElement(i, eLineCreateNoEnds));
+        patch->SetEdgeP(line.GetLnLine(i)->GetEdgeP());
+        patch->SetEdgeQ(line.GetQ()->GetLnPoint(i));
+        CLnPoint work;
+        point.GetLinePtAttrib(i, &work);
+        if (!patch->GetEdgeCombination(t, &work, arc)) {
+            return {};
+        }
+        blended.push_back(std::move(patch));
+    }
+    return blended;
+}
+
+/// Deletes a new element that did not come to be, with its new start point.
+void DiscardBroken(CPrLine* created)
+{
+    CPrPoint* point = created->GetP();
+    created->SetP(nullptr);
+    created->SetQ(nullptr);
+    created->Release();
+    point->Release();
+}
+
+} // namespace
+
 CPrLine* CPrLine::BreakAt(double t)
 {
-    if (!m_pBundle) {
+    // Without a bundle there is nothing to blend; the new element is not even made.
+    if (!m_pBundle || !m_pQ) {
         return nullptr;
     }
-    // TODO(CLnLine): a new element from CreatePatch (its new first point non-smooth and
-    // initialised, sharing Q) whose patch i blends this line's patch edges at t (GetEdgeCombination)
-    // into the new point's pieces. Every interval is blended on work patches before anything of
-    // this line is re-linked, so that a failure leaves the line as it was and frees the new element.
-    static_cast<void>(t);
-    return nullptr;
+    PatchInfo info;
+    info.m_nPatchType = GetPatchType();
+    info.m_nAxialElemTypeStart = GetAxialElemType();
+    info.m_nNewPoints = PatchInfo::eNewPointsStart;
+    info.m_nCoordType = GetCoordType();
+    info.m_pOwner = m_pBundle;
+    CPrLine* created = CreatePatch(info);
+    created->Copy(this, eLineCreateNoEnds);
+    CPrPoint* point = created->GetP();
+    point->SetSmooth(false);
+    point->Init(false);
+    created->SetQ(m_pQ);
+
+    // Every interval is blended before anything of this line is re-linked, so that a refusal
+    // leaves the line as it was.
+    std::vector<std::unique_ptr<CLnLine>> blended =
+        BlendIntervals(*this, *point, t, info.m_nAxialElemTypeStart == eLineElemArc);
+    if (static_cast<int>(blended.size()) != GetLnLineCount()) {
+        DiscardBroken(created);
+        return nullptr;
+    }
+    for (int i = 0; i < static_cast<int>(blended.size()); ++i) {
+        CLnLine* patch = blended[static_cast<std::size_t>(i)].release();
+        created->SetLnLine(i, patch);
+        CLnPoint* swept = point->GetLnPoint(i);
+        point->GetLinePtAttrib(i, swept);
+        patch->SetEdgeP(swept);
+        GetLnLine(i)->SetEdgeQ(swept);
+        m_pQ->GetLinePtAttrib(i, patch->GetEdgeQ());
+    }
+    m_pQ = point;
+    point->SetModifiedFlag(true);
+    SetModifiedFlag(true);
+    return created;
 }
 
 CPrLine* CPrLine::BreakAtPoint(C2DPoint& pt)

@@ -98,3 +98,39 @@ TEST_F(ProfilePatches, ArcPatchesBendThroughTheCurvature)
 
 } // namespace
 } // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+/// Breaking a line across blends its patch at t into a new point, which the line now ends at and
+/// the new element starts from; the surface stays where it was.
+TEST_F(ProfilePatches, BreakingALineBlendsItsPatchIntoANewPoint)
+{
+    auto* line = new CPrLine;
+    Wire(*line);
+    CPrLine* second = line->BreakAt(0.25);
+    ASSERT_NE(second, nullptr);
+    CPrPoint* middle = second->GetP();
+    EXPECT_EQ(line->GetQ(), middle);
+    EXPECT_EQ(second->GetQ(), m_q.get());
+    SMat at;
+    middle->GetPointAt(5.0, at);
+    EXPECT_NEAR(at.Dist(SMat(1.5, 0.5, 5.0)), 0.0, 1e-12);
+    ASSERT_EQ(second->GetLnLineCount(), 2);
+    EXPECT_EQ(second->GetLnLine(1)->GetEdgeP(), middle->GetLnPoint(1));
+    EXPECT_EQ(line->GetLnLine(1)->GetEdgeQ(), middle->GetLnPoint(1));
+    SMat onOld;
+    line->GetLnLine(0)->GetPointAt(0.5, 1.0, onOld);
+    EXPECT_NEAR(onOld.Dist(SMat(1.5, 0.5, 2.5)), 0.0, 1e-12);
+
+    second->SetP(nullptr);
+    second->SetQ(nullptr);
+    second->Release();
+    line->SetP(nullptr);
+    line->SetQ(nullptr);
+    line->Release();
+    middle->Release();
+}
+
+} // namespace
+} // namespace svgeom
