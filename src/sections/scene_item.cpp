@@ -253,10 +253,7 @@ void SceneItem::Export(ExportContext* context)
 
 EObjectType SceneItem::GetTypeID()
 {
-    const EObjectType fallback =
-        IsKindOf(SceneItemOriented::GetThisClass()) && dynamic_cast<SceneItemAngleAnnotation*>(this)
-            ? eObjTypeAngleAnnotation
-            : eObjTypeNULL;
+    const EObjectType fallback = dynamic_cast<SceneItemAngleAnnotation*>(this) ? eObjTypeAngleAnnotation : eObjTypeNULL;
     QC request(&DMID_VIEWSV);
     request.m_eKind = eQcQuery;
     request.m_nSubCode = eQcQueryTypeID;
