@@ -46,11 +46,9 @@ TEST(IntersInfo, TheVertexOfAHit)
 
 TEST(IntersInfo, ACopyAnswersAsItsSource)
 {
-    Mesh mesh;
-    Vertex* a = mesh.CreateTempVertex();
-    Vertex* b = mesh.CreateTempVertex();
-    b->SetPoint(SMat(1, 0, 0));
-    auto* seg = new VertexSegment(a, b);
+    Vertex a;
+    Vertex b(SMat(1, 0, 0));
+    auto* seg = new VertexSegment(&a, &b);
     IntersInfo src;
     src.m_btSimplexMesh = 0;
     src.SetSegment(seg);
@@ -60,7 +58,7 @@ TEST(IntersInfo, ACopyAnswersAsItsSource)
     const IntersInfo copy(&src);
     EXPECT_EQ(copy.GetSegment(), seg);
     EXPECT_EQ(copy.GetVtxExistent(1, 0), src.GetVtxExistent(1, 0));
-    EXPECT_EQ(copy.GetVtxExistent(1, 0), b);
+    EXPECT_EQ(copy.GetVtxExistent(1, 0), &b);
     EXPECT_EQ(copy.m_segPoint[0].m_pSegPoint, &copy.m_info.m_segPt[0]);
     IntersInfo again(&src);
     EXPECT_EQ(again.StickGeometry(), src.StickGeometry());
@@ -69,11 +67,9 @@ TEST(IntersInfo, ACopyAnswersAsItsSource)
 
 TEST(IntersInfo, EdgeEndsSnapWithinTheStickingTolerance)
 {
-    Mesh mesh;
-    Vertex* a = mesh.CreateTempVertex();
-    Vertex* b = mesh.CreateTempVertex();
-    b->SetPoint(SMat(1e-6, 0, 0));
-    auto* seg = new VertexSegment(a, b);
+    Vertex a;
+    Vertex b(SMat(1e-6, 0, 0));
+    auto* seg = new VertexSegment(&a, &b);
     SegmentPoint sp{Segment::locnBetween, 0.5e-6, 1e-6};
     SegmentPointEx end(&sp);
     end.m_pSegment = seg;
@@ -81,7 +77,7 @@ TEST(IntersInfo, EdgeEndsSnapWithinTheStickingTolerance)
     EXPECT_EQ(sp.m_eLocn, Segment::locnStart);
     EXPECT_EQ(sp.m_dParam, SegmentPointEx::kSnapped);
 
-    b->SetPoint(SMat(10, 0, 0));
+    b.SetPoint(SMat(10, 0, 0));
     SegmentPoint mid{Segment::locnBetween, 5.0, 10.0};
     SegmentPointEx far(&mid);
     far.m_pSegment = seg;
