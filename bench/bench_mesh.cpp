@@ -1,7 +1,11 @@
-// Meshes at 10,000 and 1,000,000 triangles: building, reading, welding, clipping and validating a
-// torus (R 3, r 1). Items are triangles.
+// Meshes at 10,000 and 1,000,000 triangles: building, reading, saving, loading, welding, clipping
+// and validating a torus (R 3, r 1). Items are triangles.
 
+#include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/math/plane.h"
+#include "svgeom/foundation/platform/archive.h"
+#include "svgeom/foundation/platform/file.h"
+#include "svgeom/foundation/platform/temp_file.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_builder_interface.h"
@@ -12,6 +16,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -206,12 +212,62 @@ void MeshValidate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * g.Triangles());
 }
 
-// TODO(Mesh::Serialize): MeshSave and MeshLoad, the archive form to and from a file.
+/// The file version of the archive block.
+constexpr UINT kFileVersion = 12;
+
+void SaveTo(Mesh& mesh, const std::string& path)
+{
+    CDiskFile file;
+    file.Open(path, CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    PC pc(kFileVersion, eSchema2LateSections);
+    mesh.Serialize(pc, ar);
+    ar.Close();
+}
+
+void MeshSave(benchmark::State& state)
+{
+    const TorusGrid g = GridFor(state.range(0));
+    Mesh mesh;
+    BuildTorus(mesh, g);
+    const std::optional<TempFile> file = TempFile::Create("svgeom_bench");
+    for (auto _ : state) {
+        SaveTo(mesh, file->GetPath());
+    }
+    state.SetItemsProcessed(state.iterations() * g.Triangles());
+}
+
+void MeshLoad(benchmark::State& state)
+{
+    const TorusGrid g = GridFor(state.range(0));
+    const std::optional<TempFile> file = TempFile::Create("svgeom_bench");
+    {
+        Mesh mesh;
+        BuildTorus(mesh, g);
+        SaveTo(mesh, file->GetPath());
+    }
+    for (auto _ : state) {
+        auto* mesh = new Mesh();
+        {
+            CDiskFile in;
+            in.Open(file->GetPath(), CFile::modeRead);
+            CArchive ar(&in, CArchive::load);
+            PC pc(kFileVersion, eSchema2LateSections);
+            mesh->Serialize(pc, ar);
+        }
+        state.PauseTiming();
+        mesh->Release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * g.Triangles());
+}
 
 } // namespace
 
 BENCHMARK(MeshBuild)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MeshRead)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshSave)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeshLoad)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MeshWeld)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MeshClip)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MeshValidate)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

@@ -90,6 +90,7 @@ struct ThirdOnEdge
 ThirdOnEdge FindThirdOnEdge(const std::vector<Simplex*>& all)
 {
     std::unordered_map<EdgeKey, std::vector<int>, EdgeKeyHash> edges;
+    edges.reserve(all.size() * 2);
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
         for (int k = 0; k < 3; ++k) {
             edges[MakeKey(all[i]->GetVtx(k), all[i]->GetVtx((k + 1) % 3))].push_back(i);
@@ -97,15 +98,17 @@ ThirdOnEdge FindThirdOnEdge(const std::vector<Simplex*>& all)
     }
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
         for (int k = 0; k < 3; ++k) {
-            const std::vector<int>& on = edges[MakeKey(all[i]->GetVtx(k), all[i]->GetVtx((k + 1) % 3))];
-            std::vector<int> others;
+            const std::vector<int>& on = edges.at(MakeKey(all[i]->GetVtx(k), all[i]->GetVtx((k + 1) % 3)));
+            // The first two other triangles on the side, a triangle listed twice in a row once.
+            int others[2] = {-1, -1};
+            int found = 0;
             for (int j : on) {
-                if (j != i && (others.empty() || others.back() != j)) {
-                    others.push_back(j);
+                if (j != i && (found == 0 || others[found - 1] != j)) {
+                    others[found++] = j;
+                    if (found == 2) {
+                        return {i, k, others[0], others[1]};
+                    }
                 }
-            }
-            if (others.size() >= 2) {
-                return {i, k, others[0], others[1]};
             }
         }
     }
