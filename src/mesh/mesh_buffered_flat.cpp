@@ -6,6 +6,7 @@
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_geom_base.h"
 
 #include <cstring>
 #include <unordered_map>
@@ -145,9 +146,8 @@ void MeshBufferedFlat::Copy(Mesh* mesh, bool texture, Plane* mirror)
     if (rows == 0) {
         return;
     }
-    if (texture) {
-        // TODO(MeshGeomBase): a texture mesh without a vertex-to-texel map gets its flattened map
-        // compiled first (MeshGeomBase::CompileFlattenedTextureMap).
+    if (texture && mesh->GetTexMesh() && !mesh->GetTexMesh()->GetMapVtxToTexelInd()) {
+        MeshGeomBase(mesh).CompileFlattenedTextureMap();
     }
     const bool shading = mesh->IsShading();
     ComPtr<IMeshShading_SV> colours = shading ? Query<IMeshShading_SV>(mesh) : nullptr;

@@ -3,6 +3,7 @@
 
 #include "svgeom/core/object_context.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_geom_base.h"
 
 namespace svgeom {
 
@@ -17,6 +18,9 @@ constexpr int kSampledSearchMin = 200;
 constexpr int kSampledSearchShare = 3;
 /// The fewest triangles of a mesh that `eParamIsFaceted` can call faceted.
 constexpr int kFacetedMinSimplexes = 40;
+/// What the normals of vertices that lack them are repaired with before they are counted.
+constexpr double kRepairAngle = 40.0;
+constexpr double kRepairFactor = 3.0;
 /// Floats of a vertex record: the position, then one normal.
 constexpr int kRecordFloats = 6;
 
@@ -69,8 +73,7 @@ void Mesh::CountNormals(ObjectContext& ctx)
     const LONG_PTR sum = SumOfRanks(m_listVtx);
     ctx.m_nResult2 += sum;
     if (ctx.m_nResult != 0 && sum < m_listVtx.GetCount()) {
-        // TODO(MeshGeomBase): MeshGeomBase(this).FixupNormals(40.0, 3.0) gives the vertices without
-        // a normal their normals before they are counted again.
+        MeshGeomBase(this).FixupNormals(kRepairAngle, kRepairFactor);
         ctx.m_nResult2 = SumOfRanks(m_listVtx);
     }
     ctx.m_bAnswered = true;

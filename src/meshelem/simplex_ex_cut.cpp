@@ -3,6 +3,7 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/geo2d/mesh_buffered_base.h"
+#include "svgeom/mesh/mesh_op_context.h"
 #include "svgeom/mesh/mesh_to_buffer_map.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_ex.h"
@@ -45,8 +46,15 @@ BYTE SimplexEx::Cut(SimplPoint& a, SimplPoint& b, bool bClone, Simplex** const o
     if (pBufMap) {
         pCtx = nullptr;
     }
-    // TODO(MeshOpContext): the context's vertex format, and its copy of vertex data to clones.
-    VertexFormat* fmt = nullptr;
+    VertexFormat* fmt = pCtx ? pCtx->GetFormat() : nullptr;
+    // A cloned corner is made in the context's format and takes its source's vertex data.
+    const auto cornerVertex = [&](int c) {
+        Vertex* v = CutCornerVertex(c, bClone, fmt);
+        if (bClone && pCtx) {
+            pCtx->CopyVertexData(v, m_pSimplex->GetVtx(c));
+        }
+        return v;
+    };
     DWORD row = 0;
     if (pBufMap) {
         pBufMap->FindRow(m_pSimplex, row);
@@ -67,7 +75,7 @@ BYTE SimplexEx::Cut(SimplPoint& a, SimplPoint& b, bool bClone, Simplex** const o
     Simplex* first = new Simplex(m_pSimplex);
     out[0] = first;
     if (bAAtCorner) {
-        first->Vtx(0) = CutCornerVertex(ia, bClone, fmt);
+        first->Vtx(0) = cornerVertex(ia);
         first->SetNormalIndex(0, m_pSimplex->GetNormalIndex(ia));
         AnnounceCornerVertex(pBufMap, row, ia, first->GetVtx(0));
     } else if (pVtxA) {
@@ -81,19 +89,19 @@ BYTE SimplexEx::Cut(SimplPoint& a, SimplPoint& b, bool bClone, Simplex** const o
         }
     }
     if (bBAtCorner) {
-        first->Vtx(1) = CutCornerVertex(ib, bClone, fmt);
+        first->Vtx(1) = cornerVertex(ib);
         first->SetNormalIndex(1, m_pSimplex->GetNormalIndex(ib));
         AnnounceCornerVertex(pBufMap, row, ib, first->GetVtx(1));
     } else {
         Cut_DefineSideVertex(b, first, 1, static_cast<BYTE>(ib), 0, pBufMap, row, pCtx);
     }
-    first->Vtx(2) = CutCornerVertex(k, bClone, fmt);
+    first->Vtx(2) = cornerVertex(k);
     first->SetNormalIndex(2, m_pSimplex->GetNormalIndex(k));
     AnnounceCornerVertex(pBufMap, row, k, m_pSimplex->GetVtx(k));
     if (count == 2) {
         Simplex* second = new Simplex(m_pSimplex);
         out[1] = second;
-        second->SetVert(first->GetVtx(0), first->GetVtx(2), CutCornerVertex(ia, bClone, fmt));
+        second->SetVert(first->GetVtx(0), first->GetVtx(2), cornerVertex(ia));
         second->SetNormalIndecies(first->GetNormalIndex(0), first->GetNormalIndex(2), m_pSimplex->GetNormalIndex(ia));
         AnnounceCornerVertex(pBufMap, row, ia, second->GetVtx(2));
     }
@@ -108,9 +116,7 @@ void SimplexEx::Cut_DefineSideVertex(SimplPoint& pt, Simplex* dst, BYTE corner, 
 {
     const VertexSegment* seg = m_pSide[side];
     const bool bSingular = seg && seg->IsSingular();
-    // TODO(MeshOpContext): create the vertex in the context's format and interpolate its
-    // extension data along the side.
-    Vertex* v = VertexAdaptor::Create(nullptr, bSingular ? 2 : 1);
+    Vertex* v = VertexAdaptor::Create(pCtx ? pCtx->GetFormat() : nullptr, bSingular ? 2 : 1);
     v->SetFlag(Vertex::eFlagCutSide, true);
     v->SetPoint(pt.m_pt);
     dst->Vtx(corner) = v;
@@ -125,7 +131,9 @@ void SimplexEx::Cut_DefineSideVertex(SimplPoint& pt, Simplex* dst, BYTE corner, 
         pBufMap->GetSideTexCoords(row, side, t, record.uv);
         record.index = -1;
     }
-    static_cast<void>(pCtx);
+    if (pCtx) {
+        pCtx->InterpolateVertexExtensionData(v, m_pSimplex->GetVtx(side), m_pSimplex->GetVtx((side + 1) % 3), t);
+    }
     SMat n;
     GetNormal(side, t, n);
     v->SetNormal(normalIdx, n);
