@@ -1,6 +1,7 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/core/state_geom_settings.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/section.h"
 
@@ -35,6 +36,8 @@ public:
 TEST(SectionLifecycle, InitExOfAPlainSectionLeavesBothFlagsClear)
 {
     Section section;
+    section.SetException(std::make_unique<GeometryException>("kept for the caller", "Section", "Init"));
+    ASSERT_NE(section.GetExeption(), nullptr);
     section.InitEx();
     EXPECT_FALSE(section.IsInitDone());
     EXPECT_FALSE(section.IsInitExOK());

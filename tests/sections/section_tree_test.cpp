@@ -129,6 +129,12 @@ TEST(SectionTree, KindCodes)
     EXPECT_EQ(Section::ObjectTypeToSectType(eObjTypeLabel3D), eSectTypeNone);
     Section section;
     EXPECT_EQ(section.SetType(section.GetSectType(), false, nullptr), &section);
+    SceneItem* annotation = Section::CreateItem(eObjTypeAngleAnnotation);
+    ASSERT_NE(annotation, nullptr);
+    EXPECT_EQ(annotation->GetTypeID(), eObjTypeAngleAnnotation);
+    EXPECT_EQ(annotation->Release(), 0u);
+    EXPECT_EQ(Section::CreateItem(eObjType3DSection), nullptr);
+    EXPECT_EQ(Section::CreateItem(eObjTypeBRepObject), nullptr) << "no module makes it";
     char name[32] = {};
     section.GetSectionType(name);
     EXPECT_STREQ(name, "MeshSection");

@@ -1,0 +1,49 @@
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/sections/scene_item_angle_annotation.h"
+#include "svgeom/sections/section.h"
+
+namespace svgeom {
+
+namespace {
+
+/// The object type under which the geometry-extension module makes its section kind.
+constexpr QC::EObjecType kGeomExSectionRequest = QC::eQcObjLegacyItem;
+
+/// An object of another module, made by `module` for the record's object type; null when no
+/// module answers.
+SceneItem* RequestItem(const GUID& module, QC::EObjecType type)
+{
+    QC request(&module);
+    request.m_eKind = eQcCreateObject;
+    request.m_eObjectType = type;
+    dynaModuleGeom.Execute(request);
+    return static_cast<SceneItem*>(request.m_pArg[0]);
+}
+
+} // namespace
+
+SceneItem* Section::CreateItem(EObjectType type)
+{
+    switch (type) {
+    case eObjTypeAngleAnnotation:
+        return new SceneItemAngleAnnotation;
+    case eObjTypeGeomExSection:
+        return RequestItem(DMID_GEOMEX, kGeomExSectionRequest);
+    case eObjTypeViewItem:
+    case eObjTypeViewObject:
+        return RequestItem(DMID_VIEWSV, QC::EObjectTypeToQc(type));
+    case eObjTypeBRepObject:
+    case eObjTypeBRepObject2:
+    case eObjTypeBRepObject3:
+        return RequestItem(DMID_SV_OCC, QC::EObjectTypeToQc(type));
+    default:
+        // TODO(MeshSection): 2 a new MeshSection; TODO(PointArraySection): 8; TODO(SegmentStripSection):
+        // 9; TODO(PipeSection): 15; TODO(LineSection): 26; TODO(Overlay): 36;
+        // TODO(ImageOrientedSection): 48; TODO(Label3D): 32; TODO(ViewPoint): 33.
+        return nullptr;
+    }
+}
+
+} // namespace svgeom
