@@ -211,6 +211,7 @@ TEST(MeshTexture, TheFreeFormLosesRemovedTrianglesAndLendsCopiesToASubMesh)
 {
     Mesh mesh;
     AddGrid(mesh, 2, 2, true);
+    mesh.UpdateVertexList(); // keeps the corner that only the removed triangle uses
     Mesh2DfEx* free = mesh.GetFreeTexture(true);
     ASSERT_EQ(free->GetCount(), 8);
     Simplex* gone = TriangleAt(mesh, 2);
