@@ -1,8 +1,10 @@
 #include "mesh_fixture.h"
 
+#include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/mesh/mesh_ex.h"
 #include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/simplex_ex.h"
 #include "svgeom/meshelem/simplex_list.h"
 #include "svgeom/meshelem/triangle_ex.h"
 #include "svgeom/meshelem/vertex_segment.h"
@@ -140,6 +142,71 @@ TEST(MeshEx, InsertPutsNegativeKeysLastAndEqualKeysInArrivalOrder)
         v->Release();
     }
     delete work;
+}
+
+/// A layer of another module, as far as the mesh's hooks reach it.
+class RecordingLayer : public MeshEx
+{
+public:
+    explicit RecordingLayer(Mesh* m, int* destroyed) : MeshEx(m), m_pDestroyed(destroyed) {}
+    ~RecordingLayer() override { ++*m_pDestroyed; }
+    Simplex* AddSimplexVirt(Vertex* a, Vertex* b, Vertex* c, unsigned long data) override
+    {
+        ++m_nOffered;
+        m_lastData = data;
+        return m_bMake ? GetMesh()->AddTriangle(a, b, c, nullptr) : nullptr;
+    }
+    void RemoveSimplex3(SimplexEx*, bool) override { ++m_nRemoved; }
+    void SetExModified(bool on) override { m_bExModified = on; }
+    void OnModified(MMC*) override { ++m_nModified; }
+
+    int* m_pDestroyed;
+    bool m_bMake = false;
+    int m_nOffered = 0;
+    unsigned long m_lastData = 0;
+    int m_nRemoved = 0;
+    bool m_bExModified = false;
+    int m_nModified = 0;
+};
+
+TEST(MeshEx, TheMeshCallsItsLayersHooks)
+{
+    int destroyed = 0;
+    {
+        Mesh mesh;
+        auto* layer = new RecordingLayer(&mesh, &destroyed);
+        mesh.AttachExLayer(layer, true);
+        std::array<Vertex*, 3> v{};
+        for (Vertex*& p : v) {
+            p = mesh.CreateTempVertex();
+        }
+        v[1]->SetPoint(SMat(1, 0, 0));
+        v[2]->SetPoint(SMat(0, 1, 0));
+        // An empty mesh counts as populated: the layer is offered the triangle and may make it.
+        layer->m_bMake = true;
+        Simplex* s = mesh.AddTriangle(v[0], v[1], v[2]);
+        EXPECT_EQ(layer->m_nOffered, 1);
+        EXPECT_EQ(layer->m_lastData, MeshEx::kNoSimplexData);
+        ASSERT_EQ(mesh.GetCount(), 1);
+        EXPECT_EQ(mesh.GetHead(), s);
+
+        mesh.NotifyEdit(eAspectMesh);
+        EXPECT_EQ(layer->m_nModified, 1);
+        MFrame f;
+        f.SetOrigin(SMat(1, 2, 3));
+        mesh.ToGlobal(f);
+        EXPECT_TRUE(layer->m_bExModified);
+
+        // A triangle with a topological layer: the layer hears of its removal, the mesh removes it.
+        auto* x = new SimplexEx(s, false);
+        SimplexEx::SetPosition(s, mesh.GetHeadPosition());
+        mesh.RemoveSimplexAt(mesh.GetHeadPosition(), true);
+        static_cast<void>(x);
+        EXPECT_EQ(layer->m_nRemoved, 1);
+        EXPECT_TRUE(mesh.IsEmpty());
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1); // an owned layer goes with its mesh
 }
 
 } // namespace
