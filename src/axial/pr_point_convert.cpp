@@ -99,7 +99,10 @@ bool CPrPoint::ToPolar()
     }
     changed |= m_profiles[0].MakeValid();
     changed |= m_profiles[1].MakeValid();
-    changed |= m_profiles[1].SetValueType(eScalarS1);
+    if (m_profiles[1].SetValueType(eScalarS1)) {
+        changed = true;
+        RebindSweptLines();
+    }
     if (changed) {
         Elemt::SetModifiedFlag(true);
     }
@@ -121,17 +124,29 @@ bool CPrPoint::ToCartesian()
         changed |= m_profiles[0].SetValAtKnot(k, p.X());
         ys[static_cast<std::size_t>(k)] = p.Y();
     }
-    changed |= m_profiles[1].SetValueType(eScalarR1);
+    const bool retyped = m_profiles[1].SetValueType(eScalarR1);
+    changed |= retyped;
     for (int k = 0; k < knots; ++k) {
         changed |= m_profiles[1].SetValAtKnot(k, ys[static_cast<std::size_t>(k)]);
     }
     changed |= WriteSamples(m_profiles, samples);
     changed |= m_profiles[0].MakeValid();
     changed |= m_profiles[1].MakeValid();
+    if (retyped) {
+        // The angle profile's points were replaced by scalar ones; the swept lines follow them.
+        RebindSweptLines();
+    }
     if (changed) {
         Elemt::SetModifiedFlag(true);
     }
     return changed;
+}
+
+void CPrPoint::RebindSweptLines()
+{
+    if (IsInit()) {
+        UpdateState();
+    }
 }
 
 void CPrPoint::SetValueType(EScalarType type)

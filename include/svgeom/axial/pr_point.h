@@ -283,6 +283,9 @@ private:
     double GetCurrentPosition() const;
     /// The copy of the members that every copying form shares.
     void CopyMembers(const CPrPoint& src, bool resizeAlways);
+    /// After the coordinate profiles changed the class of their points, the swept lines and their
+    /// connectors are bound to the new points.
+    void RebindSweptLines();
     /// The polar translation: through Cartesian form and back.
     bool TranslatePolar(double dx, double dy);
     void ThrowIfBadIndex(int i, int count) const;
