@@ -2,9 +2,13 @@
 
 #include "svgeom/mesh/coord_buffer.h"
 
-#include <string>
-
 namespace svgeom {
+
+namespace {
+
+constexpr const char* kCoordinateNames[CoordBuffer::kCoordinateCount] = {"coordinate0", "coordinate1", "coordinate2"};
+
+} // namespace
 
 void CoordBuffer::DefineCoordinateFields(unsigned char count)
 {
@@ -13,7 +17,7 @@ void CoordBuffer::DefineCoordinateFields(unsigned char count)
     }
     SetFieldCount(count);
     for (unsigned char i = 0; i < kCoordinateCount; ++i) {
-        SetFieldDefinition(i, "coordinate" + std::to_string(i), sizeof(float), "float");
+        SetFieldDefinition(i, kCoordinateNames[i], sizeof(float), "float");
     }
 }
 

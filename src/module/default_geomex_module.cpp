@@ -37,7 +37,9 @@ bool DefaultGeomExModule::Upgrade(CObject* object, QC& record)
         return false;
     }
     if (!mesh->GetEx()) {
-        mesh->AttachExLayer(new MeshTopologyLayer(mesh), true);
+        auto* layer = new MeshTopologyLayer(mesh);
+        mesh->AttachExLayer(layer, true);
+        layer->BuildTopology();
     }
     return true;
 }

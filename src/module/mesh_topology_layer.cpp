@@ -49,12 +49,30 @@ bool MeshTopologyLayer::Execute(QC& record)
     return true;
 }
 
+void MeshTopologyLayer::BuildTopology()
+{
+    Mesh* mesh = GetMesh();
+    if (!mesh) {
+        return;
+    }
+    std::vector<Simplex*> triangles;
+    triangles.reserve(static_cast<std::size_t>(mesh->GetCount()));
+    for (POSITION pos = mesh->GetHeadPosition(); pos;) {
+        triangles.push_back(mesh->GetNext(pos));
+    }
+    mesh->SimplexList::RemoveAll();
+    for (Simplex* s : triangles) {
+        AddUpdate(s);
+    }
+}
+
 void MeshTopologyLayer::ClearExLayer(bool)
 {
     Mesh* mesh = GetMesh();
     if (!mesh || mesh->GetEx() != this) {
         return;
     }
+    mesh->ClearExLayer3(Mesh::kListAll);
     const bool own = mesh->IsOwnExLayer();
     mesh->AttachExLayer(nullptr, false);
     if (own) {

@@ -2,6 +2,7 @@
 
 #include "mesh/mesh_fixture.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/simplex_ex_interface.h"
 #include "svgeom/module/mesh_topology_layer.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,32 @@ TEST(DefaultGeomExModule, TheModuleMethodRecomputesEveryNormal)
     EXPECT_EQ(normals, 24);
     EXPECT_NEAR(AuditMesh(mesh).signedVolume, 1.0, 1e-12);
     EXPECT_EQ(MeshTopologyLayer::CountComponents(mesh), 1);
+}
+
+TEST(DefaultGeomExModule, AnUpgradedMeshHandsOutEdgesAndNeighbours)
+{
+    Mesh mesh;
+    BuildCubeThroughInterfaces(mesh, IMeshMods::eModeCrease);
+    IMeshEx* ex = mesh.GetMeshEx();
+    ASSERT_EQ(ex->Upgrade(), status::kOk);
+    EXPECT_EQ(mesh.GetCount(), 12);
+    EXPECT_EQ(mesh.m_listSegm.GetCount(), 18);
+    ComPtr<ISimplex> simplex;
+    ASSERT_EQ(ex->GetSimplex(mesh.GetHeadPosition(), simplex.Put()), status::kOk);
+    ComPtr<ISimplexEx_SV> topological = Query<ISimplexEx_SV>(simplex.Get());
+    ASSERT_TRUE(topological);
+    for (int side = 0; side < 3; ++side) {
+        ComPtr<IUnknown> edge;
+        ComPtr<IUnknown> neighbour;
+        EXPECT_EQ(topological->GetEdge(side, edge.Put()), status::kOk);
+        EXPECT_EQ(topological->GetAdjacent(side, neighbour.Put()), status::kOk);
+        EXPECT_TRUE(edge && neighbour);
+    }
+    ex->Downgrade();
+    EXPECT_EQ(mesh.GetEx(), nullptr);
+    EXPECT_EQ(mesh.GetHead()->GetEx(), nullptr);
+    EXPECT_TRUE(mesh.m_listSegm.IsEmpty());
+    EXPECT_NEAR(AuditMesh(mesh).signedVolume, 1.0, 1e-12);
 }
 
 } // namespace
