@@ -148,7 +148,7 @@ TEST(MeshArchive, BadTrianglesAreDroppedAndDegenerateOnesRepaired)
         std::vector<BYTE> block = FourVertices();
         PutCount(block, 1);
         PutTriangle(block, c.a, c.b, c.c);
-        GeomExRecorder module;
+        StandInModule module(DMID_GEOMEX);
         Mesh loaded;
         LoadBlock(block, loaded);
         EXPECT_EQ(loaded.GetCount(), c.kept);

@@ -1,18 +1,21 @@
 #pragma once
-// Writing and reading a mesh's archive block in memory, a recorder of the requests that the mesh
-// sends to the geometry-extension module, and the check that a loaded mesh is sound.
+// Writing and reading a mesh's archive block and XML form in memory, and the check that a loaded
+// mesh is sound.
 
-#include "svgeom/core/dyna_module_c.h"
+#include "support/stand_in_module.h"
 #include "svgeom/core/mmc_codes.h"
+#include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/base/xml_document.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/mesh/mesh.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -44,40 +47,6 @@ inline std::uint64_t LoadBlock(const std::vector<BYTE>& bytes, Mesh& mesh, UINT 
     return ar.GetBytesLeft();
 }
 
-/// Takes the geometry-extension module's place while it lives and notes every record sent to it.
-class GeomExRecorder : public DynaModule
-{
-public:
-    GeomExRecorder() : DynaModule(DMID_GEOMEX)
-    {
-        if ((m_pDefault = DynaModule::Find(DMID_GEOMEX)) != nullptr) {
-            m_pDefault->Unregister();
-        }
-        Register(ERegistration::Replace);
-    }
-    ~GeomExRecorder() override
-    {
-        Unregister();
-        if (m_pDefault) {
-            m_pDefault->Register(ERegistration::KeepExisting);
-        }
-    }
-    GeomExRecorder(const GeomExRecorder&) = delete;
-    GeomExRecorder& operator=(const GeomExRecorder&) = delete;
-
-    bool Execute(QC& record) override
-    {
-        m_records.push_back(record);
-        return true;
-    }
-    using DynaModule::Execute;
-
-    std::vector<QC> m_records;
-
-private:
-    DynaModule* m_pDefault = nullptr;
-};
-
 /// Every triangle on three distinct, valid, listed vertices with normal indices they have, and a
 /// vertex list that holds every corner.
 inline void ExpectSoundMesh(Mesh& mesh)
@@ -95,15 +64,6 @@ inline void ExpectSoundMesh(Mesh& mesh)
         }
     }
 }
-
-} // namespace svgeom::test
-
-#include "svgeom/core/pcex.h"
-#include "svgeom/foundation/base/xml_document.h"
-
-#include <string>
-
-namespace svgeom::test {
 
 /// The text of a document whose root "S" holds the mesh's XML form.
 inline std::string SaveXml(Mesh& mesh, bool bFull)

@@ -1,6 +1,5 @@
-#include "svgeom/core/dyna_module_c.h"
+#include "support/stand_in_module.h"
 #include "svgeom/foundation/base/module_ids.h"
-#include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/mesh/mesh_to_buffer_map.h"
 #include "svgeom/meshelem/simplex.h"
@@ -153,41 +152,6 @@ TEST(SimplexCut, FromACornerTakesItsNormalIndex)
     vb->Release();
 }
 
-/// Stands in for the geometry-extension module while it lives and notes the cut announcements.
-class CutListener : public DynaModule
-{
-public:
-    CutListener() : DynaModule(DMID_GEOMEX)
-    {
-        if ((m_pDefault = DynaModule::Find(DMID_GEOMEX)) != nullptr) {
-            m_pDefault->Unregister();
-        }
-        Register(ERegistration::Replace);
-    }
-    ~CutListener() override
-    {
-        Unregister();
-        if (m_pDefault) {
-            m_pDefault->Register(ERegistration::KeepExisting);
-        }
-    }
-    CutListener(const CutListener&) = delete;
-    CutListener& operator=(const CutListener&) = delete;
-    bool Execute(QC& record) override
-    {
-        if (record.m_eKind == eQcCutSimplex) {
-            m_announced.emplace_back(static_cast<Vertex*>(record.m_pObject), record.m_nArg[0]);
-        }
-        return true;
-    }
-    using DynaModule::Execute;
-
-    std::vector<std::pair<Vertex*, std::int32_t>> m_announced;
-
-private:
-    DynaModule* m_pDefault = nullptr;
-};
-
 TEST(SimplexCut, WithATextureMapSideVerticesGetTexelsAndCornersAreAnnounced)
 {
     Bounded t;
@@ -201,7 +165,7 @@ TEST(SimplexCut, WithATextureMapSideVerticesGetTexelsAndCornersAreAnnounced)
     MeshToBufferMap map;
     map.m_pTexBuffer = &texture;
     map.SetRow(t.s, 1);
-    CutListener listener;
+    test::StandInModule listener(DMID_GEOMEX);
 
     Simplex* out[2] = {nullptr, nullptr};
     SimplPoint a = OnSide(0, SMat(1.5, 0, 0), 1.5);
@@ -219,8 +183,13 @@ TEST(SimplexCut, WithATextureMapSideVerticesGetTexelsAndCornersAreAnnounced)
     EXPECT_FLOAT_EQ(map.m_texels[vc].uv[1], 0.5F);
     EXPECT_EQ(map.m_texels[vc].index, -1);
     // The parts take over corner 2 (first part) and corner 0 (second part), on points 5 and 3.
-    const std::vector<std::pair<Vertex*, std::int32_t>> expected = {{&t.p2, 5}, {&t.p0, 3}};
-    EXPECT_EQ(listener.m_announced, expected);
+    ASSERT_EQ(listener.m_records.size(), 2U);
+    const std::pair<Vertex*, std::int32_t> expected[] = {{&t.p2, 5}, {&t.p0, 3}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(listener.m_records[k].m_eKind, eQcCutSimplex);
+        EXPECT_EQ(listener.m_records[k].m_pObject, expected[k].first);
+        EXPECT_EQ(listener.m_records[k].m_nArg[0], expected[k].second);
+    }
     newA->Release();
     vc->Release();
 }
