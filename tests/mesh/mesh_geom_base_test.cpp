@@ -1,7 +1,10 @@
 #include "mesh_fixture.h"
 
+#include "svgeom/foundation/base/ranges_r1.h"
 #include "svgeom/foundation/geo2d/mesh2df.h"
+#include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/plane.h"
+#include "svgeom/foundation/shapes/rectangle3d.h"
 #include "svgeom/mesh/mesh_geom_base.h"
 #include "svgeom/meshelem/simplex.h"
 
@@ -245,6 +248,27 @@ TEST(MeshGeomBase, TextureFromSurfaceParameters)
             EXPECT_EQ(v, s->GetVtx(k)->GetParam()[1]);
         }
     }
+}
+
+TEST(MeshGeomBase, HeightsOverARectangleCountOnlyVerticesStrictlyOverIt)
+{
+    Mesh mesh;
+    test::AddCube(mesh);
+    mesh.UpdateVertexList();
+    MeshGeomBase geom(&mesh);
+    Rectangle3D rect;
+    rect.GetFrame().SetOrigin(SMat(0, 0, -1));
+    rect.GetRange(0) = RangeR1(-0.5, 0.5);
+    rect.GetRange(1) = RangeR1(-0.5, 0.5);
+    const RangeR1 corner = geom.GetPrizmIntersectionRange(rect);
+    EXPECT_EQ(corner.GetMin(), 1.0); // the corners at x = y = 0, at heights 1 and 2 in the frame
+    EXPECT_EQ(corner.GetMax(), 2.0);
+
+    rect.GetRange(0) = RangeR1(0.0, 1.0); // the vertices lie on its border
+    rect.GetRange(1) = RangeR1(0.0, 1.0);
+    EXPECT_TRUE(geom.GetPrizmIntersectionRange(rect).IsEmpty());
+    rect.GetRange(0) = RangeR1(3.0, 4.0);
+    EXPECT_TRUE(geom.GetPrizmIntersectionRange(rect).IsEmpty());
 }
 
 } // namespace

@@ -15,6 +15,8 @@ class BoxEx;
 class Mesh;
 class Mesh2Df;
 class Plane;
+class RangeR1;
+class Rectangle3D;
 class SMat;
 
 class MeshGeomBase
@@ -61,8 +63,9 @@ public:
                           bool bTexture, Mesh2Df* pTex, Plane* pMirror);
 
     // Ranges and boxes.
-    // TODO(Rectangle3D): GetPrizmIntersectionRange(Rectangle3D&) → RangeR1, the heights in the
-    // rectangle's frame of the listed vertices that lie strictly over it, waits for the rectangle.
+    /// The heights, in the rectangle's frame, of the listed vertices that lie strictly over it;
+    /// the vertex list is used as it is.
+    RangeR1 GetPrizmIntersectionRange(Rectangle3D& rect);
     /// The box fitted to the vertices by the point-cloud section; out is left alone when no box
     /// comes back.
     void GetMinimalOrientedBoundingBox(bool bFlag, BoxEx& out);
