@@ -43,16 +43,16 @@ TEST(ExceptMeshing, SameOnlyWhenEveryFieldAgrees)
 
 TEST(ExceptMeshing, SurvivesCloneAndRethrowAsItself)
 {
-    ExceptMeshing original(ExceptMeshing::eCauseFolded);
-    original.m_nCorner = 3;
-    const std::unique_ptr<Exception> kept = original.Clone();
+    ExceptMeshing thrown(ExceptMeshing::eCauseFolded);
+    thrown.m_nCorner = 3;
+    const std::unique_ptr<Exception> kept = thrown.Clone();
     try {
         kept->Rethrow();
     } catch (const GeometryException& caught) {
         const auto* meshing = dynamic_cast<const ExceptMeshing*>(&caught);
         ASSERT_NE(meshing, nullptr);
         EXPECT_EQ(meshing->GetCorner(), 3);
-        EXPECT_TRUE(meshing->IsTheSameAs(&original));
+        EXPECT_TRUE(meshing->IsTheSameAs(&thrown));
     }
 }
 

@@ -170,3 +170,58 @@ TEST(LnArc, InsidentFollowsTheArc)
 
 } // namespace
 } // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+/// A cone of quarter arcs: both edges start on the axis and reach radius 3 at z = 10, and the
+/// radial function grows with them from 0.
+class RadialCone
+{
+public:
+    RadialCone(double radiusAtStart, double radiusAtEnd) : m_cylinder(3.0, 0.0, 0.5 * kAxialPi, true)
+    {
+        for (test::TestEdge* edge : {&m_cylinder.P(), &m_cylinder.Q()}) {
+            edge->First().GetStartPoint()->SetVal(0.0, false);
+        }
+        m_cylinder.Function().GetStartPoint()->SetVal(radiusAtStart, false);
+        m_cylinder.Function().GetEndPoint()->SetVal(radiusAtEnd, false);
+    }
+
+    CLnArc& Patch() { return m_cylinder.Patch(); }
+
+private:
+    test::CylinderPatch m_cylinder;
+};
+
+TEST(LnArc, RadialArcMayLoseItsRadiusOnlyAtAJoinedEnd)
+{
+    RadialCone cone(0.0, 3.0);
+    EXPECT_TRUE(cone.Patch().IsValidGeometry());
+    EXPECT_EQ(cone.Patch().GetZeroCount(), 1);
+    EXPECT_GT(cone.Patch().GetExtremeRange().GetMin(), 0.0);
+    SMat n;
+    cone.Patch().GetNormalAt(0.5, 0.5, n);
+    EXPECT_NEAR(n.Norm(), 1.0, 1e-12);
+
+    RadialCone inside(-1.5, 3.0);
+    EXPECT_FALSE(inside.Patch().IsValidGeometry());
+
+    RadialCone none(0.0, 0.0);
+    EXPECT_FALSE(none.Patch().IsValidGeometry());
+}
+
+/// At the axis a polar cross point has no angle of its own: it takes the blend of the edges'.
+TEST(LnArc, CrossPointOnTheAxisTakesTheEdgesAngle)
+{
+    RadialCone cone(0.0, 3.0);
+    C2DPoint p;
+    p.ToPolar();
+    cone.Patch().GetCrossPointAt(0.0, 0.5, p);
+    EXPECT_FALSE(p.IsCartesian());
+    EXPECT_NEAR(p.X(), 0.0, 1e-9);
+    EXPECT_NEAR(p.Y(), 0.25 * kAxialPi, 1e-12);
+}
+
+} // namespace
+} // namespace svgeom
