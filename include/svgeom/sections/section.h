@@ -438,6 +438,11 @@ private:
     /// and, while it still points here, its parent link.
     void ReleaseChild(Section* child);
     void ReleaseItem(SceneItem* item);
+    /// Takes a reference on an item that the item arrays list, with the section as its parent and
+    /// query client.
+    void AdoptListedItem(SceneItem* item);
+    /// Raises the model's modification stamps to the level of its structure.
+    void StampModelStructure();
     // The module operations of `Execute(QC&)`, by sub-code.
     bool CollectTextureRefs(QC& record);
     bool CollectMarkedItems(QC& record);
