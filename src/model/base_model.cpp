@@ -165,8 +165,9 @@ void BaseModel::ReadDimensions(Box& box)
 
 double BaseModel::GetSize()
 {
+    // The present extent: sections move and change without telling the cached box.
     Box box;
-    ReadDimensions(box);
+    GetDimensions(box, false);
     return box.GetSize();
 }
 

@@ -4,6 +4,8 @@
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/status.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 namespace svgeom {
 
@@ -14,9 +16,9 @@ constexpr std::int32_t kPointArraySection = QC::eQcObjPointArraySection;
 
 } // namespace
 
-void DynaModuleC::TellModelItIsMain(Model* /*model*/, bool /*main*/)
+void DynaModuleC::TellModelItIsMain(Model* model, bool main)
 {
-    // TODO(Model): model->SetMainModel(main).
+    model->SetMainModel(main);
 }
 
 bool DynaModuleC::CreateUnansweredModel(QC& record)
@@ -24,8 +26,8 @@ bool DynaModuleC::CreateUnansweredModel(QC& record)
     if (record.m_eKind != eQcCreateObject || record.m_eObjectType != QC::eQcObjModel || record.m_pResult) {
         return false;
     }
-    // TODO(Model): record.m_pResult = new Model, and answer true.
-    return false;
+    record.m_pResult = new Model;
+    return true;
 }
 
 bool DynaModuleC::DumpFrustum(QC& /*record*/)

@@ -1,7 +1,6 @@
 // Construction, wiring, modification state and edits of an arc patch.
 
 #include "svgeom/surface/ln_arc.h"
-#include "surface/cross_arc.h"
 
 #include "svgeom/axial/axi_arc.h"
 #include "svgeom/axial/axi_line.h"
@@ -92,8 +91,7 @@ EModsResult CLnArc::Interpolate(double r, const C2DPoint& target, bool /*unused*
     if (!function) {
         return eModsNone;
     }
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     GetCrossSectionRatio(r, arc);
     arc.MakeNearest(target, false);
     if (!arc.Init()) {

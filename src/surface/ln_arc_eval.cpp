@@ -1,7 +1,6 @@
 // The cross-section arc of an arc patch, and the points, tangents, lengths and estimates that go
 // through it.
 
-#include "surface/cross_arc.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/bundle_polar_morphism.h"
@@ -111,8 +110,7 @@ void CLnArc::GetCrossSectionRatio(double r, CMLine& arc, bool bTransform, bool b
 
 void CLnArc::GetPointAt(double r, double t, SMat& point)
 {
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     GetCrossSectionRatio(r, arc);
     C2DPoint p;
     arc.GetPoint(t, p);
@@ -128,8 +126,7 @@ void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
 {
     // The arc through the transformed edge points, with its curvature scaled alike, is already the
     // transformed cross-section: the morphism is not applied again.
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     GetCrossSection(s, arc, ActiveMorphism() != nullptr, false);
     C2DPoint p;
     arc.GetPoint(t, p);
@@ -138,8 +135,7 @@ void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
 
 bool CLnArc::GetCrossTangent(double r, double t, SMat& tangent)
 {
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     GetCrossSectionRatio(r, arc);
     if (arc.GetChordLength() >= kMinTangentChord) {
         if (!arc.InitSafe(true)) {
@@ -168,8 +164,7 @@ bool CLnArc::GetCrossTangent(double r, double t, SMat& tangent)
 
 double CLnArc::GetLayerLength(double r, double t0, double t1)
 {
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     GetCrossSectionRatio(r, arc);
     arc.Init();
     return arc.GetLength(t0, t1);
@@ -181,16 +176,14 @@ bool CLnArc::Insident(Vertex* v)
     if (!InRange(p[2])) {
         return false;
     }
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     GetCrossSection(p[2], arc, false, true);
     return arc.Insident(C2DPoint(p[0], p[1]));
 }
 
 double CLnArc::GetCentralAngleEstim()
 {
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     GetCrossSectionRatio(0.5, arc);
     return std::max(CLnLine::GetCentralAngleEstim(), std::abs(arc.GetCentralAngle()));
 }

@@ -1,7 +1,6 @@
 // The diatricity of an arc patch along its axis, and the validity check built on it: an arc of
 // the given bend must be able to span the chord between the edge points everywhere.
 
-#include "surface/cross_arc.h"
 #include "svgeom/axial/axi_base.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
@@ -37,8 +36,7 @@ constexpr double kProbeRatios[] = {0.25, 0.5, 0.75};
 
 double CLnArc::GetExtremFuncVal(double s)
 {
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     try {
         GetCrossSection(s, arc, true, false);
         return arc.GetDiatricity();
@@ -69,8 +67,7 @@ double CLnArc::RadialFallbackDiatricity(double s, const GeometryException& first
         }
         first.Rethrow();
     }
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
+    CMArc arc(eLineCreateOwnedEnds);
     try {
         GetCrossSection(near, arc, true, false);
     } catch (const GeometryException&) {

@@ -91,6 +91,7 @@ void CLnLine::SampleNormal(double r, double t, int basic, SMat& n)
     const SampleTarget target = basic == kNormalSmall ? kSmallTarget : kDegenerateTarget;
     double rho = target.radius;
     int m = target.count;
+    n = SMat();
     for (int pass = 0; pass < kSamplePasses; ++pass) {
         n = SMat();
         int counted = 0;
@@ -111,9 +112,8 @@ void CLnLine::SampleNormal(double r, double t, int basic, SMat& n)
         rho *= kRadiusGrowth;
         m += kCountGrowth;
     }
-    // Too few sound samples: the cross product itself, at the point moved into the square.
     if (n.Norm() < kSoundNormal) {
-        GetNormalAtBasic(p.X(), p.Y(), n);
+        GetNormalAtBasic(r, t, n);
     }
 }
 

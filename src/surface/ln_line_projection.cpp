@@ -2,7 +2,6 @@
 // patch's answer to context queries.
 
 #include "surface/base_scopes.h"
-#include "surface/cross_arc.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/core/object_context.h"
@@ -36,10 +35,10 @@ double CLnLine::ProjectToSurf(const SMat& v, C2DPoint* pParam, bool bStrict)
     if (pParam) {
         pParam->SetX(ParamToRatio(s));
     }
-    surface::CrossArc cross;
-    GetCrossSection(s, cross.arc, true, false);
+    CMArc cross(eLineCreateOwnedEnds);
+    GetCrossSection(s, cross, true, false);
     C2DPoint foot;
-    const double d = cross.arc.Dist(C2DPoint(v[0], v[1]), &foot, true, bStrict);
+    const double d = cross.Dist(C2DPoint(v[0], v[1]), &foot, true, bStrict);
     if (bStrict && (d < 0.0 || !RangeR1::In(foot.Y(), 0.0, 1.0, kTolerance))) {
         return kNoProjection;
     }

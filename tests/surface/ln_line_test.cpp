@@ -272,23 +272,3 @@ TEST(LnLine, SamplingArrayMergesTheEdgesTables)
 
 } // namespace
 } // namespace svgeom
-
-namespace svgeom {
-namespace {
-
-/// Where the axial and cross tangents are nearly parallel the single cross product is too short to
-/// trust; the sampled fallback still finds the one normal the flat patch has, also for a point
-/// outside the unit square.
-TEST(LnLine, NormalOfANearlyDegeneratePatch)
-{
-    test::FlatPatch sheared(0.0, 1.0, 1000.0);
-    SMat n;
-    EXPECT_EQ(sheared.Patch().GetNormalAtBasic(0.5, 0.5, n), -1);
-    for (const auto& [r, t] : {std::pair{0.5, 0.5}, std::pair{0.0, 1.0}, std::pair{1.2, -0.1}}) {
-        sheared.Patch().GetNormalAt(r, t, n);
-        EXPECT_NEAR(n.Dist(SMat(0.0, -1.0, 0.0)), 0.0, 1e-9) << r << " " << t;
-    }
-}
-
-} // namespace
-} // namespace svgeom

@@ -99,7 +99,7 @@ public:
     void SetElemSize(EAspect aspect, EEditorState state, int size);
     CString GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
-    /// The diagonal of the present dimensions.
+    /// The diagonal of the present dimensions, computed afresh.
     double GetSize();
     /// A size measured from the global origin.
     double GetSizeGlobAxes();

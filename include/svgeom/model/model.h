@@ -20,11 +20,13 @@
 #include "svgeom/foundation/platform/ptr_array.h"
 #include "svgeom/model/base_model.h"
 #include "svgeom/model/model_exception.h"
+#include "svgeom/sections/item_interfaces.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 namespace svgeom {
 
@@ -33,11 +35,12 @@ class CFile;
 class ClipPlane;
 class ContextProjection;
 class GraphicsGateway;
-class IModelEx;
+struct IModelEx;
 struct INotify;
 class Lineal;
 class MFrame;
 class MMC;
+class ModelMergeIndex;
 class Mesh;
 class ObjectContext;
 class ObjectEx;
@@ -52,14 +55,15 @@ class Section2D;
 class SectInfoEx;
 class SectionList;
 class SVObject;
+class TextureBase;
 class TWBlob;
 class ViewPoint;
 struct IStream;
 struct IUnknown;
 class GeometryException;
-class ModelQueryClient;
 enum ECommand : std::int32_t;
 enum EFlagState : std::int32_t;
+enum ESectType : std::int32_t;
 
 namespace OG {
 class Model;
@@ -203,7 +207,7 @@ public:
     // Broadcasts to the sections.
     void AttachView(SVObject* view);
     void ClearExceptions();
-    GeometryException* GetException() const;
+    const GeometryException* GetException() const;
     void SetClientID(BYTE id);
     void SetTransparent(bool on);
     void ShowAll(bool show, bool keepCurrent);
@@ -308,17 +312,44 @@ public:
 
     /// The query client that the model registers on each section it lists, so that it hears of the
     /// section's final release.
-    IUnknown* GetQueryClient();
+    IQueryClient* GetQueryClient() { return &m_xQueryClient; }
 
 protected:
     void OnInternalNotify(void* info, DWORD code);
 
 private:
-    friend class ModelQueryClient;
+    /// Hears of the final release of the sections and items that the model lists.
+    class XQueryClient : public InterfacePart<Model, IQueryClient>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT OnAfterQuery(REFIID iid, void** out, HRESULT status) override;
+        HRESULT OnDelete(SceneItem* object, IQueryClient* sender) override;
+    };
 
     void InsertSectionLoading(Section* section, int index);
+
+    // Changes of the section array, which keep the slot index (membership and empty slots).
+    void IndexSlot(const Section* section, int delta);
+    void SlotAppend(Section* section);
+    void SlotInsert(int index, Section* section);
+    void SlotSet(int index, Section* section);
+    void SlotRemove(int index);
+    void SlotClear();
+    /// After the array was read or changed as a whole.
+    void RebuildSlotIndex();
+    /// The slot of a top-level section, −1 for another.
+    int FindTopLevel(const Section* section) const;
+    bool AreCurrentMarksClean() const;
+    void KeepCurrentMarks();
+    /// The top-level section of `section`'s tree when this model lists it, else null.
+    Section* ListedRoot(Section* section) const;
+    /// `ReplaceSection` for a top-level section, in its slot.
+    int ReplaceInSlot(int index, Section* replacement, bool makeCurrent);
     /// Whether `section` is listed at the top level of this model.
     bool IsTopLevel(const Section* section) const;
+    /// Whether adding `section` would list it a second time.
+    bool IsListed(const Section* section) const;
     /// Whether the current section is `section` or lies in its tree.
     bool IsCurrentWithin(Section* section) const;
     /// The removal notification with `section` as its element.
@@ -326,6 +357,31 @@ private:
     /// Clears what still points at a section that leaves the model.
     void ForgetSection(Section* section);
     void AttachSection(Section* section);
+    /// After a removal: `next` becomes current with `setNext`, none without, when the current
+    /// section was in the removed tree.
+    void ChooseCurrentAfterRemoval(bool wasCurrent, bool setNext, Section* next);
+    /// Empties what the structure derives: shared planes, flat list, extent.
+    void ResetStructureCaches();
+    Section* TakeLastSection();
+    int FindItemIndex(const SceneItem* item) const;
+    int FindViewPointIndex(const SceneItem* item) const;
+    /// A section of the wanted kind for `DeleteAll`, or an item of the wanted type.
+    int DeleteAllSections(QC& record, ESectType kind, int level);
+    int DeleteAllItems(EObjectType type);
+    /// Whether the current section would take `item`; asked before the item leaves any list.
+    bool CanJoinToCur(SceneItem* item) const;
+    void UnlistForJoin(SceneItem* item);
+    /// Takes a top-level section out whose last reference is going.
+    void UnlistDyingSection(Section* section);
+    /// Asks the sections once for the textures that their materials reference.
+    void CollectTextureReferences();
+    /// No sections and no items: the extents are the unit box.
+    bool IsEmptyOfGeometry() const;
+    /// The section of this model that a merge replaces with `source`, or null.
+    Section* FindMergeMatch(Section& source, const ModelMergeIndex& hashes);
+    /// Takes one section of another model over; false when it was not taken.
+    bool MergeOne(Section& source, bool init, ModelMergeIndex& hashes);
+    static Section* FindFlatByToken(const CPtrArray& flat, const CString& token);
     void ReleaseItemsAndViewPoints();
     void FreeRawUserData();
     void SendModelDeleted();
@@ -352,7 +408,16 @@ private:
     // TODO(ModelInterfaces): the parts XModel (IModel), XModel2 (IModel2), XArray (IArray),
     // XArrItems and XItems (IArray2), XMetrics, XModelEx, XMeshMods, XLayers, XDataSource,
     // XStdShape, XSVStack and XModelPrivate_SV, with the routing of interface ids.
-    std::unique_ptr<ModelQueryClient> m_pQueryClient;
+    XQueryClient m_xQueryClient{this};
+    /// The model's level-0 stamp when every listed section last had its current mark set; while it
+    /// holds, a new current section changes only its own tree and the former current one's.
+    bool m_bCurrentMarksKnown = false;
+    UINT64 m_nCurrentMarksStamp = 0;
+    /// Set while a notice that leaves every current mark as it is goes out.
+    bool m_bNoticeKeepsMarks = false;
+    /// The sections that `m_arrSections` lists, and the number of its empty slots.
+    std::unordered_set<const Section*> m_setTopLevel;
+    int m_nEmptySlots = 0;
     /// The standard-shapes part's flag: new standard shapes join the model.
     bool m_bStdShapeJoins = true;
 

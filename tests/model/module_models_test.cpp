@@ -1,4 +1,6 @@
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +9,12 @@
 namespace svgeom {
 namespace {
 
-// TODO(Model): real models, which register themselves when built and are told when they become
-// main. Until then the list is kept over stand-in addresses that the module object never reads.
+// A module object of the test's own keeps a list of real models, which it tells when they become
+// main; the models also register themselves with the library's module object.
 class ModelList : public ::testing::Test
 {
 protected:
-    Model* Stand(int i) { return reinterpret_cast<Model*>(&m_storage[i]); }
+    Model* Stand(int i) { return &m_models[i]; }
 
     std::vector<Model*> Listed() const
     {
@@ -23,10 +25,8 @@ protected:
         return models;
     }
 
+    Model m_models[4];
     DynaModuleC m_module;
-
-private:
-    alignas(16) unsigned char m_storage[4][16] = {};
 };
 
 TEST_F(ModelList, WithoutModelsTheLazyStartWaits)
@@ -43,6 +43,7 @@ TEST_F(ModelList, FirstModelStartsTheLibraryAndIsMain)
     EXPECT_TRUE(m_module.IsStarted());
     EXPECT_TRUE(dynaModuleGeom.AreClassesRegistered());
     EXPECT_EQ(m_module.GetMainModel(), a);
+    EXPECT_TRUE(a->IsMainModel());
 }
 
 TEST_F(ModelList, MainModelMovesAsModelsComeAndGo)
@@ -56,6 +57,8 @@ TEST_F(ModelList, MainModelMovesAsModelsComeAndGo)
 
     m_module.RegisterModel(a, false);
     EXPECT_EQ(m_module.GetMainModel(), b);
+    EXPECT_FALSE(a->IsMainModel());
+    EXPECT_TRUE(b->IsMainModel());
     m_module.RegisterModel(b, false);
     EXPECT_EQ(m_module.GetMainModel(), nullptr);
     EXPECT_TRUE(Listed().empty());

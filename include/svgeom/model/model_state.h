@@ -1,0 +1,46 @@
+#pragma once
+/// Saves and restores the parent links of all sections of a model around an operation that
+/// changes them. The flat order of the sections at `Pop` must be their order at `Push`.
+
+#include "svgeom/foundation/platform/ptr_array.h"
+
+#include <vector>
+
+namespace svgeom {
+
+class Model;
+class Section;
+
+class ModelState
+{
+public:
+    /// What a state saves.
+    enum EAttribute : int
+    {
+        eAttrParents = 1,
+    };
+
+    ModelState() = default;
+    explicit ModelState(Model* model) : m_pModel(model) {}
+    ModelState(const ModelState&) = default;
+    ModelState& operator=(const ModelState&) = default;
+    ~ModelState() = default;
+
+    /// Saves the parent of every section in flat order; with `detach` each section loses its parent
+    /// right after it was saved. Only `eAttrParents` is served.
+    void Push(EAttribute attr, bool detach);
+    /// Gives every section its saved parent back and forgets them; nothing when the model has no
+    /// section now, and then the saved parents are kept.
+    void Pop();
+    /// The model's flat section list; with `push`, `Push(eAttrParents, true)` as well.
+    void ListSectionsFlat(CPtrArray& out, bool push);
+
+    bool HasSaved() const { return m_bSaved; }
+
+private:
+    Model* m_pModel = nullptr;
+    std::vector<Section*> m_savedParents;
+    bool m_bSaved = false;
+};
+
+} // namespace svgeom

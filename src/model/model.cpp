@@ -1,0 +1,192 @@
+#include "svgeom/model/model.h"
+
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/object_ex.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/foundation/base/tw_blob.h"
+#include "svgeom/model/model_ex_interface.h"
+#include "svgeom/model/view_point.h"
+#include "svgeom/sections/section.h"
+
+namespace svgeom {
+
+/// Versionable, generation 19.
+SVGEOM_IMPLEMENT_SERIAL(Model, BaseModel, CRuntimeClass::kVersionableSchema | 0x13)
+
+CString Model::m_strDefaultExt = "glm";
+
+void Model::SetDefaultExt(char* ext)
+{
+    if (ext && *ext) {
+        m_strDefaultExt = ext;
+    }
+}
+
+Model::Model()
+{
+    Construct();
+}
+
+Model::~Model()
+{
+    dynaModuleGeom.RegisterModel(this, false);
+    if (m_pExLayer) {
+        ObjectEx* layer = std::exchange(m_pExLayer, nullptr);
+        if (layer->IsByVal()) {
+            delete layer;
+        } else {
+            layer->DetachOwner();
+            layer->Release();
+        }
+    }
+    AttachModelExInterface(nullptr);
+    if (ObjectEx* other = std::exchange(m_pExLayerVO, nullptr)) {
+        other->DetachOwner();
+    }
+    for (auto& slot : m_pDynamicProps) {
+        slot.reset();
+    }
+    RemoveSections();
+    // TODO(RecordSet): release m_pRecordSet once the data-source part attaches one.
+    m_pRecordSet = nullptr;
+    SendModelDeleted();
+    ReleaseItemsAndViewPoints();
+    FreeRawUserData();
+}
+
+void Model::Construct()
+{
+    m_bStateValid = false;
+    m_pCurSect = nullptr;
+    m_pCurSectPersistent = nullptr;
+    m_bModifiedPersist = false;
+    m_bMainModel = false;
+    m_pRecordSet = nullptr;
+    m_pExLayer = nullptr;
+    m_pModelEx = nullptr;
+    m_pExLayerVO = nullptr;
+    m_pRawUserData = nullptr;
+    m_pDataContext = nullptr;
+    dynaModuleGeom.RegisterModel(this, true);
+    m_bDrawAxis = true;
+}
+
+void Model::SendModelDeleted()
+{
+    if (!m_pDataContext) {
+        return;
+    }
+    QC record(&DMID_DATAEXC);
+    record.m_eKind = eQcModelDeleted;
+    record.m_eObjectType = QC::eQcObjModelDeletion;
+    record.m_pArg[0] = m_pDataContext;
+    dynaModuleGeom.Execute(record);
+}
+
+void Model::ReleaseItemsAndViewPoints()
+{
+    // Items may call back into the model while they go: each leaves the list before it is released.
+    while (m_arrItems.GetSize() > 0) {
+        SceneItem* item = m_arrItems.GetAt(m_arrItems.GetSize() - 1);
+        m_arrItems.RemoveAt(m_arrItems.GetSize() - 1);
+        if (item) {
+            item->RemoveQueryClient(&m_xQueryClient);
+            item->Release();
+        }
+    }
+    while (m_arrViewPoints.GetSize() > 0) {
+        ViewPoint* viewPoint = m_arrViewPoints.GetAt(m_arrViewPoints.GetSize() - 1);
+        m_arrViewPoints.RemoveAt(m_arrViewPoints.GetSize() - 1);
+        if (viewPoint) {
+            viewPoint->Release();
+        }
+    }
+}
+
+void Model::FreeRawUserData()
+{
+    if (TWBlob* blob = std::exchange(m_pRawUserData, nullptr)) {
+        blob->Delete();
+        delete blob;
+    }
+}
+
+void Model::AttachExLayer(ObjectEx* layer)
+{
+    if (layer == m_pExLayer) {
+        return;
+    }
+    m_pExLayer = layer;
+    if (layer) {
+        layer->AttachOwner(this);
+    }
+}
+
+void Model::AttachExLayerVO(ObjectEx* layer)
+{
+    if (layer == m_pExLayerVO) {
+        return;
+    }
+    m_pExLayerVO = layer;
+    if (layer) {
+        layer->AttachOwner(this);
+    }
+}
+
+void Model::DetachExLayer(bool release)
+{
+    ObjectEx* layer = std::exchange(m_pExLayer, nullptr);
+    if (!layer) {
+        return;
+    }
+    layer->DetachOwner();
+    if (release) {
+        layer->Release();
+    }
+}
+
+ObjectEx* Model::GetEx(bool create)
+{
+    if (!m_pExLayer && create) {
+        QC record(&DMID_GEOMEX);
+        m_pExLayer = dynaModuleGeom.UpgradeObject(this, record);
+    }
+    return m_pExLayer;
+}
+
+bool Model::IsByValExLayer() const
+{
+    return m_pExLayer && m_pExLayer->IsByVal();
+}
+
+void Model::AttachModelExInterface(IModelEx* modelEx)
+{
+    if (modelEx) {
+        modelEx->AddRef();
+    }
+    if (IModelEx* old = std::exchange(m_pModelEx, modelEx)) {
+        old->Release();
+    }
+}
+
+int Model::GetStorageSizeUpperEstim()
+{
+    // The array's record, the draw-axis word and the current-section reference, the persistence
+    // header, then the items with the class record of the first.
+    constexpr int kModelWords = 6;
+    constexpr int kItemClassRecord = 64;
+    // TODO(PersistManager): add PersistManager::GetStorageSize() for the persistence header.
+    int estimate = 2 * m_arrSections.GetStorageSizeUpperEstim() + kModelWords + GetStorageSize();
+    estimate += static_cast<int>(std::char_traits<char>::length(SceneItem::GetThisClass()->m_lpszClassName));
+    estimate += kItemClassRecord;
+    for (int i = 0; i < m_arrItems.GetSize(); ++i) {
+        if (SceneItem* item = m_arrItems.GetAt(i)) {
+            estimate += static_cast<int>(item->GetStorageSizeUpperEstim());
+        }
+    }
+    return estimate;
+}
+
+} // namespace svgeom

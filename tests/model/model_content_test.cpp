@@ -1,0 +1,202 @@
+#include "model/model_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace svgeom::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(ModelContent, NewModelIsEmptyAndDrawsItsAxis)
+{
+    Model model;
+    EXPECT_TRUE(model.IsEmpty());
+    EXPECT_EQ(model.GetItemCount(), 0);
+    EXPECT_EQ(model.GetCurSection(), nullptr);
+    EXPECT_TRUE(model.GetDrawAxisFlag());
+    EXPECT_FALSE(model.IsModified());
+    EXPECT_EQ(model.GetDataContext(), nullptr);
+    EXPECT_TRUE(model.IsValid());
+}
+
+TEST(ModelContent, AddingAppendsOnceAndNotifiesOnce)
+{
+    Listener listener;
+    Model model;
+    model.RegisterClient(&listener, kAllCodes);
+    Section* a = Named("a");
+    EXPECT_EQ(model.AddSection(a, -1, false), 0);
+    EXPECT_EQ(model.GetCurSection(), nullptr);
+    ASSERT_EQ(listener.heard.size(), 1U);
+    EXPECT_EQ(listener.heard[0].attrSet, eAttrSetModelStructure);
+    EXPECT_EQ(listener.heard[0].code, eMmcNotifyStructure);
+    EXPECT_EQ(a->GetModel(), &model);
+
+    // A refusal adopts nothing: the caller keeps its reference.
+    a->AddRef();
+    EXPECT_EQ(model.AddSection(a, -1, false), -1);
+    a->Release();
+    EXPECT_EQ(listener.heard.size(), 1U);
+
+    model.RegisterClient(&listener, 0);
+    model.AddSection(Named("b"), -1, true);
+    EXPECT_EQ(listener.heard.size(), 1U);
+    EXPECT_EQ(model.GetCurSection()->GetNameString(), "b");
+}
+
+TEST(ModelContent, AnExplicitIndexAnswersItsPositionPlusOne)
+{
+    struct Case
+    {
+        const char* name;
+        int index;
+        int result;
+        Names order;
+    };
+    const Case cases[] = {
+        {"at the end", 2, 3, {"a", "b", "s"}},
+        {"in front", 0, 1, {"s", "a", "b"}},
+        {"past the end appends", 9, 3, {"a", "b", "s"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model model;
+        model.AddSection(Named("a"), -1, false);
+        model.AddSection(Named("b"), -1, false);
+        EXPECT_EQ(model.AddSection(Named("s"), c.index, false), c.result);
+        EXPECT_EQ(TopNames(model), c.order);
+        EXPECT_EQ(model.GetSection(model.GetSectCount(false)), nullptr);
+    }
+}
+
+TEST(ModelContent, ASectionBelowAnotherOfTheModelIsNotListedAgain)
+{
+    Model model;
+    Section* parent = Named("parent");
+    model.AddSection(parent, -1, false);
+    Section* child = Named("child");
+    ASSERT_TRUE(model.AddSectionEx(child, parent, false));
+    EXPECT_EQ(child->GetParent(), parent);
+    EXPECT_EQ(model.AddSection(child, -1, false), -1);
+    EXPECT_EQ(model.GetSectCount(false), 1);
+    EXPECT_EQ(model.GetSectCount(true), 2);
+    EXPECT_EQ(model.FindSection(child, true), 0);
+    EXPECT_EQ(model.FindSection(child, false), -1);
+}
+
+TEST(ModelContent, PathsNameOnlySlotsThatExist)
+{
+    Model model;
+    Section* top = Named("top");
+    model.AddSection(top, -1, false);
+    Section* first = Named("first");
+    Section* second = Named("second");
+    top->AddChild(first, -1);
+    top->AddChild(second, -1);
+    EXPECT_EQ(model.GetSection(CArray<int>{0, 1}), second);
+    EXPECT_EQ(model.GetSection(CArray<int>{0}), top);
+    EXPECT_EQ(model.GetSection(CArray<int>{5}), nullptr);
+    EXPECT_EQ(model.GetSection(CArray<int>{0, 2}), nullptr);
+    EXPECT_EQ(model.GetSection(CArray<int>{0, -1}), nullptr);
+    EXPECT_EQ(model.GetSection(CArray<int>{}), nullptr);
+
+    EXPECT_TRUE(model.SetCurrentSection(CArray<int>{0, 1}));
+    EXPECT_EQ(model.GetCurSection(), second);
+    EXPECT_EQ(model.GetCurSectPersistent(), second);
+    EXPECT_FALSE(model.SetCurrentSection(CArray<int>{3}));
+}
+
+TEST(ModelContent, TheCombinedIndexRunsOverSectionsThenItems)
+{
+    Model model;
+    model.AddSection(Named("a"), -1, false);
+    auto* item = new SceneItem;
+    EXPECT_EQ(model.AddItem(item, true), 0);
+    EXPECT_EQ(item->GetModel(), &model);
+    EXPECT_EQ(model.AddItem(item, true), 0);
+    EXPECT_EQ(model.GetItemCount(), 2);
+    EXPECT_EQ(model.GetItem(1), item);
+    EXPECT_EQ(model.GetItem(2), nullptr);
+    EXPECT_EQ(model.GetItem(0, Model::eScItemItems), item);
+    EXPECT_THROW(model.GetItem(1, Model::eScItemItems), std::invalid_argument);
+    EXPECT_EQ(model.GetCount(Model::eScItemItemsAndViewPoints), 1);
+}
+
+TEST(ModelContent, AnEmptySlotTakesTheNextSectionPlacedThere)
+{
+    Model model;
+    Section* a = Named("a");
+    Section* b = Named("b");
+    Section* c = Named("c");
+    for (Section* s : {a, b, c}) {
+        model.AddSection(s, -1, false);
+    }
+    // The slot lets go of b without releasing it: the caller takes the reference.
+    model.SetSection(1, nullptr);
+    b->Release();
+    EXPECT_EQ(TopNames(model), (Names{"a", "-", "c"}));
+    EXPECT_EQ(model.AddSection(Named("d"), 1, false), 2);
+    EXPECT_EQ(TopNames(model), (Names{"a", "d", "c"}));
+
+    // Placed in front of an empty slot, the section closes it.
+    model.SetSection(2, nullptr);
+    c->Release();
+    EXPECT_EQ(model.AddSection(Named("e"), 0, false), 1);
+    EXPECT_EQ(TopNames(model), (Names{"e", "a", "d"}));
+    EXPECT_EQ(model.GetSectCount(false), 3);
+}
+
+TEST(ModelContent, DetachingMovesAnObjectToTheTopLevel)
+{
+    Model model;
+    Section* top = Named("top");
+    model.AddSection(top, -1, false);
+    Section* child = Named("child");
+    top->AddChild(child, -1);
+    model.SetCurSection(child);
+    model.DetachCurSection();
+    EXPECT_EQ(child->GetParent(), nullptr);
+    EXPECT_EQ(TopNames(model), (Names{"top", "child"}));
+    EXPECT_EQ(model.GetCurSection(), child);
+}
+
+TEST(ModelContent, TheStoredCurrentSectionComesBack)
+{
+    Model empty;
+    EXPECT_FALSE(empty.UpdatePropertyCurSect());
+    EXPECT_EQ(empty.GetCurSection(), nullptr);
+
+    Model model;
+    Section* a = Named("a");
+    Section* b = Named("b");
+    model.AddSection(a, -1, false);
+    model.AddSection(b, -1, false);
+    EXPECT_FALSE(model.UpdatePropertyCurSect());
+    EXPECT_EQ(model.GetCurSection(), a);
+    model.SetCurSectPersistent(b);
+    EXPECT_TRUE(model.UpdatePropertyCurSect());
+    EXPECT_EQ(model.GetCurSection(), b);
+}
+
+TEST(ModelContent, OnlyTheCurrentSectionIsSelected)
+{
+    Model model;
+    Section* a = Named("a");
+    Section* b = Named("b");
+    Section* child = Named("child");
+    model.AddSection(a, -1, true);
+    model.AddSection(b, -1, true);
+    b->AddChild(child, -1);
+    model.SetCurSection(child);
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_TRUE(child->IsSelected());
+    model.SetCurSection(a);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(child->IsSelected());
+    model.SetCurSection(nullptr);
+    EXPECT_FALSE(a->IsSelected());
+}
+
+} // namespace
+} // namespace svgeom::test

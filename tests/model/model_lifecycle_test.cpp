@@ -1,0 +1,100 @@
+#include "model/model_fixture.h"
+
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/object_ex.h"
+#include "svgeom/model/model_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace svgeom::test {
+namespace {
+
+TEST(ModelLifecycle, TheFirstModelIsMainUntilItGoes)
+{
+    ASSERT_EQ(dynaModuleGeom.GetMainModel(), nullptr);
+    auto first = std::make_unique<Model>();
+    Model second;
+    EXPECT_TRUE(first->IsMainModel());
+    EXPECT_FALSE(second.IsMainModel());
+    first.reset();
+    EXPECT_TRUE(second.IsMainModel());
+    EXPECT_EQ(dynaModuleGeom.GetMainModel(), &second);
+}
+
+TEST(ModelLifecycle, TheExceptionHoldsWhatItsBufferTakes)
+{
+    const std::string fits(49, 'x');
+    const CModelExeption whole(fits.c_str());
+    EXPECT_EQ(std::string(whole.GetMessage()), fits);
+    const CModelExeption copy(whole);
+    EXPECT_EQ(std::string(copy.GetMessage()), fits);
+
+    const std::string longer(300, 'y');
+    const CModelExeption cut(longer.c_str());
+    EXPECT_EQ(std::strlen(cut.GetMessage()), CModelExeption::kMessageSize - 1);
+}
+
+TEST(ModelLifecycle, AMessageWithoutAWindowIsThrown)
+{
+    Model model;
+    try {
+        model.Message("Geometry ", "%d sections of %s", 3, "the shelf");
+        FAIL() << "no exception";
+    } catch (const CModelExeption& exception) {
+        EXPECT_STREQ(exception.GetMessage(), "3 sections of the shelf");
+    }
+}
+
+/// An extension layer that counts how often it is given an owner and tells when it goes.
+class CountingLayer : public ObjectEx
+{
+public:
+    explicit CountingLayer(bool& gone) : m_gone(gone) {}
+    ~CountingLayer() override { m_gone = true; }
+    void AttachOwner(CObject* owner) override
+    {
+        ++attached;
+        ObjectEx::AttachOwner(owner);
+    }
+    int attached = 0;
+
+private:
+    bool& m_gone;
+};
+
+TEST(ModelLifecycle, ALayerIsAttachedOnceAndGoesWithTheModel)
+{
+    bool gone = false;
+    auto* layer = new CountingLayer(gone);
+    layer->AddRef();
+    {
+        Model model;
+        model.AttachExLayer(layer);
+        model.AttachExLayer(layer);
+        EXPECT_EQ(layer->attached, 1);
+        EXPECT_EQ(layer->GetOwner(), &model);
+        EXPECT_FALSE(model.IsByValExLayer());
+    }
+    EXPECT_TRUE(gone);
+}
+
+TEST(ModelLifecycle, ParentLinksComeBackAfterAState)
+{
+    Model model;
+    Section* top = Named("top");
+    Section* child = Named("child");
+    model.AddSection(top, -1, false);
+    top->AddChild(child, -1);
+    ModelState state(&model);
+    state.Push(ModelState::eAttrParents, true);
+    EXPECT_EQ(child->GetParent(), nullptr);
+    state.Pop();
+    EXPECT_EQ(child->GetParent(), top);
+    EXPECT_FALSE(state.HasSaved());
+}
+
+} // namespace
+} // namespace svgeom::test

@@ -1,0 +1,49 @@
+#include "model/model_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace svgeom::test {
+namespace {
+
+constexpr BYTE kStructureLevel = 3;
+
+TEST(ModelNotify, StructuralChangesStampTheModelEvenWhenSilent)
+{
+    Listener listener;
+    Model model;
+    model.RegisterClient(&listener, kAllCodes);
+    model.EnableNotifications(false);
+    const UINT64 before = model.GetTimeModified(kStructureLevel);
+    model.AddSection(Named("a"), -1, false);
+    EXPECT_TRUE(listener.heard.empty());
+    EXPECT_GT(model.GetTimeModified(kStructureLevel), before);
+
+    auto* flat = static_cast<CPtrArray*>(model.GetDynamicProperty(Model::eDynPropFlatSections, false));
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->GetSize(), 1);
+    model.AddSection(Named("b"), -1, false);
+    EXPECT_EQ(flat->GetSize(), 0);
+    EXPECT_EQ(static_cast<CPtrArray*>(model.GetDynamicProperty(Model::eDynPropFlatSections, false))->GetSize(), 2);
+    EXPECT_EQ(model.GetDynamicProperty(static_cast<Model::EDynamicProps>(1), false), nullptr);
+}
+
+TEST(ModelNotify, TheModelFlagAndTheSectionsTellWhetherToSave)
+{
+    Model model;
+    EXPECT_FALSE(model.IsModified());
+    model.SetPersistModifiedFlag(true);
+    EXPECT_TRUE(model.IsModified());
+    model.SetPersistModifiedFlag(false);
+    EXPECT_FALSE(model.IsModified());
+
+    Section* a = Named("a");
+    model.AddSection(a, -1, false);
+    a->SetModifiedPersist(false);
+    auto* item = new SceneItem;
+    model.AddItem(item, false);
+    item->SetName("renamed");
+    EXPECT_TRUE(model.IsModified());
+}
+
+} // namespace
+} // namespace svgeom::test
