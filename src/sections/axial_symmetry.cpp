@@ -44,7 +44,7 @@ bool AxialSymmetry::SetRepeat(int repeat)
     m_nRepeat = repeat;
     if (repeat > 0) {
         m_dAngle = kFullTurn / (repeat + 1);
-        NotifyOwner(kLevelContent);
+        NotifyEdit(kLevelContent);
     }
     return true;
 }
@@ -54,7 +54,7 @@ bool AxialSymmetry::SetAngle(double angle)
     const bool changed = std::abs(angle - m_dAngle) > kAngleTol;
     if (changed) {
         SetModifiedFlag(true);
-        NotifyOwner(kLevelContent);
+        NotifyEdit(kLevelContent);
     }
     m_dAngle = angle;
     return changed;

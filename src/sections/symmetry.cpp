@@ -72,7 +72,7 @@ bool Symmetry::SetRepeat(int repeat)
     const bool changed = repeat != m_nRepeat;
     if (changed) {
         SetModifiedFlag(true);
-        NotifyOwner(kLevelStructure);
+        NotifyEdit(kLevelStructure);
     }
     m_nRepeat = repeat;
     return changed;

@@ -29,7 +29,7 @@ HRESULT Symmetry::SetLinealLocation(double x, double y, double z)
         return status::kOk;
     }
     line.SetOrigin(point);
-    NotifyOwner(kLevelStructure);
+    NotifyEdit(kLevelStructure);
     return status::kOk;
 }
 
@@ -49,7 +49,7 @@ HRESULT Symmetry::SetLinealDirection(double x, double y, double z)
         return status::kNotComputable;
     }
     line.SetDirection(direction);
-    NotifyOwner(kLevelStructure);
+    NotifyEdit(kLevelStructure);
     return status::kOk;
 }
 

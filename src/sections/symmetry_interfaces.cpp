@@ -25,7 +25,7 @@ HRESULT Symmetry::XSymmetry::Enable(VARIANT_BOOL enable)
 {
     const bool value = enable != 0;
     if (value != m_pOwner->m_bEnabled) {
-        m_pOwner->NotifyOwner(kLevelStructure);
+        m_pOwner->NotifyEdit(kLevelStructure);
     }
     m_pOwner->m_bEnabled = value;
     return status::kOk;
@@ -46,7 +46,7 @@ HRESULT Symmetry::XSymmetry::SetRepeat(LONG repeat)
         return status::kBadArgument;
     }
     if (repeat != m_pOwner->m_nRepeat) {
-        m_pOwner->NotifyOwner(kLevelStructure);
+        m_pOwner->NotifyEdit(kLevelStructure);
     }
     m_pOwner->SetRepeat(repeat);
     return status::kOk;
@@ -75,7 +75,7 @@ HRESULT Symmetry::XSymmetry::SetIncludeChildren(VARIANT_BOOL include)
 {
     const bool value = include != 0;
     if (value != m_pOwner->m_bIncludeChildren) {
-        m_pOwner->NotifyOwner(kLevelContent);
+        m_pOwner->NotifyEdit(kLevelContent);
     }
     m_pOwner->m_bIncludeChildren = value;
     return status::kOk;

@@ -25,11 +25,15 @@ void ForgetStoredDims(Section* owner)
 
 void Symmetry::NotifyOwner(unsigned char level) const
 {
-    if (!m_pOwner) {
-        return;
+    if (m_pOwner) {
+        m_pOwner->SetModifiedForPresentation(static_cast<SceneItem::EModsLevel>(level), false);
     }
-    m_pOwner->SetModifiedForPresentation(static_cast<SceneItem::EModsLevel>(level), false);
-    if (level >= kLevelContent) {
+}
+
+void Symmetry::NotifyEdit(unsigned char level) const
+{
+    NotifyOwner(level);
+    if (m_pOwner) {
         ForgetStoredDims(m_pOwner);
     }
 }

@@ -113,7 +113,7 @@ HRESULT TranslationSymmetry::XLocation::SetLocation(double x, double y, double z
         return status::kOk;
     }
     m_pOwner->m_vTranslation = v;
-    m_pOwner->NotifyOwner(kLevelStructure);
+    m_pOwner->NotifyEdit(kLevelStructure);
     return status::kOk;
 }
 

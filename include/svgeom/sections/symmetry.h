@@ -92,6 +92,8 @@ public:
 protected:
     /// Tells the owner `SetModifiedForPresentation(level, false)` when there is one.
     void NotifyOwner(unsigned char level) const;
+    /// The same for an edit of the symmetry, which also changes the section's extent and file.
+    void NotifyEdit(unsigned char level) const;
     /// The `IUnknown` answer of the base routine: the Std or the Net part, as the mode says.
     void* GetSymmetryInterface();
     /// Copies a kind name into a caller's buffer.
