@@ -31,7 +31,12 @@ TEST(SymmetryInSection, EditsTellTheSectionAtTheirLevel)
         {"shown", [&] { face->SetVisible(kVariantTrue); }, SceneItem::eModsModel, false},
         {"hidden", [&] { face->SetVisible(kVariantFalse); }, SceneItem::eModsPresentation, false},
         {"children", [&] { face->SetIncludeChildren(kVariantFalse); }, SceneItem::eModsContent, true},
-        {"apply", [&] { MFrame f; shift->Apply(f); }, SceneItem::eModsContent, false},
+        {"apply",
+         [&] {
+             MFrame f;
+             shift->Apply(f);
+         },
+         SceneItem::eModsContent, false},
         {"list", [&] { section.GetSymmetries().AddNew(eSymmMirror, 0); }, SceneItem::eModsModel, true},
     };
     for (const Step& step : steps) {
