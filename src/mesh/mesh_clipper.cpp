@@ -95,7 +95,7 @@ void MeshClipper::CutEdges()
 
 Vertex* MeshClipper::CutVertex(Vertex* a, Vertex* b, const SMat& p)
 {
-    const auto key = std::less<const Vertex*>()(a, b) ? std::make_pair(a, b) : std::make_pair(b, a);
+    const MeshEx::EdgeKey key = MeshEx::MakeKey(a, b);
     if (const auto it = m_cuts.find(key); it != m_cuts.end()) {
         return it->second;
     }

@@ -37,14 +37,6 @@ public:
     Vertex* Run(VertexListBase* pNewVertices);
 
 private:
-    struct PairHash
-    {
-        std::size_t operator()(const std::pair<const Vertex*, const Vertex*>& k) const
-        {
-            return std::hash<const void*>()(k.first) * 31U ^ std::hash<const void*>()(k.second);
-        }
-    };
-
     /// Triangles near the plane go to the work layer, those far behind it are dropped.
     void SortTriangles();
     /// Divides every work edge that crosses the plane.
@@ -71,7 +63,7 @@ private:
     std::vector<std::unique_ptr<Simplex>> m_frozen;
     std::vector<Simplex*> m_dropped;
     std::vector<Vertex*> m_created;
-    std::unordered_map<std::pair<const Vertex*, const Vertex*>, Vertex*, PairHash> m_cuts;
+    std::unordered_map<MeshEx::EdgeKey, Vertex*, MeshEx::EdgeKeyHash> m_cuts;
 };
 
 } // namespace svgeom

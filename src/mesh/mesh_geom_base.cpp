@@ -143,7 +143,8 @@ void MeshGeomBase::GetMinimalOrientedBoundingBox(bool, BoxEx&)
 {
     // TODO(PointArraySection): hand the vertices to a new point-cloud section (Copy(mesh)), ask its
     // IPointCloud_SV for the box (GetNormal with bFlag, else FitBox) and copy a box that comes back
-    // into out. Until then no box comes back and out stays as it was.
+    // into out. Until then no box comes back and out stays as it was. The section lies above this
+    // floor, so the body moves beside it.
 }
 
 } // namespace svgeom

@@ -56,7 +56,8 @@ void MeshPointProxy::CopySurfacePoint(SurfacePoint* sp)
         return;
     }
     // TODO(SurfacePoint): the simplex of sp's mesh point (SurfacePoint::mp) and sp's position
-    // (SurfacePoint::pt), then UpdateFromSimplexAndPoint().
+    // (SurfacePoint::pt), then UpdateFromSimplexAndPoint(); the surface points lie above this
+    // floor, so the body moves beside them.
 }
 
 void MeshPointProxy::CopyTo(MeshPoint& p) const

@@ -119,16 +119,18 @@ public:
     /// that goes.
     void RemoveStar(TriangleEx* t, int corner, POSITION& cur, bool bDetach);
 
-private:
-    struct PairHash
+    /// Two end vertices in a fixed order, so that an edge is found from either end.
+    using EdgeKey = std::pair<const Vertex*, const Vertex*>;
+    static EdgeKey MakeKey(const Vertex* a, const Vertex* b);
+    struct EdgeKeyHash
     {
-        std::size_t operator()(const std::pair<const Vertex*, const Vertex*>& k) const
+        std::size_t operator()(const EdgeKey& k) const
         {
             return std::hash<const void*>()(k.first) * 31U ^ std::hash<const void*>()(k.second);
         }
     };
-    using EdgeKey = std::pair<const Vertex*, const Vertex*>;
-    static EdgeKey MakeKey(const Vertex* a, const Vertex* b);
+
+private:
     /// The first listed edge joining a and b, through an index of the segment list that is
     /// rebuilt whenever the list changed behind the layer's back.
     VertexSegment* FindSegment(const Vertex* a, const Vertex* b);
@@ -139,7 +141,7 @@ private:
 
     Mesh* m_pMesh = nullptr;
     /// Edge lookup by end vertices; valid while the segment list has `m_nIndexed` nodes.
-    std::unordered_map<EdgeKey, VertexSegment*, PairHash> m_edges;
+    std::unordered_map<EdgeKey, VertexSegment*, EdgeKeyHash> m_edges;
     int m_nIndexed = -1;
     /// The distance keys of `Insert`.
     std::unordered_map<const VertexSegment*, float> m_keys;
