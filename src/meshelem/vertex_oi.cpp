@@ -1,8 +1,10 @@
 // The vertex wrapper: construction, interface lookup and the mesh it reports to.
 #include "svgeom/meshelem/vertex_oi.h"
 
+#include "svgeom/core/object_context.h"
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_ex.h"
 #include "svgeom/meshelem/edge_interface.h"
 #include "svgeom/meshelem/simplex_interface.h"
 #include "svgeom/meshelem/vertex.h"
@@ -117,12 +119,24 @@ HRESULT VertexOI::QueryInterface(REFIID iid, void** out)
     return status::kNoInterface;
 }
 
-bool VertexOI::QueryExtensionData(void** /*out*/)
+bool VertexOI::QueryExtensionData(void** out)
 {
-    // TODO(MeshEx): when the vertex has a layer and the mesh an extension (Mesh::GetEx), put an
-    // object-context query of code 25 (in-word 0, the vertex as object, its layer as the initial
-    // result) to MeshEx::GetContext and hand out the answer without adding a reference.
-    return false;
+    MeshEx* layer = m_pMesh ? m_pMesh->GetEx() : nullptr;
+    if (!m_pVertex || !m_pVertex->GetExLayer() || !layer) {
+        return false;
+    }
+    // The in-word is the argument, the vertex the object asked about, and its own layer the
+    // result that the extension may replace; the answer is handed out without a reference.
+    ObjectContext query(ObjectContext::eParamVertexExInterface);
+    query.m_nParam = 0;
+    query.m_nResult2 = reinterpret_cast<LONG_PTR>(m_pVertex);
+    query.m_nResult = reinterpret_cast<LONG_PTR>(m_pVertex->GetExLayer());
+    layer->GetContext(query);
+    if (!query.m_bAnswered) {
+        return false;
+    }
+    *out = reinterpret_cast<void*>(query.m_nResult);
+    return true;
 }
 
 void VertexOI::NotifyMoved()
