@@ -11,8 +11,10 @@
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/vertex_adaptor.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace svgeom {
@@ -84,19 +86,44 @@ struct LoadedBlock
     const VertexFormat& m_format;
     CArray<Vertex*> vertices;
     std::vector<Simplex*> simplexes;
+    /// The vertices read that are not valid; triangles on them are left out.
+    std::unordered_set<const Vertex*> invalid;
     bool bNeedsRepair = false;
 };
 
-/// Every corner on a valid vertex, with a normal index that the vertex has.
-bool HasValidCorners(const Simplex& s)
+/// Every corner on a valid vertex (none of `invalid`), with a normal index that the vertex has.
+bool HasValidCorners(const Simplex& s, const std::unordered_set<const Vertex*>& invalid)
 {
     for (int i = 0; i < 3; ++i) {
         const Vertex* v = s.GetVtx(i);
-        if (!v->IsValid() || (v->GetRank() > 0 && s.GetNormalIndex(i) >= v->GetRank())) {
+        if ((!invalid.empty() && invalid.count(v)) || (v->GetRank() > 0 && s.GetNormalIndex(i) >= v->GetRank())) {
             return false;
         }
     }
     return true;
+}
+
+/// A quick proof that `Simplex::IsValidGeom(tol)` holds: every side at least tol long and every
+/// corner angle in [tol, π − tol], that is a sine of at least sin(tol), all with a margin far above
+/// rounding. False means only that the full test must decide.
+bool IsClearlyValidGeom(const Simplex& s, double tol)
+{
+    constexpr double kMargin = 1.0 + 1e-6;
+    const SMat& a = s.GetVtx(0)->GetPoint();
+    const SMat& b = s.GetVtx(1)->GetPoint();
+    const SMat& c = s.GetVtx(2)->GetPoint();
+    const double ab = a.SquareDist(b);
+    const double ac = a.SquareDist(c);
+    const double bc = b.SquareDist(c);
+    const double minSide = tol * tol * kMargin;
+    if (!(ab >= minSide && ac >= minSide && bc >= minSide)) {
+        return false;
+    }
+    // The cross product of two sides is the same at every corner: twice the area.
+    const double cross2 = SMat().CrossProd(b - a, c - a).SquareNorm();
+    const double sine = std::sin(tol);
+    const double bound = sine * sine * kMargin;
+    return cross2 >= bound * ab * ac && cross2 >= bound * ab * bc && cross2 >= bound * ac * bc;
 }
 
 /// Reads the triangle records, keeping those that the mesh can hold.
@@ -106,10 +133,10 @@ void ReadSimplexes(CArchive& ar, LoadedBlock& block)
     block.simplexes.reserve(count);
     for (std::size_t j = 0; j < count; ++j) {
         auto s = std::make_unique<Simplex>();
-        if (!s->Serialize(ar, block.vertices) || !HasValidCorners(*s)) {
+        if (!s->Serialize(ar, block.vertices) || !HasValidCorners(*s, block.invalid)) {
             continue;
         }
-        if (!s->IsValidGeom(kRepairTolerance)) {
+        if (!IsClearlyValidGeom(*s, kRepairTolerance) && !s->IsValidGeom(kRepairTolerance)) {
             if (!s->IsValidDuplicateVertex(nullptr)) {
                 continue;
             }
@@ -157,8 +184,12 @@ void Mesh::Serialize(PC& pc, CArchive& ar)
     const std::size_t vertexCount = ReadBoundedCount(ar, kMinVertexRecord);
     block.vertices.reserve(vertexCount);
     for (std::size_t i = 0; i < vertexCount; ++i) {
-        block.vertices.push_back(VertexAdaptor::Create(&m_format));
-        block.vertices.back()->Serialize(ar);
+        Vertex* v = VertexAdaptor::Create(&m_format);
+        block.vertices.push_back(v);
+        v->Serialize(ar);
+        if (!v->IsValid()) {
+            block.invalid.insert(v);
+        }
     }
     ReadSimplexes(ar, block);
 

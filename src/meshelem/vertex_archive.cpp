@@ -37,7 +37,9 @@ void Vertex::Serialize(CArchive& ar)
     std::uint8_t flags = 0;
     std::uint16_t rank = 0;
     ar >> flags >> rank;
-    if (rank * kStoredNormalSize > ar.GetBytesLeft()) {
+    // A single normal lives in the vertex itself, and reading it fails at the end of the archive;
+    // only an array of them waits for the bytes left to be asked, which costs the file a look.
+    if (rank > 1 && rank * kStoredNormalSize > ar.GetBytesLeft()) {
         throw CArchiveException(CArchiveException::badCount, "a vertex with more normals than the archive holds");
     }
     SetRank(rank, false);
