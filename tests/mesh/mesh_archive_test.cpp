@@ -162,6 +162,27 @@ TEST(MeshArchive, BadTrianglesAreDroppedAndDegenerateOnesRepaired)
     }
 }
 
+TEST(MeshArchive, SliversAroundTheRepairAngleAreToldApart)
+{
+    // The angle at the origin of (0, 0), (1, 0), (1, h) is about h; the repair bound is 5e-5.
+    for (const auto& [h, repairs] : {std::pair{4e-5F, 1U}, std::pair{6e-5F, 0U}, std::pair{0.5F, 0U}}) {
+        SCOPED_TRACE(h);
+        std::vector<BYTE> block;
+        PutCount(block, 3);
+        PutVertex(block, 0, 0, 0);
+        PutVertex(block, 1, 0, 0);
+        PutVertex(block, 1, h, 0);
+        PutCount(block, 1);
+        PutTriangle(block, 0, 1, 2);
+        StandInModule module(DMID_GEOMEX);
+        Mesh loaded;
+        LoadBlock(block, loaded);
+        EXPECT_EQ(loaded.GetCount(), 1);
+        EXPECT_EQ(module.m_records.size(), repairs);
+        EXPECT_EQ(loaded.GetHead()->IsValidGeom(5e-5), repairs == 0);
+    }
+}
+
 TEST(MeshArchive, ACutOrCorruptBlockFailsCleanlyOrLoadsASoundMesh)
 {
     Mesh cube;
