@@ -254,7 +254,7 @@ void Model::SetStateFlagAll(EFlagState flag, int value)
 
 void Model::Reset()
 {
-    // TODO(Section): clear m_bSectAux3 of every top-level section once the section offers it.
+    ForEachTop(m_arrSections, [](Section* top) { top->SetSectAux3(false); });
 }
 
 void Model::Reset(MMC* record)

@@ -45,5 +45,20 @@ TEST(ModelNotify, TheModelFlagAndTheSectionsTellWhetherToSave)
     EXPECT_TRUE(model.IsModified());
 }
 
+TEST(ModelNotify, ResettingKeepsTheContent)
+{
+    Model model;
+    Section* top = Named("top");
+    Section* child = Named("child");
+    model.AddSection(top, -1, false);
+    top->AddChild(child, -1);
+    top->SetSectAux3(true);
+    child->SetSectAux3(true);
+    model.Reset();
+    EXPECT_FALSE(top->GetSectAux3());
+    EXPECT_TRUE(child->GetSectAux3());
+    EXPECT_EQ(model.GetSectCount(true), 2);
+}
+
 } // namespace
 } // namespace svgeom::test

@@ -385,6 +385,9 @@ public:
     ESymmType GetMainSymm(Symmetry** symmetry);
     int GetMainAxiSymmRepeat();
     SVScale& GetScale() { return m_scale; }
+    /// The third auxiliary flag, which only the model's `Reset` clears.
+    bool GetSectAux3() const { return m_bSectAux3; }
+    void SetSectAux3(bool on) { m_bSectAux3 = on; }
     Constraint* GetConstraint() const { return m_pConstraint; }
 
     // ---- Export, drawing and mesh merging -----------------------------------------------------------
