@@ -1,5 +1,9 @@
 #include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/geo2d/gl_color.h"
+#include "svgeom/foundation/shapes/box.h"
+#include "svgeom/sections/axial_symmetry.h"
+#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/mirror_symmetry.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {
@@ -17,7 +21,8 @@ void Section::SetColor(const GLColor& color)
 
 bool Section::SetResolution(int resolution)
 {
-    if (resolution == m_nResolution) {
+    // A resolution below one simplex per dimension is refused.
+    if (resolution == m_nResolution || resolution < kMinResolution) {
         return false;
     }
     m_nResolution = resolution;
@@ -57,6 +62,78 @@ void Section::SetClipPlane(int index, const ClipPlane& plane)
     if (index >= 0 && index < kClipPlaneCount) {
         m_clipPlanes[index].Val().Copy(plane);
     }
+}
+
+void Section::SetMaterialColor(float r, float g, float b, float a)
+{
+    if (!m_pMaterial) {
+        return;
+    }
+    m_pMaterial->Set(MaterialBase::eAmbient, r, g, b, a);
+    m_pMaterial->Set(MaterialBase::eDiffuse, r, g, b, a);
+    SetModifiedEx();
+}
+
+void Section::SetTransparent(bool transparent)
+{
+    m_colors.SetTransparent(transparent);
+    m_bTransparent = transparent;
+    ForEachChild([transparent](Section* child) { child->SetTransparent(transparent); });
+}
+
+void Section::UpdateGeomResolution()
+{
+    static constexpr double kNoExtent = 1e-10;
+    static constexpr double kFlatSimplexSize = 0.5;
+    static constexpr double kDetailRatio = 0.25 * 0.1;
+    Box box;
+    GetDimensions(box);
+    if (!box.IsValid(false)) {
+        return;
+    }
+    box.Inflate();
+    const double extent = box.GetMaxDimension();
+    if (extent < kNoExtent) {
+        oglMaxSimplexSize = kFlatSimplexSize;
+        return;
+    }
+    m_dMaxSimplexSize = extent / m_nResolution;
+    m_dDetailSize = kDetailRatio * extent;
+    if (IsSelected()) {
+        UpdateGlobalState(true);
+    }
+}
+
+ESymmType Section::GetMainSymm(Symmetry** symmetry)
+{
+    Symmetry* first = m_symmetries.GetSize() > 0 ? m_symmetries.GetAt(0) : nullptr;
+    if (!first || !first->IsEnabled()) {
+        return static_cast<ESymmType>(0);
+    }
+    bool main = false;
+    if (first->GetType() == eSymmAxial) {
+        main = static_cast<AxialSymmetry*>(first)->IsFull();
+    } else if (first->GetType() == eSymmMirror) {
+        main = static_cast<MirrorSymmetry*>(first)->IsMain();
+    }
+    if (!main) {
+        return static_cast<ESymmType>(0);
+    }
+    if (symmetry) {
+        *symmetry = first;
+    }
+    return first->GetType();
+}
+
+int Section::GetMainAxiSymmRepeat()
+{
+    static constexpr char kAxialName[] = "Axial symmetry";
+    Symmetry* first = m_symmetries.GetSize() > 0 ? m_symmetries.GetAt(0) : nullptr;
+    if (!first || CString(first->GetName()) != kAxialName || !first->IsEnabled() || first->GetType() != eSymmAxial ||
+        !static_cast<AxialSymmetry*>(first)->IsFull()) {
+        return -1;
+    }
+    return first->GetRepeat();
 }
 
 } // namespace svgeom

@@ -65,11 +65,6 @@ void Section::GetOrientedBoundingBox(BoxEx& /*box*/)
     // TODO(Section): the section frame with the box of `GetDimsEx`.
 }
 
-void Section::UpdateGeomResolution()
-{
-    // TODO(Section): the maximum simplex size and detail size from the global dimensions.
-}
-
 void Section::Copy(OG::ModelItem* /*legacy*/)
 {
     // TODO(OG::ModelItem): the section's state from a legacy model item.

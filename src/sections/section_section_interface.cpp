@@ -57,6 +57,9 @@ HRESULT Section::XSection::GetGeomResolution(LONG* resolution)
 
 HRESULT Section::XSection::SetGeomResolution(LONG resolution)
 {
+    if (resolution < kMinResolution) {
+        return status::kBadArgument;
+    }
     m_pOwner->SetResolution(resolution);
     return status::kOk;
 }

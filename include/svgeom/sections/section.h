@@ -83,6 +83,8 @@ public:
     static constexpr double kDefaultMaxSimplexSize = 1.25;
     static constexpr double kDefaultDetailSize = -1.0;
     static constexpr std::int32_t kDefaultResolution = 7;
+    /// The least resolution that a section takes.
+    static constexpr std::int32_t kMinResolution = 1;
     /// The regularity code of geometry that has none.
     static constexpr char kRegularityNone = 'u';
     /// The section's colour as the current section, and its own colour.
@@ -789,6 +791,11 @@ protected:
     HRESULT QueryModule(REFIID iid, void** out);
     /// An interface request for `iid` handed to `module`, with the section's model when asked.
     HRESULT AskModule(const GUID& module, REFIID iid, bool withModel, void** out);
+    /// The section's extension object of the geometry-extension module, created when missing.
+    ObjectEx* GetMetricsExtension();
+    /// Hands a metric request to the extension object; false when there is none or it does not
+    /// answer.
+    bool AskMetrics(QC& record);
     /// Point clouds, and every class derived from them, have no `IMetrics`.
     bool RefusesMetrics() const;
 
