@@ -271,5 +271,44 @@ TEST(MeshGeomBase, HeightsOverARectangleCountOnlyVerticesStrictlyOverIt)
     EXPECT_TRUE(geom.GetPrizmIntersectionRange(rect).IsEmpty());
 }
 
+TEST(MeshGeomBase, BackFacesTakeTheirTextureRowsWithThem)
+{
+    Mesh mesh;
+    test::AddCube(mesh);
+    mesh.UpdateVertexList();
+    for (POSITION pos = mesh.m_listVtx.GetHeadPosition(); pos;) {
+        Vertex* v = mesh.m_listVtx.GetNext(pos);
+        v->GetParam()[0] = v->GetPoint()[0] + 2.0 * v->GetPoint()[2];
+        v->GetParam()[1] = v->GetPoint()[1];
+    }
+    MeshGeomBase geom(&mesh);
+    geom.UpdateTextureMeshFromVertexParams(true);
+    std::vector<Simplex*> all;
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        all.push_back(mesh.GetNext(pos));
+    }
+    SMat side(1, 0, 0);
+    geom.RemoveNegativeSimplexes(side, false, false);
+    ASSERT_EQ(mesh.GetCount(), 10);
+    const Mesh2Df* tex = mesh.GetTexMesh();
+    ASSERT_EQ(tex->GetSimplexCount(), 10U);
+    std::size_t row = 0;
+    for (POSITION pos = mesh.GetHeadPosition(); pos; ++row) {
+        const Simplex* s = mesh.GetNext(pos);
+        for (int k = 0; k < 3; ++k) {
+            float u = 0.0F;
+            float v = 0.0F;
+            tex->GetVertex(tex->GetVertexIndex(row, k), u, v);
+            EXPECT_EQ(u, s->GetVtx(k)->GetParam()[0]);
+            EXPECT_EQ(v, s->GetVtx(k)->GetParam()[1]);
+        }
+    }
+    for (Simplex* s : all) {
+        if (!mesh.Find(s)) {
+            delete s;
+        }
+    }
+}
+
 } // namespace
 } // namespace svgeom
