@@ -104,6 +104,8 @@ bool Mesh::RemoveSimplexMin(SimplexEx* x)
 
 void Mesh::RemoveSimplexes(TWPtrListBase2<Simplex>& list, bool bDelete)
 {
+    // The rows are put back once, rather than removed one by one.
+    MeshTextureRows rows(*this);
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         Simplex* s = list.GetNext(pos);
         RemoveSimplex(s);
@@ -143,6 +145,7 @@ void Mesh::RemoveVertex(Vertex* v)
 
 void Mesh::RemoveAllExcept(Mesh& keep, bool bDelete)
 {
+    MeshTextureRows rows(*this);
     ClearPositions(kListSimplexes);
     keep.UpdatePositions(kListSimplexes);
     for (POSITION pos = GetHeadPosition(); pos;) {

@@ -115,6 +115,11 @@ TEST(MeshTexture, RowsFollowRemovalReversalAndExtraction)
     AddGrid(mesh, 4, 3, true);
     mesh.RemoveSimplexAt(mesh.FindIndex(5), true);
     ExpectTextureFollows(mesh);
+    TWPtrListBase2<Simplex> some;
+    some.AddTail(TriangleAt(mesh, 3));
+    some.AddTail(TriangleAt(mesh, 10));
+    mesh.RemoveSimplexes(some, true);
+    ExpectTextureFollows(mesh);
     mesh.SwapOrientation();
     ExpectTextureFollows(mesh);
 
@@ -125,7 +130,7 @@ TEST(MeshTexture, RowsFollowRemovalReversalAndExtraction)
     std::unique_ptr<Simplex> first(TriangleAt(mesh, 0));
     std::unique_ptr<Simplex> seventh(TriangleAt(mesh, 7));
     mesh.RemoveSubMesh(sub, false, false);
-    EXPECT_EQ(mesh.GetCount(), 21);
+    EXPECT_EQ(mesh.GetCount(), 19);
     ExpectTextureFollows(mesh);
 
     BoxEx box;
