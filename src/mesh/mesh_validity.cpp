@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -42,6 +43,7 @@ std::vector<Simplex*> ToVector(const Mesh& mesh)
 std::pair<int, int> FindDuplicate(const std::vector<Simplex*>& all)
 {
     std::unordered_map<const Simplex*, std::pair<int, int>> seen;
+    seen.reserve(all.size());
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
         auto [it, inserted] = seen.try_emplace(all[i], i, -1);
         if (!inserted && it->second.second < 0) {
@@ -89,25 +91,42 @@ struct ThirdOnEdge
 
 ThirdOnEdge FindThirdOnEdge(const std::vector<Simplex*>& all)
 {
-    std::unordered_map<EdgeKey, std::vector<int>, EdgeKeyHash> edges;
-    edges.reserve(all.size() * 2);
-    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
-        for (int k = 0; k < 3; ++k) {
-            edges[MakeKey(all[i]->GetVtx(k), all[i]->GetVtx((k + 1) % 3))].push_back(i);
+    // The triangles at each side, in list order, as one flat table: side (i, k) names its edge,
+    // and the edge's triangles lie between two offsets.
+    const std::size_t sides = all.size() * 3;
+    std::unordered_map<EdgeKey, int, EdgeKeyHash> edgeOf;
+    edgeOf.reserve(sides);
+    std::vector<int> sideEdge(sides);
+    std::vector<int> offset;
+    for (std::size_t p = 0; p < sides; ++p) {
+        const Simplex* s = all[p / 3];
+        const int k = static_cast<int>(p % 3);
+        const auto [entry, added] =
+            edgeOf.try_emplace(MakeKey(s->GetVtx(k), s->GetVtx((k + 1) % 3)), static_cast<int>(offset.size()));
+        if (added) {
+            offset.push_back(0);
         }
+        sideEdge[p] = entry->second;
+        ++offset[entry->second];
     }
-    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
-        for (int k = 0; k < 3; ++k) {
-            const std::vector<int>& on = edges.at(MakeKey(all[i]->GetVtx(k), all[i]->GetVtx((k + 1) % 3)));
-            // The first two other triangles on the side, a triangle listed twice in a row once.
-            int others[2] = {-1, -1};
-            int found = 0;
-            for (int j : on) {
-                if (j != i && (found == 0 || others[found - 1] != j)) {
-                    others[found++] = j;
-                    if (found == 2) {
-                        return {i, k, others[0], others[1]};
-                    }
+    offset.push_back(0);
+    std::partial_sum(offset.begin(), offset.end(), offset.begin());
+    std::vector<int> onEdge(sides);
+    for (std::size_t p = sides; p-- > 0;) {
+        onEdge[--offset[sideEdge[p]]] = static_cast<int>(p / 3);
+    }
+    for (std::size_t p = 0; p < sides; ++p) {
+        const int i = static_cast<int>(p / 3);
+        const int edge = sideEdge[p];
+        // The first two other triangles on the side, a triangle listed twice in a row once.
+        int others[2] = {-1, -1};
+        int found = 0;
+        for (int at = offset[edge]; at < offset[edge + 1]; ++at) {
+            const int j = onEdge[at];
+            if (j != i && (found == 0 || others[found - 1] != j)) {
+                others[found++] = j;
+                if (found == 2) {
+                    return {i, static_cast<int>(p % 3), others[0], others[1]};
                 }
             }
         }

@@ -38,8 +38,8 @@ void Vertex::Serialize(CArchive& ar)
     std::uint16_t rank = 0;
     ar >> flags >> rank;
     // A single normal lives in the vertex itself, and reading it fails at the end of the archive;
-    // only an array of them waits for the bytes left to be asked, which costs the file a look.
-    if (rank > 1 && rank * kStoredNormalSize > ar.GetBytesLeft()) {
+    // only an array of them needs the bytes left, which the buffer mostly answers without the file.
+    if (rank > 1 && !ar.HasBytesLeft(std::uint64_t{rank} * kStoredNormalSize)) {
         throw CArchiveException(CArchiveException::badCount, "a vertex with more normals than the archive holds");
     }
     SetRank(rank, false);

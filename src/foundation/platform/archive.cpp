@@ -222,6 +222,12 @@ std::uint64_t CArchive::GetBytesLeft() const
     return inFile + (m_bufferEnd - m_bufferPos);
 }
 
+bool CArchive::HasBytesLeft(std::uint64_t count) const
+{
+    RequireLoading();
+    return count <= static_cast<std::uint64_t>(m_bufferEnd - m_bufferPos) || count <= GetBytesLeft();
+}
+
 CArchive& CArchive::operator>>(bool& value)
 {
     BYTE byte = 0;

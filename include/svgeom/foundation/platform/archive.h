@@ -69,6 +69,9 @@ public:
     void Write(const void* buffer, std::size_t count);
     /// The bytes still to be read, or UINT64_MAX when the file cannot tell.
     std::uint64_t GetBytesLeft() const;
+    /// At least `count` bytes are still to be read; the file is asked only when the buffer holds
+    /// fewer.
+    bool HasBytesLeft(std::uint64_t count) const;
 
     CArchive& operator<<(bool value) { return Put<BYTE>(value ? 1 : 0); }
     CArchive& operator<<(std::int8_t value) { return Put(value); }
