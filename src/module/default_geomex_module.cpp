@@ -16,7 +16,9 @@ bool DefaultGeomExModule::Execute(QC& record)
     if (record.m_pModuleID && *record.m_pModuleID != DMID_GEOMEX) {
         return DynaModule::Execute(record);
     }
-    if (record.m_eKind != eQcMeshModified || record.m_eObjectType != QC::eQcObjNone) {
+    const bool bBracketEnd = record.m_eKind == eQcMeshModified && record.m_eObjectType == QC::eQcObjNone;
+    const bool bBenchmark = record.m_eKind == eQcModuleOperation && record.m_nSubCode == eQcOpBenchmark;
+    if (!bBracketEnd && !bBenchmark) {
         return false;
     }
     auto* mesh = static_cast<Mesh*>(record.m_pArg[0]);

@@ -344,5 +344,28 @@ TEST(MeshInterfaces, WrappersAndPositionsOfSingleElements)
     EXPECT_EQ(upgraded, kVariantFalse);
 }
 
+TEST(MeshInterfaces, RequestsThatNoModuleAnswers)
+{
+    Mesh mesh;
+    AddCube(mesh);
+    IMeshEx* ex = mesh.GetMeshEx();
+    ComPtr<IArray2> parts;
+    ComPtr<IUnknown> positions;
+    VARIANT_BOOL multiple = kVariantTrue;
+    // The default module splits nothing.
+    EXPECT_EQ(ex->Split(parts.Put(), positions.Put(), &multiple), status::kUnexpected);
+    EXPECT_FALSE(parts);
+    EXPECT_EQ(multiple, kVariantTrue);
+    EXPECT_EQ(ex->Refine(2), status::kOk);
+    EXPECT_EQ(ex->Extract(nullptr, nullptr, 0, 0, 0, mesh.GetMeshInterface(), 0), status::kBadArgument);
+
+    IMeshAlgor* algor = &mesh.m_xMeshAlgor;
+    EXPECT_EQ(algor->Build(1.0F, 2.0F, 30.0F), status::kOk);
+    float angle = 30.0F;
+    ASSERT_EQ(algor->GetCreaseAngle(nullptr, nullptr, &angle), status::kOk);
+    EXPECT_NEAR(angle, 30.0F, 1e-4F); // through radians and back, in single precision
+    EXPECT_EQ(algor->GetCreaseAngle(nullptr, nullptr, nullptr), status::kOk);
+}
+
 } // namespace
 } // namespace svgeom::test

@@ -1,11 +1,17 @@
 // The default geometry-extension module: normals by crease angle and the topology layer.
 
 #include "mesh/mesh_fixture.h"
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/object_context.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex_ex_interface.h"
 #include "svgeom/module/mesh_topology_layer.h"
 
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 namespace svgeom::test {
 namespace {
@@ -52,6 +58,23 @@ TEST(DefaultGeomExModule, TheModuleMethodRecomputesEveryNormal)
     EXPECT_EQ(normals, 24);
     EXPECT_NEAR(AuditMesh(mesh).signedVolume, 1.0, 1e-12);
     EXPECT_EQ(MeshTopologyLayer::CountComponents(mesh), 1);
+}
+
+TEST(DefaultGeomExModule, TheTimingRequestRecomputesNormalsToo)
+{
+    Mesh mesh;
+    AddCube(mesh);
+    QC request(&DMID_GEOMEX);
+    request.m_eKind = eQcModuleOperation;
+    request.m_pArg[0] = &mesh;
+    request.m_dValue[0] = std::numbers::pi / 6;
+    ASSERT_TRUE(dynaModuleGeom.Execute(request));
+    ObjectContext count(ObjectContext::eParamCountNormals);
+    mesh.GetContext(count);
+    EXPECT_EQ(count.m_nResult2, 24);
+    // Other operations, such as the archive's repair, stay unanswered.
+    request.m_nSubCode = eQcOpMeshExArchive;
+    EXPECT_FALSE(dynaModuleGeom.Execute(request));
 }
 
 TEST(DefaultGeomExModule, AnUpgradedMeshHandsOutEdgesAndNeighbours)

@@ -14,8 +14,9 @@ class DefaultGeomExModule : public DynaModule
 public:
     DefaultGeomExModule();
 
-    /// A mesh-modified record with the mesh as its first pointer and the crease angle in radians
-    /// as its first value: every normal of the mesh recomputed.
+    /// A mesh-modified record (the end of a modification bracket) or the timing benchmark, with
+    /// the mesh as its first pointer and the crease angle in radians as its first value: every
+    /// normal of the mesh recomputed.
     bool Execute(QC& record) override;
     using DynaModule::Execute;
     /// A mesh without a layer gets a `MeshTopologyLayer` that it owns.
