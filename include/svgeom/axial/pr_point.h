@@ -49,9 +49,8 @@ public:
     static constexpr double kCrossRadiusTolerance = -1e-8;
     /// Below this squared length a translation moves nothing.
     static constexpr double kMinTranslationSq = 1e-10;
-    /// The running extremes of `CalcMinCrossDistEstim` and `GetMaxVal` start here.
+    /// The running extremes of `CalcMinCrossDistEstim` start here.
     static constexpr double kMaxSquaredDistance = 1e10;
-    static constexpr double kMaxValueStart = -1e8;
     /// The regularity characters.
     static constexpr char kSmooth = '1';
     static constexpr char kNotSmooth = '0';
