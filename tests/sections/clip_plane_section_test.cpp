@@ -78,5 +78,25 @@ TEST(ClipPlaneInSection, InterfacesOfAnInlinePlaneKeepTheSectionAlive)
     plane->Release();
 }
 
+TEST(ClipPlaneInSection, EnablingTellsTheSectionAtContentLevelOrAboveWhenShown)
+{
+    Section section;
+    IClipPlane* plane = section.GetClipArray()[0].GetClipPlaneInterface();
+    const UINT64 content = section.GetTimeModified(SceneItem::eModsContent);
+    const UINT64 model = section.GetTimeModified(SceneItem::eModsModel);
+    EXPECT_EQ(plane->Enable(kVariantTrue), status::kOk);
+    EXPECT_GT(section.GetTimeModified(SceneItem::eModsContent), content);
+    EXPECT_EQ(section.GetTimeModified(SceneItem::eModsModel), model);
+
+    const UINT64 quiet = section.GetTimeModified(SceneItem::eModsPresentation);
+    EXPECT_EQ(plane->Enable(kVariantTrue), status::kOk);
+    EXPECT_EQ(section.GetTimeModified(SceneItem::eModsPresentation), quiet);
+
+    EXPECT_EQ(plane->Show(kVariantTrue), status::kOk);
+    const UINT64 shownModel = section.GetTimeModified(SceneItem::eModsModel);
+    EXPECT_EQ(plane->Enable(kVariantFalse), status::kOk);
+    EXPECT_GT(section.GetTimeModified(SceneItem::eModsModel), shownModel);
+}
+
 } // namespace
 } // namespace svgeom
