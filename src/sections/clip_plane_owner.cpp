@@ -1,6 +1,7 @@
 // What a clip plane asks of and tells the section that owns it: frame, references, changes,
 // the child sections that a subtree plane reaches, and the model's list of shared planes.
 
+#include "svgeom/model/model.h"
 #include "svgeom/sections/clip_plane.h"
 #include "svgeom/sections/section.h"
 
@@ -57,20 +58,32 @@ std::vector<ClipPlane*> ClipPlane::GetChildPlanes() const
     return planes;
 }
 
-void ClipPlane::ListInModel(ClipPlane* shared)
+namespace {
+
+/// The model that the owner belongs to, when it is a full model.
+Model* GetModelOf(const Section* owner)
 {
-    if (!m_pOwner || !GetOwnerSection()->GetModel()) {
-        return;
-    }
-    // TODO(Model): Model::ListClipPlane(shared) on the owner's model, once the model is defined.
-    (void)shared;
+    BaseModel* model = owner ? owner->GetModel() : nullptr;
+    return model && model->IsKindOf(RUNTIME_CLASS(Model)) ? static_cast<Model*>(model) : nullptr;
 }
 
+} // namespace
+
+void ClipPlane::ListInModel(ClipPlane* shared)
+{
+    if (Model* model = GetModelOf(GetOwnerSection())) {
+        model->ListClipPlane(shared);
+    }
+}
+
+// The model lists a shared plane without a reference: the last sharer takes it off the list
+// before the plane goes.
 void ClipPlane::ReleaseShared(ClipPlane* shared)
 {
-    const bool last = shared->GetRefCount() == 1;
-    if (last && m_pOwner && GetOwnerSection()->GetModel()) {
-        // TODO(Model): Model::DetachClipPlane(shared) on the owner's model, once the model is defined.
+    if (shared->GetRefCount() == 1) {
+        if (Model* model = GetModelOf(GetOwnerSection())) {
+            model->DetachClipPlane(shared);
+        }
     }
     shared->Release();
 }

@@ -1,3 +1,4 @@
+#include "svgeom/model/model.h"
 #include "svgeom/sections/clip_plane.h"
 #include "svgeom/sections/section.h"
 
@@ -96,6 +97,26 @@ TEST(ClipPlaneInSection, EnablingTellsTheSectionAtContentLevelOrAboveWhenShown)
     const UINT64 shownModel = section.GetTimeModified(SceneItem::eModsModel);
     EXPECT_EQ(plane->Enable(kVariantFalse), status::kOk);
     EXPECT_GT(section.GetTimeModified(SceneItem::eModsModel), shownModel);
+}
+
+TEST(ClipPlaneInSection, ASharedPlaneIsListedOnceInItsModelAndLeavesWithItsLastSharer)
+{
+    Model model;
+    auto* a = new Section;
+    auto* b = new Section;
+    model.AddSection(a, -1);
+    model.AddSection(b, -1);
+    ClipPlane* shared = a->GetClipArray()[0].Share();
+    a->GetClipArray()[0].Share();
+    a->GetClipArray()[1].Share();
+    b->GetClipArray()[0].AttachShared(shared);
+    EXPECT_EQ(model.GetSharedClipPlanes().GetCount(), 2);
+    a->GetClipArray()[0].StopSharing();
+    EXPECT_EQ(model.GetSharedClipPlanes().GetCount(), 2);
+    b->GetClipArray()[0].StopSharing();
+    EXPECT_EQ(model.GetSharedClipPlanes().GetCount(), 1);
+    a->GetClipArray()[1].StopSharing();
+    EXPECT_EQ(model.GetSharedClipPlanes().GetCount(), 0);
 }
 
 } // namespace
