@@ -218,8 +218,7 @@ void Model::SetClientID(BYTE id)
 
 void Model::SetTransparent(bool on)
 {
-    // TODO(Section): Section::SetTransparent(on) on each top-level section, once sections define it.
-    static_cast<void>(on);
+    ForEachTop(m_arrSections, [on](Section* top) { top->SetTransparent(on); });
 }
 
 void Model::ShowAll(bool show, bool keepCurrent)

@@ -121,12 +121,13 @@ HRESULT Section::RemoveChildAt(int index)
     if (!child) {
         return status::kUnexpected;
     }
+    // The model lets go of its current sections in the subtree while that subtree is still whole.
+    ClearModelCurrentIn(child, /*clearCurrent=*/child->Elemt::IsSelected());
     child->RemoveChildren(true);
     child->RemoveQueryClient(&m_xQueryClient);
     if (child->GetParent() == this) {
         child->SetParent(nullptr);
     }
-    ClearModelCurrentIn(child, /*clearCurrent=*/child->Elemt::IsSelected());
     RemoveChildSlot(index);
     child->Release();
     NotifyModelStructure();
