@@ -3,6 +3,8 @@
 #include "svgeom/model/model.h"
 
 #include "svgeom/core/class_registry.h"
+#include "svgeom/core/class_registry_info.h"
+#include "svgeom/core/sect_info_ex.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {
@@ -176,9 +178,35 @@ int Model::NewSection(const CRuntimeClass* cls, int index)
 
 Section* Model::NewSection(SectInfoEx* info)
 {
-    // TODO(SectInfoEx): find the registered class by the creation parameters' class name, create
-    // the section, InitGeometry(info), AddSection(section, -1), InitEx(true) and make it current.
-    static_cast<void>(info);
+    if (!info) {
+        return nullptr;
+    }
+    const CRuntimeClass* cls = SectionClassByUserName(info->GetClassName());
+    CObject* object = cls ? cls->CreateObject() : nullptr;
+    if (!object || !object->IsKindOf(Section::GetThisClass())) {
+        delete object;
+        return nullptr;
+    }
+    auto* section = static_cast<Section*>(object);
+    section->InitGeometry(info);
+    AddSection(section, kAppend);
+    section->InitEx(true);
+    SetCurSection(section);
+    return section;
+}
+
+const CRuntimeClass* Model::SectionClassByUserName(const CString& name)
+{
+    CPtrArray related;
+    theClassRegistry.SelectRelatedClasses(Section::GetThisClass(), related);
+    for (int i = 0; i < related.GetSize(); ++i) {
+        const auto* info = static_cast<const ClassInfo*>(static_cast<CObject*>(related.GetAt(i)));
+        // The user name decides, letter case included.
+        if (info && info->GetUserName() == name && info->GetRTClass() &&
+            info->GetRTClass()->IsDerivedFrom(Section::GetThisClass())) {
+            return info->GetRTClass();
+        }
+    }
     return nullptr;
 }
 

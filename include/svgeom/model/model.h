@@ -382,6 +382,8 @@ private:
     /// Takes one section of another model over; false when it was not taken.
     bool MergeOne(Section& source, bool init, ModelMergeIndex& hashes);
     static Section* FindFlatByToken(const CPtrArray& flat, const CString& token);
+    /// The registered section class whose user name is `name`, or null.
+    static const CRuntimeClass* SectionClassByUserName(const CString& name);
     void ReleaseItemsAndViewPoints();
     void FreeRawUserData();
     void SendModelDeleted();
