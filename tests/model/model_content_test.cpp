@@ -146,6 +146,52 @@ TEST(ModelContent, AnEmptySlotTakesTheNextSectionPlacedThere)
     EXPECT_EQ(model.GetSectCount(false), 3);
 }
 
+TEST(ModelContent, ALoadLeavesNoEmptySlotBehind)
+{
+    Model model;
+    Section* b = Named("b");
+    for (Section* s : {Named("a"), b, Named("c")}) {
+        model.AddSection(s, -1, false);
+    }
+    model.SetSection(1, nullptr);
+    b->Release();
+    model.UpdateStateMin();
+    EXPECT_EQ(TopNames(model), (Names{"a", "c"}));
+    EXPECT_EQ(model.GetSection(1)->GetModel(), &model);
+}
+
+/// A client that reads the model whenever it is told of a change, as hosts do.
+class Reader : public Listener
+{
+public:
+    HRESULT Notify(MMC* info) override
+    {
+        CPtrArray flat;
+        model->ListSectionsFlat(&flat);
+        seen.push_back(flat.GetSize() + model->GetItemCount());
+        return Listener::Notify(info);
+    }
+    Model* model = nullptr;
+    std::vector<int> seen;
+};
+
+TEST(ModelContent, ATeardownSurvivesClientsThatReadTheModel)
+{
+    Reader reader;
+    {
+        Model model;
+        reader.model = &model;
+        model.RegisterClient(&reader, kAllCodes);
+        Section* top = Named("top");
+        model.AddSection(top, -1, true);
+        top->AddChild(Named("child"), -1);
+        model.AddItem(new SceneItem, true);
+        reader.seen.clear();
+    }
+    ASSERT_FALSE(reader.seen.empty());
+    EXPECT_EQ(reader.seen.front(), 1);
+}
+
 TEST(ModelContent, DetachingMovesAnObjectToTheTopLevel)
 {
     Model model;
