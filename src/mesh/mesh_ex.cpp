@@ -29,6 +29,7 @@ void MeshEx::AttachMesh(Mesh* m)
     m_pMesh = m;
     m_edges.clear();
     m_nIndexed = -1;
+    m_order.clear();
 }
 
 POSITION MeshEx::AddVertex(Vertex* v, bool)
@@ -81,6 +82,7 @@ VertexSegment* MeshEx::AddSegmentEx(Vertex* a, Vertex* b, bool bFind)
     const bool indexed = m_nIndexed == m_pMesh->m_listSegm.GetCount();
     auto* seg = new VertexSegment(a, b);
     seg->SetListPosn(m_pMesh->m_listSegm.AddTail(seg->GetBase()));
+    m_order.clear();
     if (indexed) {
         IndexSegment(seg->GetBase());
         ++m_nIndexed;
@@ -110,6 +112,7 @@ void MeshEx::RemoveSegmentAt(POSITION pos)
     m_pMesh->m_listSegm.RemoveAt(pos);
     // The index may hold this edge; it is rebuilt at the next search.
     m_nIndexed = -1;
+    m_order.clear();
 }
 
 void MeshEx::ClearMin()
@@ -123,6 +126,7 @@ void MeshEx::ClearMin()
     m_pMesh->SimplexList::RemoveAll();
     m_pMesh->RemoveAll(true, true);
     m_nIndexed = -1;
+    m_order.clear();
 }
 
 bool MeshEx::IsValidEx() const

@@ -8,6 +8,7 @@
 #include "svgeom/meshelem/vertex_segment.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace svgeom {
@@ -71,58 +72,89 @@ void MeshEx::Insert(VertexSegment* seg, double key)
     const float stored = static_cast<float>(key);
     m_keys[seg] = stored;
     SegmentList& list = m_pMesh->m_listSegm;
+    bool ordered = m_order.size() == static_cast<std::size_t>(list.GetCount());
     POSITION before = nullptr;
-    if (key >= 0.0) {
-        for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
-            if (GetKey(list.GetAt(pos)->GetEx()) < stored) {
-                before = pos;
-                break;
-            }
+    if (stored >= 0.0F) {
+        ordered = ordered && FindInsertionOrdered(stored, before);
+        if (!ordered) {
+            before = FindInsertionByScan(stored);
         }
     }
     const bool indexed = m_nIndexed == list.GetCount();
-    seg->SetListPosn(before ? list.InsertBefore(before, seg->GetBase()) : list.AddTail(seg->GetBase()));
+    const POSITION pos = before ? list.InsertBefore(before, seg->GetBase()) : list.AddTail(seg->GetBase());
+    seg->SetListPosn(pos);
+    if (ordered) {
+        m_order.emplace(OrderKey(stored), std::make_pair(pos, seg->GetBase()));
+    } else {
+        m_order.clear();
+    }
     if (indexed) {
         IndexSegment(seg->GetBase());
         ++m_nIndexed;
     }
 }
 
+POSITION MeshEx::FindInsertionByScan(float key) const
+{
+    const SegmentList& list = m_pMesh->m_listSegm;
+    for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
+        if (GetKey(list.GetAt(pos)->GetEx()) < key) {
+            return pos;
+        }
+    }
+    return nullptr;
+}
+
+bool MeshEx::FindInsertionOrdered(float key, POSITION& before) const
+{
+    // The first edge after every edge whose key is at least key: in a list in falling order that
+    // is the first edge with a smaller key.
+    const auto it = m_order.upper_bound(key);
+    if (it == m_order.end()) {
+        before = nullptr;
+        return true;
+    }
+    before = it->second.first;
+    // A node that holds another edge tells that the list was changed behind the layer's back.
+    return m_pMesh->m_listSegm.GetAt(before) == it->second.second;
+}
+
+float MeshEx::OrderKey(float key)
+{
+    // Negative keys trail in arrival order, so they share one place in the order.
+    return key >= 0.0F ? key : -std::numeric_limits<float>::infinity();
+}
+
 void MeshEx::SortSegmentsByDistance(const Plane& pl)
 {
     SegmentList& list = m_pMesh->m_listSegm;
-    std::vector<VertexSegmentBase*> edges;
-    edges.reserve(static_cast<std::size_t>(list.GetCount()));
+    std::vector<std::pair<float, VertexSegmentBase*>> keyed;
+    keyed.reserve(static_cast<std::size_t>(list.GetCount()));
     for (POSITION pos = list.GetHeadPosition(); pos;) {
-        edges.push_back(list.GetNext(pos));
+        VertexSegmentBase* e = list.GetNext(pos);
+        float key = kNoKey;
+        if (VertexSegment* seg = e->GetEx()) {
+            double distance = kKeyStart;
+            for (const Vertex* end : {e->GetP(), e->GetQ()}) {
+                if (end) {
+                    distance = std::max(distance, pl.SignedDist(end->GetPoint()));
+                }
+            }
+            key = static_cast<float>(distance);
+            m_keys[seg] = key;
+        }
+        keyed.emplace_back(OrderKey(key), e);
     }
     list.RemoveAll();
     m_nIndexed = -1;
     // Inserting one by one puts the keys of 0 or more in falling order, equal keys in arrival
     // order, and the negative keys after them in arrival order; a stable sort gives that order
     // without a search per edge.
-    std::vector<std::pair<double, VertexSegmentBase*>> keyed;
-    keyed.reserve(edges.size());
-    for (VertexSegmentBase* e : edges) {
-        double key = kKeyStart;
-        if (VertexSegment* seg = e->GetEx()) {
-            for (const Vertex* end : {e->GetP(), e->GetQ()}) {
-                if (end) {
-                    key = std::max(key, pl.SignedDist(end->GetPoint()));
-                }
-            }
-            m_keys[seg] = static_cast<float>(key);
-        }
-        keyed.emplace_back(key, e);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
-        if (a.first < 0.0) {
-            return false;
-        }
-        return b.first < 0.0 || GetKey(a.second->GetEx()) > GetKey(b.second->GetEx());
-    });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    m_order.clear();
     for (const auto& [key, e] : keyed) {
         const POSITION pos = list.AddTail(e);
+        m_order.emplace_hint(m_order.end(), key, std::make_pair(pos, e));
         if (VertexSegment* seg = e->GetEx()) {
             seg->SetListPosn(pos);
         }

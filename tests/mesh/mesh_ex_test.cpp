@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -111,6 +112,43 @@ TEST_F(CubeLayer, SortsEdgesFromTheFarthestInFront)
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end(), [](float a, float b) { return a > b; }));
     EXPECT_FLOAT_EQ(keys.front(), 0.5F);
     EXPECT_FLOAT_EQ(keys.back(), -0.5F);
+}
+
+TEST_F(CubeLayer, InsertingIntoASortedListKeepsTheOrderOfASearchFromTheHead)
+{
+    Mesh* work = m_layer.GetMesh();
+    const Plane pl(SMat(0, 0, 0.25), SMat(0, 0, 1));
+    m_layer.SortSegmentsByDistance(pl);
+    // The order that a search from the head for the first smaller key gives.
+    std::vector<std::pair<float, const VertexSegment*>> expected;
+    for (POSITION pos = work->m_listSegm.GetHeadPosition(); pos;) {
+        const VertexSegment* seg = work->m_listSegm.GetNext(pos)->GetEx();
+        expected.emplace_back(m_layer.GetKey(seg), seg);
+    }
+    std::vector<VertexSegment*> added;
+    for (const double key : {0.75, 0.75, -0.5, 0.0, 2.0, -3.0, 0.25, 0.75, 0.1}) {
+        added.push_back(new VertexSegment(m_corners[0], m_corners[7]));
+        const VertexSegment* seg = added.back();
+        m_layer.Insert(added.back(), key);
+        const float k = static_cast<float>(key);
+        auto at = expected.end();
+        if (k >= 0.0F) {
+            at = std::find_if(expected.begin(), expected.end(), [k](const auto& e) { return e.first < k; });
+        }
+        expected.insert(at, {k, seg});
+    }
+    std::vector<const VertexSegment*> order;
+    for (POSITION pos = work->m_listSegm.GetHeadPosition(); pos;) {
+        order.push_back(work->m_listSegm.GetNext(pos)->GetEx());
+    }
+    ASSERT_EQ(order.size(), expected.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(order[i], expected[i].second) << i;
+    }
+    for (VertexSegment* seg : added) {
+        work->m_listSegm.RemoveAt(seg->GetListPosn());
+        delete seg->GetBase(); // with its layer
+    }
 }
 
 TEST(MeshEx, InsertPutsNegativeKeysLastAndEqualKeysInArrivalOrder)

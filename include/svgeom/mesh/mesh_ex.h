@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -136,6 +137,12 @@ private:
     VertexSegment* FindSegment(const Vertex* a, const Vertex* b);
     void IndexSegments();
     void IndexSegment(VertexSegmentBase* e);
+    /// Where `Insert` puts a key of 0 or more: by a search from the head, or through the order
+    /// that `SortSegmentsByDistance` and `Insert` keep while only they change the list.
+    POSITION FindInsertionByScan(float key) const;
+    /// False when the order no longer matches the list.
+    bool FindInsertionOrdered(float key, POSITION& before) const;
+    static float OrderKey(float key);
     /// Removes the node at pos from the simplex list, first moving cur past it.
     void RemoveNode(POSITION pos, POSITION& cur, bool bDetach);
 
@@ -145,6 +152,8 @@ private:
     int m_nIndexed = -1;
     /// The distance keys of `Insert`.
     std::unordered_map<const VertexSegment*, float> m_keys;
+    /// The edge list's nodes by falling key, while it is in that order (as many entries as nodes).
+    std::multimap<float, std::pair<POSITION, const VertexSegmentBase*>, std::greater<float>> m_order;
 };
 
 } // namespace svgeom
