@@ -1,6 +1,7 @@
 // The archive block of a mesh: the vertices in order of first use, then the triangles as
 // positions in that table.
 
+#include "foundation/platform/archive_store_index.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/core/state_geom.h"
@@ -32,24 +33,38 @@ constexpr std::int64_t kCountSize = 4;
 /// Triangles whose corners are this close to collinear are sent for repair.
 constexpr double kRepairTolerance = 5.0 * 1e-5;
 
-/// The vertices in order of first use by the triangles, with each one's position in that order.
+/// The position of a corner without a vertex, which loading drops.
+constexpr std::int32_t kNotInTable = -1;
+
+/// The vertices in order of first use by the triangles, and the table position of every corner of
+/// every triangle in list order.
 struct VertexTable
 {
     CArray<Vertex*> vertices;
-    Simplex::TablePositions positions;
+    std::vector<std::int32_t> corners;
 };
 
 VertexTable FirstUseTable(const Mesh& mesh)
 {
     VertexTable table;
-    table.positions.reserve(static_cast<std::size_t>(mesh.GetCount()));
+    // Each vertex's position plus one, 0 for a vertex not in the table yet.
+    ArchiveStoreIndex positions;
+    table.corners.reserve(3 * static_cast<std::size_t>(mesh.GetCount()));
     for (POSITION pos = mesh.GetHeadPosition(); pos;) {
         const Simplex* s = mesh.GetNext(pos);
         for (int i = 0; i < 3; ++i) {
             Vertex* v = s->GetVtx(i);
-            if (v && table.positions.try_emplace(v, static_cast<std::int32_t>(table.vertices.size())).second) {
-                table.vertices.push_back(v);
+            if (!v) {
+                table.corners.push_back(kNotInTable);
+                continue;
             }
+            std::uint32_t position = positions.Find(v);
+            if (position == 0) {
+                table.vertices.push_back(v);
+                position = static_cast<std::uint32_t>(table.vertices.size());
+                positions.Insert(v, position);
+            }
+            table.corners.push_back(static_cast<std::int32_t>(position - 1));
         }
     }
     return table;
@@ -170,8 +185,9 @@ void Mesh::Serialize(PC& pc, CArchive& ar)
             v->Serialize(ar);
         }
         ar << static_cast<std::uint32_t>(GetCount());
-        for (POSITION pos = GetHeadPosition(); pos;) {
-            GetNext(pos)->Store(ar, table.positions);
+        const std::int32_t* corners = table.corners.data();
+        for (POSITION pos = GetHeadPosition(); pos; corners += 3) {
+            GetNext(pos)->Store(ar, corners);
         }
         return;
     }

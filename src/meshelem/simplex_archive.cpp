@@ -31,12 +31,21 @@ void Simplex::MapTablePositions(const CArray<Vertex*>& table, TablePositions& po
 
 void Simplex::Store(CArchive& ar, const TablePositions& positions) const
 {
+    std::int32_t corners[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto it = positions.find(m_pVtx[i]);
+        corners[i] = it == positions.end() ? kNotInTable : it->second;
+    }
+    Store(ar, corners);
+}
+
+void Simplex::Store(CArchive& ar, const std::int32_t corners[3]) const
+{
     for (const BYTE index : m_btNormalInd) {
         ar << index;
     }
-    for (const Vertex* v : m_pVtx) {
-        const auto it = positions.find(v);
-        ar << (it == positions.end() ? kNotInTable : it->second);
+    for (int i = 0; i < 3; ++i) {
+        ar << corners[i];
     }
 }
 

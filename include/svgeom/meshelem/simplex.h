@@ -221,6 +221,8 @@ public:
     static void MapTablePositions(const CArray<Vertex*>& table, TablePositions& positions);
     /// Stores the record as `Serialize` does, looking the corners up in positions.
     void Store(CArchive& ar, const TablePositions& positions) const;
+    /// Stores the record with the table positions of corners 0, 1 and 2 given.
+    void Store(CArchive& ar, const std::int32_t corners[3]) const;
     /// The object form carries nothing: a simplex is written through its mesh's table.
     void Serialize(CArchive&) override {}
     static std::uint32_t GetStorageSizeUpperEstim() { return kStorageSize; }
