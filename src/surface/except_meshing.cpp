@@ -24,6 +24,18 @@ ExceptMeshing::ExceptMeshing(std::string message, std::string className, std::st
     : GeometryException(std::move(message), std::move(className), std::move(function)), m_eCause(cause)
 {}
 
+ExceptMeshing ExceptMeshing::Folded(int corner)
+{
+    ExceptMeshing failure("Folded surface", "CellBase", "CalcCornerNormals()", eCauseFolded);
+    failure.m_nCorner = corner;
+    return failure;
+}
+
+ExceptMeshing ExceptMeshing::InvalidCrossLoop()
+{
+    return ExceptMeshing("Invalid cross loop", std::string(), std::string(), eCauseInvalidCrossLoop);
+}
+
 bool ExceptMeshing::IsTheSameAs(const GeometryException* other) const
 {
     if (!other) {

@@ -1,6 +1,7 @@
 // Construction, wiring, modification state and edits of an arc patch.
 
 #include "svgeom/surface/ln_arc.h"
+#include "surface/cross_arc.h"
 
 #include "svgeom/axial/axi_arc.h"
 #include "svgeom/axial/axi_line.h"
@@ -91,7 +92,8 @@ EModsResult CLnArc::Interpolate(double r, const C2DPoint& target, bool /*unused*
     if (!function) {
         return eModsNone;
     }
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     GetCrossSectionRatio(r, arc);
     arc.MakeNearest(target, false);
     if (!arc.Init()) {

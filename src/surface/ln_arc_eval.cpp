@@ -1,6 +1,7 @@
 // The cross-section arc of an arc patch, and the points, tangents, lengths and estimates that go
 // through it.
 
+#include "surface/cross_arc.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/bundle_polar_morphism.h"
@@ -110,7 +111,8 @@ void CLnArc::GetCrossSectionRatio(double r, CMLine& arc, bool bTransform, bool b
 
 void CLnArc::GetPointAt(double r, double t, SMat& point)
 {
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     GetCrossSectionRatio(r, arc);
     C2DPoint p;
     arc.GetPoint(t, p);
@@ -126,7 +128,8 @@ void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
 {
     // The arc through the transformed edge points, with its curvature scaled alike, is already the
     // transformed cross-section: the morphism is not applied again.
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     GetCrossSection(s, arc, ActiveMorphism() != nullptr, false);
     C2DPoint p;
     arc.GetPoint(t, p);
@@ -135,7 +138,8 @@ void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
 
 bool CLnArc::GetCrossTangent(double r, double t, SMat& tangent)
 {
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     GetCrossSectionRatio(r, arc);
     if (arc.GetChordLength() >= kMinTangentChord) {
         if (!arc.InitSafe(true)) {
@@ -164,7 +168,8 @@ bool CLnArc::GetCrossTangent(double r, double t, SMat& tangent)
 
 double CLnArc::GetLayerLength(double r, double t0, double t1)
 {
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     GetCrossSectionRatio(r, arc);
     arc.Init();
     return arc.GetLength(t0, t1);
@@ -176,14 +181,16 @@ bool CLnArc::Insident(Vertex* v)
     if (!InRange(p[2])) {
         return false;
     }
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     GetCrossSection(p[2], arc, false, true);
     return arc.Insident(C2DPoint(p[0], p[1]));
 }
 
 double CLnArc::GetCentralAngleEstim()
 {
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     GetCrossSectionRatio(0.5, arc);
     return std::max(CLnLine::GetCentralAngleEstim(), std::abs(arc.GetCentralAngle()));
 }

@@ -1,6 +1,7 @@
 // The diatricity of an arc patch along its axis, and the validity check built on it: an arc of
 // the given bend must be able to span the chord between the edge points everywhere.
 
+#include "surface/cross_arc.h"
 #include "svgeom/axial/axi_base.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
@@ -36,7 +37,8 @@ constexpr double kProbeRatios[] = {0.25, 0.5, 0.75};
 
 double CLnArc::GetExtremFuncVal(double s)
 {
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     try {
         GetCrossSection(s, arc, true, false);
         return arc.GetDiatricity();
@@ -67,7 +69,8 @@ double CLnArc::RadialFallbackDiatricity(double s, const GeometryException& first
         }
         first.Rethrow();
     }
-    CMArc arc(eLineCreateOwnedEnds);
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
     try {
         GetCrossSection(near, arc, true, false);
     } catch (const GeometryException&) {

@@ -91,7 +91,6 @@ void CLnLine::SampleNormal(double r, double t, int basic, SMat& n)
     const SampleTarget target = basic == kNormalSmall ? kSmallTarget : kDegenerateTarget;
     double rho = target.radius;
     int m = target.count;
-    n = SMat();
     for (int pass = 0; pass < kSamplePasses; ++pass) {
         n = SMat();
         int counted = 0;
@@ -112,8 +111,9 @@ void CLnLine::SampleNormal(double r, double t, int basic, SMat& n)
         rho *= kRadiusGrowth;
         m += kCountGrowth;
     }
+    // Too few sound samples: the cross product itself, at the point moved into the square.
     if (n.Norm() < kSoundNormal) {
-        GetNormalAtBasic(r, t, n);
+        GetNormalAtBasic(p.X(), p.Y(), n);
     }
 }
 

@@ -2,6 +2,7 @@
 // patch's answer to context queries.
 
 #include "surface/base_scopes.h"
+#include "surface/cross_arc.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/core/object_context.h"
@@ -35,10 +36,10 @@ double CLnLine::ProjectToSurf(const SMat& v, C2DPoint* pParam, bool bStrict)
     if (pParam) {
         pParam->SetX(ParamToRatio(s));
     }
-    CMArc cross(eLineCreateOwnedEnds);
-    GetCrossSection(s, cross, true, false);
+    surface::CrossArc cross;
+    GetCrossSection(s, cross.arc, true, false);
     C2DPoint foot;
-    const double d = cross.Dist(C2DPoint(v[0], v[1]), &foot, true, bStrict);
+    const double d = cross.arc.Dist(C2DPoint(v[0], v[1]), &foot, true, bStrict);
     if (bStrict && (d < 0.0 || !RangeR1::In(foot.Y(), 0.0, 1.0, kTolerance))) {
         return kNoProjection;
     }
@@ -151,7 +152,12 @@ void CLnLine::GetContext(ObjectContext& context)
             const double t = unit.GetPoint(j, kContextGridSteps);
             const SMat p = PointAt(r, t);
             SMat n;
-            GetNormalAt(r, t, n);
+            try {
+                GetNormalAt(r, t, n);
+            } catch (const GeometryException&) {
+                // A collapsed patch still answers with its points; their normal stays zero.
+                n = SMat();
+            }
             list->push_back({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]),
                              static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2])});
         }

@@ -16,9 +16,13 @@ TEST(ExceptMeshing, DefaultsAndCauses)
     const ExceptMeshing coded(ExceptMeshing::eCauseNoProgress, 7u);
     EXPECT_EQ(coded.GetCause(), ExceptMeshing::eCauseNoProgress);
     EXPECT_EQ(coded.m_nCode, 7);
-    const ExceptMeshing folded("Folded surface", "CellBase", "CalcCornerNormals()", ExceptMeshing::eCauseFolded);
+    const ExceptMeshing folded = ExceptMeshing::Folded(2);
     EXPECT_EQ(folded.GetMessage(), "Folded surface");
     EXPECT_EQ(folded.GetClassName(), "CellBase");
+    EXPECT_EQ(folded.GetFunction(), "CalcCornerNormals()");
+    EXPECT_EQ(folded.GetCause(), ExceptMeshing::eCauseFolded);
+    EXPECT_EQ(folded.GetCorner(), 2);
+    EXPECT_EQ(ExceptMeshing::InvalidCrossLoop().GetCause(), ExceptMeshing::eCauseInvalidCrossLoop);
 }
 
 TEST(ExceptMeshing, SameOnlyWhenEveryFieldAgrees)
@@ -43,16 +47,16 @@ TEST(ExceptMeshing, SameOnlyWhenEveryFieldAgrees)
 
 TEST(ExceptMeshing, SurvivesCloneAndRethrowAsItself)
 {
-    ExceptMeshing original(ExceptMeshing::eCauseFolded);
-    original.m_nCorner = 3;
-    const std::unique_ptr<Exception> kept = original.Clone();
+    ExceptMeshing thrown(ExceptMeshing::eCauseFolded);
+    thrown.m_nCorner = 3;
+    const std::unique_ptr<Exception> kept = thrown.Clone();
     try {
         kept->Rethrow();
     } catch (const GeometryException& caught) {
         const auto* meshing = dynamic_cast<const ExceptMeshing*>(&caught);
         ASSERT_NE(meshing, nullptr);
         EXPECT_EQ(meshing->GetCorner(), 3);
-        EXPECT_TRUE(meshing->IsTheSameAs(&original));
+        EXPECT_TRUE(meshing->IsTheSameAs(&thrown));
     }
 }
 

@@ -28,6 +28,12 @@ TEST(LineGeod, InteriorPointCountFollowsTheSurfaceLength)
         EXPECT_EQ(line.Sample(10.0 / stepsAlong), interior) << stepsAlong;
         EXPECT_NEAR(line.GetLength(), 10.0, 1e-9);
     }
+    // Far more samples than a fixed scratch table of 1500 would hold.
+    line.SetEnds(C2DPoint(0.0, 0.5), C2DPoint(1.0, 0.5));
+    EXPECT_EQ(line.Sample(0.005), 2000);
+    ASSERT_NE(line.GetTable(), nullptr);
+    EXPECT_GT(line.GetTable()->GetCount(), 1500);
+    EXPECT_NEAR(line.GetLength(), 10.0, 1e-9);
     line.SetEnds(C2DPoint(0.3, 0.3), C2DPoint(0.3, 0.3));
     EXPECT_EQ(line.Sample(1.0), 0);
     EXPECT_EQ(line.GetLength(), 0.0);

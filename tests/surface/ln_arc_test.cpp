@@ -92,6 +92,17 @@ TEST(LnArc, CrossSectionOfAHalfTurnIsAtTheLimitAndBeyondItInvalid)
     EXPECT_THROW(tooBent.Patch().GetCrossSection(5.0, arc, false, false), GeometryException);
 }
 
+TEST(LnArc, ZeroCurvatureGivesTheStraightSection)
+{
+    CylinderPatch flat(kRadius, 0.0, kQuarter, false);
+    flat.Function().SetVal(0.0);
+    ASSERT_TRUE(flat.Patch().IsValidGeometry());
+    SMat p;
+    flat.Patch().GetPointAt(0.5, 0.5, p);
+    EXPECT_NEAR(p.Dist(SMat(0.5 * kRadius, 0.5 * kRadius, 5.0)), 0.0, 1e-12);
+    EXPECT_NEAR(flat.Patch().GetLayerLength(0.5, 0.0, 1.0), kRadius * std::sqrt(2.0), 1e-12);
+}
+
 TEST(LnArc, RadialArcWithoutRadiusBetweenApartEdgesThrows)
 {
     CylinderPatch cylinder(kRadius, 0.0, kQuarter, true);
@@ -166,6 +177,66 @@ TEST(LnArc, InsidentFollowsTheArc)
     EXPECT_TRUE(cylinder.Patch().Insident(&on));
     EXPECT_FALSE(cylinder.Patch().Insident(&off));
     EXPECT_FALSE(cylinder.Patch().Insident(&beyond));
+}
+
+} // namespace
+} // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+/// A cone of quarter arcs: both edges start on the axis and reach radius 3 at z = 10, and the
+/// radial function grows with them from 0.
+class RadialCone
+{
+public:
+    RadialCone(double radiusAtStart, double radiusAtEnd) : m_cylinder(3.0, 0.0, 0.5 * kAxialPi, true)
+    {
+        for (test::TestEdge* edge : {&m_cylinder.P(), &m_cylinder.Q()}) {
+            edge->First().GetStartPoint()->SetVal(0.0, false);
+        }
+        m_cylinder.Function().GetStartPoint()->SetVal(radiusAtStart, false);
+        m_cylinder.Function().GetEndPoint()->SetVal(radiusAtEnd, false);
+    }
+
+    CLnArc& Patch() { return m_cylinder.Patch(); }
+
+private:
+    test::CylinderPatch m_cylinder;
+};
+
+TEST(LnArc, RadialArcMayLoseItsRadiusOnlyAtAJoinedEnd)
+{
+    RadialCone cone(0.0, 3.0);
+    EXPECT_TRUE(cone.Patch().IsValidGeometry());
+    EXPECT_EQ(cone.Patch().GetZeroCount(), 1);
+    EXPECT_GT(cone.Patch().GetExtremeRange().GetMin(), 0.0);
+    SMat n;
+    cone.Patch().GetNormalAt(0.5, 0.5, n);
+    EXPECT_NEAR(n.Norm(), 1.0, 1e-12);
+
+    // At the apex the section has collapsed: its direction comes from a section just beside it.
+    SMat tangent;
+    ASSERT_TRUE(cone.Patch().GetCrossTangent(0.0, 0.5, tangent));
+    EXPECT_NEAR(tangent.Dist(SMat(-std::sqrt(0.5), std::sqrt(0.5), 0.0)), 0.0, 1e-3);
+
+    RadialCone inside(-1.5, 3.0);
+    EXPECT_FALSE(inside.Patch().IsValidGeometry());
+
+    RadialCone none(0.0, 0.0);
+    EXPECT_FALSE(none.Patch().IsValidGeometry());
+}
+
+/// At the axis a polar cross point has no angle of its own: it takes the blend of the edges'.
+TEST(LnArc, CrossPointOnTheAxisTakesTheEdgesAngle)
+{
+    RadialCone cone(0.0, 3.0);
+    C2DPoint p;
+    p.ToPolar();
+    cone.Patch().GetCrossPointAt(0.0, 0.5, p);
+    EXPECT_FALSE(p.IsCartesian());
+    EXPECT_NEAR(p.X(), 0.0, 1e-9);
+    EXPECT_NEAR(p.Y(), 0.25 * kAxialPi, 1e-12);
 }
 
 } // namespace

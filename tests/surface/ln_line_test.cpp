@@ -202,6 +202,13 @@ TEST(LnLine, ContextCollectsAGridOfPointsAndNormals)
     EXPECT_FLOAT_EQ(points[6][2], 2.5f);
     EXPECT_FLOAT_EQ(points[6][4], -1.0f);
     EXPECT_EQ(theState.m_pBase, nullptr);
+
+    test::FlatPatch collapsed(1.0, 1.0);
+    points.clear();
+    collapsed.Patch().GetContext(collect);
+    ASSERT_EQ(points.size(), 25u);
+    EXPECT_FLOAT_EQ(points[6][0], 1.0f);
+    EXPECT_FLOAT_EQ(points[6][4], 0.0f);
 }
 
 /// The blend of the edges goes into an edge's functions as untransformed values, so that the
@@ -267,6 +274,26 @@ TEST(LnLine, SamplingArrayMergesTheEdgesTables)
         }
         flat.Patch().UpdateSamplingArray();
         EXPECT_EQ(flat.Patch().GetSamplingArray(), c.merged);
+    }
+}
+
+} // namespace
+} // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+/// Where the axial and cross tangents are nearly parallel the single cross product is too short to
+/// trust; the sampled fallback still finds the one normal the flat patch has, also for a point
+/// outside the unit square.
+TEST(LnLine, NormalOfANearlyDegeneratePatch)
+{
+    test::FlatPatch sheared(0.0, 1.0, 1000.0);
+    SMat n;
+    EXPECT_EQ(sheared.Patch().GetNormalAtBasic(0.5, 0.5, n), -1);
+    for (const auto& [r, t] : {std::pair{0.5, 0.5}, std::pair{0.0, 1.0}, std::pair{1.2, -0.1}}) {
+        sheared.Patch().GetNormalAt(r, t, n);
+        EXPECT_NEAR(n.Dist(SMat(0.0, -1.0, 0.0)), 0.0, 1e-9) << r << " " << t;
     }
 }
 

@@ -40,6 +40,11 @@ public:
     ExceptMeshing(std::string message, std::string className, std::string function, ECause cause);
     SVGEOM_EXCEPTION_CLONE(ExceptMeshing)
 
+    /// The fold of a cell's corner normals at `corner`.
+    static ExceptMeshing Folded(int corner);
+    /// A free cell whose cross loop cannot be meshed.
+    static ExceptMeshing InvalidCrossLoop();
+
     /// Null is not; a meshing failure must agree in free-cell flag, cause, corner and profile
     /// point; then the geometry exception's test decides.
     bool IsTheSameAs(const GeometryException* other) const override;

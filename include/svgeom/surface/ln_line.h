@@ -9,7 +9,7 @@
 /// end edge's; the arc patch (`CLnArc`) bends it into a circular arc. The cells and meshers ask the
 /// patch for points, tangents, normals, vertices, distances and projections.
 ///
-/// The patch deletes only the edges that its own constructor created; edges given to it stay their
+/// The patch deletes only the edges that it created or adopted; edges shown to it stay their
 /// owner's. Either edge may be missing while a patch is assembled: the state operations skip a
 /// missing edge; everything that evaluates needs both.
 
