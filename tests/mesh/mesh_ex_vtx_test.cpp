@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace svgeom::test {
 namespace {
 
@@ -93,6 +95,27 @@ TEST(MeshExVtx, TrianglesGiveEachCornerANormalOfItsOwn)
     EXPECT_EQ(welder.AddTriangle(v[0], v[1], welder.AddVertex(line, 1e-6), zero), nullptr);
     EXPECT_EQ(welder.AddTriangle(v[0], v[1], v[2], nullptr), nullptr);
     EXPECT_EQ(mesh.GetCount(), 3);
+}
+
+TEST(MeshExVtx, PastTheLastByteIndexTheNearestNormalIsReused)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    const float p[3][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    Vertex* v[3];
+    for (int i = 0; i < 3; ++i) {
+        v[i] = welder.AddVertex(p[i], 1e-6);
+    }
+    for (int k = 0; k < MeshExVtx::kMaxNormals; ++k) {
+        const double a = 0.01 * k;
+        v[0]->AddNormal(SMat(std::cos(a), std::sin(a), 0));
+    }
+    float n[3] = {static_cast<float>(std::cos(0.5)), static_cast<float>(std::sin(0.5)), 0};
+    const Simplex* s = welder.AddTriangle(v[0], v[1], v[2], n);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(v[0]->GetRank(), MeshExVtx::kMaxNormals);
+    EXPECT_EQ(s->GetNormalIndex(0), 50);
+    EXPECT_EQ(s->GetNormalIndex(1), 0);
 }
 
 TEST(Tens3, SmallerSizesKeepTheCellsAndNextEnds)
