@@ -274,5 +274,22 @@ TEST(ClipPlane, OldFilesKeepTheDefaultsOfLaterBlocks)
     ExpectSame(one.GetNormal(), SMat(0, 0, 1));
 }
 
+TEST(ClipPlane, ContextSlotsCopyPlaneByPlane)
+{
+    ExportContext context;
+    ClipPlane plane(0, 0, 1, -1);
+    plane.SetEnabledFlag(true);
+    context.Enable(ClipPlane::kFirstClipID + 5, &plane);
+    context.Enable(ClipPlane::kFirstClipID + 6, &plane);
+    context.Enable(ClipPlane::kFirstClipID - 1, &plane);
+    context.DisableClipPlane(ClipPlane::kNoID);
+    ClipPlaneArray copy(context.m_clipSlots);
+    for (int i = 0; i < ClipPlane::kSlotCount; ++i) {
+        EXPECT_EQ(copy[i].IsValid(), i == 5) << i;
+    }
+    EXPECT_TRUE(copy[5].IsEnabled());
+    ExpectSame(copy[5].GetOrigin(), SMat(0, 0, 1));
+}
+
 } // namespace
 } // namespace svgeom

@@ -134,7 +134,9 @@ public:
     /// the enabled flag; the number becomes -1 and the plane is not shown.
     void Serialize(CArchive& ar) override;
     /// The section's staged blocks: sharing, side, line and clip-children flags up to stage 5, the
-    /// colour at stage 18.
+    /// colour at stage 18. Reading a sharing plane takes its own reference on the shared plane
+    /// (the first sharer the one it was read with) and lists the plane once in the context's list
+    /// of shared planes, so that the caller adds neither.
     void Serialize(PC& pc, CArchive& ar);
 
     HRESULT QueryInterface(REFIID iid, void** out) override;
