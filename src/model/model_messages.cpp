@@ -19,12 +19,19 @@ constexpr std::size_t kMessageBufferSize = 256;
 constexpr const char* kDisplayRefusal =
     "Sorry mate. IModel2.Display() currently cannot add this type of object. Please let us know";
 
-CString FormatAddress(const void* address)
+/// The printed form of an address: its low 32 bits, which tell objects apart in a summary.
+unsigned int PrintedAddress(const void* address)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "0x%08llx",
-                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(address)));
-    return buffer;
+    return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(address));
+}
+
+/// `format` with `arguments`, cut at the summary's line length.
+template <typename... Arguments>
+CString Formatted(const char* format, Arguments... arguments)
+{
+    char line[kMessageBufferSize];
+    std::snprintf(line, sizeof line, format, arguments...);
+    return line;
 }
 
 } // namespace
@@ -62,12 +69,12 @@ Section* Model::Display(IUnknown* object, bool /*unused*/)
 
 void Model::Pr()
 {
-    CString text = "Model: " + FormatAddress(this) + "    " + m_strName +
-                   "  Section Count: " + std::to_string(GetSectCount(false)) + "\nSections (index, pointer, name):\n";
+    CString text = Formatted("Model: 0x%08x    %s  Section Count: %d\nSections (index, pointer, name):\n",
+                             PrintedAddress(this), m_strName.c_str(), GetSectCount(false));
     for (int i = 0; i < m_arrSections.GetValidCount(); ++i) {
         const Section* section = m_arrSections.GetAt(i);
-        text += std::to_string(i) + "   " + FormatAddress(section) + "   " +
-                (section ? section->GetNameString() : CString()) + " \n";
+        const char* name = section ? section->GetNameString().c_str() : "";
+        text += Formatted("%d   0x%08x   %s \n", i, PrintedAddress(section), name);
     }
     text += "\n";
     OutputDebugStringA(text);

@@ -2,6 +2,7 @@
 
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/object_ex.h"
+#include "svgeom/foundation/platform/messages.h"
 #include "svgeom/model/model_state.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,25 @@ TEST(ModelLifecycle, AMessageWithoutAWindowIsThrown)
     } catch (const CModelExeption& exception) {
         EXPECT_STREQ(exception.GetMessage(), "3 sections of the shelf");
     }
+}
+
+TEST(ModelLifecycle, TheSummaryListsTheSectionsInOneWrite)
+{
+    std::vector<std::string> written;
+    const DebugOutputHandler previous =
+        SetDebugOutputHandler([&written](std::string_view text) { written.emplace_back(text); });
+    Model model;
+    model.SetName("Kitchen");
+    model.Pr();
+    model.AddSection(Named("Shelf"), -1, false);
+    model.Pr();
+    SetDebugOutputHandler(previous);
+    ASSERT_EQ(written.size(), 2U);
+    EXPECT_NE(written[0].find("    Kitchen  Section Count: 0\nSections (index, pointer, name):\n\n"),
+              std::string::npos);
+    EXPECT_EQ(written[0].rfind("Model: 0x", 0), 0U);
+    EXPECT_NE(written[1].find("0   0x"), std::string::npos);
+    EXPECT_NE(written[1].find("   Shelf \n\n"), std::string::npos);
 }
 
 /// An extension layer that counts how often it is given an owner and tells when it goes.
