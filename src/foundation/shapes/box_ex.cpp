@@ -139,3 +139,29 @@ HRESULT BoxEx::QueryInterface(REFIID iid, void** out)
 }
 
 } // namespace svgeom
+
+namespace svgeom {
+
+Volume BoxEx::GetVolume() const
+{
+    Volume volume;
+    volume.m_frame = m_frame;
+    SMat top(GetRange(0).GetPoint(0.5), GetRange(1).GetPoint(0.5), GetRange(2).GetMax());
+    m_frame.ToGlobal(top);
+    volume.m_frame.SetOrigin(top);
+    for (int i = 0; i < 3; ++i) {
+        volume.m_adSize[i] = GetRange(i).GetLength();
+    }
+    return volume;
+}
+
+void BoxEx::TranslateFrame(const SMat& v)
+{
+    m_frame.Translate(v);
+    for (int i = 0; i < 3; ++i) {
+        const RangeR1& range = GetRange(i);
+        SetRange(i, range.GetMin() - v[i], range.GetMax() - v[i]);
+    }
+}
+
+} // namespace svgeom

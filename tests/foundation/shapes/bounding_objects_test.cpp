@@ -138,8 +138,10 @@ TEST(BoxEx, GlobalQueriesFollowTheFrame)
     EXPECT_TRUE(other.GetRange(0).Is(8.0, 10.0));
     EXPECT_TRUE(other.GetRange(1).Is(0.0, 4.0));
 
+    const SMat centre = box.GetCenterEx(true);
     box.TranslateFrame(SMat(1.0, 0.0, 0.0)); // along its own x, global y
     EXPECT_TRUE(box.GetFrame().GetOrigin().Is(SMat(10.0, 1.0, 0.0)));
+    EXPECT_TRUE(box.GetCenterEx(true).Is(centre)) << "the box stays where it is";
 
     BoxOriented oriented(box);
     MSphere embedded;

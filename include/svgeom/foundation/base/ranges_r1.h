@@ -46,6 +46,8 @@ public:
     /// max − min; 0 when empty.
     double GetLength() const;
     double GetDiff() const { return GetLength(); }
+    /// How far the point at ratio r1 lies beyond the point at ratio r2: GetPoint(r1) − GetPoint(r2).
+    double GetDiff(double r1, double r2) const { return GetPoint(r1) - GetPoint(r2); }
     /// The point at ratio r: min at 0, max at 1.
     double GetPoint(double r) const { return m_dMin + r * (m_dMax - m_dMin); }
     /// Point k of n equal steps: min at 0, max at n.

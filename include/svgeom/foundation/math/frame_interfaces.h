@@ -7,6 +7,14 @@
 
 namespace svgeom {
 
+/// The degrees of the frame interfaces to radians, with π as they write it.
+inline constexpr double kFrameDegreesToRadians = 3.14159265358979 / 180.0;
+/// Whether `axis` names one of a frame's three axes.
+constexpr bool IsFrameAxisIndex(int axis)
+{
+    return axis >= 0 && axis <= 2;
+}
+
 struct I3DObject : IUnknown
 {
     static constexpr GUID kIid = MakeGuid("85E08141-728D-4C19-B648-AFCD5EE1EFF1");

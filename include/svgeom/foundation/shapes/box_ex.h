@@ -6,6 +6,7 @@
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/shapes/box.h"
+#include "svgeom/foundation/shapes/volume.h"
 
 namespace svgeom {
 
@@ -53,10 +54,14 @@ public:
     /// go to pParams when given.
     bool GetLineIntersectionEx(const Lineal& line, RangeR1* pParams = nullptr) const;
     // TODO(Rectangle3D): IsIntersection with a rectangle's prism.
-    // TODO(Volume): GetVolume, the view volume a view point is made from.
+    /// The box as a view volume: a frame with the box's axes at the middle of its face of greatest
+    /// z, and the box's three sizes; the box then spans x and y of ±half its sizes and z of
+    /// [−depth, 0] in that frame.
+    Volume GetVolume() const;
 
-    /// Moves the frame's origin along its own axes.
-    void TranslateFrame(const SMat& v) { m_frame.Translate(v); }
+    /// Moves the frame's origin by v along its own axes while the box stays where it is: the
+    /// ranges shift by −v.
+    void TranslateFrame(const SMat& v);
     /// Sends the frame and the ranges to the debugger output under name.
     void Dump(bool bNewLine, bool bCompact, const char* name) const;
 

@@ -1,0 +1,289 @@
+// The view point's frame interfaces: they move and turn the eye frame only, each under the
+// library-wide lock, which is re-entrant for the thread that holds it.
+
+#include "svgeom/core/mmc.h"
+#include "svgeom/core/state_geom_lock.h"
+#include "svgeom/foundation/math/lineal.h"
+#include "svgeom/model/view_point.h"
+
+namespace svgeom {
+
+namespace {
+
+/// What `IFrame2::Copy` passes as the unused flag of `IFrame::SetAxes`.
+constexpr LONG kCopyAxesFlag = 1;
+
+} // namespace
+
+// ---- I3DObject --------------------------------------------------------------------------------------
+
+HRESULT ViewPoint::X3DObject::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    if (iid == I3DObject::kIid || iid == IUnknown::kIid) {
+        *out = static_cast<I3DObject*>(this);
+        AddRef();
+        return status::kOk;
+    }
+    return m_pOwner->QueryInterface(iid, out);
+}
+
+HRESULT ViewPoint::X3DObject::GetOrigin(double* x, double* y, double* z)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!x || !y || !z) {
+        return status::kBadArgument;
+    }
+    const SMat& origin = m_pOwner->GetFrame().GetOrigin();
+    *x = origin[0];
+    *y = origin[1];
+    *z = origin[2];
+    return status::kOk;
+}
+
+HRESULT ViewPoint::X3DObject::SetOrigin(double x, double y, double z)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    m_pOwner->GetFrame().SetOrigin(x, y, z);
+    return status::kOk;
+}
+
+HRESULT ViewPoint::X3DObject::GetAxis(int axis, double* x, double* y, double* z)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!x || !y || !z || !IsFrameAxisIndex(axis)) {
+        return status::kBadArgument;
+    }
+    const SMat& direction = m_pOwner->GetFrame().GetAxis(axis);
+    *x = direction[0];
+    *y = direction[1];
+    *z = direction[2];
+    return status::kOk;
+}
+
+HRESULT ViewPoint::X3DObject::Translate(double dx, double dy, double dz)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    m_pOwner->GetFrame().TranslateGlob(SMat(dx, dy, dz));
+    return status::kOk;
+}
+
+HRESULT ViewPoint::X3DObject::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    SMat direction(ax, ay, az);
+    if (!direction.Normalize()) {
+        return status::kBadArgument;
+    }
+    m_pOwner->GetFrame().Rotate(Lineal(SMat(x0, y0, z0), direction), angle * kFrameDegreesToRadians);
+    return status::kOk;
+}
+
+// ---- IFrame -----------------------------------------------------------------------------------------
+
+HRESULT ViewPoint::XFrame::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    if (iid == IFrame::kIid || iid == IUnknown::kIid) {
+        *out = static_cast<IFrame*>(this);
+        AddRef();
+        return status::kOk;
+    }
+    if (iid == IFrameEx::kIid) {
+        return m_pOwner->QueryInterface(iid, out);
+    }
+    return status::kNoInterface;
+}
+
+HRESULT ViewPoint::XFrame::GetOrigin(double* x, double* y, double* z)
+{
+    StateGeomLock lock;
+    return lock.IsLocked() ? m_pOwner->m_x3DObject.GetOrigin(x, y, z) : status::kLockNotTaken;
+}
+
+HRESULT ViewPoint::XFrame::SetOrigin(double x, double y, double z)
+{
+    StateGeomLock lock;
+    return lock.IsLocked() ? m_pOwner->m_x3DObject.SetOrigin(x, y, z) : status::kLockNotTaken;
+}
+
+HRESULT ViewPoint::XFrame::GetAxis(int axis, double* x, double* y, double* z)
+{
+    StateGeomLock lock;
+    return lock.IsLocked() ? m_pOwner->m_x3DObject.GetAxis(axis, x, y, z) : status::kLockNotTaken;
+}
+
+HRESULT ViewPoint::XFrame::Translate(double dx, double dy, double dz)
+{
+    StateGeomLock lock;
+    return lock.IsLocked() ? m_pOwner->m_x3DObject.Translate(dx, dy, dz) : status::kLockNotTaken;
+}
+
+HRESULT ViewPoint::XFrame::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+{
+    StateGeomLock lock;
+    return lock.IsLocked() ? m_pOwner->m_x3DObject.Rotate(angle, x0, y0, z0, ax, ay, az) : status::kLockNotTaken;
+}
+
+HRESULT ViewPoint::XFrame::RotateLocalAxis(double angle, int axis)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!IsFrameAxisIndex(axis)) {
+        return status::kBadIndex;
+    }
+    SMat direction;
+    direction[axis] = 1.0;
+    m_pOwner->GetFrame().ToGlobalVector(direction);
+    return m_pOwner->m_x3DObject.Rotate(angle, 0.0, 0.0, 0.0, direction[0], direction[1], direction[2]);
+}
+
+HRESULT ViewPoint::XFrame::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!IsFrameAxisIndex(a) || !IsFrameAxisIndex(b) || a == b) {
+        return status::kBadIndex;
+    }
+    if (!da || !db) {
+        return status::kBadArgument;
+    }
+    MFrame frame(m_pOwner->GetFrame());
+    if (!frame.SetAxes(a, SMat(da), b, SMat(db), /*bRightHanded=*/true)) {
+        return status::kBadArgument;
+    }
+    m_pOwner->SetFrame(frame);
+    return status::kOk;
+}
+
+HRESULT ViewPoint::XFrame::Reset()
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    MFrame frame(m_pOwner->GetFrame());
+    frame.Reset();
+    m_pOwner->SetFrame(frame);
+    return status::kOk;
+}
+
+HRESULT ViewPoint::XFrame::ResetOrientation()
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    double origin[3] = {};
+    GetOrigin(&origin[0], &origin[1], &origin[2]);
+    Reset();
+    SetOrigin(origin[0], origin[1], origin[2]);
+    MMC record(eAttrSetFrame, eValidLevelEdit, eModelElemSelf);
+    m_pOwner->OnModified(&record);
+    return status::kOk;
+}
+
+// ---- IFrame2 ----------------------------------------------------------------------------------------
+
+HRESULT ViewPoint::XFrame2::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (iid == IFrame2::kIid || iid == IUnknown::kIid) {
+        *out = static_cast<IFrame2*>(this);
+        AddRef();
+        return status::kOk;
+    }
+    return m_pOwner->QueryInterface(iid, out);
+}
+
+HRESULT ViewPoint::XFrame2::Translate(double dx, double dy, double dz)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    SMat v(dx, dy, dz);
+    m_pOwner->GetFrame().ToGlobalVector(v);
+    return m_pOwner->m_x3DObject.Translate(v[0], v[1], v[2]);
+}
+
+HRESULT ViewPoint::XFrame2::Rotate(double angle, double ax, double ay, double az)
+{
+    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
+}
+
+HRESULT ViewPoint::XFrame2::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    Lineal line(SMat(x0, y0, z0), SMat(ax, ay, az));
+    m_pOwner->GetFrame().ToGlobal(line);
+    const SMat& point = line.GetOrigin();
+    const SMat& direction = line.GetDirection();
+    return m_pOwner->m_x3DObject.Rotate(angle, point[0], point[1], point[2], direction[0], direction[1], direction[2]);
+}
+
+HRESULT ViewPoint::XFrame2::Copy(IFrame* other)
+{
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    if (!other) {
+        return status::kBadArgument;
+    }
+    double origin[3] = {};
+    double axis0[3] = {};
+    double axis1[3] = {};
+    HRESULT hr = other->GetOrigin(&origin[0], &origin[1], &origin[2]);
+    if (hr == status::kOk) {
+        hr = m_pOwner->m_x3DObject.SetOrigin(origin[0], origin[1], origin[2]);
+    }
+    if (hr == status::kOk) {
+        hr = other->GetAxis(0, &axis0[0], &axis0[1], &axis0[2]);
+    }
+    if (hr == status::kOk) {
+        hr = other->GetAxis(1, &axis1[0], &axis1[1], &axis1[2]);
+    }
+    return hr == status::kOk ? m_pOwner->m_xFrame.SetAxes(0, axis0, 1, axis1, kCopyAxesFlag) : hr;
+}
+
+HRESULT ViewPoint::XFrame2::ShareFrame(LONG /*a*/, LONG /*b*/, LONG /*c*/)
+{
+    // TODO(FrameOI): forward the three arguments to the math library's frame wrapper over the eye
+    // frame.
+    return status::kNotImplemented;
+}
+
+} // namespace svgeom
