@@ -1,7 +1,9 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/base/dictionary_sv.h"
+#include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/state_base_lib.h"
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/sections/constraint_interface.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sections/symmetry_interfaces.h"
@@ -171,6 +173,80 @@ TEST(SectionInterfaces, ObjectInterface)
     EXPECT_EQ(done, kVariantFalse);
     EXPECT_EQ(theState.GetErrorCount(), 1) << "a section without mesh leaves one warning";
     EXPECT_EQ(object.Execute(nullptr, nullptr, &done), status::kBadArgument);
+}
+
+/// A section with a coloured mesh that records the texture request it is handed.
+class ColouredSection : public Section
+{
+public:
+    using Section::Execute;
+    ColouredSection() { m_mesh.UpgradeVertexFormat(VertexFormat::eDataColor); }
+    Mesh* GetMesh() override { return &m_mesh; }
+    bool Execute(OpC& operation) override
+    {
+        m_width = operation.m_nArg[0];
+        m_height = operation.m_nArg[1];
+        m_params = operation.m_pArg[0];
+        return true;
+    }
+    Mesh m_mesh;
+    std::int32_t m_width = -1;
+    std::int32_t m_height = -1;
+    void* m_params = nullptr;
+};
+
+TEST(SectionInterfaces, TextureFromVertexColoursTakesItsSizes)
+{
+    struct Case
+    {
+        const char* name;
+        bool withX, withY;
+        std::int32_t x, y, width, height;
+    };
+    const Case cases[] = {
+        {"both: the larger first", true, true, 300, 800, 800, 300},
+        {"none: the default", false, false, 0, 0, 600, 400},
+        {"only X", true, false, 200, 0, 200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColouredSection section;
+        DictionarySV params;
+        params.SetByVal(/*byValue=*/true, /*holdReference=*/true);
+        if (c.withX) {
+            params.SetInt("ImageSizeX", c.x);
+        }
+        if (c.withY) {
+            params.SetInt("ImageSizeY", c.y);
+        }
+        VARIANT_BOOL done = 0;
+        ComPtr<IDictionarySV> dictionary;
+        if (c.withX || c.withY) {
+            params.QueryInterface(IDictionarySV::kIid, dictionary.PutVoid());
+        }
+        IUnknown* asked = dictionary.Get();
+        EXPECT_EQ(section.m_xObject_SV.Execute("UpdateTextureFromPerVertexColor", asked, &done), status::kOk);
+        EXPECT_EQ(done, kVariantTrue);
+        EXPECT_EQ(section.m_width, c.width);
+        EXPECT_EQ(section.m_height, c.height);
+        EXPECT_EQ(section.m_params, asked ? &params : nullptr);
+    }
+}
+
+TEST(SectionInterfaces, RelocateAndSaveRequests)
+{
+    Section source;
+    source.GetFrame().SetOrigin(1.0, 2.0, 3.0);
+    Section section;
+    section.SetModifiedPersist(false);
+    EXPECT_EQ(section.m_xSection2.Relocate(nullptr), status::kBadArgument);
+    EXPECT_EQ(section.m_xSection2.Relocate(&source.m_xFrame), status::kOk);
+    EXPECT_TRUE(section.GetFrame().GetOrigin().Is(SMat(1.0, 2.0, 3.0), 0.0));
+    EXPECT_TRUE(section.IsModifiedPersist());
+    VARIANT_BOOL done = -1;
+    EXPECT_EQ(section.m_xSection2.RunCommand(0, nullptr, &done), status::kOk);
+    EXPECT_EQ(done, kVariantFalse) << "no data-exchange module saved it";
+    EXPECT_EQ(source.GetRefCount(), 1u);
 }
 
 TEST(SectionInterfaces, PropertiesAndNotifications)
