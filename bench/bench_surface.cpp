@@ -18,8 +18,8 @@ void ArcPatchVertices(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i <= kGridSteps; ++i) {
             for (int j = 0; j <= kGridSteps; ++j) {
-                cylinder.Patch().CalcVertex(static_cast<double>(i) / kGridSteps, static_cast<double>(j) / kGridSteps,
-                                            0, &vertex);
+                cylinder.Patch().CalcVertex(static_cast<double>(i) / kGridSteps, static_cast<double>(j) / kGridSteps, 0,
+                                            &vertex);
             }
         }
         benchmark::DoNotOptimize(vertex.GetPoint());

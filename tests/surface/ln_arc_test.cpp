@@ -166,6 +166,18 @@ TEST(LnArc, InterpolateLeavesAStraightFunction)
     EXPECT_EQ(cylinder.Patch().Interpolate(0.5, C2DPoint(2.0, 2.0), false), eModsNone);
 }
 
+TEST(LnArc, ProjectionFindsTheAngleAcrossTheArc)
+{
+    CylinderPatch cylinder(kRadius, 0.0, kQuarter, false);
+    const double angle = 0.3 * kQuarter;
+    C2DPoint q;
+    const double d = cylinder.Patch().ProjectToSurf(SMat(4.0 * std::cos(angle), 4.0 * std::sin(angle), 7.5), &q);
+    EXPECT_NEAR(d, 1.0, 1e-9);
+    EXPECT_NEAR(q.X(), 0.75, 1e-12);
+    EXPECT_NEAR(q.Y(), 0.3, 1e-9);
+    EXPECT_EQ(cylinder.Patch().ProjectToSurf(SMat(0.0, -4.0, 5.0), &q, true), -1.0);
+}
+
 TEST(LnArc, InsidentFollowsTheArc)
 {
     CylinderPatch cylinder(kRadius, 0.0, kQuarter, false);
