@@ -64,6 +64,21 @@ void CollectParts(Mesh& whole, CPtrArray& parts, CPtrArray* array, CMapPtrToPtr*
     }
 }
 
+/// Hands the array of new parts out; an array that refuses goes with its meshes, which nobody
+/// else holds.
+HRESULT HandOutParts(ArrayOIGeom* array, IArray2** ppParts)
+{
+    const HRESULT answer = array->QueryInterface(IArray2::kIid, reinterpret_cast<void**>(ppParts));
+    if (answer != status::kOk) {
+        CPtrArray* parts = array->GetArray();
+        for (int i = 0; i < parts->GetSize(); ++i) {
+            static_cast<Mesh*>(parts->GetAt(i))->Release();
+        }
+        array->Release();
+    }
+    return answer;
+}
+
 } // namespace
 
 HRESULT Mesh::XMeshEx::Downgrade()
@@ -153,7 +168,7 @@ HRESULT Mesh::XMeshEx::Split(IArray2** ppParts, IUnknown** ppPositionMap, VARIAN
     if (positions) {
         HandOutNew(positions, IPositionMap::kIid, ppPositionMap);
     }
-    return array ? HandOutNew(array, IArray2::kIid, ppParts) : status::kOk;
+    return array ? HandOutParts(array, ppParts) : status::kOk;
 }
 
 HRESULT Mesh::XMeshEx::Refine(DWORD n)
