@@ -139,6 +139,8 @@ bool Model::AddSections(Model& other, bool addRef)
         return false;
     }
     const int first = m_arrSections.GetValidCount();
+    m_bSharesSections = true;
+    other.m_bSharesSections = true;
     m_arrSections.Append(other.m_arrSections);
     RebuildSlotIndex();
     for (int i = first; i < m_arrSections.GetValidCount(); ++i) {

@@ -51,8 +51,9 @@ void Model::SetCurSection(Section* section)
 
 bool Model::AreCurrentMarksClean() const
 {
-    // Any change of a section stamps the model, and so does every structural notice.
-    return m_bCurrentMarksKnown && GetTimeModified(0) == m_nCurrentMarksStamp;
+    // Any change of a section stamps its model, and so does every structural notice; a section that
+    // another model lists too may be changed by it unseen.
+    return !m_bSharesSections && m_bCurrentMarksKnown && GetTimeModified(0) == m_nCurrentMarksStamp;
 }
 
 void Model::KeepCurrentMarks()

@@ -105,6 +105,8 @@ void Model::Merge(Model* other, bool init)
     }
     ModelMergeIndex hashes(*this);
     std::vector<Section*> noted;
+    m_bSharesSections = true;
+    other->m_bSharesSections = true;
     for (int i = 0; i < other->m_arrSections.GetValidCount(); ++i) {
         Section* source = other->m_arrSections.GetAt(i);
         if (!source) {

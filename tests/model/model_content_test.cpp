@@ -242,6 +242,17 @@ TEST(ModelContent, OnlyTheCurrentSectionIsSelected)
     EXPECT_FALSE(child->IsSelected());
     model.SetCurSection(nullptr);
     EXPECT_FALSE(a->IsSelected());
+
+    // A section that the host marks itself, in a tree that neither the former nor the new current
+    // section belongs to, is unmarked by the next current section too.
+    Section* c = Named("c");
+    model.AddSection(c, -1, false);
+    model.SetCurSection(a);
+    c->SetCurrent(true);
+    model.SetCurSection(child);
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_FALSE(c->IsSelected());
+    EXPECT_TRUE(child->IsSelected());
 }
 
 } // namespace

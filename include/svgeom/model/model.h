@@ -417,6 +417,8 @@ private:
     UINT64 m_nCurrentMarksStamp = 0;
     /// Set while a notice that leaves every current mark as it is goes out.
     bool m_bNoticeKeepsMarks = false;
+    /// Sections are listed by another model too, which may change their marks unseen.
+    bool m_bSharesSections = false;
     /// The sections that `m_arrSections` lists, and the number of its empty slots.
     std::unordered_set<const Section*> m_setTopLevel;
     int m_nEmptySlots = 0;
