@@ -4,6 +4,7 @@
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/sections/axial_symmetry.h"
+#include "svgeom/sections/clip_plane.h"
 #include "svgeom/sections/mirror_symmetry.h"
 #include "svgeom/sections/symmetries.h"
 #include "svgeom/sections/translation_symmetry.h"
@@ -221,6 +222,17 @@ TEST(SymmetryList, LoadingRefusesWhatNoListCouldHold)
         Symmetries loaded;
         test::LoadBytes(damaged, [&](CArchive& ar) { EXPECT_THROW(loaded.Serialize(ar), CArchiveException); });
     }
+
+    // An entry of another class.
+    ClipPlane stranger;
+    const auto wrongClass = test::StoreBytes([&](CArchive& ar) {
+        ar.WriteCount(1);
+        ar.WriteObject(&stranger);
+        ar.WriteObject(nullptr);
+    });
+    Symmetries loaded;
+    test::LoadBytes(wrongClass, [&](CArchive& ar) { EXPECT_THROW(loaded.Serialize(ar), CArchiveException); });
+    EXPECT_EQ(loaded.GetSize(), 0);
 }
 
 } // namespace
