@@ -109,64 +109,88 @@ void MeshBufferedXML::FromMesh(Mesh* m)
     }
     m->UpdateState(false, true);
     const VertexOrder order = OrderVertices(*m);
-    const std::size_t vertexCount = order.vertices.size();
-    if (vertexCount == 0) {
+    if (order.vertices.empty()) {
         return;
     }
-    CreateVertexBuffer(static_cast<unsigned long>(vertexCount));
-    std::size_t extra = 0;
-    for (std::size_t k = 0; k < vertexCount; ++k) {
-        const Vertex& v = *order.vertices[k];
+    WriteVertices(order.vertices);
+    WriteExtraNormals(order.vertices);
+    WriteSimplexes(*m, order.indexOf);
+    WriteNormalIndices(*m);
+}
+
+void MeshBufferedXML::WriteVertices(const std::vector<Vertex*>& vertices)
+{
+    CreateVertexBuffer(static_cast<unsigned long>(vertices.size()));
+    for (std::size_t k = 0; k < vertices.size(); ++k) {
+        const Vertex& v = *vertices[k];
         BYTE* row = GetVertexBuffer().GetRow(k);
         PutVector(row, v.GetPoint().GetBuffer());
         if (const Normal* n = v.GetNormalRef(0)) {
             PutVector(row + kNormalOffset, n->GetData());
         }
         row[kFlagOffset] = v.GetFlags();
-        extra += v.GetRank() >= 2 ? static_cast<std::size_t>(v.GetRank() - 1) : 0;
+    }
+}
+
+void MeshBufferedXML::WriteExtraNormals(const std::vector<Vertex*>& vertices)
+{
+    std::size_t extra = 0;
+    for (const Vertex* v : vertices) {
+        extra += v->GetRank() >= 2 ? static_cast<std::size_t>(v->GetRank() - 1) : 0;
     }
     if (extra == 0) {
         DeleteBuffer(kExtraNormalsName);
-    } else {
-        const bool bWide = vertexCount > kNarrowRowLimit;
-        CreateExtraNormalBuffer(static_cast<unsigned long>(extra), bWide);
-        const std::size_t width = bWide ? kWideIndexSize : kNarrowIndexSize;
-        std::size_t r = 0;
-        for (std::size_t k = 0; k < vertexCount; ++k) {
-            const Vertex& v = *order.vertices[k];
-            for (int i = 1; i < v.GetRank(); ++i) {
-                BYTE* row = m_pBufNormals->GetRow(r++);
-                PutIndex(row, width, static_cast<DWORD>(k));
-                PutVector(row + width, v.GetNormalRef(i)->GetData());
-            }
+        return;
+    }
+    const bool bWide = vertices.size() > kNarrowRowLimit;
+    CreateExtraNormalBuffer(static_cast<unsigned long>(extra), bWide);
+    const std::size_t width = bWide ? kWideIndexSize : kNarrowIndexSize;
+    std::size_t r = 0;
+    for (std::size_t k = 0; k < vertices.size(); ++k) {
+        for (int i = 1; i < vertices[k]->GetRank(); ++i) {
+            BYTE* row = m_pBufNormals->GetRow(r++);
+            PutIndex(row, width, static_cast<DWORD>(k));
+            PutVector(row + width, vertices[k]->GetNormalRef(i)->GetData());
         }
     }
-    const auto simplexCount = static_cast<std::size_t>(m->GetCount());
-    CreateSimplexBuffer(simplexCount);
-    std::size_t corners = 0;
+}
+
+void MeshBufferedXML::WriteSimplexes(const Mesh& m, const std::unordered_map<const Vertex*, DWORD>& indexOf)
+{
+    CreateSimplexBuffer(static_cast<std::size_t>(m.GetCount()));
     std::size_t j = 0;
-    for (POSITION pos = m->GetHeadPosition(); pos; ++j) {
-        const Simplex* s = m->GetNext(pos);
+    for (POSITION pos = m.GetHeadPosition(); pos; ++j) {
+        const Simplex* s = m.GetNext(pos);
         DWORD index[3] = {kNoIndex, kNoIndex, kNoIndex};
         for (int i = 0; i < 3; ++i) {
             if (const Vertex* v = s->GetVtx(i)) {
-                index[i] = order.indexOf.at(v);
+                index[i] = indexOf.at(v);
             }
-            corners += s->GetNormalIndex(i) != 0 ? 1 : 0;
         }
         SetSimplex(j, index[0], index[1], index[2]);
+    }
+}
+
+void MeshBufferedXML::WriteNormalIndices(const Mesh& m)
+{
+    std::size_t corners = 0;
+    for (POSITION pos = m.GetHeadPosition(); pos;) {
+        const Simplex* s = m.GetNext(pos);
+        for (int i = 0; i < 3; ++i) {
+            corners += s->GetNormalIndex(i) != 0 ? 1 : 0;
+        }
     }
     if (corners == 0) {
         DeleteBuffer(kNormalIndicesName);
         return;
     }
-    const bool bWide = simplexCount > kNarrowRowLimit;
+    const bool bWide = static_cast<std::size_t>(m.GetCount()) > kNarrowRowLimit;
     CreateNormalIndexBuffer(static_cast<unsigned long>(corners), bWide);
     const std::size_t width = bWide ? kWideIndexSize : kNarrowIndexSize;
     std::size_t r = 0;
-    j = 0;
-    for (POSITION pos = m->GetHeadPosition(); pos; ++j) {
-        const Simplex* s = m->GetNext(pos);
+    std::size_t j = 0;
+    for (POSITION pos = m.GetHeadPosition(); pos; ++j) {
+        const Simplex* s = m.GetNext(pos);
         for (int i = 0; i < 3; ++i) {
             if (s->GetNormalIndex(i) != 0) {
                 BYTE* row = m_pBufNormalIndices->GetRow(r++);
@@ -181,33 +205,46 @@ void MeshBufferedXML::FromMesh(Mesh* m)
 bool MeshBufferedXML::ToMesh(Mesh* m)
 {
     const BYTE vertexRowSize = GetVertexBuffer().GetRowSize();
-    const bool bNormals = vertexRowSize == kVertexRowSize;
-    if (!m || (!bNormals && vertexRowSize != kPlainVertexRowSize && GetVertexCount() != 0)) {
+    const bool bKnownRows = vertexRowSize == kVertexRowSize || vertexRowSize == kPlainVertexRowSize;
+    if (!m || (!bKnownRows && GetVertexCount() != 0)) {
         return false;
     }
     m->ClearLists();
     m->ClearTexMesh();
     m->ResetBoundingBox();
     m->SetModified();
-    const std::size_t vertexCount = GetVertexCount();
-    if (vertexCount == 0) {
+    if (GetVertexCount() == 0) {
         return true;
     }
-    std::vector<Vertex*> table(vertexCount);
-    std::vector<int> rank(vertexCount, bNormals ? 1 : 0);
-    const std::size_t normalWidth = bNormals ? IndexWidth(m_pBufNormals.get(), kExtraNormalRowSize) : 0;
-    if (normalWidth) {
-        for (std::size_t r = 0; r < m_pBufNormals->GetCount(); ++r) {
-            const DWORD k = GetIndex(m_pBufNormals->GetRow(r), normalWidth);
-            if (k < vertexCount && rank[k] < Vertex::kMaxRank) {
-                ++rank[k];
-            }
+    const std::vector<Vertex*> table = ReadVertices(*m);
+    ReadExtraNormals(table);
+    ReadNormalIndices(ReadSimplexes(*m, table));
+    return true;
+}
+
+std::vector<int> MeshBufferedXML::CountNormals() const
+{
+    const bool bNormals = GetVertexBuffer().GetRowSize() == kVertexRowSize;
+    std::vector<int> rank(GetVertexCount(), bNormals ? 1 : 0);
+    const std::size_t width = bNormals ? IndexWidth(m_pBufNormals.get(), kExtraNormalRowSize) : 0;
+    for (std::size_t r = 0; width && r < m_pBufNormals->GetCount(); ++r) {
+        const DWORD k = GetIndex(m_pBufNormals->GetRow(r), width);
+        if (k < rank.size() && rank[k] < Vertex::kMaxRank) {
+            ++rank[k];
         }
     }
-    for (std::size_t k = 0; k < vertexCount; ++k) {
+    return rank;
+}
+
+std::vector<Vertex*> MeshBufferedXML::ReadVertices(Mesh& m) const
+{
+    const bool bNormals = GetVertexBuffer().GetRowSize() == kVertexRowSize;
+    const std::vector<int> rank = CountNormals();
+    std::vector<Vertex*> table(GetVertexCount());
+    for (std::size_t k = 0; k < table.size(); ++k) {
         const BYTE* row = GetVertexBuffer().GetRow(k);
-        Vertex* v = table[k] = VertexAdaptor::Create(&m->m_format);
-        m->m_listVtx.AddTail(v);
+        Vertex* v = table[k] = VertexAdaptor::Create(&m.m_format);
+        m.m_listVtx.AddTail(v);
         v->SetPoint(GetVector(row));
         if (bNormals) {
             v->SetRank(rank[k], false);
@@ -215,46 +252,59 @@ bool MeshBufferedXML::ToMesh(Mesh* m)
         }
         v->SetFlags(row[bNormals ? kFlagOffset : kPlainFlagOffset]);
     }
-    if (normalWidth) {
-        DWORD previous = kNoIndex;
-        int slot = 1;
-        for (std::size_t r = 0; r < m_pBufNormals->GetCount(); ++r) {
-            const BYTE* row = m_pBufNormals->GetRow(r);
-            const DWORD k = GetIndex(row, normalWidth);
-            if (k >= vertexCount) {
-                continue;
-            }
-            slot = k == previous ? slot + 1 : 1;
-            previous = k;
-            if (slot < table[k]->GetRank()) {
-                table[k]->SetNormal(slot, GetVector(row + normalWidth));
-            }
+    return table;
+}
+
+void MeshBufferedXML::ReadExtraNormals(const std::vector<Vertex*>& table) const
+{
+    const bool bNormals = GetVertexBuffer().GetRowSize() == kVertexRowSize;
+    const std::size_t width = bNormals ? IndexWidth(m_pBufNormals.get(), kExtraNormalRowSize) : 0;
+    DWORD previous = kNoIndex;
+    int slot = 1;
+    for (std::size_t r = 0; width && r < m_pBufNormals->GetCount(); ++r) {
+        const BYTE* row = m_pBufNormals->GetRow(r);
+        const DWORD k = GetIndex(row, width);
+        if (k >= table.size()) {
+            continue;
+        }
+        // The rows of one vertex follow each other; a vertex named again starts at normal 1.
+        slot = k == previous ? slot + 1 : 1;
+        previous = k;
+        if (slot < table[k]->GetRank()) {
+            table[k]->SetNormal(slot, GetVector(row + width));
         }
     }
-    const std::size_t simplexCount = GetSimplexCount();
-    std::vector<Simplex*> made(simplexCount, nullptr);
-    for (std::size_t j = 0; j < simplexCount; ++j) {
+}
+
+std::vector<Simplex*> MeshBufferedXML::ReadSimplexes(Mesh& m, const std::vector<Vertex*>& table) const
+{
+    std::vector<Simplex*> made(GetSimplexCount(), nullptr);
+    for (std::size_t j = 0; j < made.size(); ++j) {
         DWORD index[3];
         GetSimplexIndecies(j, index);
         bool bSound = index[0] != index[1] && index[1] != index[2] && index[0] != index[2];
         for (const DWORD i : index) {
-            bSound = bSound && i < vertexCount && table[i]->IsValid();
+            bSound = bSound && i < table.size() && table[i]->IsValid();
         }
         if (bSound) {
-            made[j] = m->AddTriangle(table[index[0]], table[index[1]], table[index[2]]);
+            made[j] = m.AddTriangle(table[index[0]], table[index[1]], table[index[2]]);
         }
     }
-    const std::size_t cornerWidth = IndexWidth(m_pBufNormalIndices.get(), kNormalIndexRowSize);
-    for (std::size_t r = 0; cornerWidth && r < m_pBufNormalIndices->GetCount(); ++r) {
+    return made;
+}
+
+void MeshBufferedXML::ReadNormalIndices(const std::vector<Simplex*>& made) const
+{
+    const std::size_t width = IndexWidth(m_pBufNormalIndices.get(), kNormalIndexRowSize);
+    for (std::size_t r = 0; width && r < m_pBufNormalIndices->GetCount(); ++r) {
         const BYTE* row = m_pBufNormalIndices->GetRow(r);
-        const DWORD j = GetIndex(row, cornerWidth);
-        const int corner = row[cornerWidth];
-        const int index = row[cornerWidth + 1];
-        if (j < simplexCount && made[j] && corner < 3 && index < made[j]->GetVtx(corner)->GetRank()) {
+        const DWORD j = GetIndex(row, width);
+        const int corner = row[width];
+        const int index = row[width + 1];
+        if (j < made.size() && made[j] && corner < 3 && index < made[j]->GetVtx(corner)->GetRank()) {
             made[j]->SetNormalIndex(corner, index);
         }
     }
-    return true;
 }
 
 } // namespace svgeom

@@ -12,12 +12,16 @@
 #include "svgeom/foundation/geo2d/mesh_buffered_base.h"
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace svgeom {
 
 class BufferBase;
 class Mesh;
 class PCExBase;
+class Simplex;
+class Vertex;
 
 class MeshBufferedXML : public MeshBufferedBase
 {
@@ -68,6 +72,21 @@ public:
 
     std::unique_ptr<BufferBase> m_pBufNormals;
     std::unique_ptr<BufferBase> m_pBufNormalIndices;
+
+private:
+    void WriteVertices(const std::vector<Vertex*>& vertices);
+    void WriteExtraNormals(const std::vector<Vertex*>& vertices);
+    void WriteSimplexes(const Mesh& m, const std::unordered_map<const Vertex*, DWORD>& indexOf);
+    void WriteNormalIndices(const Mesh& m);
+    /// Each vertex's rank: 1 and one more for each extra-normal row that names it, at most
+    /// `Vertex::kMaxRank`; 0 for rows without normals.
+    std::vector<int> CountNormals() const;
+    /// New vertices of m's format, listed in m, from the vertex rows.
+    std::vector<Vertex*> ReadVertices(Mesh& m) const;
+    void ReadExtraNormals(const std::vector<Vertex*>& table) const;
+    /// The triangles made from the rows, by row; none for a row that repeats or lacks a valid vertex.
+    std::vector<Simplex*> ReadSimplexes(Mesh& m, const std::vector<Vertex*>& table) const;
+    void ReadNormalIndices(const std::vector<Simplex*>& made) const;
 };
 
 } // namespace svgeom
