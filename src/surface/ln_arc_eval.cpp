@@ -48,6 +48,10 @@ CBundleMorphism* ActiveMorphism()
 
 double CLnArc::CurvatureAt(double s) const
 {
+    // A patch still waiting for its function has straight sections.
+    if (!m_pCurvFunc) {
+        return 0.0;
+    }
     const AxiBaseScope scope(m_pBundle);
     double v = m_pCurvFunc->GetFuncVal(s, false);
     if (!m_bRadial) {
@@ -198,6 +202,9 @@ double CLnArc::GetCentralAngleEstim()
 double CLnArc::GetCurvatureEstimation()
 {
     const double b = CLnLine::GetCurvatureEstimation();
+    if (!m_pCurvFunc) {
+        return b;
+    }
     double a = 0.0;
     double c = 0.0;
     {

@@ -101,6 +101,13 @@ TEST(LnArc, ZeroCurvatureGivesTheStraightSection)
     flat.Patch().GetPointAt(0.5, 0.5, p);
     EXPECT_NEAR(p.Dist(SMat(0.5 * kRadius, 0.5 * kRadius, 5.0)), 0.0, 1e-12);
     EXPECT_NEAR(flat.Patch().GetLayerLength(0.5, 0.0, 1.0), kRadius * std::sqrt(2.0), 1e-12);
+
+    // Without a function yet the sections are straight too, but the geometry is not valid.
+    flat.Patch().SetCurvFunc(nullptr);
+    SMat q;
+    flat.Patch().GetPointAt(0.5, 0.5, q);
+    EXPECT_NEAR(q.Dist(p), 0.0, 1e-12);
+    EXPECT_FALSE(flat.Patch().IsValidGeometry());
 }
 
 TEST(LnArc, RadialArcWithoutRadiusBetweenApartEdgesThrows)
