@@ -260,3 +260,41 @@ TEST(LnArc, CrossPointOnTheAxisTakesTheEdgesAngle)
 
 } // namespace
 } // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+/// Points of the patch, also under a scaling bundle, project back onto their own parameters; the
+/// vertices of a geodesic sample are points of the patch.
+TEST(LnArc, PointsProjectBackToTheirParameters)
+{
+    struct Case
+    {
+        bool radial;
+        double scale;
+    };
+    for (const auto& [radial, scale] : {Case{false, 0.0}, Case{true, 0.0}, Case{false, 2.0}, Case{true, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << "radial " << radial << " scale " << scale);
+        test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kAxialPi, radial, scale);
+        CLnArc& patch = cylinder.Patch();
+        for (const double r : {0.0, 0.35, 1.0}) {
+            for (const double t : {0.0, 0.6, 1.0}) {
+                SMat p;
+                patch.GetPointAt(r, t, p);
+                C2DPoint q;
+                EXPECT_NEAR(patch.ProjectToSurf(p, &q), 0.0, 1e-9);
+                EXPECT_NEAR(q.X(), r, 1e-12);
+                EXPECT_NEAR(q.Y(), t, 1e-9);
+            }
+        }
+        std::unique_ptr<Vertex[]> verts;
+        const int n = patch.SampleGeod(C2DPoint(0.0, 0.0), C2DPoint(1.0, 1.0), 1.0, false, verts, 0);
+        ASSERT_GT(n, 5);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(patch.IsValidVertex(&verts[static_cast<std::size_t>(i)])) << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace svgeom
