@@ -69,6 +69,31 @@ TEST(SectionInterfaces, EachRoutedIdGivesItsPartAndReferencesBalance)
     EXPECT_EQ(out, nullptr);
 }
 
+TEST(SectionInterfaces, IdsOfAbsentModulesFailAndLeaveNothingHeld)
+{
+    Section section;
+    struct Case
+    {
+        const char* name;
+        GUID iid;
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {"geometry extension, with the model", MakeGuid("88AA6EBD-3409-445D-8E0B-BCD895A30411"), status::kUnexpected},
+        {"view module", MakeGuid("DE086363-95FB-415C-A64A-7E9859EDE460"), status::kUnexpected},
+        {"geometry extension", MakeGuid("089378C3-9324-45DB-9589-AB59C5A350C2"), status::kUnexpected},
+        {"extension object", MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492"), status::kNoInterface},
+        {"unknown", MakeGuid("00000000-1111-2222-3333-444444444444"), status::kNoInterface},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        void* out = nullptr;
+        EXPECT_EQ(section.QueryInterface(c.iid, &out), c.expected);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(section.GetRefCount(), 1u);
+    }
+}
+
 TEST(SectionInterfaces, NetModeChoosesTheNetParts)
 {
     Section section;
