@@ -33,6 +33,21 @@ TEST(MeshTexture, TextureMeshAndFreeFormOnRequest)
     EXPECT_EQ(mesh.GetTexMesh(true), texture);
     mesh.ClearTexMesh();
     EXPECT_EQ(mesh.GetTexMesh(false), nullptr);
+
+    // A free form made on request goes with its mesh, and a copy takes its source's texture or none.
+    Mesh textured;
+    AddGrid(textured, 1, 1, true);
+    ASSERT_NE(textured.GetFreeTexture(true), nullptr);
+    Mesh copy(false);
+    copy.m_bClearOnDestroy = false;
+    copy.GetTexMesh(true);
+    Mesh plain(false);
+    plain.m_bClearOnDestroy = false;
+    copy.Copy(plain);
+    EXPECT_EQ(copy.GetTexMesh(false), nullptr);
+    copy.Copy(textured);
+    ExpectTextureFollows(copy);
+    copy.RemoveAll(false, true);
 }
 
 TEST(MeshTexture, ExpandingAndCompactingKeepTheRows)
