@@ -93,6 +93,7 @@ void Model::ReleaseItemsAndViewPoints()
         m_arrItems.RemoveAt(m_arrItems.GetSize() - 1);
         if (item) {
             item->RemoveQueryClient(&m_xQueryClient);
+            ForgetModelOf(item);
             item->Release();
         }
     }
@@ -100,8 +101,17 @@ void Model::ReleaseItemsAndViewPoints()
         ViewPoint* viewPoint = m_arrViewPoints.GetAt(m_arrViewPoints.GetSize() - 1);
         m_arrViewPoints.RemoveAt(m_arrViewPoints.GetSize() - 1);
         if (viewPoint) {
+            ForgetModelOf(viewPoint);
             viewPoint->Release();
         }
+    }
+}
+
+void Model::ForgetModelOf(SceneItem* item)
+{
+    // An item that the host still holds must not point at a model that let it go.
+    if (item->GetModel() == this) {
+        item->AttachModel(nullptr);
     }
 }
 

@@ -219,9 +219,7 @@ void Model::DeleteItemCore(SceneItem* item, bool notify)
     if (const int index = FindItemIndex(item); index >= 0) {
         m_arrItems.RemoveAt(index);
         item->RemoveQueryClient(&m_xQueryClient);
-        if (item->GetModel() == this) {
-            item->AttachModel(nullptr);
-        }
+        ForgetModelOf(item);
         item->DeleteItem();
         if (notify) {
             Notify(eMmcNotifyStructure);
@@ -230,9 +228,7 @@ void Model::DeleteItemCore(SceneItem* item, bool notify)
     }
     if (const int index = FindViewPointIndex(item); index >= 0) {
         m_arrViewPoints.RemoveAt(index);
-        if (item->GetModel() == this) {
-            item->AttachModel(nullptr);
-        }
+        ForgetModelOf(item);
         item->DeleteItem();
         return;
     }

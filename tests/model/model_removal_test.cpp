@@ -227,6 +227,18 @@ TEST(ModelRemoval, ASelectionIsDeletedFromItsTopmostMembers)
     EXPECT_EQ(scene.model.GetCurSection(), nullptr);
 }
 
+TEST(ModelRemoval, ItemsHeldByTheHostForgetTheModelThatGoes)
+{
+    auto* item = new SceneItem;
+    HostRef host(item);
+    {
+        Model model;
+        model.AddItem(item, false);
+        EXPECT_EQ(item->GetModel(), &model);
+    }
+    EXPECT_EQ(item->GetModel(), nullptr);
+}
+
 TEST(ModelRemoval, RemovingAllEmptiesTheModel)
 {
     ThreeSections scene;

@@ -385,6 +385,7 @@ private:
     /// The registered section class whose user name is `name`, or null.
     static const CRuntimeClass* SectionClassByUserName(const CString& name);
     void ReleaseItemsAndViewPoints();
+    void ForgetModelOf(SceneItem* item);
     void FreeRawUserData();
     void SendModelDeleted();
 
