@@ -1,4 +1,5 @@
 #include "axial_fixture.h"
+#include "svgeom/axial/axi_point3d.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_point.h"
 #include "svgeom/core/pcex.h"
@@ -7,6 +8,7 @@
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/platform/exceptions.h"
+#include "svgeom/surface/ln_point_strip.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +284,21 @@ TEST_F(PointFixture, SplittingHandsTheTailAndItsFlagsOver)
     EXPECT_FALSE(tail.IsSmooth());
     EXPECT_EQ(tail.GetProfile(0).GetPointCount(), 3);
     EXPECT_THROW(point->Split(5.0, 9, tail), CInvalidArgException);
+}
+
+TEST_F(PointFixture, SweptConnectorsFollowAChangeOfCoordinateType)
+{
+    auto point = MakePoint(2.0, 0.5, eCoordPolar);
+    ASSERT_EQ(point->GetStrip()->GetSize(), 2);
+    for (EScalarType type : {eScalarR1, eScalarS1}) {
+        point->SetValueType(type);
+        for (int k = 0; k < 3; ++k) {
+            const AxiPoint3D* connector = point->GetStrip()->GetConnector(k);
+            ASSERT_NE(connector, nullptr);
+            EXPECT_EQ(connector->GetFirst(), point->GetProfile(0).GetPoint(k)) << k;
+            EXPECT_EQ(connector->GetSecond(), point->GetProfile(1).GetPoint(k)) << k;
+        }
+    }
 }
 
 } // namespace
