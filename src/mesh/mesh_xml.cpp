@@ -99,35 +99,53 @@ bool LoadTexture(Mesh& mesh, PCEx& pc, XmlElement texture)
     return bRead;
 }
 
+/// Writes "Ms": the geometry with the full-element flag, then the texture mesh or the colours.
+void StoreForm(Mesh& mesh, PCEx& pc)
+{
+    const bool bFull = pc.IsFullElements();
+    if (!mesh.m_pTexMesh && !mesh.GetFormat().IsColor() && !bFull) {
+        return;
+    }
+    if (!pc.PushElement(kMeshElement)) {
+        return;
+    }
+    if (bFull) {
+        MeshBufferedXML buffers;
+        buffers.FromMesh(&mesh);
+        buffers.PersistXML(pc);
+    }
+    if (mesh.m_pTexMesh) {
+        if (Mesh2DfEx* free = mesh.m_pTexMesh->GetFreeForm()) {
+            free->UpdateCompactState(false);
+        }
+        if (pc.PushElement(kTextureElement)) {
+            mesh.m_pTexMesh->PersistXML(pc);
+            pc.PopElement();
+        }
+    } else if (mesh.GetFormat().IsColor()) {
+        StoreColors(mesh, pc);
+    }
+    pc.PopElement();
+}
+
+/// Replaces the geometry by the row buffers under element; a form that cannot be read changes
+/// nothing.
+void LoadGeometry(Mesh& mesh, PCEx& pc, XmlElement element)
+{
+    pc.Push(element);
+    MeshBufferedXML buffers;
+    if (buffers.PersistXML(pc)) {
+        buffers.ToMesh(&mesh);
+    }
+    pc.PopElement();
+}
+
 } // namespace
 
 void Mesh::PersistXML(PCEx& pc)
 {
     if (pc.IsStoring()) {
-        const bool bFull = pc.IsFullElements();
-        if (!m_pTexMesh && !m_format.IsColor() && !bFull) {
-            return;
-        }
-        if (!pc.PushElement(kMeshElement)) {
-            return;
-        }
-        if (bFull) {
-            MeshBufferedXML buffers;
-            buffers.FromMesh(this);
-            buffers.PersistXML(pc);
-        }
-        if (m_pTexMesh) {
-            if (Mesh2DfEx* free = m_pTexMesh->GetFreeForm()) {
-                free->UpdateCompactState(false);
-            }
-            if (pc.PushElement(kTextureElement)) {
-                m_pTexMesh->PersistXML(pc);
-                pc.PopElement();
-            }
-        } else if (m_format.IsColor()) {
-            StoreColors(*this, pc);
-        }
-        pc.PopElement();
+        StoreForm(*this, pc);
         return;
     }
     const XmlElement current = pc.GetCurElem();
@@ -137,12 +155,7 @@ void Mesh::PersistXML(PCEx& pc)
     bool bColorsLoaded = false;
     if (const XmlElement mesh = current.GetChild(kMeshElement)) {
         if (pc.IsFullElements()) {
-            pc.Push(mesh);
-            MeshBufferedXML buffers;
-            if (buffers.PersistXML(pc)) {
-                buffers.ToMesh(this);
-            }
-            pc.PopElement();
+            LoadGeometry(*this, pc, mesh);
         }
         if (const XmlElement texture = mesh.GetChild(kTextureElement)) {
             if (LoadTexture(*this, pc, texture)) {
