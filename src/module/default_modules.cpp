@@ -2,6 +2,7 @@
 
 #include "svgeom/module/default_geomex_module.h"
 #include "svgeom/module/default_graphics_module.h"
+#include "svgeom/module/default_view_module.h"
 
 namespace svgeom {
 
@@ -13,7 +14,7 @@ void RegisterDefaultModules()
     RegisterDefaultGeomExModule();
     // TODO(PersistManager): default data-exchange module: a temporary model path, native load and save,
     // normal repair.
-    // TODO(ViewPoint): default view module: the type ids of labels and view points, a plain label.
+    RegisterDefaultViewModule();
 }
 
 } // namespace svgeom

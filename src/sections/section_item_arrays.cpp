@@ -1,6 +1,7 @@
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/model/base_model.h"
+#include "svgeom/model/label3d.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {
@@ -74,15 +75,8 @@ HRESULT Section::XArrItems::GetAtAs(int index, VARIANT* value, REFIID iid)
 
 HRESULT Section::XArrItems::GetAt(int index, VARIANT* value)
 {
-    // TODO(IText): the item's IText; until text labels exist no item is one, and the value holds null.
-    if (!value || index < 0 || index >= m_pOwner->m_arrItems.GetSize()) {
-        return status::kBadArgument;
-    }
-    if (!m_pOwner->m_arrItems.GetAt(index)) {
-        return status::kUnexpected;
-    }
-    value->AdoptUnknown(nullptr);
-    return status::kOk;
+    // An item that is no text item gives a value that holds null.
+    return GetAtAs(index, value, IText::kIid);
 }
 
 HRESULT Section::XItems::GetAt(int index, VARIANT* value)
@@ -154,9 +148,15 @@ HRESULT Section::XArrItems::InsertNew(int type, int index)
     if (index > count) {
         return status::kBadArgument;
     }
-    // TODO(Label3D): a new label inserted before `index` (before the last item for a negative
-    // index), with the section as parent and query client and the model's stamps raised.
-    return status::kNotImplemented;
+    if (index < 0) {
+        index = count > 0 ? count - 1 : 0;
+    }
+    auto* label = new Label3D();
+    m_pOwner->m_arrItems.InsertAt(index, label);
+    m_pOwner->AdoptListedItem(label);
+    label->Release(); // the array's reference is the only one: the creator's goes
+    m_pOwner->StampModelStructure();
+    return status::kOk;
 }
 
 HRESULT Section::XArrItems::SetCount(int count)

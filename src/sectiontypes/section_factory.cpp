@@ -1,6 +1,7 @@
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/model/label3d.h"
 #include "svgeom/model/view_point.h"
 #include "svgeom/sections/scene_item_angle_annotation.h"
 #include "svgeom/sections/section.h"
@@ -30,6 +31,8 @@ SceneItem* Section::CreateItem(EObjectType type)
     switch (type) {
     case eObjTypeAngleAnnotation:
         return new SceneItemAngleAnnotation;
+    case eObjTypeLabel3D:
+        return new Label3D;
     case eObjTypeViewPoint:
         return new ViewPoint;
     case eObjTypeGeomExSection:
@@ -44,7 +47,7 @@ SceneItem* Section::CreateItem(EObjectType type)
     default:
         // TODO(MeshSection): 2 a new MeshSection; TODO(PointArraySection): 8; TODO(SegmentStripSection):
         // 9; TODO(PipeSection): 15; TODO(LineSection): 26; TODO(Overlay): 36;
-        // TODO(ImageOrientedSection): 48; TODO(Label3D): 32.
+        // TODO(ImageOrientedSection): 48.
         return nullptr;
     }
 }
