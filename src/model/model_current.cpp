@@ -118,6 +118,16 @@ ViewPoint* Model::GetDefaultViewPoint2() const
     return index < 0 ? nullptr : m_arrViewPoints.GetAt(index);
 }
 
+bool Model::GetDefaultViewPoint(BoxEx& box) const
+{
+    const ViewPoint* viewPoint = GetDefaultViewPoint2();
+    if (!viewPoint) {
+        return false;
+    }
+    viewPoint->CopyTo(box);
+    return true;
+}
+
 void Model::SetDefaultViewPoint(int index)
 {
     for (int i = 0; i < m_arrViewPoints.GetSize(); ++i) {

@@ -1,5 +1,9 @@
 #include "model/model_fixture.h"
 
+#include "svgeom/foundation/math/smat.h"
+#include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/model/view_point.h"
+
 #include <gtest/gtest.h>
 
 namespace svgeom::test {
@@ -253,6 +257,38 @@ TEST(ModelContent, OnlyTheCurrentSectionIsSelected)
     EXPECT_FALSE(a->IsSelected());
     EXPECT_FALSE(c->IsSelected());
     EXPECT_TRUE(child->IsSelected());
+}
+
+TEST(ModelContent, TheDefaultViewPointIsTheFirstSelected)
+{
+    Model model;
+    BoxEx box;
+    box.GetRange(0).Set(-1.0, 3.0);
+    box.GetRange(1).Set(-2.0, 2.0);
+    box.GetRange(2).Set(-6.0, 2.0);
+    auto* wide = new ViewPoint(&box);
+    auto* plain = new ViewPoint;
+    model.GetViewPoints().Add(plain);
+    model.GetViewPoints().Add(wide);
+    BoxEx out;
+    EXPECT_FALSE(model.GetDefaultViewPoint(out));
+    EXPECT_EQ(model.GetDefaultViewPoint(), -1);
+
+    model.SetDefaultViewPoint(1);
+    EXPECT_EQ(model.GetDefaultViewPoint2(), wide);
+    ASSERT_TRUE(model.GetDefaultViewPoint(out));
+    SMat sides;
+    out.GetDimensions(sides);
+    EXPECT_NEAR(sides[0], 4.0, 1e-12);
+    EXPECT_NEAR(sides[2], 8.0, 1e-12);
+
+    // Selecting one deselects the others; deselecting leaves them alone.
+    model.SetSelected(plain, true);
+    EXPECT_EQ(model.GetDefaultViewPoint(), 0);
+    EXPECT_FALSE(wide->IsSelected());
+    model.SetSelected(wide, false);
+    EXPECT_TRUE(plain->IsSelected());
+    EXPECT_EQ(model.FindViewPoint(""), 0);
 }
 
 } // namespace
