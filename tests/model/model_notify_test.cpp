@@ -60,5 +60,22 @@ TEST(ModelNotify, ResettingKeepsTheContent)
     EXPECT_EQ(model.GetSectCount(true), 2);
 }
 
+TEST(ModelNotify, SettingsReachEveryTopLevelSection)
+{
+    Model model;
+    Section* a = Named("a");
+    Section* b = Named("b");
+    model.AddSection(a, -1, false);
+    model.AddSection(b, -1, false);
+    model.SetTransparent(true);
+    EXPECT_TRUE(a->IsTransparent());
+    EXPECT_TRUE(b->IsTransparent());
+    model.SetClientID(7);
+    EXPECT_EQ(b->GetClientID(), 7);
+    model.ShowAll(false, false);
+    EXPECT_FALSE(a->IsVisible());
+    EXPECT_FALSE(b->IsVisible());
+}
+
 } // namespace
 } // namespace svgeom::test
