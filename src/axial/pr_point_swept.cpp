@@ -3,7 +3,6 @@
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_point.h"
-#include "svgeom/core/state_geom.h"
 
 #include <algorithm>
 #include <memory>
@@ -106,16 +105,13 @@ void CPrPoint::ToStrip(LnPointStrip& strip) const
 void CPrPoint::Sample(ExportContext* context, double step)
 {
     constexpr double kMinStep = 1e-10;
-    if (step <= kMinStep) {
+    if (step <= kMinStep || !m_pBundle) {
         return;
     }
-    const bool pushed = theState.CheckBaseShort(m_pBundle);
-    if (theState.m_pBase) {
-        m_stripLn.Sample(context, step);
-    }
-    if (pushed) {
-        theState.PopBaseShort();
-    }
+    // The point's own base is current while its lines are sampled, whatever another section left
+    // current.
+    AxiBaseScope scope(m_pBundle);
+    m_stripLn.Sample(context, step);
 }
 
 bool CPrPoint::IsValidGeometry() const
