@@ -259,6 +259,28 @@ TEST(ModelContent, OnlyTheCurrentSectionIsSelected)
     EXPECT_TRUE(child->IsSelected());
 }
 
+} // namespace
+
+/// A section type of its own, as the section kinds are.
+class KindOfSection : public Section
+{
+    SVGEOM_DECLARE_DYNAMIC(KindOfSection)
+};
+SVGEOM_IMPLEMENT_DYNAMIC(KindOfSection, Section)
+
+namespace {
+
+TEST(ModelContent, APlainSectionThatNoFileCompletedIsInvalid)
+{
+    Model model;
+    Section* top = new KindOfSection;
+    model.AddSection(top, -1, false);
+    EXPECT_TRUE(model.IsValid());
+    top->AddChild(Named("plain"), -1);
+    EXPECT_FALSE(model.IsValid());
+    EXPECT_EQ(model.GetSerializableCount(static_cast<ESchema2>(0)), 1);
+}
+
 TEST(ModelContent, TheDefaultViewPointIsTheFirstSelected)
 {
     Model model;

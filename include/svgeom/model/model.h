@@ -96,6 +96,7 @@ public:
 
     Model();
     /// Takes the entities, shared clip planes and view points of a legacy model.
+    // TODO(OG): defined with the legacy object model, as CopyTo(OG::Model&) is.
     explicit Model(OG::Model& legacy);
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
