@@ -137,7 +137,8 @@ public:
     bool IsEmpty() const;
     bool IsValid() const;
     int GetSerializableCount(ESchema2 stage) const;
-    CZPtrArray<Section>& GetSections() { return m_arrSections; }
+    /// The top-level slots; they change only through the model, which keeps an index of them.
+    const CZPtrArray<Section>& GetSections() const { return m_arrSections; }
     CTypedPtrArray<CObArray, SceneItem*>& GetItems() { return m_arrItems; }
     CTypedPtrArray<CObArray, ViewPoint*>& GetViewPoints() { return m_arrViewPoints; }
 
@@ -337,7 +338,8 @@ private:
     void SlotSet(int index, Section* section);
     void SlotRemove(int index);
     void SlotClear();
-    /// After the array was read or changed as a whole.
+    /// After the array was read or changed as a whole (an archive that reads it, `AddSections`);
+    /// `UpdateStateMin` calls it after a load.
     void RebuildSlotIndex();
     /// The slot of a top-level section, −1 for another.
     int FindTopLevel(const Section* section) const;
