@@ -28,9 +28,10 @@ HRESULT StateGeom::QueryInterface(REFIID iid, void** out)
 
 HRESULT StateGeom::QueryStdShape(REFIID iid, void** out)
 {
-    // TODO(Model): ask the module object for a new model (a record of kind eQcCreateObject, object
-    // type eQcObjModel, naming no module); when one comes back, give it the ObjectContext query of
-    // code 23 with the value 0 (Model::Set) and answer the model's own QueryInterface for `iid`.
+    // TODO(ModelInterfaces): once the model answers IStdShape, ask the module object for a new model
+    // (a record of kind eQcCreateObject, object type eQcObjModel, naming no module); when one comes
+    // back, give it the ObjectContext query of code 23 with the value 0 (Model::Set) and answer the
+    // model's own QueryInterface for `iid`.
     static_cast<void>(iid);
     *out = nullptr;
     return status::kNoInterface;
