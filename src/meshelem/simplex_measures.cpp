@@ -1,4 +1,5 @@
 #include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/triangle3d_ex.h"
 
 #include "svgeom/foundation/geo2d/gl_color.h"
 #include "svgeom/foundation/geo2d/mline_strip.h"
@@ -217,6 +218,14 @@ void Simplex::BuildTriangle(Triangle3D& out, bool bStoredNormal) const
 void Simplex::ToTriang3D(Triangle3D& out) const
 {
     BuildTriangle(out, true);
+}
+
+void Simplex::ToTriang3DEx(Triangle3DEx& out) const
+{
+    ToTriang3D(out);
+    for (int i = 0; i < 3; ++i) {
+        out.SetVertexOf(i, GetVtx(i));
+    }
 }
 
 void Simplex::ToTriangle2D(Triangle2D& out) const

@@ -35,6 +35,7 @@ class SimplIntersInfo;
 class SimplIntersInfoEx;
 class Triangle2D;
 class Triangle3D;
+class Triangle3DEx;
 class Vertex;
 class VertexEx;
 class VertexFormat;
@@ -274,6 +275,8 @@ public:
     // Points, frames and conversions.
     void GetPoint(const double* const w, SMat& out) const;
     void GetBariCenter(SMat& out) const;
+    /// The point of the barycentric coordinates w.
+    void GetPointBaricentr(const double* w, SMat& out) const { GetPoint(w, out); }
     /// The corners' colours blended by the weights; the corners are coloured vertices.
     void GetInterpolatedColorAt(const double* w, GLColor& out) const;
     void GetBoundingBox(Box& out) const;
@@ -284,6 +287,8 @@ public:
     bool GetFrame(MFrame& out) const;
     void GetProjectionStrip(const MFrame& frame, MLineStrip& strip) const;
     void ToTriang3D(Triangle3D& out) const;
+    /// `ToTriang3D`, and the three corner vertices.
+    void ToTriang3DEx(Triangle3DEx& out) const;
     void ToTriangle2D(Triangle2D& out) const;
     /// The proxy reset and placed on corner i of this simplex.
     void GetVertexProxy(BYTE i, MeshPointProxy& proxy) const;
