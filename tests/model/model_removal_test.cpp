@@ -1,6 +1,7 @@
 #include "model/model_fixture.h"
 
 #include "svgeom/model/section_list.h"
+#include "svgeom/model/view_point.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,22 @@ TEST(ModelRemoval, ASelectionIsDeletedFromItsTopmostMembers)
     scene.model.DeleteSections(selection);
     EXPECT_EQ(TopNames(scene.model), (Names{"a"}));
     EXPECT_EQ(scene.model.GetCurSection(), nullptr);
+}
+
+TEST(ModelRemoval, DeletingAnItemNotifiesAndAViewPointDoesNot)
+{
+    Listener listener;
+    Model model;
+    auto* item = new SceneItem;
+    auto* viewPoint = new ViewPoint;
+    model.AddItem(item, false);
+    model.GetViewPoints().Add(viewPoint);
+    model.RegisterClient(&listener, kAllCodes);
+    model.DeleteItemCore(viewPoint, true);
+    EXPECT_TRUE(listener.heard.empty());
+    model.DeleteItem(item, false);
+    EXPECT_EQ(listener.heard.size(), 1U);
+    EXPECT_EQ(model.GetItemCount(), 0);
 }
 
 TEST(ModelRemoval, ItemsHeldByTheHostForgetTheModelThatGoes)
