@@ -12,6 +12,7 @@
 #include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/mesh_sect_base.h"
 
 namespace svgeom {
 
@@ -30,7 +31,6 @@ struct ClassRow
 // The rows in the order of registration.
 // TODO(C3DSection): {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D}.
 // TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
-// TODO(MeshSectBase): {RUNTIME_CLASS(MeshSectBase), nullptr, "Meshed Object", eSectTypeMesh}, after CMArc.
 // TODO(PointArraySection): {RUNTIME_CLASS(PointArraySection), nullptr, "Set of points", eSectTypeMesh}: a
 // point array shares the short name of a meshed object.
 // TODO(SegmentStripSection): {RUNTIME_CLASS(SegmentStripSection), nullptr, "Segment Strip",
@@ -46,6 +46,7 @@ const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(CAxiPointBase), "AxiPoint", "Axial Point", eSectTypeNone},
     {RUNTIME_CLASS(CMLine), "2DLine", "2D Line", eSectTypeNone},
     {RUNTIME_CLASS(CMArc), "2DArc", "2D Arc", eSectTypeNone},
+    {RUNTIME_CLASS(MeshSectBase), nullptr, "Meshed Object", eSectTypeMesh},
     {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone},
 };
 

@@ -5,6 +5,7 @@
 #include "svgeom/model/view_point.h"
 #include "svgeom/sections/scene_item_angle_annotation.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/mesh_section.h"
 
 namespace svgeom {
 
@@ -29,6 +30,8 @@ SceneItem* RequestItem(const GUID& module, QC::EObjecType type)
 SceneItem* Section::CreateItem(EObjectType type)
 {
     switch (type) {
+    case eObjTypeMeshSection:
+        return new MeshSection;
     case eObjTypeAngleAnnotation:
         return new SceneItemAngleAnnotation;
     case eObjTypeLabel3D:
@@ -45,7 +48,7 @@ SceneItem* Section::CreateItem(EObjectType type)
     case eObjTypeBRepObject3:
         return RequestItem(DMID_SV_OCC, QC::EObjectTypeToQc(type));
     default:
-        // TODO(MeshSection): 2 a new MeshSection; TODO(PointArraySection): 8; TODO(SegmentStripSection):
+        // TODO(PointArraySection): 8; TODO(SegmentStripSection):
         // 9; TODO(PipeSection): 15; TODO(LineSection): 26; TODO(Overlay): 36;
         // TODO(ImageOrientedSection): 48.
         return nullptr;

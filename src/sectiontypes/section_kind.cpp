@@ -3,6 +3,7 @@
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/mesh_section.h"
 
 namespace svgeom {
 
@@ -32,9 +33,12 @@ bool Answered(QC& request)
 
 ESectType Section::GetSectType()
 {
-    // TODO(MeshSection): the class tests of the section types come first: mesh sections 3, lofted
-    // sections 1, surfaces of revolution 2, point arrays 7 (segment strips 4), pipes 6, line
-    // sections 9, overlays 11.
+    if (IsKindOf(RUNTIME_CLASS(MeshSection))) {
+        return eSectTypeMesh;
+    }
+    // TODO(C3DSection): the class tests of the other section types follow: lofted sections 1,
+    // surfaces of revolution 2, point arrays 7 (segment strips 4), pipes 6, line sections 9,
+    // overlays 11.
     QC geomEx = KindRequest(DMID_GEOMEX, this);
     geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
     if (Answered(geomEx)) {
@@ -57,9 +61,11 @@ ESectType Section::GetSectType()
 
 EObjectType Section::GetTypeID()
 {
-    // TODO(MeshSection): the class tests of the section types come first (mesh sections 2, lofted
-    // 21, revolved 22, point arrays 8 or segment strips 9, pipes 15, line sections by their line,
-    // overlays 36).
+    if (IsKindOf(RUNTIME_CLASS(MeshSection))) {
+        return eObjTypeMeshSection;
+    }
+    // TODO(C3DSection): the class tests of the other section types follow (lofted 21, revolved
+    // 22, point arrays 8 or segment strips 9, pipes 15, line sections by their line, overlays 36).
     QC view = KindRequest(DMID_VIEWSV, this);
     view.m_nSubCode = eQcQueryTypeID;
     view.m_uGuard = qc_guard::kViewTypeID;
@@ -96,8 +102,12 @@ Section* Section::SetType(ESectType kind, bool flag, DictionarySV* /*params*/)
     if (GetSectType() == kind) {
         return this;
     }
-    if (kind == eSectTypeMesh || kind == eSectTypePointArray) {
-        // TODO(MeshSection): a new mesh section that copies this one and takes its merged mesh;
+    if (kind == eSectTypeMesh) {
+        auto* section = new MeshSection();
+        section->CopyMeshSect(this);
+        return section;
+    }
+    if (kind == eSectTypePointArray) {
         // TODO(PointArraySection): a new point array that copies this one.
         return nullptr;
     }
