@@ -165,8 +165,7 @@ HRESULT MeshSection::XMetrics2::GetLocalDimensions(SVBox* clip, SVBox* result)
     return status::kOk;
 }
 
-HRESULT MeshSection::XMetrics2::Distance(IUnknown* other, double* nearestHere, double* nearestThere,
-                                         double* distance)
+HRESULT MeshSection::XMetrics2::Distance(IUnknown* other, double* nearestHere, double* nearestThere, double* distance)
 {
     return m_pOwner->Section::m_xMetrics2.Distance(other, nearestHere, nearestThere, distance);
 }

@@ -7,8 +7,8 @@
 #include "svgeom/foundation/math/transform_parametric.h"
 #include "svgeom/foundation/platform/maps.h"
 #include "svgeom/foundation/shapes/box.h"
-#include "svgeom/meshelem/vertex.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/vertex.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 

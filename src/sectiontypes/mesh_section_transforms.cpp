@@ -75,8 +75,8 @@ void MeshSection::CenterFrame()
     SetModifiedEx();
 }
 
-void MeshSection::DefineSectorOrChord(bool sector, SMat& /*centre*/, double radius, SMat& /*start*/,
-                                      SMat& /*end*/, double angle, int segments)
+void MeshSection::DefineSectorOrChord(bool sector, SMat& /*centre*/, double radius, SMat& /*start*/, SMat& /*end*/,
+                                      double angle, int segments)
 {
     if (!m_pMesh) {
         Construct(nullptr, /*create=*/true);
