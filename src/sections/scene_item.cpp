@@ -6,6 +6,7 @@
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/model/base_model.h"
+#include "svgeom/sections/export_context.h"
 #include "svgeom/sections/scene_item_angle_annotation.h"
 #include "svgeom/sections/scene_schema.h"
 #include "svgeom/sections/section.h"
@@ -247,8 +248,9 @@ void SceneItem::DisposeExLayer()
 
 void SceneItem::Export(ExportContext* context)
 {
-    // TODO(ExportContext): hand the item to the context's export target, when one is attached.
-    (void)context;
+    if (context && context->m_pTarget) {
+        context->m_pTarget->Export(this, context);
+    }
 }
 
 EObjectType SceneItem::GetTypeID()
