@@ -9,8 +9,6 @@ namespace svgeom {
 
 namespace {
 
-constexpr int kFirstBoolParam = 1;
-constexpr int kLastBoolParam = 23;
 /// The flag-word bit numbers that parameters 18, 19 and 20 read.
 constexpr int kFlagBit80 = 7;
 constexpr int kFlagBit100 = 8;
