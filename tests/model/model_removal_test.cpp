@@ -2,6 +2,7 @@
 
 #include "svgeom/model/section_list.h"
 #include "svgeom/model/view_point.h"
+#include "svgeom/sections/clip_plane.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,26 @@ TEST(ModelRemoval, ASelectionIsDeletedFromItsTopmostMembers)
     scene.model.DeleteSections(selection);
     EXPECT_EQ(TopNames(scene.model), (Names{"a"}));
     EXPECT_EQ(scene.model.GetCurSection(), nullptr);
+}
+
+TEST(ModelRemoval, SharedClipPlanesAreCollectedAgainAfterARemoval)
+{
+    ThreeSections scene;
+    ClipPlane* shared = scene.a->GetClipArray()[0].Share();
+    scene.b1->GetClipArray()[2].AttachShared(shared);
+    auto listed = [&scene] {
+        std::vector<ClipPlane*> planes;
+        auto& list = scene.model.GetSharedClipPlanes();
+        for (POSITION p = list.GetHeadPosition(); p;) {
+            planes.push_back(list.GetNext(p));
+        }
+        return planes;
+    };
+    EXPECT_EQ(listed(), std::vector<ClipPlane*>{shared});
+    scene.model.DeleteSection(scene.a, false, true, false);
+    EXPECT_EQ(listed(), std::vector<ClipPlane*>{shared});
+    scene.model.RemoveSection(scene.b1, true, false);
+    EXPECT_TRUE(listed().empty());
 }
 
 TEST(ModelRemoval, DeletingAnItemNotifiesAndAViewPointDoesNot)
