@@ -2,6 +2,7 @@
 
 #include "svgeom/axial/axi_base.h"
 #include "svgeom/axial/axial_types.h"
+#include "svgeom/core/array2_oi.h"
 
 namespace svgeom {
 
@@ -31,7 +32,9 @@ HRESULT CAxiBase::QueryInterface(REFIID iid, void** out)
         AddRef();
         return status::kOk;
     }
-    // TODO(Array2OI): answer kIidArray2 with a new wrapper made by Array2OI::Create from m_xArray.
+    if (iid == kIidArray2) {
+        return Array2OI::Create(&m_xArray, out);
+    }
     *out = nullptr;
     return status::kNoInterface;
 }

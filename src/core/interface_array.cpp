@@ -1,5 +1,7 @@
 #include "svgeom/core/interface_array.h"
 
+#include "svgeom/core/array2_oi.h"
+
 namespace svgeom {
 
 SVGEOM_IMPLEMENT_DYNAMIC(ArrayOIGeom, RefObj)
@@ -37,9 +39,7 @@ HRESULT ArrayOIGeom::QueryInterface(REFIID iid, void** out)
         return status::kOk;
     }
     if (iid == kIidArray2) {
-        // TODO(Array2OI): answer a new wrapper made by Array2OI::Create from the m_xArray part.
-        *out = nullptr;
-        return status::kNoInterface;
+        return Array2OI::Create(&m_xArray, out);
     }
     return RefObj::QueryInterface(iid, out);
 }

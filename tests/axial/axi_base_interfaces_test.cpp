@@ -1,5 +1,6 @@
 #include "axial_fixture.h"
 #include "svgeom/axial/axi_base.h"
+#include "svgeom/core/interface_array.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,13 @@ TEST(AxiBaseInterfaces, KnotsAndPositionThroughIAxiBase)
     IAxiBase* axial = nullptr;
     ASSERT_EQ(base.QueryInterface(IAxiBase::kIid, reinterpret_cast<void**>(&axial)), status::kOk);
     EXPECT_EQ(base.QueryInterface(IAxiBase::kIid, nullptr), status::kBadArgument);
-    void* none = &base;
-    EXPECT_EQ(base.QueryInterface(kIidArray2, &none), status::kNoInterface);
-    EXPECT_EQ(none, nullptr);
+    {
+        ComPtr<IArray2> values;
+        ASSERT_EQ(base.QueryInterface(kIidArray2, values.PutVoid()), status::kOk);
+        LONG knots = 0;
+        EXPECT_EQ(values->GetCount(&knots), status::kOk);
+        EXPECT_EQ(knots, 3) << "the knots as values, through the array part";
+    }
 
     int count = 0;
     EXPECT_EQ(axial->GetCount(&count), status::kOk);
