@@ -1,5 +1,6 @@
 #include "svgeom/module/default_modules.h"
 
+#include "svgeom/module/default_dataexc_module.h"
 #include "svgeom/module/default_geomex_module.h"
 #include "svgeom/module/default_graphics_module.h"
 #include "svgeom/module/default_view_module.h"
@@ -12,8 +13,7 @@ void RegisterDefaultModules()
     // module under the same id keeps answering.
     RegisterDefaultGraphicsModule();
     RegisterDefaultGeomExModule();
-    // TODO(PersistManager): default data-exchange module: a temporary model path, native load and save,
-    // normal repair.
+    RegisterDefaultDataExcModule();
     RegisterDefaultViewModule();
 }
 
