@@ -16,7 +16,10 @@ public:
     CellSet& operator=(const CellSet&) = delete;
     ~CellSet() = default;
 
-    // TODO(CellBase): SetModifiedAll(bool) and Expand(), which walk the cells' sides.
+    /// Marks every cell (and its edges) modified or clean.
+    void SetModifiedAll(bool b);
+    /// Adds the neighbours across the cells' sides, each once, after the cells.
+    void Expand();
 };
 
 } // namespace svgeom

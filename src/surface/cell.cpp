@@ -1,0 +1,72 @@
+#include "svgeom/surface/cell.h"
+
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/vertex.h"
+#include "svgeom/surface/cell1d.h"
+
+namespace svgeom {
+
+void Cell::Construct(int unused)
+{
+    CellBase::Construct(unused);
+    m_pGeom1D = nullptr;
+    m_bVisible = true;
+}
+
+void Cell::Clear()
+{
+    if (m_pMesh) {
+        m_pMesh->ClearLists();
+    }
+    CellBase::Clear();
+}
+
+void Cell::AddCellTriangle(Simplex*)
+{
+    if (!m_pMesh) {
+        return;
+    }
+    BYTE normals[3];
+    for (int i = 0; i < 3; ++i) {
+        normals[i] = static_cast<BYTE>(GetSide(i).m_nNormInd < 0 ? 0 : GetSide(i).m_nNormInd);
+    }
+    m_pMesh->AddTriangle(GetVertex(0), GetVertex(1), GetVertex(2), normals);
+}
+
+void Cell::AddToCleanupList(Cell1D* e, int)
+{
+    if (!e) {
+        return;
+    }
+    Vertex* array = e->DisconnectVertexes();
+    if (m_pMesh) {
+        m_pMesh->AddToCleanupList(array);
+    }
+}
+
+void Cell::GenerateMesh()
+{
+    Create();
+    JoinNeighbours();
+    UpdateMetricAttrib();
+}
+
+void Cell::UpdateMetricAttrib()
+{
+    SetCornerVertexes();
+    UpdateInternalMesh();
+    UpdateSides();
+}
+
+void Cell::UpdateSides()
+{
+    for (int i = 0; i < m_nCorners; ++i) {
+        UpdateSideNormals(i, true);
+        int j = -1;
+        if (CellBase* other = GetNeighbourCell(i, &j); other && j >= 0) {
+            other->UpdateSideNormals(j, false);
+        }
+    }
+}
+
+} // namespace svgeom
