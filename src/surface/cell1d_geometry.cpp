@@ -169,7 +169,8 @@ bool Cell1D::IsVertical() const
         return false;
     }
     const double z = m_pVtxArr[0][2];
-    return std::all_of(m_pVtxArr, m_pVtxArr + m_nSize, [z](const Vertex& v) { return std::abs(v[2] - z) <= kTolerance; });
+    return std::all_of(m_pVtxArr, m_pVtxArr + m_nSize,
+                       [z](const Vertex& v) { return std::abs(v[2] - z) <= kTolerance; });
 }
 
 void Cell1D::PlaceOnChord(int k, int n)
@@ -197,8 +198,8 @@ void Cell1D::Sample(double step)
 
 bool Cell1D::HasValidPoints() const
 {
-    return m_pEnd[0]->IsValid() && m_pEnd[1]->IsValid()
-           && std::all_of(m_pVtxArr, m_pVtxArr + m_nSize, [](const Vertex& v) { return v.IsValid(); });
+    return m_pEnd[0]->IsValid() && m_pEnd[1]->IsValid() &&
+           std::all_of(m_pVtxArr, m_pVtxArr + m_nSize, [](const Vertex& v) { return v.IsValid(); });
 }
 
 bool Cell1D::HasUniformRank() const
@@ -207,7 +208,8 @@ bool Cell1D::HasUniformRank() const
         return true;
     }
     const int rank = m_pVtxArr[0].GetRank();
-    return rank <= 2 && std::all_of(m_pVtxArr, m_pVtxArr + m_nSize, [rank](const Vertex& v) { return v.GetRank() == rank; });
+    return rank <= 2 &&
+           std::all_of(m_pVtxArr, m_pVtxArr + m_nSize, [rank](const Vertex& v) { return v.GetRank() == rank; });
 }
 
 bool Cell1D::HasShortSteps() const
