@@ -33,37 +33,17 @@ std::size_t Section::GetStorageSizeUpperEstim()
     return 0;
 }
 
-void Section::Export(ExportContext* /*context*/)
-{
-    // TODO(Section): the export of the section, its symmetric instances, children and items.
-}
-
-void Section::DrawFinal(void* /*dc*/, RM* /*render*/)
-{
-    // TODO(Section): the end of the export context's transform bracket.
-}
-
 RangeR1 Section::GetPrizmIntersectionRangeSlow(Rectangle3D& /*rect*/)
 {
-    // TODO(Section): the exact range along the rectangle's normal.
+    // TODO(Rectangle3D): the range of the oriented bounding box along the rectangle's normal when
+    // the box meets the rectangle's prism (`BoxEx::IsIntersection` with a rectangle is missing);
+    // with it, `GetPrizmIntersectionRange`.
     return RangeR1();
 }
 
-bool Section::GetLocDims(Box& box)
-{
-    // TODO(Section): the symmetric instances added to the local box.
-    return box.IsValid(false);
-}
-
-void Section::GetDimensions(Box& /*box*/)
-{
-    // TODO(Section): the global box of the section, its descendants and located items.
-}
-
-void Section::GetOrientedBoundingBox(BoxEx& /*box*/)
-{
-    // TODO(Section): the section frame with the box of `GetDimsEx`.
-}
+// TODO(PointArraySection): `GetManifoldDimension`, defined beside the point sections, whose classes
+// it tells apart.
+// TODO(OW): `IsIntersectionEstim`, with the shape wrapper and the 3D polygon.
 
 void Section::Copy(OG::ModelItem* /*legacy*/)
 {
@@ -73,39 +53,6 @@ void Section::Copy(OG::ModelItem* /*legacy*/)
 void Section::CopyTo(OG::Entity* /*legacy*/)
 {
     // TODO(OG::Entity): the section's state into a legacy entity.
-}
-
-void Section::StoreDims(const Box& box)
-{
-    m_boxStored = box;
-    m_boxStored.SetModified(false);
-}
-
-void Section::GetStoredDims(Box& box) const
-{
-    box = m_boxStored;
-}
-
-void Section::GetDims(Box& box)
-{
-    // TODO(Section): recompute the stored dimensions while the section is not initialised.
-    box = m_boxStored;
-}
-
-double Section::GetSize()
-{
-    // TODO(Section): the largest dimension of the local bounding box, brought up to date first.
-    return m_boxStored.GetMaxDimension();
-}
-
-void Section::GetLocation(SMat& point)
-{
-    if (!m_boxStored.IsValid(false)) {
-        point = m_frame.GetOrigin();
-        return;
-    }
-    point = m_boxStored.GetCenter();
-    m_frame.ToGlobal(point);
 }
 
 OG::Entity* Section::CloneOG()
