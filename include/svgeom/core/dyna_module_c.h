@@ -107,7 +107,6 @@ private:
     CString m_strModuleName;
     WORD m_wVersionMajor = 0;
     WORD m_wVersionMinor = 0;
-    CString m_strModulePath; ///< computed on first use
     CTypedPtrList<CPtrList, Model*> m_listModels;
     Model* m_pMainModel = nullptr;
     bool m_bStarted = false;
