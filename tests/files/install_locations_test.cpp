@@ -25,7 +25,8 @@ protected:
         if (previous) {
             m_previous = previous;
         }
-        m_folder = twGetTempFolder() + "svgeom-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+        m_folder =
+            twGetTempFolder() + "svgeom-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
         fs::create_directories(m_folder + "/svgeom");
         setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
     }

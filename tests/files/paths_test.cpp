@@ -124,7 +124,8 @@ class FolderChain : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_root = twGetTempFolder() + "svgeom-chain-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+        m_root =
+            twGetTempFolder() + "svgeom-chain-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
         fs::remove_all(m_root);
     }
     void TearDown() override { fs::remove_all(m_root); }
