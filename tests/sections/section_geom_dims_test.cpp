@@ -1,0 +1,93 @@
+#include "section_geom_scenes.h"
+
+#include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/foundation/shapes/m_sphere.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace svgeom {
+namespace {
+
+using test::CubeSection;
+
+Box TwoByOneByOne()
+{
+    Box box;
+    box.SetRange(0, 0.0, 2.0);
+    box.SetRange(1, 0.0, 1.0);
+    box.SetRange(2, 0.0, 1.0);
+    return box;
+}
+
+TEST(SectionDims, SymmetriesExtendTheLocalBoxByEveryInstance)
+{
+    Section section;
+    auto* shift = static_cast<TranslationSymmetry*>(section.GetSymmetries().AddNew(eSymmTranslation, -1));
+    shift->SetTranslation(SMat(3, 0, 0));
+    shift->SetRepeat(0);
+    Box box = TwoByOneByOne();
+    EXPECT_TRUE(section.GetLocDims(box));
+    EXPECT_DOUBLE_EQ(box.GetLimit(0, false), 2.0);
+
+    shift->SetRepeat(2);
+    box = TwoByOneByOne();
+    EXPECT_TRUE(section.GetLocDims(box));
+    EXPECT_DOUBLE_EQ(box.GetLimit(0, true), 0.0);
+    EXPECT_DOUBLE_EQ(box.GetLimit(0, false), 8.0);
+    EXPECT_DOUBLE_EQ(box.GetLimit(1, false), 1.0);
+
+    Box empty;
+    EXPECT_FALSE(section.GetLocDims(empty));
+}
+
+TEST(SectionDims, AGroupStartsFromAnEmptyBoxAndSkipsInvalidChildren)
+{
+    Section group;
+    Box box;
+    box.SetAll(0.0, 1.0);
+    group.GetDimensions(box);
+    EXPECT_TRUE(box.IsEmpty());
+
+    // The second group of the parent has nothing of its own and must not inherit the first's extent.
+    Section parent;
+    auto* first = new Section;
+    auto* second = new Section;
+    ASSERT_TRUE(parent.AddChild(first));
+    ASSERT_TRUE(parent.AddChild(second));
+    ASSERT_TRUE(first->AddChild(new CubeSection(SMat(4, 0, 0))));
+    second->GetDimensions(box);
+    EXPECT_TRUE(box.IsEmpty());
+    parent.GetDimensions(box);
+    EXPECT_TRUE(box.GetLower().Is(SMat(4, 0, 0), 1e-12));
+    EXPECT_TRUE(box.GetUpper().Is(SMat(5, 1, 1), 1e-12));
+}
+
+TEST(SectionDims, StoredBoxIsRecomputedWhileInvalidAndPlacedByTheFrame)
+{
+    CubeSection cube(SMat(2, 0, 0));
+    Box box;
+    cube.GetDims(box);
+    EXPECT_TRUE(box.GetUpper().Is(SMat(1, 1, 1), 1e-12));
+
+    // A quarter turn about the global z axis through the origin.
+    cube.Rotate(Lineal(SMat(0, 0, 0), SMat(0, 0, 1)), std::acos(0.0), false, true, false);
+    cube.GetBoundingBox(box, false);
+    EXPECT_TRUE(box.GetLower().Is(SMat(-1, 2, 0), 1e-12));
+    EXPECT_TRUE(box.GetUpper().Is(SMat(0, 3, 1), 1e-12));
+    EXPECT_NEAR(cube.GetSize(), 1.0, 1e-12);
+
+    MSphere sphere;
+    cube.GetBoundingSphere(sphere, true);
+    EXPECT_TRUE(sphere.GetCenter().Is(SMat(-0.5, 2.5, 0.5), 1e-12));
+    EXPECT_NEAR(sphere.GetRadius(), std::sqrt(3.0), 1e-12);
+
+    BoxEx oriented;
+    cube.GetOrientedBoundingBox(oriented);
+    EXPECT_TRUE(oriented.GetFrame().IsSame(cube.GetFrame()));
+    EXPECT_TRUE(oriented.GetUpper().Is(SMat(1, 1, 1), 1e-12));
+}
+
+} // namespace
+} // namespace svgeom
