@@ -204,24 +204,6 @@ void Model::ResetDynamicProperty(EDynamicProps prop)
     }
 }
 
-HRESULT Model::QueryInterface(REFIID iid, void** out)
-{
-    // TODO(ModelInterfaces): the routing of every interface id of the model's parts.
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == kIidObjectPointer) {
-        *out = static_cast<CObject*>(this);
-        return status::kOk;
-    }
-    if (iid == IQueryClient::kIid) {
-        *out = static_cast<IQueryClient*>(&m_xQueryClient);
-        AddRef();
-        return status::kOk;
-    }
-    return BaseModel::QueryInterface(iid, out);
-}
-
 HRESULT Model::XQueryClient::OnAfterQuery(REFIID /*iid*/, void** /*out*/, HRESULT /*status*/)
 {
     return status::kNoInterface;

@@ -86,5 +86,31 @@ TEST(ModelDeleteAll, TheLevelBoundsTheSearch)
     EXPECT_EQ(scene.model.GetSectCount(true), 6);
 }
 
+TEST(ModelDeleteAll, TheHostInterfaceReachesNestedMeshesWithItsFlag)
+{
+    struct Case
+    {
+        VARIANT_BOOL nested;
+        LONG deleted;
+        int left;
+    };
+    // With the flag every mesh goes (A with B, C and D, then F); without it only the top level.
+    const Case cases[] = {{kVariantTrue, 5, 1}, {kVariantFalse, 4, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nested);
+        NestedMeshes scene;
+        ComPtr<IModel2> model = Query<IModel2>(&scene.model);
+        ASSERT_TRUE(model);
+        LONG count = -1;
+        EXPECT_EQ(model->DeleteAll(eObjTypeMeshSection, c.nested, &count), status::kOk);
+        EXPECT_EQ(count, c.deleted);
+        EXPECT_EQ(scene.model.GetSectCount(true), c.left);
+    }
+    NestedMeshes scene;
+    ComPtr<IModel2> model = Query<IModel2>(&scene.model);
+    EXPECT_EQ(model->DeleteAll(eObjTypeMeshSection, kVariantTrue, nullptr), status::kOk) << "no count asked";
+    EXPECT_EQ(TopNames(scene.model), (Names{"group E"}));
+}
+
 } // namespace
 } // namespace svgeom::test

@@ -9,6 +9,7 @@
 /// weak: every removal clears the removed section's model, parent and the model's own pointers to
 /// it.
 
+#include "svgeom/core/interface_array.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/core/modifiable.h"
 #include "svgeom/foundation/base/notify_server.h"
@@ -18,9 +19,16 @@
 #include "svgeom/foundation/containers/z_ptr_array.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/foundation/platform/ptr_array.h"
+#include "svgeom/mesh/mesh_mods_interface.h"
 #include "svgeom/model/base_model.h"
+#include "svgeom/model/data_source_interface.h"
+#include "svgeom/model/layers_interface.h"
+#include "svgeom/model/model_ex_interface.h"
 #include "svgeom/model/model_exception.h"
+#include "svgeom/model/model_interfaces.h"
+#include "svgeom/model/model_private_interface.h"
 #include "svgeom/sections/item_interfaces.h"
+#include "svgeom/sections/section_interfaces.h"
 
 #include <array>
 #include <cstddef>
@@ -35,7 +43,6 @@ class CFile;
 class ClipPlane;
 class ContextProjection;
 class GraphicsGateway;
-struct IModelEx;
 struct INotify;
 class Lineal;
 class MFrame;
@@ -320,14 +327,234 @@ protected:
     void OnInternalNotify(void* info, DWORD code);
 
 private:
+    /// Slot 0 of `XModel`, `XModel2`, `XMetrics`, `XMeshMods`, `XLayers`, `XDataSource` and
+    /// `XSVStack`: the part's own id gives the part, every other id goes to the model.
+    template <typename I>
+    class RoutedPart : public InterfacePart<Model, I>
+    {
+    public:
+        using InterfacePart<Model, I>::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override
+        {
+            return this->m_pOwner->template QueryOwnOrModel<I>(this, iid, out);
+        }
+    };
+
+    class XModel : public RoutedPart<IModel>
+    {
+    public:
+        using RoutedPart::RoutedPart;
+        HRESULT GetSectionCount(LONG* count) override;
+        HRESULT Save(char* path) override;
+        HRESULT GetSection(LONG index, IUnknown** out) override;
+        HRESULT Update() override;
+        HRESULT Reserved(LONG unused) override;
+        HRESULT GetItemCount(LONG* count) override;
+        HRESULT GetItem(LONG index, IUnknown** out) override;
+    };
+
+    class XModel2 : public RoutedPart<IModel2>
+    {
+    public:
+        using RoutedPart::RoutedPart;
+        HRESULT GetCurSection(IUnknown** out) override;
+        HRESULT SetCurSection(IUnknown* section) override;
+        HRESULT RemoveAll() override;
+        HRESULT Add(IUnknown* section) override;
+        HRESULT FindItem(const ModelFindKey* key, IUnknown** out) override;
+        HRESULT AddNewItem(LONG type, IUnknown** out) override;
+        HRESULT Display(IUnknown* object, VARIANT_BOOL flag, IUnknown** out) override;
+        HRESULT Remove(IUnknown* item) override;
+        HRESULT GetSect(LONG index, IUnknown** out) override;
+        HRESULT FindSection(IUnknown* section, VARIANT_BOOL deep, LONG* index) override;
+        HRESULT Detach(IUnknown* item) override;
+        HRESULT JoinCurSection(IUnknown* section, VARIANT_BOOL flag) override;
+        HRESULT JoinToCur(IUnknown* item, VARIANT_BOOL flag) override;
+        HRESULT AddCopy(IUnknown* section, IUnknown** out) override;
+        HRESULT DeleteAll(LONG type, VARIANT_BOOL flag, LONG* count) override;
+        HRESULT GetName(BSTR* name) override;
+        HRESULT SetName(char* name) override;
+        HRESULT AddItem(IUnknown* item) override;
+    };
+
+    /// The top-level sections as `IArray`.
+    class XArray : public InterfacePart<Model, IArray>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetCount(int* count) override;
+        HRESULT GetAt(int index, IUnknown** item) override;
+        HRESULT InsertAt(int index, IUnknown* item) override;
+        HRESULT RemoveAt(int index) override;
+        HRESULT Add(IUnknown* item) override;
+        HRESULT Find(IUnknown* item, int* index) override;
+        HRESULT RemoveAll() override;
+    };
+
+    /// The model's items as `IArray2`, the property "Items".
+    class XArrItems : public InterfacePart<Model, IArray2>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetCount(LONG* count) override;
+        HRESULT GetAt(LONG index, VARIANT* value) override;
+        HRESULT InsertAt(LONG index, VARIANT* value) override;
+        HRESULT RemoveAt(LONG index) override;
+        HRESULT Add(VARIANT* value) override;
+        HRESULT Find(VARIANT* value, LONG* index) override;
+        HRESULT InsertNew(LONG type, LONG index) override;
+        HRESULT SetCount(LONG count) override;
+        HRESULT SetAt(LONG index, VARIANT* value) override;
+        HRESULT RemoveAll() override;
+    };
+
+    /// The model's items as `IArray2`, the property "ItemArray"; cuts and clears notify.
+    class XItems : public InterfacePart<Model, IArray2>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetCount(LONG* count) override;
+        HRESULT GetAt(LONG index, VARIANT* value) override;
+        HRESULT InsertAt(LONG index, VARIANT* value) override;
+        HRESULT RemoveAt(LONG index) override;
+        HRESULT Add(VARIANT* value) override;
+        HRESULT Find(VARIANT* value, LONG* index) override;
+        HRESULT InsertNew(LONG type, LONG index) override;
+        HRESULT SetCount(LONG count) override;
+        HRESULT SetAt(LONG index, VARIANT* value) override;
+        HRESULT RemoveAll() override;
+    };
+
     /// Hears of the final release of the sections and items that the model lists.
     class XQueryClient : public InterfacePart<Model, IQueryClient>
     {
     public:
         using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
         HRESULT OnAfterQuery(REFIID iid, void** out, HRESULT status) override;
         HRESULT OnDelete(SceneItem* object, IQueryClient* sender) override;
     };
+
+    class XMetrics : public RoutedPart<IMetrics>
+    {
+    public:
+        using RoutedPart::RoutedPart;
+        HRESULT Distance(IUnknown* other, LONG param, LONG* result, double* distance) override;
+        HRESULT GetDimensions(double* lower, double* upper) override;
+        HRESULT GetPointLocation(double* point, LONG* location) override;
+        HRESULT IsClose(IUnknown* other, double tolerance, LONG param, VARIANT_BOOL* close) override;
+    };
+
+    class XModelEx : public InterfacePart<Model, IModelEx>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT Load(char* path) override;
+        HRESULT Save(char* path) override;
+        HRESULT LoadEx(char* path, LONG unused) override;
+        HRESULT SaveEx(char* path, IUnknown* object) override;
+        HRESULT LoadFromBuffer(SAFEARRAY** buffer, LONG option) override;
+        HRESULT SaveToBuffer(SAFEARRAY** buffer, LONG option) override;
+        HRESULT SetPersistModified(VARIANT_BOOL modified) override;
+        HRESULT IsModified(VARIANT_BOOL* modified) override;
+    };
+
+    /// Of the mesh edits the model serves only the repair of normals, for all its sections.
+    class XMeshMods : public RoutedPart<IMeshMods>
+    {
+    public:
+        using RoutedPart::RoutedPart;
+        HRESULT SetVertexCoords(POSITION pos, double x, double y, double z) override;
+        HRESULT SetNormal(POSITION pos, double x, double y, double z) override;
+        HRESULT FixupNormals(double a, double b) override;
+        HRESULT Offset(double d) override;
+        HRESULT Clear() override;
+        HRESULT ClearLayer(LONG n) override;
+        HRESULT Begin() override;
+        HRESULT End(LONG mode) override;
+        HRESULT SwapOrientation() override;
+        HRESULT ToLocal(IUnknown* frame) override;
+        HRESULT ToGlobal(IUnknown* frame) override;
+    };
+
+    class XLayers : public RoutedPart<ILayers>
+    {
+    public:
+        using RoutedPart::RoutedPart;
+        HRESULT SetAllVisible(char* layer, VARIANT_BOOL visible) override;
+        HRESULT GetAllVisible(char* layer, VARIANT_BOOL* uniform, LONG* anyVisible) override;
+        HRESULT GetCount(char* layer, LONG* count) override;
+        HRESULT EnumLayers(IUnknown** table) override;
+        HRESULT GetItems(char* layer, IUnknown** array) override;
+    };
+
+    class XDataSource : public RoutedPart<IDataSource>
+    {
+    public:
+        using RoutedPart::RoutedPart;
+        HRESULT GetTable(LONG unused, IUnknown** table, VARIANT_BOOL* exists) override;
+        HRESULT CreateTable(LONG unused) override;
+        HRESULT DropTable(LONG unused) override;
+    };
+
+    /// Saves and restores the state of every top-level section.
+    class XSVStack : public RoutedPart<ISVStack>
+    {
+    public:
+        using RoutedPart::RoutedPart;
+        HRESULT Push(LONG what) override;
+        HRESULT Pop(LONG what) override;
+    };
+
+    class XModelPrivate_SV : public InterfacePart<Model, IModelPrivate_SV>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT RegisterClient(INotify* client, DWORD mask) override;
+    };
+
+    /// The part itself for its own id; every other id goes to the model.
+    template <typename I>
+    HRESULT QueryOwnOrModel(I* part, REFIID iid, void** out)
+    {
+        if (!out) {
+            return status::kBadArgument;
+        }
+        if (iid == I::kIid) {
+            *out = part;
+            part->AddRef();
+            return status::kOk;
+        }
+        return QueryInterface(iid, out);
+    }
+    /// Hands out `part` with a reference on the model.
+    HRESULT HandOutPart(IUnknown* part, void** out);
+    /// Routing of the ids that no nested part answers.
+    HRESULT QueryDataContext(REFIID iid, void** out);
+    HRESULT QueryModule(const GUID& module, REFIID iid, void** out);
+    HRESULT QueryPart(REFIID iid, void** out);
+    HRESULT QueryOther(REFIID iid, void** out);
+    /// A section of this library's interface argument, or null.
+    static Section* SectionOf(IUnknown* unknown);
+    static SceneItem* SceneItemOf(IUnknown* unknown);
+    /// A section handed out through the shared section id.
+    static HRESULT HandOutSection(Section* section, IUnknown** out);
+    static HRESULT HandOutItem(SceneItem* item, IUnknown** out);
+    /// An entry of the item arrays at `index`, which adopts a reference to `item`.
+    void ListItemAt(int index, SceneItem* item, bool registerClient);
+    /// Drops the reference of an entry just removed; an item no longer listed forgets the model.
+    void ReleaseUnlistedItem(SceneItem* item);
+    /// Cuts the items to `count` entries, releasing each one cut off.
+    void CutItems(int count);
+    /// `ISVStack::Push(0)` or `Pop(0)` of every top-level section.
+    void StackTopLevelFrames(bool push);
+    /// Whether a section or item is listed here (sections in any tree of the model).
+    bool IsListedObject(const SceneItem* object) const;
 
     void InsertSectionLoading(Section* section, int index);
 
@@ -411,10 +638,20 @@ private:
     RefObj* m_pDataContext = nullptr;
     bool m_bDrawAxis = true;
 
-    // TODO(ModelInterfaces): the parts XModel (IModel), XModel2 (IModel2), XArray (IArray),
-    // XArrItems and XItems (IArray2), XMetrics, XModelEx, XMeshMods, XLayers, XDataSource,
-    // XStdShape, XSVStack and XModelPrivate_SV, with the routing of interface ids.
+    XModel m_xModel{this};
+    XModel2 m_xModel2{this};
+    XArray m_xArray{this};
+    XArrItems m_xArrItems{this};
+    XItems m_xItems{this};
     XQueryClient m_xQueryClient{this};
+    XMetrics m_xMetrics{this};
+    XModelEx m_xModelEx{this};
+    XMeshMods m_xMeshMods{this};
+    XLayers m_xLayers{this};
+    XDataSource m_xDataSource{this};
+    // TODO(IStdShape): the XStdShape part of the standard shapes.
+    XSVStack m_xSVStack{this};
+    XModelPrivate_SV m_xModelPrivate_SV{this};
     /// The model's level-0 stamp when every listed section last had its current mark set; while it
     /// holds, a new current section changes only its own tree and the former current one's.
     bool m_bCurrentMarksKnown = false;

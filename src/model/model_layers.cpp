@@ -1,0 +1,92 @@
+#include "svgeom/core/object_context.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sections/scene_item.h"
+
+namespace svgeom {
+
+namespace {
+
+/// Whether the object of a flat list lies on `layer`; names compare exactly.
+bool IsOnLayer(const void* object, const char* layer)
+{
+    return static_cast<const SceneItem*>(object)->GetLayerName() == layer;
+}
+
+} // namespace
+
+HRESULT Model::XLayers::SetAllVisible(char* layer, VARIANT_BOOL visible)
+{
+    ObjectContext setting(ObjectContext::eParamLayer, true);
+    setting.m_nResult = visible ? 1 : 0;
+    setting.m_strText = layer ? layer : "";
+    setting.m_bFlag = visible != 0;
+    m_pOwner->Set(setting);
+    return status::kOk;
+}
+
+HRESULT Model::XLayers::GetAllVisible(char* layer, VARIANT_BOOL* uniform, LONG* anyVisible)
+{
+    if (!layer || !uniform || !anyVisible) {
+        return status::kBadArgument;
+    }
+    *anyVisible = 0;
+    *uniform = kVariantTrue;
+    CPtrArray objects;
+    m_pOwner->ListItemsFlat(&objects, true);
+    bool first = true;
+    bool visibleMet = false;
+    for (int i = 0; i < objects.GetSize(); ++i) {
+        if (!IsOnLayer(objects.GetAt(i), layer)) {
+            continue;
+        }
+        const bool visible = static_cast<const SceneItem*>(objects.GetAt(i))->IsVisible();
+        if (!first && visible != visibleMet) {
+            *uniform = kVariantFalse;
+        }
+        first = false;
+        visibleMet = visibleMet || visible;
+        if (visible) {
+            *anyVisible = 1;
+        }
+    }
+    return status::kOk;
+}
+
+HRESULT Model::XLayers::GetCount(char* layer, LONG* count)
+{
+    if (!layer || !count) {
+        return status::kBadArgument;
+    }
+    CPtrArray objects;
+    m_pOwner->ListItemsFlat(&objects, true);
+    LONG matching = 0;
+    for (int i = 0; i < objects.GetSize(); ++i) {
+        matching += IsOnLayer(objects.GetAt(i), layer) ? 1 : 0;
+    }
+    *count = matching;
+    return status::kOk;
+}
+
+HRESULT Model::XLayers::EnumLayers(IUnknown** table)
+{
+    if (!table) {
+        return status::kBadArgument;
+    }
+    // TODO(PtrArrayOI): a one-field table ("Layer name", field type 5, the longest name plus one
+    // wide) of the distinct layer names in order of first appearance, answering
+    // {F934EEE0-899C-4E46-9324-A2835EA9E4A5}.
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XLayers::GetItems(char* layer, IUnknown** /*array*/)
+{
+    LONG count = 0;
+    if (GetCount(layer, &count) != status::kOk || count == 0) {
+        return status::kOk;
+    }
+    // TODO(PtrArrayOI): the IItem of each matching object in list order, in an owning pointer
+    // array wrapper handed out as IArray.
+    return status::kNotImplemented;
+}
+
+} // namespace svgeom

@@ -1,0 +1,237 @@
+#include "svgeom/foundation/shapes/box.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
+
+namespace svgeom {
+
+namespace {
+
+constexpr int kAxisCount = 3;
+/// `IDataSource`: no record set to drop, and one already present.
+constexpr HRESULT kNoRecordSet = static_cast<HRESULT>(0x8002802B);
+constexpr HRESULT kRecordSetExists = static_cast<HRESULT>(0x8002802D);
+/// `ISVStack`: the frame, the only state that the model saves over its sections.
+constexpr LONG kStackFrame = 0;
+
+} // namespace
+
+// IMetrics: the model serves only its dimensions.
+
+HRESULT Model::XMetrics::Distance(IUnknown* /*other*/, LONG /*param*/, LONG* /*result*/, double* /*distance*/)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMetrics::GetDimensions(double* lower, double* upper)
+{
+    if (!lower || !upper) {
+        return status::kBadArgument;
+    }
+    Box box;
+    m_pOwner->GetDimensions(box, false);
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+        lower[axis] = box.GetLimit(axis, true);
+        upper[axis] = box.GetLimit(axis, false);
+    }
+    return status::kOk;
+}
+
+HRESULT Model::XMetrics::GetPointLocation(double* /*point*/, LONG* /*location*/)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMetrics::IsClose(IUnknown* /*other*/, double /*tolerance*/, LONG /*param*/, VARIANT_BOOL* /*close*/)
+{
+    return status::kNotImplemented;
+}
+
+// IModelEx: the modified flag; the files and buffers go through the data-exchange module.
+
+HRESULT Model::XModelEx::Load(char* /*path*/)
+{
+    // TODO(ModelFileLayer): tell the clients (code 4), then load through the data-exchange module.
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XModelEx::Save(char* /*path*/)
+{
+    // TODO(ModelFileLayer): tell the clients (code 4), then save through the data-exchange module.
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XModelEx::LoadEx(char* /*path*/, LONG /*unused*/)
+{
+    // TODO(ModelFileLayer): read the file through the data-exchange module.
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XModelEx::SaveEx(char* /*path*/, IUnknown* /*object*/)
+{
+    // TODO(ModelFileLayer): write the file, or only the object, through the data-exchange module.
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XModelEx::LoadFromBuffer(SAFEARRAY** /*buffer*/, LONG /*option*/)
+{
+    // TODO(ModelFileLayer): load from a one-dimensional byte array.
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XModelEx::SaveToBuffer(SAFEARRAY** /*buffer*/, LONG /*option*/)
+{
+    // TODO(ModelFileLayer): save into a new byte array.
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XModelEx::SetPersistModified(VARIANT_BOOL modified)
+{
+    m_pOwner->SetPersistModifiedFlag(modified != 0);
+    return status::kOk;
+}
+
+HRESULT Model::XModelEx::IsModified(VARIANT_BOOL* modified)
+{
+    if (modified) {
+        *modified = ToVariantBool(m_pOwner->m_bModifiedPersist);
+    }
+    return status::kOk;
+}
+
+// IMeshMods: only the repair of normals, passed to every section.
+
+HRESULT Model::XMeshMods::SetVertexCoords(POSITION /*pos*/, double /*x*/, double /*y*/, double /*z*/)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::SetNormal(POSITION /*pos*/, double /*x*/, double /*y*/, double /*z*/)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::FixupNormals(double a, double b)
+{
+    CPtrArray flat;
+    m_pOwner->ListSectionsFlat(&flat);
+    if (flat.GetSize() == 0) {
+        return status::kBadArgument;
+    }
+    for (int i = 0; i < flat.GetSize(); ++i) {
+        // A section without mesh edits has no normals to repair and is passed by.
+        if (ComPtr<IMeshMods> mods = Query<IMeshMods>(static_cast<Section*>(flat.GetAt(i)))) {
+            mods->FixupNormals(a, b);
+        }
+    }
+    return status::kOk;
+}
+
+HRESULT Model::XMeshMods::Offset(double /*d*/)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::Clear()
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::ClearLayer(LONG /*n*/)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::Begin()
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::End(LONG /*mode*/)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::SwapOrientation()
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::ToLocal(IUnknown* /*frame*/)
+{
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XMeshMods::ToGlobal(IUnknown* /*frame*/)
+{
+    return status::kNotImplemented;
+}
+
+// IDataSource: the record set attached to the model.
+
+HRESULT Model::XDataSource::GetTable(LONG /*unused*/, IUnknown** table, VARIANT_BOOL* exists)
+{
+    if (!table || !exists) {
+        return status::kBadArgument;
+    }
+    *exists = 1;
+    // TODO(RecordSet): with a record set, its answer to {0AB681B0-A9C9-4BE9-92DE-A6368781F0C9}.
+    *table = nullptr;
+    *exists = 0;
+    return status::kOk;
+}
+
+HRESULT Model::XDataSource::CreateTable(LONG /*unused*/)
+{
+    if (m_pOwner->m_pRecordSet) {
+        return kRecordSetExists;
+    }
+    // TODO(RecordSet): a new record set, kept in m_pRecordSet and counted so that interfaces
+    // already handed out outlive DropTable.
+    return status::kNotImplemented;
+}
+
+HRESULT Model::XDataSource::DropTable(LONG /*unused*/)
+{
+    if (!m_pOwner->m_pRecordSet) {
+        return kNoRecordSet;
+    }
+    // TODO(RecordSet): drop the model's reference to the record set and clear m_pRecordSet.
+    return status::kNotImplemented;
+}
+
+// ISVStack: the frames of the top-level sections.
+
+HRESULT Model::XSVStack::Push(LONG what)
+{
+    if (what == kStackFrame) {
+        m_pOwner->StackTopLevelFrames(true);
+    }
+    return status::kOk;
+}
+
+HRESULT Model::XSVStack::Pop(LONG what)
+{
+    if (what == kStackFrame) {
+        m_pOwner->StackTopLevelFrames(false);
+    }
+    return status::kOk;
+}
+
+void Model::StackTopLevelFrames(bool push)
+{
+    for (int i = 0; i < GetSectCount(false); ++i) {
+        if (ComPtr<ISVStack> stack = Query<ISVStack>(m_arrSections.GetAt(i))) {
+            push ? stack->Push(kStackFrame) : stack->Pop(kStackFrame);
+        }
+    }
+}
+
+// IModelPrivate_SV.
+
+HRESULT Model::XModelPrivate_SV::RegisterClient(INotify* client, DWORD mask)
+{
+    m_pOwner->RegisterClient(client, mask);
+    return status::kOk;
+}
+
+} // namespace svgeom
