@@ -128,10 +128,15 @@ void Model::ClearSelection()
 
 HRESULT Model::GetProperty(char* name, IUnknown** out)
 {
-    if (Named(name, "ItemArray") || Named(name, "Items") || Named(name, szTWPropertyFlatSectArray)) {
-        // TODO(ModelInterfaces): "ItemArray" hands out the XItems part and "Items" the XArrItems
-        // part, each with a reference; "FlatObjectArray" a PtrArrayOI (TODO(PtrArrayOI)) over the
-        // ISectionStd interfaces of the flat list.
+    if (Named(name, "ItemArray") || Named(name, "Items")) {
+        if (!out) {
+            return status::kBadArgument;
+        }
+        IArray2* part = Named(name, "Items") ? static_cast<IArray2*>(&m_xArrItems) : &m_xItems;
+        return HandOutPart(part, reinterpret_cast<void**>(out));
+    }
+    if (Named(name, szTWPropertyFlatSectArray)) {
+        // TODO(PtrArrayOI): a pointer array wrapper over the ISectionStd interfaces of the flat list.
         return status::kNoInterface;
     }
     if (Named(name, "3DProbe")) {

@@ -7,6 +7,7 @@
 #include "svgeom/model/label3d.h"
 #include "svgeom/model/label_interfaces.h"
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 namespace svgeom {
 

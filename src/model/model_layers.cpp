@@ -1,6 +1,6 @@
 #include "svgeom/core/object_context.h"
 #include "svgeom/model/model.h"
-#include "svgeom/sections/scene_item.h"
+#include "svgeom/sections/section.h"
 
 namespace svgeom {
 
