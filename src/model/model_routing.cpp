@@ -7,6 +7,7 @@
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/model/model.h"
 #include "svgeom/model/model_search.h"
+#include "svgeom/sections/section.h"
 
 namespace svgeom {
 
