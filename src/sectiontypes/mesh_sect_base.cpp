@@ -26,8 +26,14 @@ MeshSectBase::MeshSectBase(OG::Entity& /*legacy*/)
     // geometry holding a legacy mesh becomes `new Mesh(OG::Mesh&)`.
 }
 
+MeshSectBase::~MeshSectBase()
+{
+    ReleaseMesh();
+}
+
 void MeshSectBase::AttachMesh(Mesh* mesh)
 {
+    ReleaseMesh();
     m_pMesh = mesh;
     if (m_pMesh && !m_pMesh->GetOwner()) {
         m_pMesh->AttachOwner(this);
@@ -40,6 +46,24 @@ void MeshSectBase::DetachMesh()
         m_pMesh->AttachOwner(nullptr);
     }
     m_pMesh = nullptr;
+    m_bHoldsMesh = false;
+}
+
+void MeshSectBase::HoldMesh(Mesh* mesh)
+{
+    ReleaseMesh();
+    m_pMesh = mesh;
+    m_bHoldsMesh = mesh != nullptr;
+}
+
+void MeshSectBase::ReleaseMesh()
+{
+    Mesh* mesh = m_pMesh;
+    const bool held = m_bHoldsMesh;
+    DetachMesh();
+    if (mesh && held) {
+        mesh->Release();
+    }
 }
 
 bool MeshSectBase::IsOwnMesh() const
@@ -55,19 +79,19 @@ void MeshSectBase::CopyMesh(Section* src, bool clone)
     }
     Mesh* mesh = source->GetMesh();
     if (!mesh) {
-        m_pMesh = new Mesh();
+        HoldMesh(new Mesh());
     } else if (clone) {
-        m_pMesh = mesh->Clone(/*bSaveState=*/false, /*bBySimplexes=*/false, /*bAddVertices=*/false, nullptr);
-    } else {
+        HoldMesh(mesh->Clone(/*bSaveState=*/false, /*bBySimplexes=*/false, /*bAddVertices=*/false, nullptr));
+    } else if (mesh != m_pMesh) {
         mesh->AddRef();
-        m_pMesh = mesh;
+        HoldMesh(mesh);
     }
 }
 
 void MeshSectBase::CreateOwnMesh()
 {
     if (!m_pMesh) {
-        m_pMesh = new Mesh(static_cast<Section*>(this));
+        HoldMesh(new Mesh(static_cast<Section*>(this)));
     }
 }
 

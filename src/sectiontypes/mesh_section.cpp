@@ -29,21 +29,18 @@ MeshSection::MeshSection(OG::Entity& legacy) : MeshSectBase(legacy) {}
 
 MeshSection::~MeshSection()
 {
-    if (!m_pMesh) {
-        return;
+    if (m_pMesh) {
+        AggregateMesh(false);
+        ReleaseMesh();
     }
-    AggregateMesh(false);
-    Mesh* mesh = m_pMesh;
-    DetachMesh();
-    mesh->Release();
 }
 
 void MeshSection::Construct(Mesh* mesh, bool create)
 {
     if (mesh) {
         mesh->AddRef();
+        HoldMesh(mesh);
         mesh->AttachOwner(this);
-        m_pMesh = mesh;
     } else if (create) {
         CreateOwnMesh();
     }
@@ -67,16 +64,13 @@ void MeshSection::AggregateMesh(bool attach)
 
 void MeshSection::Copy(Section* src, bool clone)
 {
-    if (!src) {
+    if (!src || src == this) {
         return;
     }
     MeshSectBase::Copy(src, clone);
-    // The mesh that this section held goes before the source's takes its place.
     if (m_pMesh) {
         AggregateMesh(false);
-        Mesh* old = m_pMesh;
-        DetachMesh();
-        old->Release();
+        ReleaseMesh();
     }
     CopyMesh(src, clone);
     if (m_pMesh && clone) {

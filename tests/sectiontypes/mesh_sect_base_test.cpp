@@ -13,28 +13,37 @@
 namespace svgeom {
 namespace {
 
-/// A section type whose own geometry is the unit cube, merged on request.
+/// A section type whose merge makes the unit cube afresh, so that its mesh owns the triangles.
 class CubeGeometrySection : public MeshSectBase
 {
 public:
-    ~CubeGeometrySection() override
+    void MergeMeshPrimary(Mesh& mesh, RM& /*render*/) override { test::AddUnitCube(mesh); }
+};
+
+/// A section type that keeps the unit cube in a mesh of its own and merges it by sharing, as
+/// sections with generated geometry do: its section mesh is emptied, never cleared.
+class SharedCubeSection : public MeshSectBase
+{
+public:
+    SharedCubeSection() { test::AddUnitCube(m_geometry); }
+    ~SharedCubeSection() override
     {
-        if (Mesh* mesh = m_pMesh) {
-            DetachMesh();
-            mesh->Release();
+        if (m_pMesh) {
+            m_pMesh->RemoveAll(false, true);
         }
     }
     void MergeMeshPrimary(Mesh& mesh, RM& /*render*/) override
     {
         ++m_merges;
-        test::AddUnitCube(mesh);
+        m_geometry.MergeTo(mesh);
     }
+    Mesh m_geometry;
     int m_merges = 0;
 };
 
 TEST(MeshSectBase, GetMeshCreatesAndMergesWhileGetMesh2OnlyCreatesOnRequest)
 {
-    CubeGeometrySection section;
+    SharedCubeSection section;
     EXPECT_EQ(section.GetMesh2(false), nullptr);
     EXPECT_EQ(section.m_merges, 0);
 
@@ -92,6 +101,10 @@ TEST(MeshSectBase, CopyMeshSharesWithOneMoreReferenceOrClones)
     EXPECT_EQ(cloner.GetMeshPtr()->GetCount(), 12);
     EXPECT_EQ(mesh->m_nMeshRef, references + 1);
 
+    sharer.CopyMesh(&cloner, true);
+    EXPECT_EQ(mesh->m_nMeshRef, references) << "the shared mesh is given back when another replaces it";
+    EXPECT_NE(sharer.GetMeshPtr(), cloner.GetMeshPtr());
+
     Section plain;
     CubeGeometrySection untouched;
     untouched.CopyMesh(&plain, true);
@@ -100,7 +113,7 @@ TEST(MeshSectBase, CopyMeshSharesWithOneMoreReferenceOrClones)
 
 TEST(MeshSectBase, ClearingCommandsEmptyAnExistingMeshOnly)
 {
-    CubeGeometrySection section;
+    SharedCubeSection section;
     QC clear(&DMID_GEOM);
     clear.m_eKind = eQcClearMeshes;
     EXPECT_FALSE(section.Execute(clear));
@@ -109,6 +122,7 @@ TEST(MeshSectBase, ClearingCommandsEmptyAnExistingMeshOnly)
     section.GetMesh();
     EXPECT_TRUE(section.Execute(clear));
     EXPECT_TRUE(section.GetMeshPtr()->IsEmpty());
+    EXPECT_EQ(section.m_geometry.GetCount(), 12) << "the geometry that the mesh shared stays";
 }
 
 TEST(MeshSectBase, TheSectionOfATriangleIsTheOneWhoseMeshHoldsIt)

@@ -4,8 +4,10 @@
 /// sections, creates that mesh on demand, rebuilds it from the derived class's geometry
 /// (`MergeMesh`), and answers the mesh-related queries and commands for all derived classes.
 ///
-/// The base never releases the mesh: a derived class that holds a reference releases it in its own
-/// destructor, and stores the mesh itself (the base stores nothing of it).
+/// A mesh that the section created or copied holds one reference of the section's, which the
+/// section gives back once, when the mesh is replaced or the section goes; a mesh given by
+/// `AttachMesh` stays the caller's. A derived class stores the mesh itself (the base stores
+/// nothing of it).
 
 #include "svgeom/sections/section.h"
 
@@ -22,6 +24,8 @@ public:
     MeshSectBase();
     /// The legacy upgrade: the mesh of a legacy mesh geometry is converted, else there is none.
     explicit MeshSectBase(OG::Entity& legacy);
+    /// Gives back the section's reference on its mesh, when it holds one.
+    ~MeshSectBase() override;
 
     using Section::Copy;
     using Section::Execute;
@@ -65,20 +69,27 @@ public:
     virtual void MergeMesh();
 
     // ---- The mesh ----------------------------------------------------------------------------------
-    /// Points the section at `mesh`, becoming its owner when it has none; no reference is added.
+    /// Points the section at `mesh`, becoming its owner when it has none; no reference is added, and
+    /// the mesh stays the caller's.
     void AttachMesh(Mesh* mesh);
-    /// Lets go of the mesh, clearing its owner when that is this section; no reference is released.
+    /// Lets go of the mesh, clearing its owner when that is this section; no reference is released:
+    /// one that the section held passes to the caller.
     void DetachMesh();
     /// The section has a mesh and is its owner.
     bool IsOwnMesh() const;
     /// The mesh of `src` (a `MeshSectBase`), cloned or shared with one more reference; an empty
-    /// ownerless mesh when `src` yields none. Meant for a section that has no mesh of its own yet.
+    /// ownerless mesh when `src` yields none. A mesh that the section held is given back first.
     void CopyMesh(Section* src, bool clone);
     Mesh* GetMeshPtr() const { return m_pMesh; }
 
 protected:
     /// A new mesh owned by this section, unless there is one.
     void CreateOwnMesh();
+    /// Takes `mesh`, on which the caller has added the section's reference.
+    void HoldMesh(Mesh* mesh);
+    /// Lets go of the mesh, giving back the section's reference when it holds one. A derived class
+    /// that aggregates the mesh detaches it first.
+    void ReleaseMesh();
     /// An interface request for `iid` to the geometry-extension module, with the section as subject
     /// and `mesh` as first argument.
     HRESULT AskGeomEx(REFIID iid, Mesh* mesh, void** out);
@@ -86,6 +97,9 @@ protected:
     Mesh* m_pMesh = nullptr;
 
 private:
+    /// The section holds a reference on `m_pMesh`.
+    bool m_bHoldsMesh = false;
+
     bool ClearMesh();
     bool FindSectionOfSimplex(QC& record);
     void CollectVertices(ObjectContext& context);
