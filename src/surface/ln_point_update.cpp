@@ -5,6 +5,7 @@
 #include "svgeom/axial/bundle.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/core/state_geom_settings.h"
+#include "svgeom/sections/export_context.h"
 #include "svgeom/surface/ln_point.h"
 
 #include <cmath>
@@ -112,10 +113,25 @@ void CLnPoint::SetForceUpdate(bool b)
 
 void CLnPoint::Sample(ExportContext* context, double step)
 {
-    // TODO(ExportContext): append the line sampled at `step` (points at ratios 0, 1/n, ... with
-    // n = trunc(length/step), the last clamped to 1) to the context's list of polylines.
-    static_cast<void>(context);
-    static_cast<void>(step);
+    constexpr double kMinLength = 1e-10;
+    constexpr double kMinStepRatio = 1e-10;
+    const double length = GetLength();
+    if (!context || !context->m_pPolylines || length <= kMinLength || step / length < kMinStepRatio) {
+        return;
+    }
+    // n pieces of at least `step`; a step longer than the line leaves its first point only.
+    const auto n = static_cast<int>(1.0 / (step / length));
+    const double dr = 1.0 / n;
+    ExportContext::Polyline& line = context->m_pPolylines->emplace_back(static_cast<std::size_t>(n) + 1);
+    double r = 0.0;
+    for (int i = 0; i <= n; ++i, r += dr) {
+        const bool last = r >= 1.0;
+        GetPointAt(last ? 1.0 : r, line[static_cast<std::size_t>(i)]);
+        if (last) {
+            line.resize(static_cast<std::size_t>(i) + 1);
+            break;
+        }
+    }
 }
 
 } // namespace svgeom

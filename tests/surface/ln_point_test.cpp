@@ -3,6 +3,7 @@
 #include "svgeom/axial/axi_point3d.h"
 #include "svgeom/axial/axi_point_base.h"
 #include "svgeom/foundation/math/range2d.h"
+#include "svgeom/sections/export_context.h"
 #include "svgeom/surface/ln_point_strip.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,31 @@ TEST_F(SweptLine, StraightFunctionsMapRatiosLinearly)
     const AxiBaseScope scope(&m_bundle);
     EXPECT_NEAR(edge.GetAxiLength(), std::sqrt(4.0 + 16.0 + 100.0), 1e-12);
     EXPECT_EQ(edge.GetDegree(), 1);
+}
+
+TEST_F(SweptLine, SamplingAppendsOnePolylineOfEvenSteps)
+{
+    TestEdge line(m_bundle, false, 1.0, 2.0, 3.0, 6.0);
+    CLnPoint& edge = line.Edge();
+    ExportContext context;
+    edge.Sample(&context, 3.0); // no polyline array: nothing to append to
+    ExportContext::PolylineArray polylines;
+    context.m_pPolylines = &polylines;
+    // The chord is sqrt(120) = 10.95 long: three pieces of 3 or more.
+    edge.Sample(&context, 3.0);
+    edge.Sample(&context, 20.0);
+    ASSERT_EQ(polylines.size(), 2u);
+    ASSERT_EQ(polylines[0].size(), 4u);
+    for (int i = 0; i <= 3; ++i) {
+        SMat expected;
+        edge.GetPointAt(i / 3.0, expected);
+        EXPECT_NEAR(polylines[0][static_cast<std::size_t>(i)].Dist(expected), 0.0, 1e-12) << "point " << i;
+    }
+    ASSERT_EQ(polylines[1].size(), 1u);
+    SMat start;
+    edge.GetPointAt(0.0, start);
+    EXPECT_NEAR(polylines[1][0].Dist(start), 0.0, 1e-12);
+    EXPECT_EQ(context.GetTotalPointCount(), 5u);
 }
 
 TEST_F(SweptLine, ArcFunctionsSampleTheLineIntoItsLengthTable)
