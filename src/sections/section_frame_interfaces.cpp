@@ -6,16 +6,10 @@ namespace svgeom {
 
 namespace {
 
-constexpr double kDegreesToRadians = 3.14159265358979 / 180.0;
 /// A translation shorter than this changes nothing.
 constexpr double kTranslationTolerance = 1e-10;
 /// What `IFrame2::Copy` passes as the unused flag of `IFrame::SetAxes`.
 constexpr LONG kCopyAxesFlag = 1;
-
-bool IsAxisIndex(int axis)
-{
-    return axis >= 0 && axis <= 2;
-}
 
 } // namespace
 
@@ -63,7 +57,7 @@ HRESULT Section::X3DObject::GetAxis(int axis, double* x, double* y, double* z)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!x || !y || !z || !IsAxisIndex(axis)) {
+    if (!x || !y || !z || !IsFrameAxisIndex(axis)) {
         return status::kBadArgument;
     }
     const SMat& direction = m_pOwner->m_frame.GetAxis(axis);
@@ -107,7 +101,7 @@ HRESULT Section::X3DObject::Rotate(double angle, double x0, double y0, double z0
     if (!direction.Normalize()) {
         return status::kBadArgument;
     }
-    section.Rotate(Lineal(SMat(x0, y0, z0), direction), angle * kDegreesToRadians, /*family=*/false,
+    section.Rotate(Lineal(SMat(x0, y0, z0), direction), angle * kFrameDegreesToRadians, /*family=*/false,
                    /*children=*/true, /*notify=*/true);
     return status::kOk;
 }
@@ -151,7 +145,7 @@ HRESULT Section::XFrame::RotateLocalAxis(double angle, int axis)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!IsAxisIndex(axis)) {
+    if (!IsFrameAxisIndex(axis)) {
         return status::kBadIndex;
     }
     SMat direction;
@@ -166,7 +160,7 @@ HRESULT Section::XFrame::SetAxes(int a, const double* da, int b, const double* d
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!IsAxisIndex(a) || !IsAxisIndex(b) || a == b) {
+    if (!IsFrameAxisIndex(a) || !IsFrameAxisIndex(b) || a == b) {
         return status::kBadIndex;
     }
     if (!da || !db) {
