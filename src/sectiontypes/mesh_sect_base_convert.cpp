@@ -45,17 +45,13 @@ RangeR1 MeshSectBase::GetPrizmIntersectionRangeSlow(Rectangle3D& rect)
     if (!m_pMesh) {
         return Section::GetPrizmIntersectionRangeSlow(rect);
     }
+    // The range is taken over the listed vertices, so the list must be built.
+    m_pMesh->UpdateState(/*bRebuild=*/false, /*bDeleteUnused=*/true);
+    // With the rectangle in the mesh's coordinates, the heights over it are already parameters
+    // along the rectangle's normal, which is what the prism range measures.
     Rectangle3D local(rect);
     m_frame.ToLocal(local.GetFrame());
-    const RangeR1 range = MeshGeomBase(m_pMesh).GetPrizmIntersectionRange(local);
-    if (range.IsEmpty()) {
-        return range;
-    }
-    SMat lower(0.0, 0.0, range.GetMin());
-    SMat upper(0.0, 0.0, range.GetMax());
-    m_frame.ToGlobal(lower);
-    m_frame.ToGlobal(upper);
-    return RangeR1(lower[2], upper[2]);
+    return MeshGeomBase(m_pMesh).GetPrizmIntersectionRange(local);
 }
 
 } // namespace svgeom
