@@ -30,6 +30,10 @@ void Cell1D::CloseLoop()
     if (!v) {
         v = new Vertex;
     }
+    // A stand-alone edge owns the end it lets go of.
+    if (m_bStandAlone && m_pEnd[1] && m_pEnd[1] != v) {
+        delete m_pEnd[1];
+    }
     m_pEnd[0] = m_pEnd[1] = v;
 }
 

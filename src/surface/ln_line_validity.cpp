@@ -6,6 +6,8 @@
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/foundation/shapes/rectangle3d.h"
 #include "svgeom/meshelem/vertex.h"
+#include "svgeom/surface/cell1d.h"
+#include "svgeom/surface/cell_base.h"
 #include "svgeom/surface/ln_line.h"
 
 namespace svgeom {
@@ -89,16 +91,28 @@ bool CLnLine::IsValidVertex(Vertex* v)
 
 bool CLnLine::IsValid1DCell(Cell1D* cell)
 {
-    // TODO(Cell1D): every vertex of the cell edge (GetVertexAll(i) for i up to its inner count
-    // + 1) must pass IsValidVertex.
-    return cell != nullptr;
+    if (!cell) {
+        return false;
+    }
+    for (int i = 0; i <= cell->GetSize() + 1; ++i) {
+        if (!IsValidVertex(cell->GetVertexAll(i))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CLnLine::IsValidCell(CellBase* cell)
 {
-    // TODO(CellBase): the side cell edge of every corner (GetSideCell(i) for i < GetCornCount())
-    // must pass IsValid1DCell.
-    return cell != nullptr;
+    if (!cell) {
+        return false;
+    }
+    for (int i = 0; i < cell->GetCornCount(); ++i) {
+        if (!IsValid1DCell(cell->GetSideCell(i))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CLnLine::IsValidGeometry() const
