@@ -126,8 +126,7 @@ double CellQuad::SampleSide(int side, double step, bool bCleanup)
     return e->GetLength();
 }
 
-void CellQuad::SampleGeod(const C2DPoint& a, const C2DPoint& b, double step, bool bBackward, Cell1D* e,
-                          bool bCleanup)
+void CellQuad::SampleGeod(const C2DPoint& a, const C2DPoint& b, double step, bool bBackward, Cell1D* e, bool bCleanup)
 {
     m_geod.SetCarrier(m_pPatch);
     m_geod.SetEnds(a, b);

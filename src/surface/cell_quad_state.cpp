@@ -76,7 +76,8 @@ bool CellQuad::Execute(QC& qc)
     if (qc.m_eKind != eQcClearMeshes) {
         return false;
     }
-    m_mesh.RemoveAll(true, true);
+    // The triangles belong to this mesh: they are destroyed, not only let go.
+    m_mesh.ClearLists();
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
     EdgeList* GetGeom1D() const { return m_pGeom1D; }
     bool IsVisible() const { return m_bVisible; }
     void SetVisible(bool b) { m_bVisible = b; }
+    using CellBase::Clear;
+    using CellBase::Reset;
     /// Empties the mesh's lists, then the cell's sides.
     void Clear();
     void Clear(EValidLevel level) { CellBase::Clear(level); }
