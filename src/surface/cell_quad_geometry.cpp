@@ -45,7 +45,13 @@ void CellQuad::CalcVertex(const C2DPoint& p, Vertex* v)
         CalcCornerVertex(corner, v);
         return;
     }
-    GetSideVertex(static_cast<ESide>(UniQuad::GetSide(p)), p, v);
+    const int side = UniQuad::GetSide(p);
+    if (side == UniQuad::kNoSide) {
+        // Outside the square: the patch's surface continued, with its plain normal.
+        m_pPatch->CalcVertex(p.X(), p.Y(), 0, v);
+        return;
+    }
+    GetSideVertex(static_cast<ESide>(side), p, v);
 }
 
 void CellQuad::CalcVertexGlobal(const C2DPoint& p, Vertex* v)
@@ -57,7 +63,9 @@ void CellQuad::CalcCornerVertex(int c, Vertex* v)
 {
     C2DPoint p;
     GetCorner(c, p);
-    m_pPatch->CalcVertex(p.X(), p.Y(), GetCornerNormalIndex(c), v);
+    // A corner whose normal is not yet assigned fills the vertex's first normal.
+    const int k = GetCornerNormalIndex(c);
+    m_pPatch->CalcVertex(p.X(), p.Y(), k < 0 ? 0 : k, v);
 }
 
 void CellQuad::CalcCornerVertex(int c)

@@ -55,16 +55,16 @@ void CellQuad::CreateCrossMapping(int side, bool bLinkNext)
         choice = linkAfter ? eLineCreateNoEnds : eLineCreateEnd;
     }
     auto mapping = std::make_unique<CMapping1DCross>();
-    mapping->SetCrossLine(m_pPatch->CreateCrossection(CrossRatio(side), choice));
+    mapping->SetCrossLine(m_pPatch->CreateCrossection(CrossRatio(side), choice), choice == eLineCreateBothEnds,
+                          choice != eLineCreateNoEnds);
     mapping->m_dZ = side == 0 ? m_pPatch->GetBaseBegin() : m_pPatch->GetBaseEnd();
-    CMLine* line = mapping->GetCrossLine();
     // The cross lines of one cross-section chain share their end points.
     if (linkedBefore && linkedBefore->GetCrossLine()) {
-        line->SetP(linkedBefore->GetCrossLine()->GetQ());
+        mapping->ShareEnd(true, linkedBefore->GetCrossLine()->GetQ());
     }
     if (linkAfter) {
         if (const CMapping1DCross* next = CrossMapping(after->GetSideCell(side)); next && next->GetCrossLine()) {
-            line->SetQ(next->GetCrossLine()->GetP());
+            mapping->ShareEnd(false, next->GetCrossLine()->GetP());
         }
     }
     e->SetMapping(mapping.release());
@@ -95,19 +95,8 @@ void CellQuad::UpdateSideMapping()
 void CellQuad::DeleteMappingEnd(bool bSide0, bool bFirstEnd)
 {
     CMapping1DCross* mapping = CrossMapping(GetSideCell(bSide0 ? 0 : 2));
-    CMLine* line = mapping ? mapping->GetCrossLine() : nullptr;
-    if (!line) {
-        return;
-    }
-    C2DPoint* end = bFirstEnd ? line->GetP() : line->GetQ();
-    const bool owned = line->OwnsEnds();
-    if (bFirstEnd) {
-        line->SetP(nullptr);
-    } else {
-        line->SetQ(nullptr);
-    }
-    if (!owned) {
-        delete end;
+    if (mapping && mapping->GetCrossLine()) {
+        mapping->DropEnd(bFirstEnd);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "current_morphism.h"
 #include "svgeom/axial/bundle_morphism.h"
+#include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/surface/ln_point.h"
@@ -28,11 +29,49 @@ int CMapping1DAxi::SamplePoints(int n, SMat* points)
 
 CMapping1DCross::CMapping1DCross() = default;
 
-CMapping1DCross::~CMapping1DCross() = default;
-
-void CMapping1DCross::SetCrossLine(std::unique_ptr<CMLine> line)
+CMapping1DCross::~CMapping1DCross()
 {
+    if (!m_pCrossLine) {
+        return;
+    }
+    DropEnd(true);
+    DropEnd(false);
+}
+
+void CMapping1DCross::SetCrossLine(std::unique_ptr<CMLine> line, bool bOwnsP, bool bOwnsQ)
+{
+    if (m_pCrossLine) {
+        DropEnd(true);
+        DropEnd(false);
+    }
     m_pCrossLine = std::move(line);
+    m_bOwnsP = bOwnsP;
+    m_bOwnsQ = bOwnsQ;
+}
+
+void CMapping1DCross::ShareEnd(bool bFirst, C2DPoint* end)
+{
+    DropEnd(bFirst);
+    if (bFirst) {
+        m_pCrossLine->SetP(end);
+    } else {
+        m_pCrossLine->SetQ(end);
+    }
+}
+
+void CMapping1DCross::DropEnd(bool bFirst)
+{
+    C2DPoint* end = bFirst ? m_pCrossLine->GetP() : m_pCrossLine->GetQ();
+    bool& owned = bFirst ? m_bOwnsP : m_bOwnsQ;
+    if (bFirst) {
+        m_pCrossLine->SetP(nullptr);
+    } else {
+        m_pCrossLine->SetQ(nullptr);
+    }
+    if (owned && !m_pCrossLine->OwnsEnds()) {
+        delete end;
+    }
+    owned = false;
 }
 
 int CMapping1DCross::SamplePoints(int n, SMat* points)

@@ -72,6 +72,16 @@ TEST(CellQuad, NeighboursShareTheEdgeAndItsCorners)
     EXPECT_EQ(a.CellBase::GetNeighbourCell(1, nullptr), &b);
     // In b's loop order the shared side runs from its corner 3 to its corner 0.
     EXPECT_EQ(b.GetSideEnd(3, 0), b.GetVertex(3));
+    // The cross lines of one cross-section share their end points.
+    for (const int side : {0, 2}) {
+        const auto* mine = dynamic_cast<CMapping1DCross*>(a.GetSideCell(side)->GetMapping());
+        const auto* theirs = dynamic_cast<CMapping1DCross*>(b.GetSideCell(side)->GetMapping());
+        ASSERT_TRUE(mine && theirs);
+        EXPECT_EQ(theirs->GetCrossLine()->GetP(), mine->GetCrossLine()->GetQ()) << side;
+        EXPECT_NE(theirs->GetCrossLine()->GetQ(), nullptr);
+    }
+    b.DeleteMappingEnd(true, true); // borrowed: only let go
+    EXPECT_NE(dynamic_cast<CMapping1DCross*>(a.GetSideCell(0)->GetMapping())->GetCrossLine()->GetQ(), nullptr);
     a.RemoveNeighbourPointers();
     EXPECT_EQ(b.GetNeighbourCell(3), nullptr);
 }

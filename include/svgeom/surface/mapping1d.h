@@ -8,6 +8,7 @@
 namespace svgeom {
 
 class CLnPoint;
+class C2DPoint;
 class CMLine;
 class SMat;
 
@@ -43,7 +44,14 @@ public:
     int SamplePoints(int n, SMat* points) override;
 
     CMLine* GetCrossLine() const { return m_pCrossLine.get(); }
-    void SetCrossLine(std::unique_ptr<CMLine> line);
+    /// The line, and which of its ends this mapping created and so destroys; an end borrowed
+    /// from the neighbouring cross line stays that line's.
+    void SetCrossLine(std::unique_ptr<CMLine> line, bool bOwnsP, bool bOwnsQ);
+    /// Attaches an end of the neighbouring cross line in place of the first (or second) end; an
+    /// end of this mapping's own that it replaces is destroyed.
+    void ShareEnd(bool bFirst, C2DPoint* end);
+    /// Detaches the first (or second) end, destroying it when this mapping created it.
+    void DropEnd(bool bFirst);
 
     /// The line below matches the current patch.
     bool m_bUpdated = false;
@@ -51,6 +59,10 @@ public:
     std::unique_ptr<CMLine> m_pCrossLine;
     /// The axial position of the cross-section.
     double m_dZ = 0.0;
+
+private:
+    bool m_bOwnsP = false;
+    bool m_bOwnsQ = false;
 };
 
 } // namespace svgeom
