@@ -117,10 +117,12 @@ void Model::GetOrientedBoundingBox(BoxEx& box, bool visibleOnly, bool mirrorZ)
 RangeR1 Model::GetPrizmIntersectionRange(Rectangle3D& rect, double depth)
 {
     RangeR1 range;
-    // TODO(Section): each visible top-level section adds Section::GetPrizmIntersectionRange(rect,
-    // depth), once sections define it.
-    static_cast<void>(rect);
-    static_cast<void>(depth);
+    for (int i = 0; i < m_arrSections.GetSize(); ++i) {
+        Section* section = m_arrSections.GetAt(i);
+        if (section && Counts(section, true)) {
+            range.Include(section->GetPrizmIntersectionRange(rect, depth));
+        }
+    }
     for (int i = 0; i < m_arrItems.GetSize(); ++i) {
         SceneItem* item = m_arrItems.GetAt(i);
         SceneItemLoc* located = AsLocated(item);

@@ -33,14 +33,6 @@ std::size_t Section::GetStorageSizeUpperEstim()
     return 0;
 }
 
-RangeR1 Section::GetPrizmIntersectionRangeSlow(Rectangle3D& /*rect*/)
-{
-    // TODO(Rectangle3D): the range of the oriented bounding box along the rectangle's normal when
-    // the box meets the rectangle's prism (`BoxEx::IsIntersection` with a rectangle is missing);
-    // with it, `GetPrizmIntersectionRange`.
-    return RangeR1();
-}
-
 // TODO(PointArraySection): `GetManifoldDimension`, defined beside the point sections, whose classes
 // it tells apart.
 // TODO(OW): `IsIntersectionEstim`, with the shape wrapper and the 3D polygon.

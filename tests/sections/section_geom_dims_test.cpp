@@ -2,6 +2,7 @@
 
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/foundation/shapes/m_sphere.h"
+#include "svgeom/foundation/shapes/rectangle3d.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,24 @@ TEST(SectionDims, StoredBoxIsRecomputedWhileInvalidAndPlacedByTheFrame)
     cube.GetOrientedBoundingBox(oriented);
     EXPECT_TRUE(oriented.GetFrame().IsSame(cube.GetFrame()));
     EXPECT_TRUE(oriented.GetUpper().Is(SMat(1, 1, 1), 1e-12));
+}
+
+TEST(SectionDims, PrismRangeIsTheBoxSpanAlongTheRectangleNormal)
+{
+    CubeSection cube(SMat(0, 0, 1));
+    Rectangle3D above;
+    above.GetFrame().SetOrigin(SMat(0, 0, 10));
+    above.GetRange(0).Set(0.25, 0.5);
+    above.GetRange(1).Set(-1.0, 0.5);
+    const RangeR1 range = cube.GetPrizmIntersectionRange(above, 1.0);
+    EXPECT_NEAR(range.GetMin(), -9.0, 1e-12);
+    EXPECT_NEAR(range.GetMax(), -8.0, 1e-12);
+
+    Rectangle3D aside = above;
+    aside.GetRange(0).Set(1.5, 2.0);
+    EXPECT_TRUE(cube.GetPrizmIntersectionRange(aside, 1.0).IsEmpty());
+    Rectangle3D empty;
+    EXPECT_TRUE(cube.GetPrizmIntersectionRange(empty, 1.0).IsEmpty());
 }
 
 } // namespace

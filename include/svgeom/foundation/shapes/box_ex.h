@@ -10,6 +10,8 @@
 
 namespace svgeom {
 
+class Rectangle3D;
+
 /// The box interface of the shapes: it carries no methods of its own.
 struct IBox_SV : IUnknown
 {
@@ -53,7 +55,8 @@ public:
     /// Whether a global line meets the box; the parameters along the line of its piece inside
     /// go to pParams when given.
     bool GetLineIntersectionEx(const Lineal& line, RangeR1* pParams = nullptr) const;
-    // TODO(Rectangle3D): IsIntersection with a rectangle's prism.
+    /// Whether the box meets the infinite prism that the rectangle sweeps along its normal.
+    bool IsIntersection(const Rectangle3D& rect) const;
     /// The box as a view volume: a frame with the box's axes at the middle of its face of greatest
     /// z, and the box's three sizes; the box then spans x and y of ±half its sizes and z of
     /// [−depth, 0] in that frame.
