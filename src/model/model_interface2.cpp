@@ -144,6 +144,9 @@ HRESULT Model::XModel2::GetSect(LONG index, IUnknown** out)
     if (!out) {
         return status::kOk;
     }
+    if (index < 0 || index >= m_pOwner->GetCount(eScItemItems)) {
+        return status::kBadIndex;
+    }
     SceneItem* item = m_pOwner->GetItem(index, eScItemItems);
     if (!item) {
         return status::kBadIndex;
