@@ -208,9 +208,16 @@ TEST(ModelServices, SmallServiceInterfaces)
 
     ComPtr<IMeshMods> mods = Query<IMeshMods>(&model);
     EXPECT_EQ(mods->FixupNormals(1.0, 2.0), status::kBadArgument) << "no sections";
-    const HRESULT others[] = {mods->SetVertexCoords(nullptr, 0, 0, 0), mods->SetNormal(nullptr, 0, 0, 0),
-                              mods->Offset(1.0), mods->Clear(), mods->ClearLayer(0), mods->Begin(), mods->End(0),
-                              mods->SwapOrientation(), mods->ToLocal(nullptr), mods->ToGlobal(nullptr)};
+    const HRESULT others[] = {mods->SetVertexCoords(nullptr, 0, 0, 0),
+                              mods->SetNormal(nullptr, 0, 0, 0),
+                              mods->Offset(1.0),
+                              mods->Clear(),
+                              mods->ClearLayer(0),
+                              mods->Begin(),
+                              mods->End(0),
+                              mods->SwapOrientation(),
+                              mods->ToLocal(nullptr),
+                              mods->ToGlobal(nullptr)};
     for (HRESULT hr : others) {
         EXPECT_EQ(hr, status::kNotImplemented);
     }
