@@ -49,6 +49,10 @@ void NoteMirrorPlane(const Section& section, Symmetry& symmetry, ExportContext& 
 /// entered from outside, which draws the children of instance 0.
 void ExportInstances(Section& section, ExportContext& c, bool outermost)
 {
+    if (!section.GetSymmetries().InRange(c.m_nSymmLevel)) {
+        section.ExportPrimaryBase(&c);
+        return;
+    }
     Symmetry* symmetry = section.GetSymmetries().GetAt(c.m_nSymmLevel);
     const bool last = c.m_nSymmLevel == section.GetSymmetries().GetSize() - 1;
     // A null entry exports like a symmetry without copies.

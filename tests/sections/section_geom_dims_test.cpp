@@ -3,6 +3,7 @@
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/foundation/shapes/m_sphere.h"
 #include "svgeom/foundation/shapes/rectangle3d.h"
+#include "svgeom/sections/cyclic_axis_index.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,19 @@ TEST(SectionDims, PrismRangeIsTheBoxSpanAlongTheRectangleNormal)
     EXPECT_TRUE(cube.GetPrizmIntersectionRange(aside, 1.0).IsEmpty());
     Rectangle3D empty;
     EXPECT_TRUE(cube.GetPrizmIntersectionRange(empty, 1.0).IsEmpty());
+}
+
+TEST(SectionDims, CyclicAxisIndicesStayAmongTheThreeAxes)
+{
+    EXPECT_EQ(CyclicAxisIndex(-1).Get(), 2);
+    EXPECT_EQ(CyclicAxisIndex(7).Get(), 1);
+    CyclicAxisIndex axis(2);
+    EXPECT_EQ((++axis).Get(), 0);
+    int first = -1;
+    int second = -1;
+    CyclicAxisIndex::GetOtherAxes(2, first, second);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
 }
 
 } // namespace

@@ -122,6 +122,24 @@ TEST(SectionExport, ChildrenFollowTheInstancesOfSymmetriesThatIncludeThem)
     EXPECT_EQ(DrawsOf(Exported(cube, true, /*primaryOnly=*/true), child), 0);
 }
 
+TEST(SectionExport, ItemsFollowTheChildrenAndHandThemselvesOver)
+{
+    CubeSection cube;
+    auto* item = new SceneItem;
+    cube.AddItem(item);
+    auto* child = new CubeSection(SMat(0, 0, 3));
+    ASSERT_TRUE(cube.AddChild(child));
+    const RecordingTarget target = Exported(cube);
+    std::vector<SceneItem*> drawn;
+    for (const Call& call : target.m_calls) {
+        if (call.kind == Call::Draw) {
+            drawn.push_back(call.object);
+        }
+    }
+    EXPECT_EQ(drawn, (std::vector<SceneItem*>{&cube, child, item}));
+    EXPECT_EQ(DrawsOf(Exported(cube, true, /*primaryOnly=*/true), item), 0);
+}
+
 TEST(SectionExport, AMirrorInstanceIsDrawnMirroredWithItsChildren)
 {
     test::MirroredFamily scene;
