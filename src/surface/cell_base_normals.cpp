@@ -1,6 +1,7 @@
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/meshelem/normal.h"
 #include "svgeom/meshelem/vertex.h"
+#include "svgeom/surface/apex.h"
 #include "svgeom/surface/cell1d.h"
 #include "svgeom/surface/cell_base.h"
 #include "svgeom/surface/except_meshing.h"
@@ -99,8 +100,9 @@ void CellBase::CalcApexNormal(int i)
 
 int CellBase::CalcCornerRank(int i)
 {
-    // TODO(Apex): the number of smooth fans of cells around corner i's vertex (Apex::CalcRank).
-    return 0;
+    Apex apex;
+    GetCorner(i, apex);
+    return apex.CalcRank();
 }
 
 int CellBase::UpdateCornerRank(int i)
@@ -112,9 +114,10 @@ int CellBase::UpdateCornerRank(int i)
 
 int CellBase::FindNormalIndex(int i)
 {
-    // TODO(Apex): the normal index of corner i among its vertex's fans (Apex::FindNormalIndex);
-    // until then every corner uses the vertex's first normal.
-    return 0;
+    Apex apex;
+    GetCorner(i, apex);
+    const int index = apex.FindNormalIndex();
+    return index < 0 ? 0 : index;
 }
 
 void CellBase::FindNormalIndexes()

@@ -2,6 +2,7 @@
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/vertex.h"
+#include "svgeom/surface/apex.h"
 #include "svgeom/surface/cell1d.h"
 #include "svgeom/surface/cell_base.h"
 #include "svgeom/surface/cell_corner.h"
@@ -50,7 +51,9 @@ void CellBase::GetCorner(int i, CCorner& corner)
 
 void CellBase::GetCorner(int i, Apex& apex)
 {
-    // TODO(Apex): fill the apex with this cell, corner i and the corner's vertex.
+    apex.m_pCell = this;
+    apex.m_nCorner = i;
+    apex.m_pVertex = GetVertex(i);
 }
 
 bool CellBase::CheckLoopEnds() const

@@ -157,6 +157,31 @@ TEST(CellBase, ApexNormalIsAveragedOnceAroundAVertex)
     EXPECT_NEAR(n.Dist(kUp), 0.0, 1e-12);
 }
 
+TEST(CellBase, RankCountsTheSmoothFansAroundAVertex)
+{
+    CellGrid grid(2, 2);
+    // The centre vertex (1, 1): corner 2 of (0, 0), 3 of (1, 0), 0 of (1, 1), 1 of (0, 1).
+    EXPECT_EQ(grid.At(0, 0).CalcCornerRank(2), 1);
+    EXPECT_EQ(grid.At(0, 0).CalcCornerRank(0), 1); // a border corner of one cell
+    grid.At(0, 0).GetSideCell(1)->SetSingular(true);
+    EXPECT_EQ(grid.At(0, 0).CalcCornerRank(2), 1); // one slit leaves one fan
+    grid.At(0, 1).GetSideCell(1)->SetSingular(true);
+    EXPECT_EQ(grid.At(0, 0).CalcCornerRank(2), 2);
+    EXPECT_EQ(grid.At(1, 1).UpdateCornerRank(0), 2);
+    EXPECT_EQ(grid.At(1, 1).GetVertex(0)->GetRank(), 2);
+
+    // Each fan takes a normal of its own: the first unused one, or the one its fan uses.
+    const std::pair<int, int> around[4] = {{0, 2}, {1, 3}, {2, 0}, {3, 1}};
+    Cell* cells[4] = {&grid.At(0, 0), &grid.At(1, 0), &grid.At(1, 1), &grid.At(0, 1)};
+    for (const auto& [k, c] : around) {
+        cells[k]->SetCornerNormalIndex(c, CSide::kNoNormal);
+    }
+    EXPECT_EQ(grid.At(0, 0).FindNormalIndex(2), 0);
+    grid.At(0, 0).SetCornerNormalIndex(2, 0);
+    EXPECT_EQ(grid.At(0, 1).FindNormalIndex(1), 0); // the same fan
+    EXPECT_EQ(grid.At(1, 0).FindNormalIndex(3), 1); // across the singular sides
+}
+
 TEST(CellBase, NeighboursAreFoundThroughSharedEdgesAndVertices)
 {
     CellGrid grid(2, 2);
