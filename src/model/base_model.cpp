@@ -50,16 +50,6 @@ BaseModel::~BaseModel()
     m_arrChildren.clear();
 }
 
-HRESULT BaseModel::QueryInterface(REFIID /*iid*/, void** out)
-{
-    // TODO(BaseModelInterfaces): the property-array ids through the Std and Net parts.
-    if (!out) {
-        return status::kBadArgument;
-    }
-    *out = nullptr;
-    return status::kNoInterface;
-}
-
 ULONG BaseModel::AddRef()
 {
     if (m_pOuterUnknown) {

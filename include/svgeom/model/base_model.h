@@ -9,6 +9,7 @@
 #include "svgeom/foundation/platform/object.h"
 #include "svgeom/foundation/platform/types.h"
 #include "svgeom/foundation/shapes/box_mod.h"
+#include "svgeom/sections/section_interfaces.h"
 
 #include <cstdint>
 #include <vector>
@@ -56,8 +57,11 @@ public:
     /// Forgets the child models without destroying them.
     ~BaseModel() override;
 
-    // TODO(BaseModelInterfaces): the XPropertyArray (IPropertyArrayStd) and XPropertyArrayNet
-    // (IPropertyArrayNet) parts, with the upgrade constructor from a legacy model.
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+
+    // TODO(BaseModelInterfaces): the upgrade constructor from a legacy model.
 
     virtual HRESULT QueryInterface(REFIID iid, void** out);
     /// With an outer object attached its count governs the model's life.
@@ -119,6 +123,32 @@ public:
     static CString m_strw;
 
 protected:
+    /// The model's one property, "LightSourceArray", and the model's own properties by name.
+    class XPropertyArray : public InterfacePart<BaseModel, IPropertyArrayStd>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetCount(LONG* count) override;
+        HRESULT GetProperty(const char* name, IUnknown** value) override;
+        HRESULT GetName(LONG index, char* name) override;
+        HRESULT SetProperty(const char* name, IUnknown* value) override;
+    };
+    /// The same array for hosts of the Net mode, with names as BSTR.
+    class XPropertyArrayNet : public InterfacePart<BaseModel, IPropertyArrayNet>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetCount(LONG* count) override;
+        HRESULT GetProperty(const char* name, IUnknown** value) override;
+        HRESULT GetName(LONG index, BSTR* name) override;
+        HRESULT SetProperty(const char* name, IUnknown* value) override;
+    };
+    /// The part that the shared property-array id gives: the Net part in Net mode.
+    void* SharedPropertyArray();
+
+    XPropertyArray m_xPropertyArray{this};
+    XPropertyArrayNet m_xPropertyArrayNet{this};
     std::uint32_t m_nRefCount = 1;
     BoxMod m_boxDims;
     unsigned int m_nSurfaceType = 1;
