@@ -176,5 +176,20 @@ TEST(MeshSectBase, ConvertingToAMeshSectionMovesEveryTriangle)
     converted->Release();
 }
 
+TEST(MeshSectBase, WithTheFlagSetAConversionCopiesTheMergedGeometry)
+{
+    CubeGeometrySection section;
+    Section* converted = section.SetType(eSectTypeMesh, true, nullptr);
+    auto* meshSection = dynamic_cast<MeshSection*>(converted);
+    ASSERT_NE(meshSection, nullptr);
+    EXPECT_EQ(meshSection->GetMeshPtr()->GetCount(), 12);
+    EXPECT_EQ(section.GetMesh2(false), nullptr) << "the source keeps no mesh of its own";
+    converted->Release();
+
+    SceneItem* made = Section::CreateItem(eObjTypeMeshSection);
+    EXPECT_NE(dynamic_cast<MeshSection*>(made), nullptr);
+    made->Release();
+}
+
 } // namespace
 } // namespace svgeom
