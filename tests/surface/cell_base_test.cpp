@@ -195,6 +195,17 @@ TEST(CellBase, NeighboursAreFoundThroughSharedEdgesAndVertices)
     EXPECT_EQ(c, 3);
 }
 
+TEST(CellBase, JoinGivesAnEmptyNeighbourCornerTheSharedVertex)
+{
+    CellGrid grid(2, 2);
+    Vertex* centre = grid.At(0, 0).GetVertex(2);
+    grid.At(1, 0).DetachCorner(3);
+    EXPECT_EQ(grid.At(1, 0).GetVertex(3), nullptr);
+    grid.At(0, 0).JoinNeighbours();
+    EXPECT_EQ(grid.At(1, 0).GetVertex(3), centre);
+    EXPECT_EQ(centre->GetRefCount(), 4); // one hold for each cell around it
+}
+
 TEST(CellBase, ExpandAddsTheNeighboursAfterTheCells)
 {
     CellGrid grid(3, 3);

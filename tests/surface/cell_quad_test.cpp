@@ -151,6 +151,54 @@ TEST(CellQuad, SideNormalsAreThePatchNormals)
     EXPECT_NEAR(n.Dist(corner.GetVector()), 0.0, 1e-12);
 }
 
+TEST(CellQuad, CrossMappingFollowsThePatchCrossSection)
+{
+    FlatQuad quad;
+    CellQuad& cell = quad.Cell();
+    cell.CreateTopologicalAttrib(false);
+    cell.UpdateSideMapping();
+    for (const int side : {0, 2}) {
+        auto* cross = dynamic_cast<CMapping1DCross*>(cell.GetSideCell(side)->GetMapping());
+        ASSERT_NE(cross, nullptr);
+        EXPECT_TRUE(cross->m_bUpdated);
+        SMat points[3];
+        EXPECT_EQ(cross->SamplePoints(3, points), 3);
+        const double z = side == 0 ? 0.0 : 10.0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(points[i].Dist(SMat(2.0 * i, 0.0, z)), 0.0, 1e-9) << side << " " << i;
+        }
+    }
+}
+
+/// Clears the modified marks of an edge's functions and their points, as an accepted edit does.
+void Settle(test::TestEdge& edge)
+{
+    for (CAxiLine* f : {&edge.First(), &edge.Second()}) {
+        f->SetModifiedFlag(false);
+        f->GetStartPoint()->SetModifiedFlag(false);
+        f->GetEndPoint()->SetModifiedFlag(false);
+    }
+}
+
+TEST(CellQuad, ModifiedSweptLineMarksItsSideEdge)
+{
+    FlatQuad quad;
+    CellQuad& cell = quad.Cell();
+    cell.CreateTopologicalAttrib(false);
+    Settle(quad.Flat().P());
+    Settle(quad.Flat().Q());
+    cell.SetModifiedFlag(false);
+    EXPECT_FALSE(cell.UpdateModifiedFlags());
+    quad.Flat().Q().Edge().SetModifiedFlag(true);
+    EXPECT_TRUE(cell.UpdateModifiedFlags());
+    EXPECT_TRUE(cell.GetSideCell(1)->IsModified());
+    EXPECT_FALSE(cell.GetSideCell(3)->IsModified());
+    cell.SetModifiedFlag(false);
+    EXPECT_FALSE(cell.IsModified());
+    EXPECT_FALSE(cell.GetSideCell(1)->IsModified());
+    EXPECT_FALSE(quad.Flat().Q().Edge().IsModified());
+}
+
 TEST(CellQuad, ClearCommandEmptiesTheOwnMesh)
 {
     FlatQuad quad;
