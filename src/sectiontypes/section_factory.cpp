@@ -6,6 +6,7 @@
 #include "svgeom/sections/scene_item_angle_annotation.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/point_array_section.h"
 
 namespace svgeom {
 
@@ -32,6 +33,8 @@ SceneItem* Section::CreateItem(EObjectType type)
     switch (type) {
     case eObjTypeMeshSection:
         return new MeshSection;
+    case eObjTypePointArraySection:
+        return new PointArraySection;
     case eObjTypeAngleAnnotation:
         return new SceneItemAngleAnnotation;
     case eObjTypeLabel3D:
@@ -48,7 +51,7 @@ SceneItem* Section::CreateItem(EObjectType type)
     case eObjTypeBRepObject3:
         return RequestItem(DMID_SV_OCC, QC::EObjectTypeToQc(type));
     default:
-        // TODO(PointArraySection): 8; TODO(SegmentStripSection):
+        // TODO(SegmentStripSection):
         // 9; TODO(PipeSection): 15; TODO(LineSection): 26; TODO(Overlay): 36;
         // TODO(ImageOrientedSection): 48.
         return nullptr;

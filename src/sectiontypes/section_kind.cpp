@@ -4,6 +4,7 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/point_array_section.h"
 
 namespace svgeom {
 
@@ -36,8 +37,11 @@ ESectType Section::GetSectType()
     if (IsKindOf(RUNTIME_CLASS(MeshSection))) {
         return eSectTypeMesh;
     }
+    if (IsKindOf(RUNTIME_CLASS(PointArraySection))) {
+        return eSectTypePointArray;
+    }
     // TODO(C3DSection): the class tests of the other section types follow: lofted sections 1,
-    // surfaces of revolution 2, point arrays 7 (segment strips 4), pipes 6, line sections 9,
+    // surfaces of revolution 2, segment strips 4 (before point arrays), pipes 6, line sections 9,
     // overlays 11.
     QC geomEx = KindRequest(DMID_GEOMEX, this);
     geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
@@ -64,8 +68,11 @@ EObjectType Section::GetTypeID()
     if (IsKindOf(RUNTIME_CLASS(MeshSection))) {
         return eObjTypeMeshSection;
     }
+    if (IsKindOf(RUNTIME_CLASS(PointArraySection))) {
+        return eObjTypePointArraySection;
+    }
     // TODO(C3DSection): the class tests of the other section types follow (lofted 21, revolved
-    // 22, point arrays 8 or segment strips 9, pipes 15, line sections by their line, overlays 36).
+    // 22, segment strips 9 before point arrays, pipes 15, line sections by their line, overlays 36).
     QC view = KindRequest(DMID_VIEWSV, this);
     view.m_nSubCode = eQcQueryTypeID;
     view.m_uGuard = qc_guard::kViewTypeID;
@@ -108,8 +115,9 @@ Section* Section::SetType(ESectType kind, bool flag, DictionarySV* /*params*/)
         return section;
     }
     if (kind == eSectTypePointArray) {
-        // TODO(PointArraySection): a new point array that copies this one.
-        return nullptr;
+        auto* section = new PointArraySection();
+        section->Copy(this, /*deep=*/true);
+        return section;
     }
     if (kind != static_cast<ESectType>(kConvertToGeomExKind) || !GetMesh()) {
         return nullptr;
@@ -133,8 +141,7 @@ Section* Section::SetType(ESectType kind, bool flag, DictionarySV* /*params*/)
 
 bool Section::RefusesMetrics() const
 {
-    // TODO(PointArraySection): point arrays and the classes derived from them have no IMetrics.
-    return false;
+    return IsKindOf(RUNTIME_CLASS(PointArraySection));
 }
 
 } // namespace svgeom
