@@ -28,8 +28,7 @@ void PointArraySection::GetContext(ObjectContext& context)
         context.m_bAnswered = true;
         return;
     }
-    if (context.m_eParam == ObjectContext::eParamFindObject &&
-        context.m_nResult == ObjectContext::eFindByObjectType) {
+    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType) {
         if (context.m_nParam == eObjTypePointArraySection) {
             context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
             context.m_bAnswered = true;
@@ -120,8 +119,7 @@ std::size_t PointArraySection::GetStorageSizeUpperEstim()
 
 bool PointArraySection::Execute(QC& record)
 {
-    if (record.IsAddressedTo(DMID_GEOM) && record.m_eKind == eQcModuleOperation &&
-        record.m_nSubCode == eQcOpSetColor) {
+    if (record.IsAddressedTo(DMID_GEOM) && record.m_eKind == eQcModuleOperation && record.m_nSubCode == eQcOpSetColor) {
         SetPointColor(-1, GLColor(static_cast<float>(record.m_dValue[0]), static_cast<float>(record.m_dValue[1]),
                                   static_cast<float>(record.m_dValue[2])));
         return true;

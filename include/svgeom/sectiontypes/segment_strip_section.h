@@ -40,16 +40,16 @@ public:
 
     using PointArraySection::Add;
     using PointArraySection::AddPoint;
+    using PointArraySection::BuildPresentationOf;
     using PointArraySection::Copy;
     using PointArraySection::CopyTo;
+    using PointArraySection::DrawToMeshPrimary;
     using PointArraySection::GetContext;
     using PointArraySection::PersistXML;
     using PointArraySection::Serialize;
     using PointArraySection::SetPointCount;
-    using PointArraySection::BuildPresentationOf;
-    using PointArraySection::DrawToMeshPrimary;
-    using Section::InitGeometry;
     using Section::CreateGeometry;
+    using Section::InitGeometry;
 
     // ---- Replaced slots ----------------------------------------------------------------------------
     HRESULT QueryInterface(REFIID iid, void** out) override;
