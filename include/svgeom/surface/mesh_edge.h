@@ -124,11 +124,26 @@ public:
     void Bifurcate();
 
 private:
+    /// How the corner step goes on after trying the 3D placement.
+    enum ECornerPlacement
+    {
+        eCornerPlaced,
+        eCornerByParam,
+        eCornerClosed,
+    };
+
     void Construct();
+    ECornerPlacement TryCornerPlacement(POSITION& pos, MeshEdgePoint*& p);
+    /// Places p in the parameter square; p is deleted when that fails.
+    void PlaceByParam(POSITION pos, MeshEdgePoint*& p);
+    /// Emits the two triangles of a corner step and puts p in place of the point at pos.
+    void AddCornerPoint(POSITION pos, MeshEdgePoint* p);
     void DeleteRetired();
     double ShortSideThreshold() const;
     double OrientedAngle(const MeshEdgePoint& cur, const MeshEdgePoint& prev, const MeshEdgePoint& next) const;
     void MarkNearRange(int side, int i, int n, POSITION pos);
+    /// Hands the near ranges held by the cut's ends to the child and gives a long cut points.
+    void SplitNearRanges(MeshEdge& child, POSITION a, POSITION b, POSITION childA, POSITION childB);
     void RetryMode(const class ExceptMeshing& e);
 
     /// A length from which the resolution of the cell is derived; negative for none.

@@ -11,6 +11,7 @@
 #include "svgeom/surface/localis_grid.h"
 #include "svgeom/surface/mesh_edge_local.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace svgeom {
@@ -77,6 +78,35 @@ public:
     void UpdateSegmentStep(POSITION pos);
 
 private:
+    // Runs: chains of consecutive front points near a cell, known by an anchor inside it.
+    bool IsNear(POSITION pos, const NPair& cell) const;
+    bool IsNear(const C2DPoint& uv, const NPair& cell) const;
+    bool IsInside(POSITION pos, const NPair& cell) const;
+    bool IsInCell(POSITION pos, const NPair& cell) const;
+    bool InRun(POSITION anchor, POSITION pos, const NPair& cell, bool any) const;
+    POSITION WalkRun(POSITION pos, bool forward, const NPair& cell) const;
+    POSITION FindAnchor(POSITION pos, const NPair& cell) const;
+    /// The parameter strip of the run from its first to its last inside point, one point further
+    /// at each end when extended.
+    void GetRunStrip(POSITION anchor, const NPair& cell, bool extended, MLineStrip& strip) const;
+    /// The run of the overflow box that holds pos (any of its points, or only inside ones).
+    MeshEdgeLocalEx* FindRun(MeshEdgeLocalBoxEx& box, POSITION pos, bool any) const;
+    void Insert(MeshEdgeLocal& element, const NPair& cell, POSITION pos);
+    /// A new run of the element, turning it into an overflow box when it has one run only.
+    bool AddRun(MeshEdgeLocal& element, const NPair& cell, POSITION pos, bool check);
+    void MergeRuns(MeshEdgeLocalBoxEx& box) const;
+    bool CheckDistance(MeshEdgeLocalBoxEx& box, std::size_t k, POSITION pos);
+    void PullBack(POSITION pos, POSITION anchor, const NPair& cell);
+    /// Drops runs without anchor; an element without runs returns to single mode.
+    void Compact(MeshEdgeLocal& element) const;
+    /// The anchor of pos's run in the element, or null.
+    POSITION* RunAnchor(MeshEdgeLocal& element, POSITION pos, bool any) const;
+    void MoveInCell(const NPair& cell, POSITION pos, const C2DPoint& uv, bool any);
+    void SegmentInCell(const NPair& cell, POSITION pos, POSITION p, bool any);
+    void CutRun(MeshEdgeLocal& element, const NPair& cell, POSITION* anchor, POSITION pos, POSITION a, POSITION b);
+    NPair CellOf(POSITION pos) const;
+    void UpdateNeighbourAtJoinedEnd(POSITION pos, const C2DPoint& uv, POSITION via, bool segment);
+
     POSITION m_posCollisionA = nullptr;
     POSITION m_posCollisionB = nullptr;
     MeshEdge* m_pOwner = nullptr;
