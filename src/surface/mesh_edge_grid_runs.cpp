@@ -15,8 +15,6 @@ namespace {
 constexpr double kTolerance = 1e-10;
 /// The pull-back stops at this share of the way from the predecessor to the crossing.
 constexpr double kPullBackShare = 0.8;
-/// Points this many steps apart along the front are neighbours, not a collision.
-constexpr int kNeighbourSteps = 2;
 
 POSITION FrontPosOf(const MLineStrip& strip, POSITION at)
 {
