@@ -1,3 +1,4 @@
+#include "svgeom/core/array2_oi.h"
 #include "svgeom/core/bus_interface_ids.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/state_geom.h"
@@ -76,6 +77,10 @@ HRESULT Model::QueryPart(REFIID iid, void** out)
     if (iid == IArray::kIid) {
         return HandOutPart(&m_xArray, out);
     }
+    if (iid == IArray2::kIid) {
+        // A new adapter that shows the section array as IArray2.
+        return Array2OI::Create(&m_xArray, out);
+    }
     if (iid == IMetrics::kIid) {
         return HandOutPart(&m_xMetrics, out);
     }
@@ -117,7 +122,6 @@ HRESULT Model::QueryOther(REFIID iid, void** out)
     if (iid == IModelSearch_SV::kIid) {
         return HandOutNew(new ModelSearch_SVOI(this), iid, out);
     }
-    // TODO(Array2OI): IArray2 answers a new adapter made by Array2OI::Create over the XArray part.
     // TODO(IStdShape): IStdShape answers the XStdShape part.
     // TODO(StateGeomDbg): every other id goes to the debug object of the global state, which
     // answers the debug channel and a frame wrapper over its own frame.

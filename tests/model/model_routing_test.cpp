@@ -103,7 +103,7 @@ TEST(ModelRouting, IdsOfAbsentModulesFailWithNothingHandedOut)
     EXPECT_EQ(model.QueryInterface(IModel::kIid, nullptr), status::kBadArgument);
 }
 
-TEST(ModelRouting, ObjectPointerErrorListAndSearchObject)
+TEST(ModelRouting, ObjectPointerErrorListAndNewAdapters)
 {
     Model model;
     const ULONG before = RefCount(model);
@@ -116,6 +116,15 @@ TEST(ModelRouting, ObjectPointerErrorListAndSearchObject)
     ComPtr<IError_SV> stateErrors = Query<IError_SV>(&theState);
     ASSERT_TRUE(errors);
     EXPECT_EQ(errors.Get(), stateErrors.Get()) << "the global error list answers";
+
+    ComPtr<IArray2> adapter = Query<IArray2>(&model);
+    ComPtr<IArray2> otherAdapter = Query<IArray2>(&model);
+    ASSERT_TRUE(adapter && otherAdapter);
+    EXPECT_NE(adapter.Get(), otherAdapter.Get()) << "each IArray2 request makes a new adapter";
+    model.AddSection(Named("A"), -1, false);
+    LONG count = 0;
+    EXPECT_EQ(adapter->GetCount(&count), status::kOk);
+    EXPECT_EQ(count, 1) << "the adapter shows the section array";
 
     ComPtr<IModelSearch_SV> first = Query<IModelSearch_SV>(&model);
     ComPtr<IModelSearch_SV> second = Query<IModelSearch_SV>(&model);
