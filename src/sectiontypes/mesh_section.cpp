@@ -44,7 +44,9 @@ void MeshSection::Construct(Mesh* mesh, bool create)
     } else if (create) {
         CreateOwnMesh();
     }
-    if (m_pMesh) {
+    // A mesh that another section aggregates keeps counting on that section: taking it over would
+    // leave that section's references on a mesh that this one frees.
+    if (m_pMesh && !m_pMesh->m_pOuter) {
         AggregateMesh(true);
     }
 }

@@ -74,6 +74,21 @@ TEST(MeshSection, AGivenMeshIsSharedAndTakesTheSectionAsOwner)
     mesh->Release();
 }
 
+TEST(MeshSection, AMeshThatAnotherSectionAggregatesOutlivesASecondSection)
+{
+    MeshSection* first = test::NewUnitCubeSection();
+    Mesh* mesh = first->GetMeshPtr();
+    const ULONG before = first->GetRefCount();
+    {
+        MeshSection second(mesh);
+        EXPECT_EQ(first->GetRefCount(), before + 1) << "the reference counts on the aggregating section";
+        EXPECT_EQ(second.GetMesh()->GetCount(), 12);
+    }
+    EXPECT_EQ(first->GetRefCount(), before);
+    EXPECT_EQ(first->GetMeshPtr()->GetCount(), 12) << "the mesh is still there";
+    first->Release();
+}
+
 TEST(MeshSection, ReplicasCloneOrShareTheMeshAsTheRequestAsks)
 {
     MeshSection* cube = test::NewUnitCubeSection();

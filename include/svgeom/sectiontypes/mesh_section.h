@@ -32,7 +32,7 @@ public:
     ~MeshSection() override;
 
     /// Attaches `mesh` (shared, owned by this section) or, when it is null and `create` is set, a
-    /// new owned mesh; a resulting mesh is aggregated.
+    /// new owned mesh; a resulting mesh is aggregated unless another section aggregates it.
     void Construct(Mesh* mesh, bool create);
 
     using MeshSectBase::Copy;
