@@ -23,14 +23,9 @@ void Cell::Clear()
 
 void Cell::AddCellTriangle(Simplex*)
 {
-    if (!m_pMesh) {
-        return;
+    if (m_pMesh) {
+        m_pMesh->AddTriangle(m_pSides.get());
     }
-    BYTE normals[3];
-    for (int i = 0; i < 3; ++i) {
-        normals[i] = static_cast<BYTE>(GetSide(i).m_nNormInd < 0 ? 0 : GetSide(i).m_nNormInd);
-    }
-    m_pMesh->AddTriangle(GetVertex(0), GetVertex(1), GetVertex(2), normals);
 }
 
 void Cell::AddToCleanupList(Cell1D* e, int)

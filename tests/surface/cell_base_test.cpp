@@ -6,6 +6,8 @@
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/simplex.h"
 #include "svgeom/surface/cell_corner.h"
 #include "svgeom/surface/except_meshing.h"
 #include "svgeom/surface/loop_inf.h"
@@ -289,6 +291,25 @@ TEST(CellBase, RemoveCornerKeepsTheHoldsAndTheSideCount)
     EXPECT_EQ(cell.GetSideCount(), 3);
     EXPECT_EQ(cell.GetSideCell(1), kept);
     EXPECT_EQ(kept->GetRefCount(), 1); // the sanitizer run sees leaks and double releases
+}
+
+TEST(Cell, TriangleOfThreeCornersGoesToTheMesh)
+{
+    Loop triangle({SMat(0, 0, 0), SMat(1, 0, 0), SMat(0, 1, 0)});
+    triangle.Close();
+    Cell& cell = triangle.Get();
+    cell.AddCellTriangle(nullptr); // without a mesh nothing happens
+    Mesh mesh;
+    cell.AttachMesh(&mesh);
+    cell.SetCornerNormalIndex(1, 1);
+    cell.AddCellTriangle(nullptr);
+    ASSERT_EQ(mesh.GetCount(), 1);
+    const Simplex* s = mesh.GetHead();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s->GetVtx(i), cell.GetVertex(i));
+    }
+    EXPECT_EQ(s->GetNormalIndex(1), 1);
+    mesh.ClearLists();
 }
 
 TEST(CSide, StoresItsConvexityAndLoadsWithoutLinks)

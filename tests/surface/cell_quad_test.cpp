@@ -206,6 +206,9 @@ TEST(CellQuad, ClearCommandEmptiesTheOwnMesh)
     QC other;
     other.m_eKind = eQcCutSimplex;
     EXPECT_FALSE(cell.Execute(other));
+    cell.CreateTopologicalAttrib(false);
+    cell.AddCellTriangle(nullptr);
+    ASSERT_EQ(cell.GetMeshRef().GetCount(), 1);
     QC clear;
     clear.m_eKind = eQcClearMeshes;
     EXPECT_TRUE(cell.Execute(clear));
