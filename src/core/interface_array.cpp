@@ -16,6 +16,13 @@ ArrayOIGeom::ArrayOIGeom(bool ownArray, int kind) : m_nKind(kind)
 
 ArrayOIGeom::~ArrayOIGeom()
 {
+    if (m_bOwnElements && m_pArray) {
+        for (int i = 0; i < m_pArray->GetSize(); ++i) {
+            if (auto* element = static_cast<CObject*>(m_pArray->GetAt(i))) {
+                ReleaseListedMesh(element);
+            }
+        }
+    }
     AttachArray(nullptr);
 }
 

@@ -18,4 +18,11 @@ HRESULT ArrayOIGeom::QueryListedMesh(CObject* element, IUnknown** item)
     return mesh->QueryInterface(IMesh::kIid, reinterpret_cast<void**>(item));
 }
 
+void ArrayOIGeom::ReleaseListedMesh(CObject* element)
+{
+    if (auto* mesh = dynamic_cast<Mesh*>(element)) {
+        mesh->Release();
+    }
+}
+
 } // namespace svgeom

@@ -64,16 +64,13 @@ void CollectParts(Mesh& whole, CPtrArray& parts, CPtrArray* array, CMapPtrToPtr*
     }
 }
 
-/// Hands the array of new parts out; an array that refuses goes with its meshes, which nobody
-/// else holds.
+/// Hands the array of new parts out. Only the array holds the parts: they go with it, and a host
+/// keeps a part by taking a reference of its own. An array that refuses goes at once.
 HRESULT HandOutParts(ArrayOIGeom* array, IArray2** ppParts)
 {
+    array->AdoptElements();
     const HRESULT answer = array->QueryInterface(IArray2::kIid, reinterpret_cast<void**>(ppParts));
     if (answer != status::kOk) {
-        CPtrArray* parts = array->GetArray();
-        for (int i = 0; i < parts->GetSize(); ++i) {
-            static_cast<Mesh*>(parts->GetAt(i))->Release();
-        }
         array->Release();
     }
     return answer;

@@ -9,6 +9,8 @@
 #include "svgeom/foundation/platform/ptr_array.h"
 #include "svgeom/mesh/mesh.h"
 
+#include "svgeom/foundation/platform/variant.h"
+
 #include <gtest/gtest.h>
 
 namespace svgeom::test {
@@ -76,11 +78,18 @@ TEST(MeshSplit, PartsAreCopiedAndTheWholeKeepsItsTriangles)
     for (const auto& [copy, source] : *map->GetMap()) {
         EXPECT_TRUE(mesh.Contains(static_cast<POSITION>(source)));
     }
-    if (hr == status::kOk) {
-        LONG count = 0;
-        parts->GetCount(&count);
-        EXPECT_EQ(count, 2);
-    }
+    ASSERT_EQ(hr, status::kOk);
+    LONG count = 0;
+    parts->GetCount(&count);
+    EXPECT_EQ(count, 2);
+    // A host keeps a part with a reference of its own; the array lets go of the rest with itself.
+    VARIANT first;
+    ASSERT_EQ(parts->GetAt(0, &first), status::kOk);
+    parts.Reset();
+    auto* kept = ObjectFromInterfaceAs<Mesh>(first.punkVal);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetCount(), 6);
+    first.Clear();
     EXPECT_EQ(mesh.GetCount(), 12);
     EXPECT_NEAR(AuditMesh(mesh).signedVolume, 1.0, 1e-12);
 }

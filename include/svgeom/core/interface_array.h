@@ -65,6 +65,8 @@ public:
     ~ArrayOIGeom() override;
 
     CPtrArray* GetArray() const { return m_pArray; }
+    /// The meshes in the array are new ones that only it holds: it releases them when it goes.
+    void AdoptElements() { m_bOwnElements = true; }
     /// Attaches a caller's array, which the object does not own; the array it owned is destroyed.
     void AttachArray(CPtrArray* array);
     int GetKind() const { return m_nKind; }
@@ -78,6 +80,8 @@ private:
     /// The interface through which a listed mesh is handed out, with a reference added; null and
     /// 0x8000FFFF for a slot that holds no mesh. Defined with the mesh.
     static HRESULT QueryListedMesh(CObject* element, IUnknown** item);
+    /// Drops the array's reference on a listed mesh. Defined with the mesh.
+    static void ReleaseListedMesh(CObject* element);
 
     class XArray : public InterfacePart<ArrayOIGeom, IArray>
     {
@@ -104,7 +108,8 @@ private:
 
     XArray m_xArray{this};
     CPtrArray* m_pArray = nullptr;
-    bool m_bOwnArray = false; ///< the array was made here and goes with the object
+    bool m_bOwnArray = false;    ///< the array was made here and goes with the object
+    bool m_bOwnElements = false; ///< the meshes listed go with the object
     int m_nKind = 0;
 };
 
