@@ -104,11 +104,9 @@ void MergeChildren(Section& section, Mesh& out, RM& render)
 
 void CopyPrimaryMesh(Section& section, Mesh& out, RM& render)
 {
-    // The section type merges its own triangles, shared; only copies of them leave here.
-    Mesh shared;
-    section.MergeMeshPrimary(shared, render);
-    AppendCopy(out, shared);
-    shared.RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/false);
+    section.MergeMeshPrimary(out, render);
+    out.SetOwnVertexes(true);
+    out.UpdateVertexList();
 }
 
 void Section::MergeMesh(Mesh& mesh, RM& render)

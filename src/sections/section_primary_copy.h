@@ -8,8 +8,8 @@ class Mesh;
 class RM;
 class Section;
 
-/// Appends copies of the section's primary geometry (`MergeMeshPrimary`) to `out`, which owns
-/// them, with its vertex list built; the section's own mesh is left bit for bit as it was.
+/// Appends the section's primary geometry (`MergeMeshPrimary`, which hands over copies) to `out`,
+/// which owns them, with its vertex list built.
 void CopyPrimaryMesh(Section& section, Mesh& out, RM& render);
 
 } // namespace svgeom

@@ -137,7 +137,7 @@ std::size_t MeshSection::GetStorageSizeUpperEstim()
 void MeshSection::MergeMeshPrimary(Mesh& target, RM& /*render*/)
 {
     if (m_pMesh && m_pMesh != &target) {
-        target.MergeReplica(m_pMesh, /*bSaveState=*/false, /*bBySimplexes=*/false, /*bAddVertices=*/false, nullptr,
+        target.MergeReplica(m_pMesh, /*bSaveState=*/true, /*bBySimplexes=*/false, /*bAddVertices=*/false, nullptr,
                             nullptr, nullptr, /*bByPositions=*/false);
     }
 }

@@ -22,7 +22,11 @@ public:
     explicit CubeSection(const SMat& origin) : CubeSection() { GetFrame().SetOrigin(origin); }
 
     Mesh* GetMesh() override { return &m_mesh; }
-    void MergeMeshPrimary(Mesh& mesh, RM& /*render*/) override { mesh.Merge(&m_mesh); }
+    void MergeMeshPrimary(Mesh& mesh, RM& /*render*/) override
+    {
+        mesh.MergeReplica(&m_mesh, /*bSaveState=*/true, /*bBySimplexes=*/false, /*bAddVertices=*/false, nullptr,
+                          nullptr, nullptr, /*bByPositions=*/false);
+    }
     bool GetLocDims(Box& box) override
     {
         box.SetEmpty();

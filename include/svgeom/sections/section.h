@@ -215,7 +215,8 @@ public:
     virtual void RotateGeometry(const Lineal& /*axis*/, double /*angle*/, bool /*notify*/) {}
     /// The archive stage in which a model creates the section: 0 here.
     virtual ESchema2 GetPersistRound() { return static_cast<ESchema2>(0); }
-    /// Merges the section's own geometry into `mesh`; nothing here.
+    /// Appends copies of the section's own geometry, in its coordinates, to `mesh`, which owns
+    /// them; the section's own mesh stays as it was. Nothing here.
     virtual void MergeMeshPrimary(Mesh& /*mesh*/, RM& /*render*/) {}
     virtual std::size_t GetStorageSizeUpperEstim();
     /// Executes a modification command; false here.
