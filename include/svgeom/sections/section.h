@@ -50,6 +50,7 @@ class Rectangle3D;
 class RM;
 class SectInfoEx;
 class SVPolygon;
+class XmlElement;
 
 /// The state flags that section types keep; the base keeps none.
 enum EFlagState : std::int32_t
@@ -440,6 +441,32 @@ protected:
 private:
     /// Puts a child read in a late stage back at its stored position.
     void InsertChildLoading(Section* child, int index);
+    // The steps of the archive forms.
+    /// The material, a plain one without owner created when the section has none.
+    MaterialBase& EnsureMaterial();
+    /// The children of creation stage 0 as new object records, replacing the present ones.
+    void ReadChildRecords(CArchive& ar);
+    /// Stage 12 of a section created in stage 12: its children of creation stage 0 once more.
+    void SerializeRepeatedChildren(PC& pc, CArchive& ar);
+    /// Stage 12: the children of creation stage 12 with their positions.
+    void WriteLateChildren(CArchive& ar);
+    void ReadLateChildren(CArchive& ar);
+    /// Stage 14: the items kept in the archive, then their blocks.
+    void SerializeArchivedItems(PC& pc, CArchive& ar);
+    /// The items that travel in the archive: those that do not mark themselves.
+    void CollectArchivedItems(CObArray& items);
+    /// After the record's transparency came from the material: descendants whose own material is
+    /// transparent stay transparent.
+    void KeepTransparentChildren();
+    // The steps of the XML form.
+    void WriteXML(PCEx& pc);
+    void ReadXML(PCEx& pc);
+    void WriteChildElements(PCEx& pc);
+    void WriteItemElements(PCEx& pc);
+    /// With the full-elements flag clear, items are written only when one of them marks itself.
+    bool HasItemsToWrite(PCEx& pc);
+    void ReadChildElements(PCEx& pc, XmlElement list);
+    void ReadItemElements(PCEx& pc, XmlElement list);
     /// Drops this section's reference on a child or an item that it lets go, with its query client
     /// and, while it still points here, its parent link.
     void ReleaseChild(Section* child);
