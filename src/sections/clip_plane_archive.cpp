@@ -90,10 +90,23 @@ void ClipPlane::ReadStagedBlocks(PC& pc, CArchive& ar)
         if (!shared || shared == this) {
             throw CArchiveException(CArchiveException::badClass, "clip plane shares no plane");
         }
-        SerializeBoolWord(ar, m_bPositiveSide);
-        SerializeBoolWord(ar, shared->m_bGlobal);
+        // A plane that nobody adopted yet goes with a failed read; one that other sharers hold
+        // keeps its flag, or it would no longer count their references.
+        bool global = false;
+        try {
+            SerializeBoolWord(ar, m_bPositiveSide);
+            SerializeBoolWord(ar, global);
+        } catch (...) {
+            if (shared->m_bCreationReferenceFree) {
+                delete shared;
+            }
+            throw;
+        }
+        if (shared->m_bCreationReferenceFree) {
+            shared->m_bGlobal = global;
+        }
         // Only a global plane counts the references of its sharers.
-        if (!shared->m_bGlobal) {
+        if (!global) {
             if (shared->m_bCreationReferenceFree) {
                 delete shared;
             }

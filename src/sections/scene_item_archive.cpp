@@ -105,8 +105,10 @@ void SceneItem::Serialize(CArchive& ar)
 void SceneItem::PersistXML(PCEx& pc)
 {
     const bool storing = pc.IsStoring();
-    XmlElement item = storing ? pc.PushElement("I") : pc.GetCurElem().GetChild("I");
-    if (!item || (!storing && !pc.Push(item))) {
+    // A holder that walks its items makes each item's own "I" current before the item reads it.
+    const bool entered = !storing && pc.GetCurElem().HasName("I");
+    XmlElement item = storing ? pc.PushElement("I") : entered ? pc.GetCurElem() : pc.GetCurElem().GetChild("I");
+    if (!item || (!storing && !entered && !pc.Push(item))) {
         return;
     }
     if (pc.IsFullElements()) {
@@ -125,7 +127,9 @@ void SceneItem::PersistXML(PCEx& pc)
         pc.PopElement();
         return;
     }
-    pc.PopElement();
+    if (!entered) {
+        pc.PopElement();
+    }
     if (XmlElement hash = item.GetChild("Hh")) {
         unsigned value = 0;
         if (std::sscanf(hash.GetText().c_str(), "0x%x", &value) == 1) {

@@ -7,32 +7,6 @@ namespace svgeom {
 // Members of the section whose work is still to be written. Each does nothing or answers an empty
 // result until its concern lands.
 
-void Section::Serialize(CArchive& /*ar*/)
-{
-    // TODO(Section): the object record of the section.
-}
-
-void Section::Serialize(PC& /*pc*/, CArchive& /*ar*/)
-{
-    // TODO(Section): the staged blocks of the section (`SerializeBase`).
-}
-
-void Section::PersistXML(PCEx& /*pc*/)
-{
-    // TODO(Section): the element "S" of the section.
-}
-
-void Section::PersistMaterialXML(PCEx& /*pc*/)
-{
-    // TODO(Section): the material's XML element.
-}
-
-std::size_t Section::GetStorageSizeUpperEstim()
-{
-    // TODO(Section): the estimate of the section's object record.
-    return 0;
-}
-
 // TODO(PointArraySection): `GetManifoldDimension`, defined beside the point sections, whose classes
 // it tells apart.
 // TODO(OW): `IsIntersectionEstim`, with the shape wrapper and the 3D polygon.
