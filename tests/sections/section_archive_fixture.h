@@ -66,10 +66,10 @@ public:
 };
 
 /// The stages of a model archive after the object records.
-inline constexpr ESchema2 kStages[] = {eSchema2ClipPlanes,    eSchema2Material,     eSchema2Textures,
-                                       eSchema2Visibility,    eSchema2Shininess,    eSchema2LateSections,
-                                       eSchema2UserData,      eSchema2ArchivedItems, eSchema2AllItems,
-                                       eSchema2AngularRange,  eSchema2ClipPlanesAgain, eSchema2ViewPoints,
+inline constexpr ESchema2 kStages[] = {eSchema2ClipPlanes,     eSchema2Material,          eSchema2Textures,
+                                       eSchema2Visibility,     eSchema2Shininess,         eSchema2LateSections,
+                                       eSchema2UserData,       eSchema2ArchivedItems,     eSchema2AllItems,
+                                       eSchema2AngularRange,   eSchema2ClipPlanesAgain,   eSchema2ViewPoints,
                                        eSchema2ViewPointsLate, eSchema2EarlyBlocksOfLate, eSchema2XML};
 
 /// Marks the end of what `SaveTops` writes, so that a reader shows that it read no more and no less.
