@@ -185,7 +185,11 @@ TEST(MeshSection, TheArchiveCarriesTheMeshInTheLateSectionsStageOnly)
     PC late(13, eSchema2LateSections);
     const auto bytes = test::StoreBytes([&](CArchive& ar) { cube->Serialize(late, ar); });
     const auto meshBlock = test::StoreBytes([&](CArchive& ar) { cube->GetMeshPtr()->Serialize(late, ar); });
-    EXPECT_EQ(bytes, meshBlock) << "the mesh block comes first";
+    // The mesh block comes first; then the section's own: its children of the object record once
+    // more (a count of 0) and its late children (a 32-bit 0).
+    auto expected = meshBlock;
+    expected.insert(expected.end(), {0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(bytes, expected);
 
     MeshSection loaded(false);
     PC reading(13, eSchema2LateSections);
