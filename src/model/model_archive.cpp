@@ -8,9 +8,7 @@ namespace svgeom {
 
 void Model::Serialize(CArchive& ar)
 {
-    // TODO(ModelArchive): the staged body of the model file: the sections of creation stage 0 as
-    // an object array, the persistence marker and file version, then the stages of every section.
-    static_cast<void>(ar);
+    Serialize(ar, nullptr);
 }
 
 } // namespace svgeom

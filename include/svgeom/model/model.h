@@ -16,6 +16,7 @@
 #include "svgeom/foundation/base/object_type.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/containers/ptr_list_base.h"
+#include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/containers/z_ptr_array.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/foundation/platform/ptr_array.h"
@@ -34,7 +35,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <unordered_set>
+#include <vector>
 
 namespace svgeom {
 
@@ -308,6 +312,17 @@ public:
     bool Load(const CString& path, bool keepInit, bool lock);
     bool Load(const CString& path, bool keepInit);
     bool LoadCore(const CString& path, bool keepInit);
+    /// `LoadCore` with every exception turned into false.
+    bool LoadCore2(const CString& path, bool keepInit);
+    bool LoadCore3(const CString& path, bool keepInit);
+    /// The default extension of model files.
+    static const char* GetDefaultExt();
+    static CString GetDefaultExtLowerCase();
+    /// Whether the path's extension is "glm" or the default extension, in any case.
+    static bool IsDefaultExtension(const CString& path);
+    /// Whether the file carries the marker of a model archive; undetermined when it cannot be read.
+    static ETri IsGlmFormat(const CString& path);
+    static bool IsGlmFormat(const TWBlob& blob);
     bool Persist(CFile& file, int bufferSize, bool storing, PC* pc);
     bool Persist(CFile& file, bool storing, PC* pc);
     bool Persist(const CString& path, bool storing, PC* pc);
@@ -325,6 +340,28 @@ public:
 
 protected:
     void OnInternalNotify(void* info, DWORD code);
+
+private:
+    // The model archive and the model-file layer (files/).
+    void StoreArchive(CArchive& ar, PC* pc);
+    void LoadArchive(CArchive& ar, PC* pc);
+    void LoadObjectPart(CArchive& ar);
+    void LoadItems(CArchive& ar);
+    void SerializeStages(PC& stage, CArchive& ar, std::span<const ESchema2> stages);
+    void StoreLateSections(CArchive& ar);
+    void LoadLateSections(CArchive& ar);
+    void SerializeViewPointArray(PC& pc, CArchive& ar);
+    /// The archive into the file, without touching the modified flags; false with a message on failure.
+    bool WriteArchive(CFile& file, int bufferSize, PC* pc);
+    /// The archive from the file; on failure the model gets back what it held before.
+    bool ReadArchive(CFile& file, int bufferSize, PC* pc);
+    /// The model in archive form; none when it cannot be written.
+    std::optional<std::vector<BYTE>> TakeSnapshot();
+    void RestoreSnapshot(const std::optional<std::vector<BYTE>>& snapshot, bool wasModified);
+    bool StoreCore(const CString& path, PC* pc);
+    bool LoadCoreFile(const CString& path, PC* pc);
+    /// Tells the boundary-representation module of a native save or load.
+    void SendBrepPersist(bool storing, const CString& path, PC& pc);
 
 private:
     /// Slot 0 of `XModel`, `XModel2`, `XMetrics`, `XMeshMods`, `XLayers`, `XDataSource` and
