@@ -12,11 +12,11 @@ namespace svgeom {
 
 namespace {
 
-constexpr ESchema2 kStagesBeforeItems[] = {eSchema2ClipPlanes, eSchema2Material,     eSchema2Textures,
-                                           eSchema2Visibility, eSchema2Shininess,    eSchema2LateSections,
+constexpr ESchema2 kStagesBeforeItems[] = {eSchema2ClipPlanes, eSchema2Material,  eSchema2Textures,
+                                           eSchema2Visibility, eSchema2Shininess, eSchema2LateSections,
                                            eSchema2UserData};
-constexpr ESchema2 kStagesAfterItems[] = {eSchema2ArchivedItems, eSchema2AllItems,        eSchema2AngularRange,
-                                          eSchema2ClipPlanesAgain, eSchema2ViewPoints,    eSchema2ViewPointsLate,
+constexpr ESchema2 kStagesAfterItems[] = {eSchema2ArchivedItems,     eSchema2AllItems,   eSchema2AngularRange,
+                                          eSchema2ClipPlanesAgain,   eSchema2ViewPoints, eSchema2ViewPointsLate,
                                           eSchema2EarlyBlocksOfLate, eSchema2XML};
 /// The presentation level that a completed load marks.
 constexpr BYTE kLoadedPresentationLevel = 3;

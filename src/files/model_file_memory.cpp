@@ -56,7 +56,8 @@ bool Model::Persist(IStream* stream, bool storing)
     }
     std::vector<BYTE> bytes(static_cast<std::size_t>(stat.cbSize & 0xFFFFFFFFu));
     ULONG read = 0;
-    if (!status::Succeeded(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)) || read != bytes.size()) {
+    if (!status::Succeeded(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)) ||
+        read != bytes.size()) {
         return false;
     }
     CMemFile file(bytes.data(), bytes.size());

@@ -48,7 +48,7 @@ std::unique_ptr<ReplacingFile> ReplacingFile::Open(const CString& path, int* err
     const fs::file_status status = fs::status(file->m_target, statusError);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         return file->m_file.Open(file->m_target, CFile::modeWrite | CFile::modeCreate, error) ? std::move(file)
-                                                                                             : nullptr;
+                                                                                              : nullptr;
     }
     if (fs::exists(status)) {
         CDiskFile probe;

@@ -80,7 +80,8 @@ protected:
             m_messages.emplace_back(text);
             return IDOK;
         });
-        m_folder = twGetTempFolder() + "svgeom-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+        m_folder =
+            twGetTempFolder() + "svgeom-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
         fs::create_directories(m_folder + "/tmp");
         if (const char* previous = std::getenv("TMPDIR")) {
             m_previousTemp = previous;
@@ -306,7 +307,8 @@ TEST(PersistManager, FindsTheMarkerAnywhere)
     Bytes bytes = {'x'};
     bytes.insert(bytes.end(), marker, marker + PersistManager::kMarkerLength);
     bytes.push_back(0);
-    EXPECT_EQ(PersistManager::Find(bytes.data(), bytes.size(), marker, PersistManager::kMarkerLength), bytes.data() + 1);
+    EXPECT_EQ(PersistManager::Find(bytes.data(), bytes.size(), marker, PersistManager::kMarkerLength),
+              bytes.data() + 1);
     EXPECT_EQ(PersistManager::Find(bytes.data(), bytes.size(), marker, 0), nullptr);
     EXPECT_EQ(PersistManager::Find(bytes.data(), 5, marker, PersistManager::kMarkerLength), nullptr);
     const Bytes letters(300, 'P');
