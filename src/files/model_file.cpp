@@ -1,6 +1,7 @@
 // Model: loading and saving model files by path, with the password protection around them.
 
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/files/install_locations.h"

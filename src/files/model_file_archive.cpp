@@ -1,6 +1,7 @@
 // Model: the archive over a file, with the model kept as it was when a load fails.
 
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/exceptions.h"

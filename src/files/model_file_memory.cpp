@@ -1,6 +1,7 @@
 // Model: model files in a caller's memory block and in a stream.
 
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/status.h"

@@ -1,6 +1,7 @@
 // Model: recognising model files by their extension and their marker.
 
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 #include "svgeom/files/paths.h"
 #include "svgeom/files/persist_manager.h"

@@ -7,6 +7,7 @@
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 #include <algorithm>
 #include <cstring>

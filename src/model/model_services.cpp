@@ -46,43 +46,7 @@ HRESULT Model::XMetrics::IsClose(IUnknown* /*other*/, double /*tolerance*/, LONG
     return status::kNotImplemented;
 }
 
-// IModelEx: the modified flag; the files and buffers go through the data-exchange module.
-
-HRESULT Model::XModelEx::Load(char* /*path*/)
-{
-    // TODO(ModelFileLayer): tell the clients (code 4), then load through the data-exchange module.
-    return status::kNotImplemented;
-}
-
-HRESULT Model::XModelEx::Save(char* /*path*/)
-{
-    // TODO(ModelFileLayer): tell the clients (code 4), then save through the data-exchange module.
-    return status::kNotImplemented;
-}
-
-HRESULT Model::XModelEx::LoadEx(char* /*path*/, LONG /*unused*/)
-{
-    // TODO(ModelFileLayer): read the file through the data-exchange module.
-    return status::kNotImplemented;
-}
-
-HRESULT Model::XModelEx::SaveEx(char* /*path*/, IUnknown* /*object*/)
-{
-    // TODO(ModelFileLayer): write the file, or only the object, through the data-exchange module.
-    return status::kNotImplemented;
-}
-
-HRESULT Model::XModelEx::LoadFromBuffer(SAFEARRAY** /*buffer*/, LONG /*option*/)
-{
-    // TODO(ModelFileLayer): load from a one-dimensional byte array.
-    return status::kNotImplemented;
-}
-
-HRESULT Model::XModelEx::SaveToBuffer(SAFEARRAY** /*buffer*/, LONG /*option*/)
-{
-    // TODO(ModelFileLayer): save into a new byte array.
-    return status::kNotImplemented;
-}
+// IModelEx: the modified flag; the files and buffers are served by the model-file layer.
 
 HRESULT Model::XModelEx::SetPersistModified(VARIANT_BOOL modified)
 {

@@ -7,7 +7,9 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/temp_file.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/model/model.h"
 #include "svgeom/module/default_geomex_module.h"
+#include "svgeom/sections/section.h"
 
 namespace svgeom {
 
@@ -20,6 +22,9 @@ constexpr const char* kNativeExtension = ".glm";
 /// Where the temporary-path query carries its guard word.
 constexpr int kTempPathGuardArgument = 2;
 constexpr double kDegreesToRadians = kPi / 180.0;
+/// The answers of a model data exchange in its first integer.
+constexpr std::int32_t kExchangeSucceeded = 0;
+constexpr std::int32_t kExchangeFailed = 1;
 
 } // namespace
 
@@ -36,7 +41,9 @@ bool DefaultDataExcModule::Execute(QC& record)
     if (record.m_eKind == eQcMeshModified) {
         return RepairNormals(record);
     }
-    // TODO(PersistManager): native model files loaded and saved for kind 19 (`eQcModelDataExchange`).
+    if (record.m_eKind == eQcModelDataExchange) {
+        return PersistNativeFile(record);
+    }
     return false;
 }
 
@@ -61,6 +68,20 @@ bool DefaultDataExcModule::RepairNormals(QC& record)
         return false;
     }
     DefaultGeomExModule::RecomputeNormals(*mesh, record.m_dValue[0] * kDegreesToRadians);
+    return true;
+}
+
+bool DefaultDataExcModule::PersistNativeFile(QC& record)
+{
+    auto* model = static_cast<Model*>(record.m_pObject);
+    const auto* name = static_cast<const char*>(record.m_pArg[0]);
+    const bool fromBuffer = record.m_bFlag[1];
+    if (!model || !name || fromBuffer || !Model::IsDefaultExtension(name)) {
+        return false;
+    }
+    const bool storing = record.m_bFlag[0];
+    const bool done = storing ? model->Persist(CString(name), true, nullptr) : model->Load(name, true);
+    record.m_nArg[0] = done ? kExchangeSucceeded : kExchangeFailed;
     return true;
 }
 

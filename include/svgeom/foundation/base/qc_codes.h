@@ -95,6 +95,7 @@ constexpr DWORD kConvertSection = 0x5356470F; ///< `eQcOpConvertSection`
 constexpr DWORD kDebugProbe = 0x53564710;     ///< `eQcOpDump` of a debug probe
 constexpr DWORD kTextureRefs = 0x53564711;    ///< `eQcOpTextureRefs`
 constexpr DWORD kRefineMesh = 0x53564712;     ///< `eQcOpRefineMesh`
+constexpr DWORD kHostBuffer = 0x53564713;     ///< a model loaded from a host's buffer (`eQcModelDataExchange`)
 } // namespace qc_guard
 
 } // namespace svgeom
