@@ -243,5 +243,47 @@ TEST(ModelServices, SmallServiceInterfaces)
     EXPECT_EQ(metrics->Distance(nullptr, 0, nullptr, nullptr), status::kNotImplemented);
 }
 
+/// A query client of the host, on whose behalf a last reference goes.
+class HostClient : public IQueryClient
+{
+public:
+    HRESULT QueryInterface(REFIID, void** out) override
+    {
+        *out = nullptr;
+        return status::kNoInterface;
+    }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    HRESULT OnAfterQuery(REFIID, void**, HRESULT) override { return status::kOk; }
+    HRESULT OnDelete(SceneItem*, IQueryClient*) override { return status::kOk; }
+};
+
+TEST(ModelServices, ASectionWhoseLastReferenceAnotherClientReleasesLeavesTheTopLevel)
+{
+    Model model;
+    Section* kept = Named("kept");
+    Section* gone = Named("gone");
+    model.AddSection(kept, -1, false);
+    model.AddSection(gone, -1, true);
+    HostClient host;
+    gone->Release(&host);
+    EXPECT_EQ(TopNames(model), (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(model.GetCurSection(), kept) << "the next section becomes current";
+
+    auto* label = new Label3D();
+    VARIANT value = ValueOf(label);
+    label->Release();
+    ComPtr<IArray2> items = ItemArray(model, "Items");
+    items->InsertAt(0, &value);
+    value.Clear();
+    EXPECT_EQ(model.GetItems().GetSize(), 1);
+    label->Release(&host);
+    EXPECT_EQ(model.GetItems().GetSize(), 0) << "an item that goes leaves the item list";
+
+    IQueryClient* own = model.GetQueryClient();
+    EXPECT_EQ(own->OnDelete(kept, own), status::kOk);
+    EXPECT_EQ(TopNames(model), (std::vector<std::string>{"kept"})) << "the model's own release changes nothing";
+}
+
 } // namespace
 } // namespace svgeom::test
