@@ -239,7 +239,14 @@ TEST(ModelServices, SmallServiceInterfaces)
 
     ComPtr<IMetrics> metrics = Query<IMetrics>(&model);
     double lower[3] = {};
+    double upper[3] = {};
     EXPECT_EQ(metrics->GetDimensions(lower, nullptr), status::kBadArgument);
+    model.RemoveAll();
+    EXPECT_EQ(metrics->GetDimensions(lower, upper), status::kOk);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_EQ(lower[axis], 0.0) << "an empty model spans the unit box";
+        EXPECT_EQ(upper[axis], 1.0);
+    }
     EXPECT_EQ(metrics->Distance(nullptr, 0, nullptr, nullptr), status::kNotImplemented);
 }
 
