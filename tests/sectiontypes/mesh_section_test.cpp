@@ -2,6 +2,7 @@
 #include "support/unit_cube_section.h"
 
 #include "svgeom/core/object_context.h"
+#include "svgeom/core/render_mode.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/shapes/box.h"
@@ -87,6 +88,23 @@ TEST(MeshSection, AMeshThatAnotherSectionAggregatesOutlivesASecondSection)
     EXPECT_EQ(first->GetRefCount(), before);
     EXPECT_EQ(first->GetMeshPtr()->GetCount(), 12) << "the mesh is still there";
     first->Release();
+}
+
+TEST(MeshSection, MergingHandsOnCopiesOfTheTriangles)
+{
+    MeshSection* cube = test::NewUnitCubeSection();
+    {
+        Mesh target;
+        RM render;
+        cube->MergeMeshPrimary(target, render);
+        ASSERT_EQ(target.GetCount(), 12);
+        EXPECT_NE(target.GetHead(), cube->GetMeshPtr()->GetHead());
+        EXPECT_NE(target.GetHead()->GetVtx(0), cube->GetMeshPtr()->GetHead()->GetVtx(0));
+    }
+    EXPECT_EQ(cube->GetMeshPtr()->GetCount(), 12) << "the target's end leaves the section's mesh whole";
+    Box box;
+    EXPECT_TRUE(cube->GetLocDims(box));
+    cube->Release();
 }
 
 TEST(MeshSection, ReplicasCloneOrShareTheMeshAsTheRequestAsks)
