@@ -126,6 +126,14 @@ MeshEdgePoint* MeshEdgeBase::UpdatePoint(POSITION pos)
     return cur;
 }
 
+void MeshEdgeBase::ClearSortedList()
+{
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        GetNext(pos)->SetSortPosition(nullptr);
+    }
+    m_lstSorted.RemoveAll();
+}
+
 void MeshEdgeBase::UpdateSortPosn(POSITION pos, int n)
 {
     POSITION walk = pos;

@@ -4,6 +4,7 @@
 #include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/math/math_constants.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/surface/cell1d.h"
 #include "svgeom/surface/cell_quad.h"
@@ -110,6 +111,8 @@ void MeshEdge::InitMin()
     } else {
         m_grid.SetCollision(nullptr, nullptr);
     }
+    // Every point is sorted afresh, so that none keeps a second entry.
+    ClearSortedList();
     Update(nullptr, nullptr);
 }
 
@@ -209,12 +212,38 @@ void MeshEdge::GenerateMesh(bool minimal)
             throw ExceptMeshing(ExceptMeshing::eCauseNoProgress);
         }
         if (!MakeStep()) {
+            if (!minimal) {
+                CheckFacing();
+            }
             GetMesh()->SetSampler(m_dSampler);
             ClearLists();
             return;
         }
         if (IsGridMode() && m_grid.HasCollision()) {
             Bifurcate();
+        }
+    }
+}
+
+void MeshEdge::CheckFacing() const
+{
+    // A front that crossed itself leaves folded triangles behind; such a mesh is no success.
+    CLnLine* patch = GetGeometry();
+    for (POSITION pos = GetMesh()->GetHeadPosition(); pos != nullptr;) {
+        const Simplex* s = GetMesh()->GetNext(pos);
+        const SMat& a = s->GetVtx(0)->GetPoint();
+        const SMat facing = SMat().CrossProd(s->GetVtx(1)->GetPoint() - a, s->GetVtx(2)->GetPoint() - a);
+        const SMat centre = (a + s->GetVtx(1)->GetPoint() + s->GetVtx(2)->GetPoint()) * kThird;
+        SMat normal;
+        try {
+            C2DPoint uv;
+            patch->ProjectToSurf(centre, &uv);
+            patch->GetNormalAt(uv.X(), uv.Y(), normal);
+        } catch (const GeometryException&) {
+            continue;
+        }
+        if (facing.Prod(normal) < 0.0) {
+            throw ExceptMeshing(ExceptMeshing::eCauseNoProgress);
         }
     }
 }

@@ -113,5 +113,31 @@ TEST(MeshEdgeMesher, MeshingTwiceGivesTheSameMesh)
     }
 }
 
+TEST(MeshEdgeMesher, ExhaustedBudgetIsRetriedInGridModeAndThenReported)
+{
+    FlatCell cell(6.0, 10.0, kSampler);
+    MeshEdge mesher(kSampler, &cell.Cell());
+    // One simplex per dimension: a budget of 15 steps, far too few for this cell.
+    mesher.SetSectionSize(kSampler);
+    EXPECT_EQ(mesher.GetAdjustedSimplPerDim(), 1);
+    try {
+        mesher.GenerateMeshEx();
+        FAIL() << "the run cannot finish";
+    } catch (const ExceptMeshing& e) {
+        EXPECT_EQ(e.GetCause(), ExceptMeshing::eCauseNoProgress);
+    }
+    EXPECT_TRUE(mesher.IsGridMode());
+}
+
+TEST(MeshEdgeMesher, InvalidSamplerFailsBeforeMeshing)
+{
+    FlatCell cell(6.0, 10.0, kSampler);
+    for (const double s : {0.0, -1.0, std::nan("")}) {
+        MeshEdge mesher(s, &cell.Cell());
+        EXPECT_THROW(mesher.GenerateMesh(false), GeometryException) << s;
+        EXPECT_EQ(cell.GetMesh().GetCount(), 0);
+    }
+}
+
 } // namespace
 } // namespace svgeom

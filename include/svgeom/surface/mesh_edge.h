@@ -145,7 +145,10 @@ private:
     /// Hands the near ranges held by the cut's ends to the child and gives a long cut points.
     void SplitNearRanges(MeshEdge& child, POSITION a, POSITION b, POSITION childA, POSITION childB);
     void RetryMode(const class ExceptMeshing& e);
+    /// Throws `ExceptMeshing` (no progress) when a triangle of the mesh faces against the surface.
+    void CheckFacing() const;
 
+protected:
     /// A length from which the resolution of the cell is derived; negative for none.
     double m_dSectionSize = -1.0;
     std::uint8_t m_btGridMode = 0;

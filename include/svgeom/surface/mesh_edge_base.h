@@ -63,6 +63,8 @@ public:
     void Reset();
     /// The plain angle (0 to π) at the point between its neighbours.
     MeshEdgePoint* UpdatePoint(POSITION pos);
+    /// Empties the sorted list; no point keeps a sort position.
+    void ClearSortedList();
     /// Re-sorts the n points from pos on, in front order.
     void UpdateSortPosn(POSITION pos, int n);
 
