@@ -88,6 +88,31 @@ TEST(CellBase, ClosedSquareIsValidAndTurnsOnceAboutItsNormal)
     EXPECT_NEAR(cell.GetSize(), std::sqrt(2.0), 1e-12);
 }
 
+TEST(CellBase, SideQueriesPickByLengthAndPointCount)
+{
+    // Sides of length 2, 0, 1 and sqrt(5): side 1 has collapsed.
+    Loop loop({SMat(0, 0, 0), SMat(2, 0, 0), SMat(2, 0, 0), SMat(2, 1, 0)});
+    loop.Close();
+    Cell& cell = loop.Get();
+    cell.GetSideCell(2)->Sample(0.3); // three interior points on the side of length 1
+    cell.GetSideCell(0)->Sample(0.9); // two on the side of length 2
+    double len = 0.0;
+    EXPECT_EQ(cell.GetLongestSide(true, &len), 3);
+    EXPECT_NEAR(len, std::sqrt(5.0), 1e-12);
+    EXPECT_EQ(cell.GetLongestSide(false, &len), 1);
+    EXPECT_EQ(len, 0.0);
+    EXPECT_EQ(cell.GetMaxSide(), 2);
+    int count = 0;
+    EXPECT_EQ(cell.GetMaxSizeSide(&count), 2);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(cell.GetTotalSize(), 5);
+    EXPECT_FALSE(cell.IsMinimal());
+    EXPECT_EQ(cell.GetFirstNonZeroSide(1), 2);
+    EXPECT_EQ(cell.GetFirstNonZeroSide(4), -1);
+    cell.SetSideCount(2); // open: only sides 0 and 1
+    EXPECT_EQ(cell.GetFirstNonZeroSide(1), -1);
+}
+
 TEST(CellBase, LoopThatDoublesBackIsInvalid)
 {
     // Side 1 runs back along side 0.
