@@ -25,19 +25,6 @@ constexpr UINT kFirstStagedVersion = 1;
 /// The code by which the model's clients hear of a completed load.
 constexpr DWORD kLoadedNotifyCode = 2;
 
-// TODO(Section): Section::IsSerializableBranch once the section archive lands; until then the same
-// walk up the section's ancestors here.
-bool IsStoredInRound(Section* section, ESchema2 stage)
-{
-    constexpr int kMaxDepth = 1000;
-    for (int depth = 0; section && depth < kMaxDepth; ++depth, section = section->GetParent()) {
-        if (section->GetPersistRound() > stage) {
-            return false;
-        }
-    }
-    return true;
-}
-
 PC MakeStageContext(UINT fileVersion, const PC* outer)
 {
     PC stage(fileVersion, eSchema2ClipPlanes);
@@ -67,7 +54,7 @@ void Model::StoreArchive(CArchive& ar, PC* pc)
             ar.WriteObject(section);
         }
     }
-    const bool currentInObjectPart = m_pCurSect && IsStoredInRound(m_pCurSect, eSchema2ObjectRecord);
+    const bool currentInObjectPart = m_pCurSect && m_pCurSect->IsSerializableBranch(eSchema2ObjectRecord);
     ar.WriteObject(currentInObjectPart ? m_pCurSect : nullptr);
     ar << static_cast<WORD>(m_bDrawAxis ? 1 : 0);
     BaseModel::Serialize(ar, eGeomCurSchema);
@@ -97,7 +84,11 @@ void Model::LoadArchive(CArchive& ar, PC* pc)
     PersistManager marker(this);
     marker.Serialize(ar);
     uGeomCurSchema2 = marker.GetSchema();
-    // TODO(Section): Section::UpdatePostLoad on every top-level section once the section archive lands.
+    for (int i = 0; i < m_arrSections.GetSize(); ++i) {
+        if (Section* section = m_arrSections.GetAt(i)) {
+            section->UpdatePostLoad();
+        }
+    }
     m_listSharedClipPlanes.RemoveAll();
 
     PC stage = MakeStageContext(uGeomCurSchema2, pc);

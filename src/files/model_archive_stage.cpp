@@ -73,8 +73,13 @@ void Model::Serialize(PC& pc, CArchive& ar)
     if (TakesPart(pc, storing, eSchema2ViewPointsLate)) {
         SerializeViewPoints(pc, ar);
     }
-    // TODO(Section): stage 21, each top-level section's SerializeSchema2_30_05_2005, once the section
-    // archive lands.
+    if (stage == eSchema2EarlyBlocksOfLate && (storing || pc.HasVersion(eSchema2EarlyBlocksOfLate))) {
+        for (int i = 0; i < m_arrSections.GetSize(); ++i) {
+            if (Section* section = m_arrSections.GetAt(i)) {
+                section->SerializeSchema2_30_05_2005(ar, &pc);
+            }
+        }
+    }
     // TODO(XMLWriter): stage 22, the XML form of the whole model.
     if (RunsHook(stage)) {
         BaseModel::Serialize(ar, pc);
@@ -107,9 +112,8 @@ void Model::StoreLateSections(CArchive& ar)
             ar.WriteObject(m_arrSections.GetAt(position));
         }
     }
-    // Every section lies in a branch of rounds up to this one, so the current section is always
-    // written here: a back reference when the object part holds it already.
-    ar.WriteObject(m_pCurSect);
+    const bool currentHere = m_pCurSect && m_pCurSect->IsSerializableBranch(eSchema2LateSections);
+    ar.WriteObject(currentHere ? m_pCurSect : nullptr);
 }
 
 void Model::LoadLateSections(CArchive& ar)

@@ -52,9 +52,7 @@ HRESULT Model::XModel::Save(char* path)
     if (!path) {
         return status::kBadArgument;
     }
-    // TODO(ModelFileLayer): Model::Persist(path, true, null) writes the model file, 0 when it
-    // succeeds; until it lands no file is written and the save reports the failure.
-    return kSaveFailed;
+    return m_pOwner->Persist(CString(path), true, nullptr) ? status::kOk : kSaveFailed;
 }
 
 HRESULT Model::XModel::GetSection(LONG index, IUnknown** out)
