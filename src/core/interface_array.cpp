@@ -170,4 +170,25 @@ HRESULT ArrayOIGeom::XArray::RemoveAll()
     return status::kOk;
 }
 
+int zglFindObj(IArray* array, IUnknown* item)
+{
+    const CObject* object = item ? ObjectFromInterface(item) : nullptr;
+    int count = 0;
+    if (!array || !object || array->GetCount(&count) != status::kOk) {
+        return -1;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        IUnknown* element = nullptr;
+        if (array->GetAt(i, &element) != status::kOk || !element) {
+            continue;
+        }
+        const bool same = ObjectFromInterface(element) == object;
+        element->Release();
+        if (same) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 } // namespace svgeom

@@ -99,13 +99,7 @@ HRESULT Section::XArray::Find(IUnknown* item, int* index)
     if (const HRESULT hr = item->QueryInterface(kIidISectionStd, section.PutVoid()); hr != status::kOk) {
         return hr;
     }
-    const CObject* object = ObjectFromInterface(section.Get());
-    for (int i = m_pOwner->m_arrChildren.GetSize() - 1; i >= 0; --i) {
-        if (object && m_pOwner->m_arrChildren.GetAt(i) == object) {
-            *index = i;
-            break;
-        }
-    }
+    *index = zglFindObj(this, section.Get());
     return status::kOk;
 }
 

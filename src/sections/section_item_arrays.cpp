@@ -75,7 +75,6 @@ HRESULT Section::XArrItems::GetAtAs(int index, VARIANT* value, REFIID iid)
 
 HRESULT Section::XArrItems::GetAt(int index, VARIANT* value)
 {
-    // An item that is no text item gives a value that holds null.
     return GetAtAs(index, value, IText::kIid);
 }
 

@@ -1,5 +1,7 @@
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/platform/variant.h"
+#include "svgeom/model/label3d.h"
+#include "svgeom/model/label_interfaces.h"
 #include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,25 @@ TEST(SectionItemArray, EachEntryHoldsOneReferenceAndTheParentLink)
     EXPECT_EQ(second->GetRefCount(), 1u);
     EXPECT_EQ(first->Release(), 0u);
     EXPECT_EQ(second->Release(), 0u);
+}
+
+TEST(SectionItemArray, TheTwoItemPartsHandOutTextAndItemInterfaces)
+{
+    Section section;
+    auto* label = new Label3D("door");
+    section.AddItem(label);
+    section.AddItem(new SceneItem);
+    VARIANT got;
+    ASSERT_EQ(section.m_xArrItems.GetAt(0, &got), status::kOk);
+    EXPECT_EQ(got.punkVal, label->GetInterface(IText::kIid)) << "a label hands out its text interface";
+    label->Release(); // the reference of the comparison's own request
+    got.Clear();
+    ASSERT_EQ(section.m_xArrItems.GetAt(1, &got), status::kOk);
+    EXPECT_EQ(got.punkVal, nullptr) << "a plain item is no text";
+    ASSERT_EQ(section.m_xItems.GetAt(0, &got), status::kOk);
+    EXPECT_EQ(ObjectFromInterface(got.punkVal), label);
+    got.Clear();
+    EXPECT_EQ(label->GetRefCount(), 1u);
 }
 
 TEST(SectionItemArray, RefusalsChangeNothing)

@@ -27,6 +27,10 @@ protected:
     ~IArray() = default;
 };
 
+/// The position of the element of `array` whose object is `item`'s (the last such one), −1 when
+/// none is, or when either is null.
+int zglFindObj(IArray* array, IUnknown* item);
+
 /// The id of the base library's second array interface, which `ArrayOIGeom` answers through a wrapper.
 constexpr GUID kIidArray2 = MakeGuid("183F9350-6DE4-4546-8117-0E0E81242D26");
 
