@@ -1,3 +1,5 @@
+#include "support/mesh_audit.h"
+#include "support/unit_cube_section.h"
 #include "svgeom/files/file_folders.h"
 #include "svgeom/foundation/base/dyna_module.h"
 #include "svgeom/foundation/base/module_ids.h"
@@ -6,6 +8,7 @@
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/foundation/platform/safe_array.h"
 #include "svgeom/foundation/platform/status.h"
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/model/model.h"
 #include "svgeom/model/model_ex_interface.h"
 #include "svgeom/sections/section.h"
@@ -16,11 +19,27 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace svgeom {
 namespace {
 
 namespace fs = std::filesystem;
+
+test::MeshAudit AuditMesh(const Mesh& mesh)
+{
+    std::vector<test::TriangleCorners> corners;
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        const Simplex* s = mesh.GetNext(pos);
+        test::TriangleCorners t{};
+        for (int i = 0; i < 3; ++i) {
+            const SMat p = s->GetVtx(i)->GetPoint();
+            t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
+        }
+        corners.push_back(t);
+    }
+    return test::Audit(corners);
+}
 
 /// A private temporary folder and silenced messages for the test's life.
 class ModelExchange : public ::testing::Test
@@ -114,6 +133,23 @@ TEST_F(ModelExchange, FilesThroughTheDataExchangeModule)
     EXPECT_EQ(source->Save(foreign.data()), status::kModuleSaveFailed);
     EXPECT_EQ(target->Load(foreign.data()), status::kFail);
     EXPECT_FALSE(fs::exists(foreign));
+}
+
+TEST_F(ModelExchange, AMeshTravelsAloneAndKeepsItsTriangles)
+{
+    const std::string path = m_folder + "/cube.glm";
+    Mesh cube;
+    test::AddUnitCube(cube);
+    Model::PersistMesh(path.c_str(), true, cube);
+    EXPECT_EQ(cube.GetCount(), 12) << "the caller's mesh is left as it was";
+    EXPECT_EQ(Model::IsGlmFormat(path), eTriTrue);
+
+    Mesh loaded;
+    Model::PersistMesh(path.c_str(), false, loaded);
+    ASSERT_EQ(loaded.GetCount(), 12);
+    const test::MeshAudit audit = AuditMesh(loaded);
+    EXPECT_TRUE(audit.closed);
+    EXPECT_NEAR(audit.signedVolume, 1.0, 1e-12);
 }
 
 TEST_F(ModelExchange, WithoutAModuleNothingSucceeds)
