@@ -5,7 +5,9 @@
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/platform/plist.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_geom_base.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,25 @@ TEST(MeshSectionQueries, AMeshSectionCountsItselfAsAStripAndIsNoNonMesh)
     cube->GetContext(other);
     EXPECT_FALSE(other.m_bAnswered);
     EXPECT_EQ(other.m_nResult2, 0);
+    cube->Release();
+}
+
+TEST(MeshSectionQueries, CollectedVerticesArriveInGlobalCoordinates)
+{
+    MeshSection* cube = test::NewUnitCubeSection();
+    cube->GetFrame().Translate(SMat(10, 0, 0));
+    MeshGeomBase(cube->GetMeshPtr()).FixupNormals(40.0, 3.0); // a record per normal: three per corner
+    CPtrList records;
+    ObjectContext collect(ObjectContext::eParamCollectVertices, /*recurse=*/false);
+    collect.m_nResult2 = reinterpret_cast<LONG_PTR>(&records);
+    cube->GetContext(collect);
+    ASSERT_EQ(records.GetCount(), 24);
+    for (POSITION pos = records.GetHeadPosition(); pos;) {
+        auto* record = static_cast<float*>(records.GetNext(pos));
+        EXPECT_GE(record[0], 10.0F);
+        EXPECT_LE(record[0], 11.0F);
+        delete[] record;
+    }
     cube->Release();
 }
 
