@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace svgeom::test {
 namespace {
 
@@ -218,6 +220,20 @@ TEST(ModelInterface, NameAndAddedItems)
     EXPECT_EQ(scene.iModel2->AddNewItem(eObjTypeNULL, nullptr), status::kOk);
     EXPECT_EQ(scene.iModel2->RemoveAll(), status::kOk);
     EXPECT_EQ(scene.model.GetSectCount(false), 0);
+}
+
+TEST(ModelInterface, SaveWritesTheModelFileAndReportsAFailedWrite)
+{
+    TwoSectionsOneItem scene;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "svgeom-model-save-test";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "shelf.glm").string();
+    EXPECT_EQ(scene.iModel->Save(const_cast<char*>(path.c_str())), status::kOk);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    const std::string unreachable = (folder / "missing" / "shelf.glm").string();
+    EXPECT_EQ(scene.iModel->Save(const_cast<char*>(unreachable.c_str())), 2);
+    EXPECT_EQ(scene.iModel->Save(nullptr), status::kBadArgument);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
