@@ -190,6 +190,27 @@ TEST_F(ModelFile, CutFilesFailAndKeepTheModel)
     EXPECT_FALSE(m_messages.empty());
 }
 
+TEST_F(ModelFile, CorruptedBytesFailOrLoadButNeverHarmTheModel)
+{
+    Model source;
+    Fill(source);
+    const Bytes bytes = SaveToMemory(source);
+    for (const BYTE value : {BYTE{0xFF}, BYTE{0x7F}, BYTE{0x01}}) {
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            SCOPED_TRACE(testing::Message() << "byte " << at << " set to " << int(value));
+            Bytes damaged = bytes;
+            damaged[at] = value;
+            Model target;
+            target.AddSection(new MeshSection, -1, false);
+            const std::vector<std::string> before = Shape(target);
+            CMemFile file(damaged.data(), damaged.size());
+            if (!target.Persist(file, false, nullptr)) {
+                EXPECT_EQ(Shape(target), before);
+            }
+        }
+    }
+}
+
 TEST_F(ModelFile, AFailingSaveKeepsTheOldFileAndTheModifiedMark)
 {
     const std::string path = m_folder + "/kept.glm";
