@@ -1,7 +1,7 @@
 #include "svgeom/sectiontypes/mesh_sect_base.h"
 
-#include "svgeom/core/render_mode.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/sections/render_mode.h"
 #include "svgeom/sections/scene_schema.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 

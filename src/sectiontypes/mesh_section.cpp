@@ -1,9 +1,9 @@
 #include "svgeom/sectiontypes/mesh_section.h"
 
-#include "svgeom/core/render_mode.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/sections/render_mode.h"
 #include "svgeom/sections/scene_schema.h"
 
 namespace svgeom {

@@ -2,12 +2,12 @@
 #include "support/unit_cube_section.h"
 
 #include "svgeom/core/object_context.h"
-#include "svgeom/core/render_mode.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/shapes/sv_box.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/sections/render_mode.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 
 #include <gtest/gtest.h>
