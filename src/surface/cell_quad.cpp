@@ -5,6 +5,7 @@
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/surface/cell1d.h"
 #include "svgeom/surface/ln_line.h"
+#include "svgeom/surface/mesh_edge.h"
 
 namespace svgeom {
 
@@ -15,8 +16,9 @@ CellQuad::CellQuad() : Cell(kCorners)
 
 CellQuad::~CellQuad()
 {
-    // TODO(MeshEdge): delete the mesher (m_pMeshEdge) once it exists.
-    // The sides let go of their edges while the own mesh still stands.
+    delete m_pMeshEdge;
+    // The mesh lists vertices of the side edges' arrays: it lets go of them before the edges go.
+    m_mesh.ClearLists();
     m_pSides.reset();
 }
 

@@ -86,7 +86,7 @@ CLnLine* MeshEdge::GetGeometry() const
 
 void MeshEdge::GetParamStrip(POSITION pos1, POSITION pos2, MLineStrip& strip) const
 {
-    strip.RemoveAll();
+    strip.ClearLists();
     for (POSITION pos = pos1;;) {
         const POSITION at = pos;
         const C2DPoint& uv = GetCyclic(pos, true)->Par();

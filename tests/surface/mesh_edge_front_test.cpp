@@ -92,7 +92,10 @@ TEST_F(FrontTest, SortedListIsAscendingAndStableForEqualKeys)
     m_front.UpdateSortPosn(d, 1);
     EXPECT_EQ(SortedOrder(), (std::vector<POSITION>{b, a, c, d}));
 
+    // The front lets go of a removed point; its owner deletes it.
+    MeshEdgePoint* removed = m_front.GetAt(b);
     m_front.RemoveAt(b);
+    delete removed;
     EXPECT_EQ(SortedOrder(), (std::vector<POSITION>{a, c, d}));
     EXPECT_EQ(m_front.GetCount(), 3);
 }
