@@ -40,8 +40,8 @@ TEST(MeshEdgeGrid, CellsOfParameterPoints)
         double u, v;
         NPair cell;
     };
-    for (const Case c : {Case{0.0, 0.0, {0, 0}}, Case{1.0, 1.0, {3, 2}}, Case{0.5, 0.5, {2, 1}},
-                         Case{0.26, 0.99, {1, 2}}}) {
+    for (const Case c :
+         {Case{0.0, 0.0, {0, 0}}, Case{1.0, 1.0, {3, 2}}, Case{0.5, 0.5, {2, 1}}, Case{0.26, 0.99, {1, 2}}}) {
         NPair cell;
         grid.GetCellIndex(cell, C2DPoint(c.u, c.v));
         EXPECT_EQ(cell, c.cell) << c.u << " " << c.v;

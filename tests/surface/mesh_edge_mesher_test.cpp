@@ -2,14 +2,14 @@
 // lengths of a larger rectangle, orientation against the patch normal and repeatability.
 
 #include "mesh_edge_cell_fixture.h"
+#include "svgeom/foundation/geo2d/uni_quad.h"
 #include "svgeom/surface/except_meshing.h"
 #include "svgeom/surface/mesh_edge.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <string>
+#include <numbers>
 
 namespace svgeom {
 namespace {
@@ -137,6 +137,45 @@ TEST(MeshEdgeMesher, InvalidSamplerFailsBeforeMeshing)
         EXPECT_THROW(mesher.GenerateMesh(false), GeometryException) << s;
         EXPECT_EQ(cell.GetMesh().GetCount(), 0);
     }
+}
+
+TEST(MeshEdgeMesher, CylinderPatchIsMeshedOnTheCylinderFacingOutward)
+{
+    constexpr double kRadius = 3.0;
+    test::CylinderPatch cylinder(kRadius, 0.0, 0.5 * kAxialPi, false);
+    CellQuad cell;
+    cell.SetPatch(&cylinder.Patch());
+    cell.CreateTopologicalAttrib(false);
+    cell.SetCornerVertexes();
+    MeshEdge mesher(1.0, &cell);
+    mesher.GenerateMeshEx();
+    Mesh& mesh = cell.GetMeshRef();
+    ASSERT_GT(mesh.GetCount(), 0);
+    double area = 0.0;
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        const Simplex* s = mesh.GetNext(pos);
+        SMat centre;
+        for (int i = 0; i < 3; ++i) {
+            const Vertex* v = s->GetVtx(i);
+            const SMat& p = v->GetPoint();
+            EXPECT_NEAR(std::hypot(p[0], p[1]), kRadius, 1e-9);
+            // The points the mesher placed carry the surface normal; the sides' are the cell's.
+            if (UniQuad::IsInsideOpen(v->GetParam())) {
+                SMat n;
+                v->GetNormal(0, n);
+                EXPECT_NEAR(n.Prod(SMat(p[0] / kRadius, p[1] / kRadius, 0.0)), 1.0, 1e-9);
+            }
+            centre = centre + p;
+        }
+        const SMat& a = s->GetVtx(0)->GetPoint();
+        const SMat face = SMat().CrossProd(s->GetVtx(1)->GetPoint() - a, s->GetVtx(2)->GetPoint() - a);
+        EXPECT_GT(face.Prod(SMat(centre[0], centre[1], 0.0)), 0.0);
+        area += 0.5 * face.Norm();
+    }
+    // The chords cut a little off the quarter cylinder of length 10.
+    const double surface = 0.5 * std::numbers::pi * kRadius * test::kBundleLength;
+    EXPECT_LT(area, surface);
+    EXPECT_GT(area, 0.98 * surface);
 }
 
 } // namespace
