@@ -6,6 +6,7 @@
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/segment_strip_section.h"
 
 namespace svgeom {
 
@@ -57,10 +58,11 @@ HRESULT DynaModuleC::CreateSectionInterface(QC& record)
     if (!known) {
         return status::kNoInterface;
     }
-    // TODO(SegmentStripSection): for kSegmentStripSection a new section into record.m_pArg[0], and its
-    // QueryInterface for the record's id into record.m_pResult; its status.
-    // TODO(PointArraySection): the same for kPointArraySection.
-    return status::kNoInterface;
+    PointArraySection* section =
+        record.m_nArg[0] == kSegmentStripSection ? new SegmentStripSection() : new PointArraySection();
+    record.m_pArg[0] = static_cast<SceneItem*>(section);
+    return record.m_pInterfaceID ? section->QueryInterface(*record.m_pInterfaceID, &record.m_pResult)
+                                 : status::kBadArgument;
 }
 
 } // namespace svgeom

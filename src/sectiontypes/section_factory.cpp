@@ -6,7 +6,7 @@
 #include "svgeom/sections/scene_item_angle_annotation.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/segment_strip_section.h"
 
 namespace svgeom {
 
@@ -35,6 +35,8 @@ SceneItem* Section::CreateItem(EObjectType type)
         return new MeshSection;
     case eObjTypePointArraySection:
         return new PointArraySection;
+    case eObjTypeSegmentStripSection:
+        return new SegmentStripSection;
     case eObjTypeAngleAnnotation:
         return new SceneItemAngleAnnotation;
     case eObjTypeLabel3D:
@@ -51,8 +53,7 @@ SceneItem* Section::CreateItem(EObjectType type)
     case eObjTypeBRepObject3:
         return RequestItem(DMID_SV_OCC, QC::EObjectTypeToQc(type));
     default:
-        // TODO(SegmentStripSection):
-        // 9; TODO(PipeSection): 15; TODO(LineSection): 26; TODO(Overlay): 36;
+        // TODO(PipeSection): 15; TODO(LineSection): 26; TODO(Overlay): 36;
         // TODO(ImageOrientedSection): 48.
         return nullptr;
     }

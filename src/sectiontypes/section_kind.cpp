@@ -4,7 +4,7 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/segment_strip_section.h"
 
 namespace svgeom {
 
@@ -37,11 +37,14 @@ ESectType Section::GetSectType()
     if (IsKindOf(RUNTIME_CLASS(MeshSection))) {
         return eSectTypeMesh;
     }
+    if (IsKindOf(RUNTIME_CLASS(SegmentStripSection))) {
+        return eSectTypeSegmentStrip;
+    }
     if (IsKindOf(RUNTIME_CLASS(PointArraySection))) {
         return eSectTypePointArray;
     }
     // TODO(C3DSection): the class tests of the other section types follow: lofted sections 1,
-    // surfaces of revolution 2, segment strips 4 (before point arrays), pipes 6, line sections 9,
+    // surfaces of revolution 2, pipes 6, line sections 9,
     // overlays 11.
     QC geomEx = KindRequest(DMID_GEOMEX, this);
     geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
@@ -68,11 +71,14 @@ EObjectType Section::GetTypeID()
     if (IsKindOf(RUNTIME_CLASS(MeshSection))) {
         return eObjTypeMeshSection;
     }
+    if (IsKindOf(RUNTIME_CLASS(SegmentStripSection))) {
+        return eObjTypeSegmentStripSection;
+    }
     if (IsKindOf(RUNTIME_CLASS(PointArraySection))) {
         return eObjTypePointArraySection;
     }
     // TODO(C3DSection): the class tests of the other section types follow (lofted 21, revolved
-    // 22, segment strips 9 before point arrays, pipes 15, line sections by their line, overlays 36).
+    // 22, pipes 15, line sections by their line, overlays 36).
     QC view = KindRequest(DMID_VIEWSV, this);
     view.m_nSubCode = eQcQueryTypeID;
     view.m_uGuard = qc_guard::kViewTypeID;

@@ -90,8 +90,6 @@ public:
     double GetLength(int k) const;
     /// The segment of the array-order polyline at distance d from its start, or −1.
     int FindSegment(double d) const;
-    /// The runs of references as compact index pairs; the caller owns the arrays.
-    int GetStrips(CPtrArray& a, CPtrArray& b);
     const std::vector<std::int32_t>& GetReferences() const { return m_references; }
     int GetRefCount() const { return static_cast<int>(m_references.size()); }
 
@@ -113,7 +111,17 @@ public:
     /// Appends the strip's vertices as a new strip of references (closed strips return).
     void Add(VertexStrip* strip);
     void AddCell1D(Cell1D* cell);
+    /// Two points, the origin and b − a, in a hidden frame at a, named "Line".
     void CreateSegment(const SMat& a, const SMat& b);
+    // TODO(CMArc): `CreateArc(CMArc&, int)` and `CreateArc(centre, radius, normal, start, angle, n)`,
+    // sampling the arc by its polar points, named "Arc" with a hidden frame.
+    // TODO(Circle): `CreateCircle(Circle&, int)`, a closed polygon about the circle's axis, "Circle".
+    // TODO(Line): `BuildPresentationOf(Line*, int)`, n points at equal arc length along the line.
+    // TODO(VertexSegment): the static `CreateDump(TWPtrList<VertexSegment>&)`, one strip for each
+    // segment's ends, named "Segments", line width 2.
+    // TODO(SceneItem2DNetwork): `CreateProjection(MFrame&, bool)`, the points and segments projected
+    // into a frame as a 2D network, with the children's networks.
+    // TODO(IndexAlg): `GetStrips(CPtrArray&, CPtrArray&)`, the runs of references compacted.
     /// Appends the segments' ends as separate strips; appends the strips of no points to one.
     void DrawToMeshPrimary(ExportContext* context);
 
@@ -208,11 +216,17 @@ protected:
     std::uint16_t m_nStipplePattern = kDefaultStipplePattern;
     std::int32_t m_nStippleFactor = kDefaultStippleFactor;
     bool m_bStipple = false;
+    /// The references are the run 0 … n − 1 of the points, as `UpdateState(false)` builds it.
+    bool m_bPlainReferences = false;
 
 private:
     /// Appends a run of references p, p + 1, …, p + count − 1, behind a separator when needed.
     void AppendRun(int first, int count, bool closed);
     void SerializeReferences(CArchive& ar, PC& pc);
+    /// The point array's element inside "SSS": written there, or entered for reading.
+    void PersistPointsXML(PCEx& pc);
+    /// After an edit of the references through an interface: marks the presentation and saving.
+    void ReferencesEdited();
 };
 
 } // namespace svgeom
