@@ -54,8 +54,7 @@ void SegmentStripSection::GetSectionType(char* name)
 
 void SegmentStripSection::GetContext(ObjectContext& context)
 {
-    if (context.m_eParam == ObjectContext::eParamFindObject &&
-        context.m_nResult == ObjectContext::eFindByObjectType) {
+    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType) {
         if (context.m_nParam == eObjTypeSegmentStripSection) {
             context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
             context.m_bAnswered = true;
