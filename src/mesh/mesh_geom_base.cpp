@@ -139,12 +139,7 @@ void MeshGeomBase::RemoveUnusedVertices()
     m_pMesh->UpdateState(true, true);
 }
 
-void MeshGeomBase::GetMinimalOrientedBoundingBox(bool, BoxEx&)
-{
-    // TODO(PointArraySection): hand the vertices to a new point-cloud section (Copy(mesh)), ask its
-    // IPointCloud_SV for the box (GetNormal with bFlag, else FitBox) and copy a box that comes back
-    // into out. Until then no box comes back and out stays as it was. The section lies above this
-    // floor, so the body moves beside it.
-}
+// `GetMinimalOrientedBoundingBox` goes through the point-cloud section, above this floor, and is
+// defined beside it.
 
 } // namespace svgeom

@@ -45,6 +45,8 @@ TEST(SegmentStripSection, ANewSectionHasTheDefaultLineAndNoStrips)
     EXPECT_TRUE(section.IsLineStrip());
     EXPECT_EQ(section.GetTypeID(), eObjTypeSegmentStripSection);
     EXPECT_EQ(section.GetSectType(), eSectTypeSegmentStrip);
+    EXPECT_EQ(section.GetManifoldDimension(), 1);
+    EXPECT_EQ(PointArraySection().GetManifoldDimension(), 0);
 
     ObjectContext isLine(ObjectContext::eParamIsLine);
     section.GetContext(isLine);
