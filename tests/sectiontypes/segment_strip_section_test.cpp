@@ -1,6 +1,7 @@
 #include "sections/archive_bytes.h"
 
 #include "svgeom/core/object_context.h"
+#include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/sections/export_context.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace svgeom {
 namespace {
@@ -129,7 +131,26 @@ TEST(SegmentStripSection, ExportGivesOnePolylinePerStrip)
     EXPECT_EQ(lines[0].size(), 3U);
 }
 
+TEST(SegmentStripSection, AnArcIsSampledFromItsStartAngleInItsOwnFrame)
+{
+    SegmentStripSection section;
+    section.CreateArc(SMat(1, 1, 1), 2.0, SMat(0, 0, 1), SMat(0, 1, 0), std::acos(-1.0) / 2, 3);
+    ASSERT_EQ(section.GetPointCount(), 3);
+    EXPECT_TRUE(section.GetPoints()[0].Is(SMat(2, 0, 0)));
+    EXPECT_TRUE(section.GetPoints()[1].Is(SMat(std::sqrt(2.0), std::sqrt(2.0), 0)));
+    EXPECT_TRUE(section.GetPoints()[2].Is(SMat(0, 2, 0)));
+    SMat end;
+    section.GetArrayPoint(2, end, /*global=*/true);
+    EXPECT_TRUE(end.Is(SMat(-1, 1, 1))) << "x along the start direction, turning about the normal";
+    EXPECT_STREQ(section.GetName(), "Arc");
+    section.CreateArc(SMat(), 1.0, SMat(0, 0, 1), SMat(1, 0, 0), 1.0, 1);
+    EXPECT_EQ(section.GetPointCount(), 3) << "fewer than two samples change nothing";
+}
+
 // ---- Archive -------------------------------------------------------------------------------------
+
+/// The schema of a current model file.
+constexpr UINT kCurrentSchema = 23;
 
 std::vector<BYTE> StoreLate(SegmentStripSection& section)
 {
@@ -139,8 +160,17 @@ std::vector<BYTE> StoreLate(SegmentStripSection& section)
 
 void LoadLate(SegmentStripSection& section, const std::vector<BYTE>& bytes, UINT version = 15)
 {
+    // The section's own late block is read as a current file would have it.
+    const UINT saved = std::exchange(uGeomCurSchema2, kCurrentSchema);
     PC late(version, eSchema2LateSections);
     test::LoadBytes(bytes, [&](CArchive& ar) { section.Serialize(late, ar); });
+    uGeomCurSchema2 = saved;
+}
+
+/// The offset of the line width in a stored block that ends with `references` entries.
+std::size_t LineWidthOffset(const std::vector<BYTE>& bytes, std::size_t references)
+{
+    return bytes.size() - 12 - 4 * references;
 }
 
 TEST(SegmentStripSection, TheArchiveRestoresTheReferencesWithTheirSeparators)
@@ -164,8 +194,7 @@ TEST(SegmentStripSection, StoredWidthsAndForeignReferencesAreCorrected)
     SegmentStripSection section;
     section.SetPointCount(2, false, /*rebuild=*/true);
     std::vector<BYTE> bytes = StoreLate(section);
-    // The block after the points: point size, flag word, colour count, then width, count, base.
-    const std::size_t width = 4 + 2 * 24 + 4 + 2 + 4;
+    const std::size_t width = LineWidthOffset(bytes, 2);
     for (const auto& [stored, read] : {std::pair{150, 3}, std::pair{-2, 1}}) {
         std::memcpy(&bytes[width], &stored, sizeof(stored));
         SegmentStripSection loaded;
@@ -184,9 +213,9 @@ TEST(SegmentStripSection, OldFilesNameThePointsInOrder)
     SegmentStripSection section;
     section.SetPointCount(3, false, /*rebuild=*/true);
     std::vector<BYTE> bytes = StoreLate(section);
-    const std::size_t count = 4 + 3 * 24 + 4 + 2 + 4 + 4;
+    const std::size_t base = LineWidthOffset(bytes, 3) + 8;
     // Without the base word: entries 5, 0, 9 follow the count.
-    std::vector<BYTE> old(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count + 4));
+    std::vector<BYTE> old(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(base));
     for (const std::uint32_t entry : {5U, 0U, 9U}) {
         const auto* raw = reinterpret_cast<const BYTE*>(&entry);
         old.insert(old.end(), raw, raw + sizeof(entry));

@@ -14,6 +14,7 @@
 
 namespace svgeom {
 
+class CMArc;
 class Segment;
 class SectInfoEx;
 class VertexSegmentBase;
@@ -113,8 +114,12 @@ public:
     void AddCell1D(Cell1D* cell);
     /// Two points, the origin and b − a, in a hidden frame at a, named "Line".
     void CreateSegment(const SMat& a, const SMat& b);
-    // TODO(CMArc): `CreateArc(CMArc&, int)` and `CreateArc(centre, radius, normal, start, angle, n)`,
-    // sampling the arc by its polar points, named "Arc" with a hidden frame.
+    /// n points of the arc's form by angles, from its base angle over its signed extent, named "Arc"
+    /// with a hidden frame; nothing for n below 2. The references are not touched.
+    void CreateArc(CMArc& arc, int n);
+    /// The arc about the origin from angle 0 to `angle`, in a frame at `centre` whose x axis runs
+    /// along `start` and whose z axis along `normal`.
+    void CreateArc(const SMat& centre, double radius, const SMat& normal, const SMat& start, double angle, int n);
     // TODO(Circle): `CreateCircle(Circle&, int)`, a closed polygon about the circle's axis, "Circle".
     // TODO(Line): `BuildPresentationOf(Line*, int)`, n points at equal arc length along the line.
     // TODO(VertexSegment): the static `CreateDump(TWPtrList<VertexSegment>&)`, one strip for each
