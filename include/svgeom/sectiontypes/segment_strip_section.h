@@ -51,6 +51,7 @@ public:
     using PointArraySection::SetPointCount;
     using Section::CreateGeometry;
     using Section::InitGeometry;
+    using Section::UpdateState;
 
     // ---- Replaced slots ----------------------------------------------------------------------------
     HRESULT QueryInterface(REFIID iid, void** out) override;
