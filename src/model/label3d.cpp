@@ -179,7 +179,7 @@ void Label3D::Init(MMC& record)
         return;
     }
     double points = 1.0;
-    if (m_fGeomSize > kNoGeomSize) {
+    if (m_fGeomSize > kNoGeomSize && record.m_dScale > 0.0) {
         points = kGeomSizePoints * m_fGeomSize / record.m_dScale;
     }
     m_nFontSize = static_cast<std::int32_t>(std::lround(kPointsToFontSize * points));

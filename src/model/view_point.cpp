@@ -1,5 +1,6 @@
 #include "svgeom/model/view_point.h"
 
+#include "svgeom/core/geom_schema.h"
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/base/object_type.h"
@@ -80,6 +81,10 @@ void ViewPoint::CopyTo(BoxEx& box) const
 
 void ViewPoint::Serialize(CArchive& ar)
 {
+    // A model that holds only view points learns its object schema here.
+    if (ar.IsLoading()) {
+        geomUpdateCurSchema(ar);
+    }
     SceneItemOriented::SerializeSchema19(ar);
 }
 

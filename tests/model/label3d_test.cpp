@@ -125,17 +125,19 @@ TEST(Label3D, RectangleOfTheDisplay)
 
 TEST(Label3D, SizeInModelUnitsBecomesPointsAfterLoading)
 {
-    struct Case
+    struct ScaledCase
     {
         float geomSize;
+        double scale;
         std::int32_t fontSize;
     };
-    for (const Case c : {Case{2.0F, 40}, Case{0.0F, 100}}) {
+    // A model without extent has scale 0: the factor stays 1 instead of dividing by it.
+    for (const ScaledCase c : {ScaledCase{2.0F, 100.0, 40}, ScaledCase{0.0F, 100.0, 100}, ScaledCase{2.0F, 0.0, 100}}) {
         HeldLabel label;
         label->SetGeomPointSize(c.geomSize);
         MMC record(eAttrSetGeneral, eValidLevelEdit, eModelElemSelf);
         record.m_nPass = kMmcPassInit;
-        record.m_dScale = 100.0;
+        record.m_dScale = c.scale;
         label->Init(record);
         EXPECT_EQ(label->GetFontSize(), c.fontSize) << c.geomSize;
     }

@@ -229,5 +229,29 @@ TEST(ViewPoint, AStageNineteenBoxIsReadOnlyFromVersionNineteen)
     uGeomCurSchema2 = saved;
 }
 
+TEST(ViewPoint, AModelOfOnlyViewPointsLearnsItsSchemaFromThem)
+{
+    HeldViewPoint written;
+    written->GetFrame().SetOrigin(1.0, 2.0, 3.0);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(written.point);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes = file.Detach();
+    const ESchema saved = eGeomCurSchema;
+    eGeomCurSchema = eSchemaNone;
+    CMemFile in(bytes.data(), bytes.size());
+    CArchive ar(&in, CArchive::load);
+    CObject* object = ar.ReadObject(RUNTIME_CLASS(ViewPoint));
+    EXPECT_EQ(eGeomCurSchema, eSchema19);
+    eGeomCurSchema = saved;
+    auto* read = dynamic_cast<ViewPoint*>(object);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->GetFrame().GetOrigin().Is(SMat(1.0, 2.0, 3.0))) << "the frame is read at schema 19";
+    read->Release();
+}
+
 } // namespace
 } // namespace svgeom
