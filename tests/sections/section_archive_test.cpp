@@ -332,6 +332,33 @@ TEST(SectionArchive, AFileWithoutMarkerTakesTheMaterialFromTheColourSet)
     head->Release();
 }
 
+TEST(SectionArchive, OldFilesReadNoBlockOfALaterVersion)
+{
+    // Each stage of a file just below the block's version reads nothing: an empty archive is
+    // enough, since any read would fail at its end.
+    struct Case
+    {
+        ESchema2 stage;
+        UINT version;
+    };
+    for (const Case c : {Case{eSchema2Material, 5}, Case{eSchema2Visibility, 9}, Case{eSchema2LateSections, 11},
+                         Case{eSchema2UserData, 12}, Case{eSchema2ArchivedItems, 13}, Case{eSchema2AllItems, 15}}) {
+        auto* head = new ProbeSection;
+        head->AddChild(new LateSection);
+        head->AddItem(new SceneItem);
+        head->SetVisible(false, false);
+        head->SetUserData(5);
+        LoadSchema schema(c.version);
+        PC pc(c.version, c.stage);
+        LoadBytes({}, [&](CArchive& ar) { EXPECT_NO_THROW(head->Serialize(pc, ar)) << c.stage; });
+        EXPECT_EQ(head->IsVisible(), c.stage == eSchema2Visibility) << "an old file shows every section";
+        EXPECT_EQ(head->GetUserData(), 5);
+        EXPECT_EQ(head->GetItems().GetSize(), 1);
+        EXPECT_EQ(head->GetChildCount(false), 1);
+        head->Release();
+    }
+}
+
 TEST(SectionArchive, BranchesAreSerialisableOnceEveryAncestorExists)
 {
     Section* head = new Section;
