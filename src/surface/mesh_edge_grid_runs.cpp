@@ -86,25 +86,33 @@ POSITION MeshEdgeLocGrid::FindAnchor(POSITION pos, const NPair& cell) const
     return back != nullptr ? back : WalkRun(pos, true, cell);
 }
 
-void MeshEdgeLocGrid::GetRunStrip(POSITION anchor, const NPair& cell, bool extended, MLineStrip& strip) const
+void MeshEdgeLocGrid::GetRunEnds(POSITION anchor, const NPair& cell, POSITION& first, POSITION& last) const
 {
-    POSITION ends[2] = {anchor, anchor};
-    for (const int k : {0, 1}) {
+    first = anchor;
+    last = anchor;
+    for (const bool forward : {false, true}) {
         for (POSITION walk = anchor;;) {
-            walk = k == 1 ? m_pOwner->NextPos(walk) : m_pOwner->PrevPos(walk);
+            walk = forward ? m_pOwner->NextPos(walk) : m_pOwner->PrevPos(walk);
             if (walk == anchor || !IsNear(walk, cell)) {
                 break;
             }
             if (IsInside(walk, cell)) {
-                ends[k] = walk;
+                (forward ? last : first) = walk;
             }
         }
     }
+}
+
+void MeshEdgeLocGrid::GetRunStrip(POSITION anchor, const NPair& cell, bool extended, MLineStrip& strip) const
+{
+    POSITION first = nullptr;
+    POSITION last = nullptr;
+    GetRunEnds(anchor, cell, first, last);
     if (extended && m_pOwner->GetCount() > 3) {
-        ends[0] = m_pOwner->PrevPos(ends[0]);
-        ends[1] = m_pOwner->NextPos(ends[1]);
+        first = m_pOwner->PrevPos(first);
+        last = m_pOwner->NextPos(last);
     }
-    m_pOwner->GetParamStrip(ends[0], ends[1], strip);
+    m_pOwner->GetParamStrip(first, last, strip);
 }
 
 MeshEdgeLocalEx* MeshEdgeLocGrid::FindRun(MeshEdgeLocalBoxEx& box, POSITION pos, bool any) const
@@ -160,14 +168,19 @@ void MeshEdgeLocGrid::Insert(MeshEdgeLocal& element, const NPair& cell, POSITION
     }
 }
 
+void MeshEdgeLocGrid::MakeOverflow(MeshEdgeLocal& element, const NPair& cell) const
+{
+    MeshEdgeLocalBox box(m_pOwner, true);
+    box.Fill(element, cell);
+    element.m_pBox = new MeshEdgeLocalBoxEx(box);
+    element.m_pOwner = nullptr;
+    element.m_posAnchor = nullptr;
+}
+
 bool MeshEdgeLocGrid::AddRun(MeshEdgeLocal& element, const NPair& cell, POSITION pos, bool check)
 {
     if (!element.IsOverflow()) {
-        MeshEdgeLocalBox box(m_pOwner, true);
-        box.Fill(element, cell);
-        element.m_pBox = new MeshEdgeLocalBoxEx(box);
-        element.m_pOwner = nullptr;
-        element.m_posAnchor = nullptr;
+        MakeOverflow(element, cell);
     }
     MeshEdgeLocalBoxEx& box = *element.m_pBox;
     MergeRuns(box);

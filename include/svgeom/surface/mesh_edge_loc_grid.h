@@ -86,12 +86,16 @@ private:
     bool InRun(POSITION anchor, POSITION pos, const NPair& cell, bool any) const;
     POSITION WalkRun(POSITION pos, bool forward, const NPair& cell) const;
     POSITION FindAnchor(POSITION pos, const NPair& cell) const;
+    /// The first and last inside points of the anchor's run.
+    void GetRunEnds(POSITION anchor, const NPair& cell, POSITION& first, POSITION& last) const;
     /// The parameter strip of the run from its first to its last inside point, one point further
     /// at each end when extended.
     void GetRunStrip(POSITION anchor, const NPair& cell, bool extended, MLineStrip& strip) const;
     /// The run of the overflow box that holds pos (any of its points, or only inside ones).
     MeshEdgeLocalEx* FindRun(MeshEdgeLocalBoxEx& box, POSITION pos, bool any) const;
     void Insert(MeshEdgeLocal& element, const NPair& cell, POSITION pos);
+    /// Turns a single-mode element into an overflow box whose run 0 is the element's run.
+    void MakeOverflow(MeshEdgeLocal& element, const NPair& cell) const;
     /// A new run of the element, turning it into an overflow box when it has one run only.
     bool AddRun(MeshEdgeLocal& element, const NPair& cell, POSITION pos, bool check);
     void MergeRuns(MeshEdgeLocalBoxEx& box) const;
