@@ -166,14 +166,15 @@ public:
     /// open takes the reversed face normal of the triangle along the matching edge.
     void ProjectS2(const SMat& centre, SegmentStripS2& out, S2::EGrade grade) const;
 
-    // Display as a debug section: these need the section types above this floor.
-    // TODO(PointArraySection): define them in sectiontypes beside the point-array section.
+    // Display as a debug section: these need the section types above this floor and are defined
+    // beside them.
     /// A polyline section of the strip (with an arrowhead at its end when bPointer), or a point
     /// section when it has no elements and no polyline is asked for; the caller owns it.
     PointArraySection* CreateSection(BYTE pointSize, bool bPointer, bool bPolyline, float* pColor);
     /// `CreateSection` with point size 5, named after the strip.
     PointArraySection* CreateDump(bool bPointer, bool bPolyline, float* pColor);
     /// A dump section handed to the global state's debug channel under this strip.
+    // TODO(StateGeomDbg): define it beside `CreateDump`, once the debug channel exists.
     PointArraySection* Dump(bool bFlush, bool bKeep, bool bPointer, float* pColor);
 
 private:
