@@ -2,6 +2,8 @@
 
 #include "svgeom/model/model.h"
 
+#include "files/current_section_record.h"
+
 #include "svgeom/core/geom_schema.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/files/persist_manager.h"
@@ -118,10 +120,7 @@ void Model::LoadObjectPart(CArchive& ar)
             section->AttachModel(this);
         }
     }
-    Section* current = ar.ReadObjectOf<Section>();
-    if (current && FindSection(current, true) < 0) {
-        throw CArchiveException(CArchiveException::badIndex, "The current section is not in the model");
-    }
+    Section* current = ReadCurrentSectionRecord(ar, *this);
     m_pCurSect = m_pCurSectPersistent = current;
     WORD drawAxis = 0;
     ar >> drawAxis;

@@ -2,6 +2,8 @@
 
 #include "svgeom/model/model.h"
 
+#include "files/current_section_record.h"
+
 #include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/model/view_point.h"
@@ -142,11 +144,7 @@ void Model::LoadLateSections(CArchive& ar)
         InsertSectionLoading(section, position);
         section->AttachModel(this);
     }
-    Section* current = ar.ReadObjectOf<Section>();
-    if (current) {
-        if (FindSection(current, true) < 0) {
-            throw CArchiveException(CArchiveException::badIndex, "The current section is not in the model");
-        }
+    if (Section* current = ReadCurrentSectionRecord(ar, *this)) {
         m_pCurSect = m_pCurSectPersistent = current;
     }
 }
