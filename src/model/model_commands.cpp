@@ -1,5 +1,6 @@
 // Inter-module commands, context queries and setters, named and dynamic properties.
 
+#include "svgeom/core/ptr_array_oi.h"
 #include "svgeom/model/model.h"
 
 #include "svgeom/core/dyna_module_c.h"
@@ -14,9 +15,31 @@
 
 #include <cstring>
 
+#include <utility>
+#include <vector>
+
 namespace svgeom {
 
 namespace {
+
+/// The `ISectionStd` of every section of the flat list, in an array that holds them; a slot stays
+/// empty where a section does not answer.
+HRESULT FlatSectionArray(const Model& model, IUnknown** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    CPtrArray sections;
+    model.ListSectionsFlat(&sections);
+    std::vector<IUnknown*> entries(static_cast<std::size_t>(sections.GetSize()), nullptr);
+    for (int i = 0; i < sections.GetSize(); ++i) {
+        void* entry = nullptr;
+        if (static_cast<Section*>(sections.GetAt(i))->QueryInterface(ISectionStd::kIid, &entry) == status::kOk) {
+            entries[static_cast<std::size_t>(i)] = static_cast<IUnknown*>(entry);
+        }
+    }
+    return PtrArrayOI::Create(std::move(entries), reinterpret_cast<void**>(out));
+}
 
 /// The interface of the other module's layer that "IVO_Model" hands out.
 constexpr GUID kIidModelVO = MakeGuid("261860EF-912E-4F9A-9A0D-9E6C417725C5");
@@ -136,8 +159,7 @@ HRESULT Model::GetProperty(char* name, IUnknown** out)
         return HandOutPart(part, reinterpret_cast<void**>(out));
     }
     if (Named(name, szTWPropertyFlatSectArray)) {
-        // TODO(PtrArrayOI): a pointer array wrapper over the ISectionStd interfaces of the flat list.
-        return status::kNoInterface;
+        return FlatSectionArray(*this, out);
     }
     if (Named(name, "3DProbe")) {
         // TODO(StateGeomDbg): the debug object's answer for I3DProbe.

@@ -1,6 +1,10 @@
 #include "svgeom/core/object_context.h"
+#include "svgeom/core/ptr_array_oi.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
+
+#include <utility>
+#include <vector>
 
 namespace svgeom {
 
@@ -78,15 +82,26 @@ HRESULT Model::XLayers::EnumLayers(IUnknown** table)
     return status::kNotImplemented;
 }
 
-HRESULT Model::XLayers::GetItems(char* layer, IUnknown** /*array*/)
+HRESULT Model::XLayers::GetItems(char* layer, IUnknown** array)
 {
     LONG count = 0;
     if (GetCount(layer, &count) != status::kOk || count == 0) {
         return status::kOk;
     }
-    // TODO(PtrArrayOI): the IItem of each matching object in list order, in an owning pointer
-    // array wrapper handed out as IArray.
-    return status::kNotImplemented;
+    if (!array) {
+        return status::kBadArgument;
+    }
+    CPtrArray objects;
+    m_pOwner->ListItemsFlat(&objects, true);
+    std::vector<IUnknown*> items;
+    items.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < objects.GetSize(); ++i) {
+        if (IsOnLayer(objects.GetAt(i), layer)) {
+            auto* item = static_cast<SceneItem*>(objects.GetAt(i));
+            items.push_back(static_cast<IUnknown*>(item->GetInterface(IItem::kIid)));
+        }
+    }
+    return PtrArrayOI::Create(std::move(items), reinterpret_cast<void**>(array));
 }
 
 } // namespace svgeom

@@ -192,6 +192,23 @@ TEST(ModelLayers, VisibilityCountsAndCollections)
     EXPECT_EQ(layers->GetItems(const_cast<char*>("roof"), &untouched), status::kOk);
     EXPECT_EQ(untouched, reinterpret_cast<IUnknown*>(&model));
     EXPECT_EQ(layers->GetAllVisible(nullptr, &uniform, &anyVisible), status::kBadArgument);
+
+    // The items of a layer, in list order, in an array that holds them.
+    ComPtr<IUnknown> collected;
+    ASSERT_EQ(layers->GetItems(const_cast<char*>("walls"), collected.Put()), status::kOk);
+    ComPtr<IArray> walls = Query<IArray>(collected.Get());
+    ASSERT_TRUE(walls);
+    int wallCount = 0;
+    walls->GetCount(&wallCount);
+    ASSERT_EQ(wallCount, 2);
+    ComPtr<IUnknown> firstWall;
+    ASSERT_EQ(walls->GetAt(0, firstWall.Put()), status::kOk);
+    EXPECT_EQ(ObjectFromInterface(firstWall.Get()), shown);
+    const ULONG held = shown->GetRefCount();
+    firstWall.Reset();
+    walls.Reset();
+    collected.Reset();
+    EXPECT_EQ(shown->GetRefCount(), held - 2) << "the array and the entry let go";
 }
 
 TEST(ModelServices, SmallServiceInterfaces)

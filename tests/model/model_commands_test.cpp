@@ -9,6 +9,8 @@
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/shapes/box.h"
 
+#include "svgeom/core/interface_array.h"
+
 #include <gtest/gtest.h>
 
 namespace svgeom::test {
@@ -74,6 +76,27 @@ TEST(ModelCommands, PropertiesByName)
     EXPECT_EQ(model.GetProperty(layer, &out), status::kNoInterface);
     EXPECT_EQ(model.SetProperty(raw, nullptr), status::kOk);
     EXPECT_EQ(model.GetProperty(raw, nullptr), status::kOk);
+}
+
+TEST(ModelCommands, TheFlatSectionArrayHoldsEverySectionOfTheTrees)
+{
+    Model model;
+    auto* parent = new Section();
+    parent->AddChild(new Section());
+    model.AddSection(parent, -1);
+    model.AddSection(new Section(), -1);
+    char flat[] = "FlatObjectArray";
+    ComPtr<IUnknown> out;
+    ASSERT_EQ(model.GetProperty(flat, out.Put()), status::kOk);
+    ComPtr<IArray> sections = Query<IArray>(out.Get());
+    ASSERT_TRUE(sections);
+    int count = 0;
+    sections->GetCount(&count);
+    EXPECT_EQ(count, 3);
+    ComPtr<IUnknown> first;
+    ASSERT_EQ(sections->GetAt(0, first.Put()), status::kOk);
+    EXPECT_EQ(ObjectFromInterface(first.Get()), parent);
+    EXPECT_EQ(model.GetProperty(flat, nullptr), status::kBadArgument);
 }
 
 TEST(ModelCommands, BooleanCommandsNeedACurrentSectionAndTwoSlots)
