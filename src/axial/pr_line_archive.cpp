@@ -10,6 +10,9 @@
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/archive.h"
+#include "svgeom/sections/texture_base.h"
+
+#include <utility>
 
 namespace svgeom {
 
@@ -61,8 +64,8 @@ void CPrLine::Serialize(PC& pc, CArchive& ar)
     command.m_pArg[0] = &ar;
     dynaModuleGeom.Execute(command);
     if (loading && m_pTexture) {
-        // TODO(TextureBase): the texture that came back gets this element as its owner
-        // (AttachOwner) and one AddRef.
+        m_pTexture->AttachOwner(this);
+        m_pTexture->AddRef();
     }
     static_cast<void>(pc);
 }
@@ -72,15 +75,17 @@ void CPrLine::PersistXML(PCEx& pc)
     if (!pc.PersistElement(kXmlLine, true)) {
         return;
     }
-    // TODO(TextureBase): TextureBase::PersistXML(pc, m_pTexture) writes or reads the texture.
+    TextureBase::PersistXML(pc, m_pTexture);
     pc.PopElement(false);
 }
 
 std::size_t CPrLine::GetStorageSizeUpperEstim() const
 {
     constexpr std::size_t kOwnBytes = 4;
-    // TODO(TextureBase): + Elemt::GetStorageClassSize(texture) + the texture's GetStorageSize().
-    return kOwnBytes;
+    if (!m_pTexture) {
+        return kOwnBytes;
+    }
+    return kOwnBytes + Elemt::GetStorageClassSize(m_pTexture) + static_cast<std::size_t>(m_pTexture->GetStorageSize());
 }
 
 void CPrLine::Init(MMC* mmc)
@@ -88,8 +93,8 @@ void CPrLine::Init(MMC* mmc)
     if (!mmc || mmc->m_eAttrSet != eAttrSetTexture || !m_pTexture) {
         return;
     }
-    // TODO(TextureBase): with the record's second code word 8, its object (when present) becomes
-    // the texture's view.
+    // TODO(MMC): with the record's second code word 8 (no field of the record is named for it yet),
+    // its object (when present) becomes the texture's view.
 }
 
 void CPrLine::Reset(MMC* mmc)
@@ -107,8 +112,10 @@ void CPrLine::AttachTexture(TextureBase* texture)
         return;
     }
     ReleaseTexture();
-    // TODO(TextureBase): the texture is AddRef'ed when not null.
     m_pTexture = texture;
+    if (m_pTexture) {
+        m_pTexture->AddRef();
+    }
 }
 
 TextureBase* CPrLine::GetTexture(bool create)
@@ -121,14 +128,16 @@ TextureBase* CPrLine::GetTexture(bool create)
 
 void CPrLine::ReleaseTexture()
 {
-    // TODO(TextureBase): the texture is released.
-    m_pTexture = nullptr;
+    if (TextureBase* texture = std::exchange(m_pTexture, nullptr)) {
+        texture->Release();
+    }
 }
 
 void CPrLine::AttachView(SVObject* view)
 {
-    // TODO(TextureBase): view becomes the texture's view when there is one.
-    static_cast<void>(view);
+    if (m_pTexture) {
+        m_pTexture->AttachView(view);
+    }
 }
 
 } // namespace svgeom

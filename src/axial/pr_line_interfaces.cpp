@@ -5,6 +5,7 @@
 #include "svgeom/axial/range_param_interface.h"
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/foundation/base/tw_string.h"
+#include "svgeom/sections/texture_base.h"
 
 #include <cstring>
 
@@ -82,8 +83,7 @@ HRESULT CPrLine::QueryInterface(REFIID iid, void** out)
         return status::kOk;
     }
     if (iid == kIidTexture && GetTexture(true)) {
-        // TODO(TextureBase): the texture's own QueryInterface answers.
-        return status::kNoInterface;
+        return m_pTexture->QueryInterface(iid, out);
     }
     return status::kNoInterface;
 }

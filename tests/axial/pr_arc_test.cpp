@@ -12,6 +12,8 @@
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 
+#include "svgeom/sections/texture_base.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -109,15 +111,17 @@ TEST_F(ArcFixture, CurvatureEditsAndTheirUndo)
 TEST_F(ArcFixture, SplitHalvesKeepTexture)
 {
     auto arc = MakeArc(0.1, false);
-    auto* texture = reinterpret_cast<TextureBase*>(&m_bundle); // only the pointer is handed on
+    auto* texture = new TextureBase();
     arc->AttachTexture(texture);
     CPrArc other;
     CBundle second;
     arc->Split(5.0, 1, &other);
     EXPECT_EQ(other.GetTexture(false), texture);
+    EXPECT_EQ(texture->GetRefCount(), 3u) << "both halves hold the texture";
     EXPECT_FALSE(other.IsRadial());
     other.AttachTexture(nullptr);
     arc->AttachTexture(nullptr);
+    EXPECT_EQ(texture->Release(), 0u);
 }
 
 TEST_F(ArcFixture, OneParameterNamedAfterTheFunction)
