@@ -13,6 +13,8 @@
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/mesh_sect_base.h"
+#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/segment_strip_section.h"
 
 namespace svgeom {
 
@@ -31,10 +33,6 @@ struct ClassRow
 // The rows in the order of registration.
 // TODO(C3DSection): {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D}.
 // TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
-// TODO(PointArraySection): {RUNTIME_CLASS(PointArraySection), nullptr, "Set of points", eSectTypeMesh}: a
-// point array shares the short name of a meshed object.
-// TODO(SegmentStripSection): {RUNTIME_CLASS(SegmentStripSection), nullptr, "Segment Strip",
-// eSectTypeSegmentStrip}.
 // TODO(LineSection): {RUNTIME_CLASS(LineSection), "LineSection", "Line Section", eSectTypeNone}.
 const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone},
@@ -47,6 +45,9 @@ const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(CMLine), "2DLine", "2D Line", eSectTypeNone},
     {RUNTIME_CLASS(CMArc), "2DArc", "2D Arc", eSectTypeNone},
     {RUNTIME_CLASS(MeshSectBase), nullptr, "Meshed Object", eSectTypeMesh},
+    // A point array shares the short name of a meshed object.
+    {RUNTIME_CLASS(PointArraySection), nullptr, "Set of points", eSectTypeMesh},
+    {RUNTIME_CLASS(SegmentStripSection), nullptr, "Segment Strip", eSectTypeSegmentStrip},
     {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone},
 };
 
