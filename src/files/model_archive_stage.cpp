@@ -8,6 +8,7 @@
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/model/view_point.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sections/xml_writer.h"
 
 #include <vector>
 
@@ -82,7 +83,10 @@ void Model::Serialize(PC& pc, CArchive& ar)
             }
         }
     }
-    // TODO(XMLWriter): stage 22, the XML form of the whole model.
+    if (stage == eSchema2XML && (storing || pc.HasVersion(eSchema2XML))) {
+        XMLWriter writer(this);
+        writer.SerializeInArchive(pc, ar);
+    }
     if (RunsHook(stage)) {
         BaseModel::Serialize(ar, pc);
     }

@@ -123,6 +123,14 @@ void Model::FreeRawUserData()
     }
 }
 
+TWBlob* Model::GetRawUserData(bool create)
+{
+    if (!m_pRawUserData && create) {
+        m_pRawUserData = new TWBlob;
+    }
+    return m_pRawUserData;
+}
+
 void Model::AttachExLayer(ObjectEx* layer)
 {
     if (layer == m_pExLayer) {

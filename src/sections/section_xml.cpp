@@ -9,6 +9,7 @@
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sections/xml_writer.h"
 
 namespace svgeom {
 
@@ -27,13 +28,15 @@ std::int32_t& PendingPosition(PCEx& pc)
 
 /// The new object that the element factory makes for an element name; null for names it does
 /// not know, and always without a factory.
-SceneItem* CreateFromFactory(PCEx& pc, const CString& /*name*/, bool /*section*/)
+SceneItem* CreateFromFactory(PCEx& pc, const CString& name, bool section)
 {
-    if (!pc.m_pWriter) {
+    if (!pc.m_pWriter || !pc.GetPC()) {
         return nullptr;
     }
-    // TODO(XMLWriter): the factory's new section or item for the element name.
-    return nullptr;
+    if (section) {
+        return pc.m_pWriter->CreateSection(*pc.GetPC(), name);
+    }
+    return pc.m_pWriter->CreateSceneItem(*pc.GetPC(), name);
 }
 
 /// How many elements called like `element` precede it among its siblings, so that a new object

@@ -136,6 +136,13 @@ TEST_F(ModelFile, EmptyModelHasTheLayoutWorkedOutByHand)
     for (const BYTE b : tail) {
         expected.push_back(b);
     }
+    // The XML block: its length as a 16-bit count, then the document of an empty model.
+    const std::string document = "<?xml version=\"1.0\"?>\n<D Sh=\"23\">\n\t<M />\n</D>\n";
+    expected.push_back(static_cast<BYTE>(document.size()));
+    expected.push_back(0x00);
+    for (const char c : document) {
+        expected.push_back(static_cast<BYTE>(c));
+    }
     EXPECT_EQ(SaveToMemory(model), expected);
     EXPECT_TRUE(Model::IsGlmFormat(TWBlob(expected)));
 }
@@ -164,7 +171,7 @@ TEST_F(ModelFile, RoundTripsByPathMemoryBlockAndStream)
 
     ComPtr<IStream> stream = MemoryStream::Create();
     ASSERT_TRUE(source.Persist(stream.Get(), true));
-    EXPECT_EQ(*MemoryStream::BytesOf(stream.Get()), ReadAll(path));
+    EXPECT_EQ(*MemoryStream::BytesOf(stream.Get()), SaveToMemory(source));
     ComPtr<IStream> readBack = MemoryStream::Create(ReadAll(path));
     Model byStream;
     ASSERT_TRUE(byStream.Persist(readBack.Get(), false));

@@ -334,6 +334,10 @@ public:
     static void PersistMesh(const char* path, bool storing, Mesh& mesh);
     CString SaveToTempFile(int option);
 
+    /// The model's cached blob (its raw user data); with `create` a new empty one when it has
+    /// none, else null then. The model owns it.
+    TWBlob* GetRawUserData(bool create);
+
     /// The query client that the model registers on each section it lists, so that it hears of the
     /// section's final release.
     IQueryClient* GetQueryClient() { return &m_xQueryClient; }
