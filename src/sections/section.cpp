@@ -5,6 +5,7 @@
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/sections/bounding_object_set.h"
 #include "svgeom/sections/constraint.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/scene_schema.h"
@@ -141,10 +142,9 @@ void Section::ClearDynamicProperty(EDynamicProps p)
     }
 }
 
-std::unique_ptr<SVObject> Section::CreateDynamicProperty(EDynamicProps /*p*/)
+std::unique_ptr<SVObject> Section::CreateDynamicProperty(EDynamicProps p)
 {
-    // TODO(BoundingObjectSet): the bounding-object set of this section.
-    return nullptr;
+    return p == eDynPropBoundingObjects ? std::make_unique<BoundingObjectSet>(this) : nullptr;
 }
 
 ESectType Section::IntToSectType(int value)

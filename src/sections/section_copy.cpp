@@ -1,29 +1,23 @@
 #include "svgeom/foundation/base/dictionary_sv.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sections/section_copy_options.h"
 
 #include <vector>
 
 namespace svgeom {
 
-namespace {
-
-constexpr const char* kOptionDeep = "Deep";
-constexpr const char* kOptionModelRef = "ModelRef";
-
-} // namespace
-
 void Section::Copy(Section* src, bool deep)
 {
     DictionarySV options;
-    options.SetBool(kOptionDeep, deep);
+    options.SetBool(kCopyOptionDeep, deep);
     CopyAttributes(src, &options);
 }
 
 void Section::CopyAttributes(SceneItem* src, DictionarySV* options)
 {
     SceneItemOriented::CopyAttributes(src, options);
-    const bool deep = !(options && options->GetBool3(kOptionDeep) == DictionarySV::eBool3False);
+    const bool deep = !(options && options->GetBool3(kCopyOptionDeep) == DictionarySV::eBool3False);
     auto* source = dynamic_cast<Section*>(src);
     if (!source) {
         return;
@@ -41,7 +35,7 @@ void Section::CopyAttributes(SceneItem* src, DictionarySV* options)
     m_nResolution = source->m_nResolution;
     m_symmetries.Copy(source->m_symmetries);
     bool modelRef = false;
-    if (!(options && options->GetBool(kOptionModelRef, modelRef) && modelRef)) {
+    if (!(options && options->GetBool(kCopyOptionModelRef, modelRef) && modelRef)) {
         m_pModel = source->m_pModel;
     }
 }

@@ -145,6 +145,13 @@ public:
     void GetOrientedBoundingBox(BoxEx& box);
     /// The mean of the local points; the origin for none.
     void GetMeanPoint(SMat& mean) const;
+    /// Answers of the box fit.
+    static constexpr int kFitDone = 0;
+    static constexpr int kFitEmptySet = -1;
+    /// Fits `box` round the points in section coordinates: its frame at their mean along their
+    /// principal axes, right-handed, with the greatest spread on axis 0, and its ranges tight about
+    /// every point. `kFitDone`, or `kFitEmptySet` with the box untouched when there are no points.
+    int FitOrientedBoundingBoxAveragesMethod(BoxEx& box) const;
 
     // ---- Copies and export -------------------------------------------------------------------------
     /// The section's attributes, then the points of another point array or of a mesh section.
