@@ -1,12 +1,17 @@
 #include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state_geom_strings.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/foundation/geo2d/uni_quad.h"
 #include "svgeom/meshelem/normal.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/surface/cell1d.h"
 #include "svgeom/surface/cell_quad.h"
+#include "svgeom/surface/except_meshing.h"
 #include "svgeom/surface/ln_line.h"
 #include "svgeom/surface/mapping1d.h"
+#include "svgeom/surface/mesh_edge.h"
+
+#include <algorithm>
 
 namespace svgeom {
 
@@ -14,6 +19,22 @@ namespace {
 
 /// A patch narrower than this share of the simplex size has no side normals of its own.
 constexpr double kZeroWidthRatio = 0.01;
+/// The corners of the cross-sections at the start (u = 0) and the end (u = 1) of the cell.
+constexpr int kCornerStartP = 0;
+constexpr int kCornerStartQ = 1;
+constexpr int kCornerEndQ = 2;
+constexpr int kCornerEndP = 3;
+/// From this many simplexes per dimension on, a cross-section shorter than a few samples is joined.
+constexpr int kFineSimplexesPerDim = 2;
+constexpr double kJoinedSamplerRatio = 1.2;
+/// A patch whose edges lie closer than this (root-mean-square) has no surface.
+constexpr double kCoincidingEdges = 1e3 * CellBase::kTolerance;
+/// A failed run at a sampling distance below this share of the simplex size may be retried ...
+constexpr double kRelabelSimplexRatio = 0.25;
+/// ... when this share of the coarsest side sampling still exceeds the distance.
+constexpr double kCoarseSideRatio = 0.3333;
+/// The code by which the cell matrix recognises a failure worth one retry.
+constexpr int kRetryCode = 2;
 
 /// The cross side's position along the axis: 0 for side 0, 1 for side 2.
 double CrossRatio(int side)
@@ -193,17 +214,100 @@ void CellQuad::UpdateDiffAttributes()
 
 void CellQuad::SetSectionSize(double size)
 {
-    // TODO(MeshEdge): the section size that the mesh update hands to the mesher.
+    EnsureMeshEdge().SetSectionSize(size);
+}
+
+MeshEdge& CellQuad::EnsureMeshEdge()
+{
+    if (!m_pMeshEdge) {
+        m_pMeshEdge = new MeshEdge(this);
+    }
+    return *m_pMeshEdge;
 }
 
 void CellQuad::UpdateMetricAttrib(EAspect aspect)
 {
-    // TODO(MeshEdge): the mesh update that samples the sides and runs the advancing-front mesher.
+    SwitchSideParams(false);
+    m_pPatch->Update();
+    if (aspect != eAspectMesh) {
+        UpdateSideMapping();
+        return;
+    }
+    // A run starts from an empty mesh, so that a cell is either meshed whole or empty.
+    m_mesh.ClearLists();
+    if (!PrepareCorners()) {
+        return;
+    }
+    MeshEdge& mesher = EnsureMeshEdge();
+    const double s = m_pPatch->AdjustSampler(oglMaxSimplexSize);
+    mesher.SetSamplingDist(s);
+    const double start = CornerDist(kCornerStartP, kCornerStartQ);
+    const double end = CornerDist(kCornerEndQ, kCornerEndP);
+    bool joinedStart = start < kGeomTolerance;
+    bool joinedEnd = end < kGeomTolerance;
+    if (nglSiplexPerDim > kFineSimplexesPerDim) {
+        joinedStart = joinedStart || start < kJoinedSamplerRatio * s;
+        joinedEnd = joinedEnd || end < kJoinedSamplerRatio * s;
+    }
+    mesher.SetJoinedEdgesFlags(joinedStart, joinedEnd);
+    UpdateMeshEdgeMethod(s);
+    UpdateSides();
+    m_bModified = false;
+}
+
+bool CellQuad::PrepareCorners()
+{
+    try {
+        SetCornerVertexes();
+        CalcCornerNormals();
+    } catch (const ExceptMeshing&) {
+        throw;
+    } catch (const GeometryException&) {
+        // Only a patch whose edges coincide has no surface to mesh; a narrow one still has.
+        if (m_pPatch->GetNormL2() >= kCoincidingEdges) {
+            throw;
+        }
+        m_mesh.ClearLists();
+        return false;
+    }
+    return true;
+}
+
+double CellQuad::CornerDist(int a, int b) const
+{
+    return GetVertex(a)->GetPoint().Dist(GetVertex(b)->GetPoint());
 }
 
 void CellQuad::UpdateMeshEdgeMethod(double dist)
 {
-    // TODO(MeshEdge): the driver that creates the mesher and fills the own mesh.
+    try {
+        EnsureMeshEdge().GenerateMeshEx();
+    } catch (GeometryException& e) {
+        // A failed cell keeps none of the triangles of its failed run.
+        m_mesh.ClearLists();
+        if (dist < kRelabelSimplexRatio * oglMaxSimplexSize && kCoarseSideRatio * CoarsestSideSampling() > dist) {
+            // The sides are far coarser than the patch needs: the matrix resets the cell and meshes
+            // it once more.
+            SetModifiedFlag(true);
+            e.SetOrigin(GeometryException::eOutOfRange, LoadLibraryString(kIdsMeshEdgeClass),
+                        LoadLibraryString(kIdsMeshEdgeFunction));
+            e.m_nCode = kRetryCode;
+        }
+        throw;
+    }
+}
+
+double CellQuad::CoarsestSideSampling() const
+{
+    double coarsest = -1.0;
+    for (int side = 0; side < kCorners; ++side) {
+        Cell1D* e = GetSideCell(side);
+        const double length = e ? e->GetLength() : 0.0;
+        if (length > kTolerance) {
+            coarsest = std::max(coarsest, e->GetSize() > 0 ? length / e->GetSize() : length);
+        }
+    }
+    return coarsest;
 }
 
 void CellQuad::ReplicateMeshTo(Mesh* m)

@@ -116,6 +116,12 @@ public:
 
 private:
     void CreateCrossMapping(int side, bool bLinkNext);
+    MeshEdge& EnsureMeshEdge();
+    /// Corner vertices and normals; false when the patch has no surface and the cell stays empty.
+    bool PrepareCorners();
+    double CornerDist(int a, int b) const;
+    /// The largest side length per interior point, −1 without a side.
+    double CoarsestSideSampling() const;
 };
 
 } // namespace svgeom
