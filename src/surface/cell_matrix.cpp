@@ -29,7 +29,6 @@ constexpr int kCornerStartP = 0;
 constexpr int kCornerStartQ = 1;
 constexpr int kCornerEndQ = 2;
 constexpr int kCornerEndP = 3;
-constexpr bool kLinkNext = true;
 
 } // namespace
 
