@@ -172,18 +172,6 @@ void Model::UpdateTimeModified(bool /*unused*/)
     ForEachIn(m_arrViewPoints, [this](ViewPoint* viewPoint) { UpdateModified(viewPoint); });
 }
 
-void Model::UpdateMesh(Section2D* changed, EAspect aspect)
-{
-    // TODO(Section2D): PropagateModified(null) on `changed`, then every other top-level Section2D
-    // (unmodified ones skipped when `changed` is given) made current, its mesh rebuilt for
-    // `aspect` and made not current again.
-    static_cast<void>(changed);
-    static_cast<void>(aspect);
-    if (m_pCurSect) {
-        m_pCurSect->SetCurrent(true);
-    }
-}
-
 void Model::UpdateGeomResolution()
 {
     ForEachTop(m_arrSections, [](Section* top) { top->UpdateGeomResolution(); });

@@ -55,13 +55,6 @@ Section* Model::GetSection(const CArray<int>& path) const
     return section;
 }
 
-Section2D* Model::Get2DSection(int index) const
-{
-    // TODO(Section2D): GetSection(index) when it is a Section2D (run-time class test).
-    static_cast<void>(index);
-    return nullptr;
-}
-
 int Model::GetCount(EScItemType type) const
 {
     switch (type) {

@@ -1,0 +1,49 @@
+#include "svgeom/core/class_registry.h"
+#include "svgeom/core/geom_schema.h"
+#include "svgeom/core/model_writer.h"
+#include "svgeom/foundation/platform/archive.h"
+#include "svgeom/sectiontypes/edge.h"
+
+#include <cstdint>
+
+namespace svgeom {
+
+// The archive form of an edge: its pieces, the reversed and shared flags, its own token and its
+// frame.
+
+namespace {
+
+void SerializeFlag(CArchive& ar, bool& flag)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<std::uint16_t>(flag ? 1 : 0);
+        return;
+    }
+    std::uint16_t word = 0;
+    ar >> word;
+    flag = word != 0;
+}
+
+} // namespace
+
+void CEdge::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading()) {
+        geomUpdateCurSchema(ar);
+        Clear();
+    }
+    ElementList::Serialize(ar);
+    SerializeFlag(ar, m_bReversed);
+    SerializeFlag(ar, m_bShared);
+    PP<CEdge> self(this);
+    self.Serialize(ar);
+    ModelWriter(ar).SerializeFrame(m_frame);
+    if (ar.IsLoading()) {
+        if (m_bShared) {
+            theClassRegistry.MapPointers(reinterpret_cast<void*>(static_cast<std::uintptr_t>(self.GetToken())), this);
+        }
+        RelinkCellFrames();
+    }
+}
+
+} // namespace svgeom
