@@ -2,9 +2,11 @@
 // copy that section types keep, its global box with descendants and located items, and the
 // bounding sphere and oriented box derived from them.
 
+#include "svgeom/foundation/base/ow.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/foundation/shapes/m_sphere.h"
+#include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/sections/scene_item_loc.h"
 #include "svgeom/sections/section.h"
@@ -155,6 +157,17 @@ void Section::GetOrientedBoundingBox(BoxEx& box)
     Box extent;
     GetDimsEx(extent);
     box.Copy(extent);
+}
+
+bool Section::IsIntersectionEstim(OW& object)
+{
+    if (object.GetType() != OW::eTypePolygon3D || !object.GetObject()) {
+        return false;
+    }
+    MSphere sphere;
+    GetBoundingSphere(sphere, /*global=*/true);
+    const OW bounds(&sphere, OW::eTypeSphere);
+    return static_cast<const Polygon3D*>(object.GetObject())->IsIntersectionEstim(bounds);
 }
 
 double Section::GetSize()

@@ -7,8 +7,6 @@ namespace svgeom {
 // Members of the section whose work is still to be written. Each does nothing or answers an empty
 // result until its concern lands.
 
-// TODO(OW): `IsIntersectionEstim`, with the shape wrapper and the 3D polygon.
-
 void Section::Copy(OG::ModelItem* /*legacy*/)
 {
     // TODO(OG::ModelItem): the section's state from a legacy model item.

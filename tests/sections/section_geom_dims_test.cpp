@@ -1,7 +1,9 @@
 #include "section_geom_scenes.h"
 
+#include "svgeom/foundation/base/ow.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/foundation/shapes/m_sphere.h"
+#include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/foundation/shapes/rectangle3d.h"
 #include "svgeom/sections/cyclic_axis_index.h"
 
@@ -107,6 +109,43 @@ TEST(SectionDims, PrismRangeIsTheBoxSpanAlongTheRectangleNormal)
     EXPECT_TRUE(cube.GetPrizmIntersectionRange(aside, 1.0).IsEmpty());
     Rectangle3D empty;
     EXPECT_TRUE(cube.GetPrizmIntersectionRange(empty, 1.0).IsEmpty());
+}
+
+TEST(SectionDims, APolygonIsEstimatedAgainstTheGlobalBoundingSphere)
+{
+    // The cube at x = 1…2 has its bounding sphere at (1.5, 0.5, 0.5) with the box's diagonal,
+    // √3, as radius.
+    CubeSection cube(SMat(1, 0, 0));
+    struct Placement
+    {
+        const char* name;
+        SMat origin;
+        bool meets;
+    };
+    const Placement placements[] = {
+        {"through the centre", SMat(1.0, 0.0, 0.5), true},    {"beside, within the radius", SMat(3.0, 0.0, 0.5), true},
+        {"beside, out of reach", SMat(3.3, 0.0, 0.5), false}, {"above, within the radius", SMat(1.0, 0.0, 2.2), true},
+        {"above, out of reach", SMat(1.0, 0.0, 2.3), false},
+    };
+    for (const auto& [name, origin, meets] : placements) {
+        SCOPED_TRACE(name);
+        Polygon3D square;
+        square.GetFrame().SetOrigin(origin);
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}, {0.0, 0.0}}) {
+            square.GetOutline().AddPoint(x, y, MLineStrip::eKindLine, /*atHead=*/false);
+        }
+        OW polygon(&square, OW::eTypePolygon3D);
+        EXPECT_EQ(cube.IsIntersectionEstim(polygon), meets);
+    }
+
+    Polygon3D empty;
+    OW noOutline(&empty, OW::eTypePolygon3D);
+    EXPECT_FALSE(cube.IsIntersectionEstim(noOutline));
+    OW nothing(nullptr, OW::eTypePolygon3D);
+    EXPECT_FALSE(cube.IsIntersectionEstim(nothing));
+    MSphere sphere(SMat(1.5, 0.5, 0.5), 5.0);
+    OW notAPolygon(&sphere, OW::eTypeSphere);
+    EXPECT_FALSE(cube.IsIntersectionEstim(notAPolygon));
 }
 
 TEST(SectionDims, CyclicAxisIndicesStayAmongTheThreeAxes)
