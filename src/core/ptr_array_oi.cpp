@@ -43,6 +43,11 @@ HRESULT PtrArrayOI::QueryInterface(REFIID iid, void** out)
         AddRef();
         return status::kOk;
     }
+    if (iid == IRecordSet::kIid && GetRecordSize() > 0) {
+        *out = static_cast<IRecordSet*>(&m_xRecordSet);
+        AddRef();
+        return status::kOk;
+    }
     return RefObj::QueryInterface(iid, out);
 }
 

@@ -3,12 +3,18 @@
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace svgeom {
 
 namespace {
+
+/// The one field of the table of layers.
+constexpr int kLayerField = 0;
+constexpr const char* kLayerFieldName = "Layer name";
 
 /// Whether the object of a flat list lies on `layer`; names compare exactly.
 bool IsOnLayer(const void* object, const char* layer)
@@ -76,10 +82,25 @@ HRESULT Model::XLayers::EnumLayers(IUnknown** table)
     if (!table) {
         return status::kBadArgument;
     }
-    // TODO(PtrArrayOI): a one-field table ("Layer name", field type 5, the longest name plus one
-    // wide) of the distinct layer names in order of first appearance, answering
-    // {F934EEE0-899C-4E46-9324-A2835EA9E4A5}.
-    return status::kNotImplemented;
+    CPtrArray objects;
+    m_pOwner->ListItemsFlat(&objects, true);
+    std::vector<CString> names;
+    std::unordered_set<CString> seen;
+    std::size_t longest = 0;
+    for (int i = 0; i < objects.GetSize(); ++i) {
+        const CString& name = static_cast<const SceneItem*>(objects.GetAt(i))->GetLayerName();
+        longest = std::max(longest, name.size());
+        if (seen.insert(name).second) {
+            names.push_back(name);
+        }
+    }
+    auto* layers = new PtrArrayOI(std::vector<IUnknown*>{});
+    layers->SetRecordSize(1);
+    layers->SetFieldInfoEx(kLayerField, DataSet::kFieldTypeString, 0, static_cast<int>(longest + 1), kLayerFieldName);
+    for (const CString& name : names) {
+        layers->SetStringAt(layers->AddRecord(), kLayerField, name);
+    }
+    return HandOutNew(layers, IRecordSet::kIid, table);
 }
 
 HRESULT Model::XLayers::GetItems(char* layer, IUnknown** array)

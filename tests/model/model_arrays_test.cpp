@@ -1,6 +1,7 @@
 #include "model/model_fixture.h"
 
 #include "svgeom/core/state_geom.h"
+#include "svgeom/foundation/geo2d/record_set_interface.h"
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/meshelem/element_interfaces.h"
@@ -209,6 +210,75 @@ TEST(ModelLayers, VisibilityCountsAndCollections)
     walls.Reset();
     collected.Reset();
     EXPECT_EQ(shown->GetRefCount(), held - 2) << "the array and the entry let go";
+}
+
+/// The records of a table of layers, each its one field.
+std::vector<std::string> LayerNames(IRecordSet& table)
+{
+    LONG count = 0;
+    EXPECT_EQ(table.GetRecordCount(&count), status::kOk);
+    std::vector<std::string> names;
+    for (LONG i = 0; i < count; ++i) {
+        Bstr name;
+        EXPECT_EQ(table.GetStringAt(i, 0, name.Put()), status::kOk);
+        names.push_back(name.ToUtf8());
+    }
+    return names;
+}
+
+/// The width of the table's one field, after checking its description.
+LONG LayerFieldWidth(IRecordSet& table)
+{
+    LONG fields = 0;
+    EXPECT_EQ(table.GetFieldCount(&fields), status::kOk);
+    EXPECT_EQ(fields, 1);
+    LONG type = 0;
+    LONG width = 0;
+    Bstr name;
+    EXPECT_EQ(table.GetFieldInfo(0, &type, &width, name.Put()), status::kOk);
+    EXPECT_EQ(type, 5);
+    EXPECT_EQ(name.ToUtf8(), "Layer name");
+    return width;
+}
+
+TEST(ModelLayers, TheTableOfLayersNamesEachLayerOnceInOrderOfFirstUse)
+{
+    Model model;
+    ComPtr<ILayers> layers = Query<ILayers>(&model);
+    std::vector<Label3D*> labels;
+    for (int i = 0; i < 5; ++i) {
+        labels.push_back(new Label3D());
+        model.AddItem(labels.back(), true);
+    }
+    {
+        ComPtr<IUnknown> answer;
+        ASSERT_EQ(layers->EnumLayers(answer.Put()), status::kOk);
+        ComPtr<IRecordSet> table = Query<IRecordSet>(answer.Get());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(LayerNames(*table.Get()), std::vector<std::string>{""}) << "no object has a layer";
+        EXPECT_EQ(LayerFieldWidth(*table.Get()), 1);
+    }
+    const char* placed[] = {"walls", "", "roof", "walls", "cellar"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        PutOnLayer(labels[i], placed[i]);
+    }
+    ComPtr<IUnknown> answer;
+    ASSERT_EQ(layers->EnumLayers(answer.Put()), status::kOk);
+    ComPtr<IRecordSet> table = Query<IRecordSet>(answer.Get());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(LayerNames(*table.Get()), (std::vector<std::string>{"walls", "", "roof", "cellar"}));
+    EXPECT_EQ(LayerFieldWidth(*table.Get()), 7) << "\"cellar\" and one more";
+
+    Bstr text;
+    EXPECT_EQ(table->GetStringAt(4, 0, text.Put()), status::kBadIndex);
+    EXPECT_EQ(table->GetStringAt(0, 1, text.Put()), status::kBadIndex);
+    EXPECT_EQ(table->GetRecordCount(nullptr), status::kBadArgument);
+    EXPECT_EQ(layers->EnumLayers(nullptr), status::kBadArgument);
+
+    // The items of a layer come in a plain array, which is no table.
+    ComPtr<IUnknown> walls;
+    ASSERT_EQ(layers->GetItems(const_cast<char*>("walls"), walls.Put()), status::kOk);
+    EXPECT_FALSE(Query<IRecordSet>(walls.Get()));
 }
 
 TEST(ModelServices, SmallServiceInterfaces)
