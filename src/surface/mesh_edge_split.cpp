@@ -160,8 +160,12 @@ void MeshEdge::Bifurcate()
     UpdatePoint(b);
     InitLocalisationGrid();
     m_grid.SetCollision(nullptr, nullptr);
-    UpdateSortPosn(a, 1);
-    UpdateSortPosn(b, 1);
+    // Both ends leave the sorted list before either returns, so that each is sorted among
+    // entries whose priorities are current.
+    RemoveSortEntry(GetAt(a));
+    RemoveSortEntry(GetAt(b));
+    InsertInSortedList(GetAt(a)->GetPriority(), a, false);
+    InsertInSortedList(GetAt(b)->GetPriority(), b, false);
 }
 
 void MeshEdge::SplitNearRanges(MeshEdge& child, POSITION a, POSITION b, POSITION childA, POSITION childB)

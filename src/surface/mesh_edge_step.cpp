@@ -76,7 +76,7 @@ void MeshEdge::AddTriangle()
             m_grid.ClearCellAt(pos);
             m_grid.ClearCellAt(nextPos);
         }
-        m_lstSorted.RemoveAll();
+        RemoveAllSortEntries();
         while (!IsEmpty()) {
             MeshEdgePoint* point = RemoveHead();
             point->SetSortPosition(nullptr);

@@ -9,10 +9,23 @@
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/surface/cell_quad.h"
+#include "svgeom/surface/mesh_edge.h"
 
 #include <vector>
 
 namespace svgeom::test {
+
+/// A mesher whose run starts in a given mode, as the retry would start it.
+class ModedMeshEdge : public MeshEdge
+{
+public:
+    ModedMeshEdge(double sampler, CellQuad* cell, bool grid, double nearSidesThreshold) : MeshEdge(sampler, cell)
+    {
+        m_btGridMode = grid ? 1 : 0;
+        m_btNearSidesMode = nearSidesThreshold > 0.0 ? 1 : 0;
+        m_dNearSidesThreshold = nearSidesThreshold;
+    }
+};
 
 class FlatCell
 {

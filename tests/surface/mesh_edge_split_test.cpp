@@ -13,20 +13,9 @@ namespace svgeom {
 namespace {
 
 using test::FlatCell;
+using test::ModedMeshEdge;
 
 constexpr double kSampler = 1.25;
-
-// A mesher whose run starts in a given mode, as the retry would start it.
-class ModedMeshEdge : public MeshEdge
-{
-public:
-    ModedMeshEdge(double sampler, CellQuad* cell, bool grid, double nearSidesThreshold) : MeshEdge(sampler, cell)
-    {
-        m_btGridMode = grid ? 1 : 0;
-        m_btNearSidesMode = nearSidesThreshold > 0.0 ? 1 : 0;
-        m_dNearSidesThreshold = nearSidesThreshold;
-    }
-};
 
 double Area(FlatCell& cell)
 {

@@ -16,6 +16,14 @@ namespace svgeom {
 class Vertex;
 class VertexFormat;
 
+/// A point's place in the sorted list of its front: its priority when it was sorted, then the
+/// running number of its sorting, so that equal priorities keep their order.
+struct MeshEdgeSortKey
+{
+    double priority = 0.0;
+    std::uint64_t order = 0;
+};
+
 class MeshEdgePoint : public CObject
 {
 public:
@@ -81,6 +89,8 @@ public:
     double m_dPriority = kUnset;
     /// The entry in the sorted list; null while there is none.
     POSITION m_posSort = nullptr;
+    /// The key of that entry.
+    MeshEdgeSortKey m_sortKey{};
     /// Third point of the triangle behind the segment from this point to its successor.
     MeshEdgePoint* m_pApex = nullptr;
 };
