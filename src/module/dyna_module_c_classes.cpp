@@ -12,6 +12,7 @@
 #include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_sect_base.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
@@ -33,7 +34,6 @@ struct ClassRow
 // The rows in the order of registration.
 // TODO(C3DSection): {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D}.
 // TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
-// TODO(LineSection): {RUNTIME_CLASS(LineSection), "LineSection", "Line Section", eSectTypeNone}.
 const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone},
     {RUNTIME_CLASS(CPrLine), "LineSurfaceElem", "Cross line surface element", eSectTypeNone},
@@ -48,6 +48,7 @@ const ClassRow kClassRows[] = {
     // A point array shares the short name of a meshed object.
     {RUNTIME_CLASS(PointArraySection), nullptr, "Set of points", eSectTypeMesh},
     {RUNTIME_CLASS(SegmentStripSection), nullptr, "Segment Strip", eSectTypeSegmentStrip},
+    {RUNTIME_CLASS(LineSection), "LineSection", "Line Section", eSectTypeNone},
     {RUNTIME_CLASS(Section), "Section", "Section", eSectTypeNone},
 };
 

@@ -5,6 +5,7 @@
 #include "svgeom/model/view_point.h"
 #include "svgeom/sections/scene_item_angle_annotation.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
@@ -35,6 +36,8 @@ SceneItem* Section::CreateItem(EObjectType type)
         return new MeshSection;
     case eObjTypePointArraySection:
         return new PointArraySection;
+    case eObjTypeLineSection:
+        return new LineSection;
     case eObjTypeSegmentStripSection:
         return new SegmentStripSection;
     case eObjTypeAngleAnnotation:
@@ -53,7 +56,7 @@ SceneItem* Section::CreateItem(EObjectType type)
     case eObjTypeBRepObject3:
         return RequestItem(DMID_SV_OCC, QC::EObjectTypeToQc(type));
     default:
-        // TODO(PipeSection): 15; TODO(LineSection): 26; TODO(Overlay): 36;
+        // TODO(PipeSection): 15; TODO(Overlay): 36;
         // TODO(ImageOrientedSection): 48.
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
@@ -43,9 +44,11 @@ ESectType Section::GetSectType()
     if (IsKindOf(RUNTIME_CLASS(PointArraySection))) {
         return eSectTypePointArray;
     }
+    if (IsKindOf(RUNTIME_CLASS(LineSection))) {
+        return eSectTypeLine;
+    }
     // TODO(C3DSection): the class tests of the other section types follow: lofted sections 1,
-    // surfaces of revolution 2, pipes 6, line sections 9,
-    // overlays 11.
+    // surfaces of revolution 2, pipes 6, overlays 11.
     QC geomEx = KindRequest(DMID_GEOMEX, this);
     geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
     if (Answered(geomEx)) {
@@ -77,8 +80,11 @@ EObjectType Section::GetTypeID()
     if (IsKindOf(RUNTIME_CLASS(PointArraySection))) {
         return eObjTypePointArraySection;
     }
+    if (IsKindOf(RUNTIME_CLASS(LineSection))) {
+        return static_cast<LineSection*>(this)->GetObjectTypeOfLine();
+    }
     // TODO(C3DSection): the class tests of the other section types follow (lofted 21, revolved
-    // 22, pipes 15, line sections by their line, overlays 36).
+    // 22, pipes 15, overlays 36).
     QC view = KindRequest(DMID_VIEWSV, this);
     view.m_nSubCode = eQcQueryTypeID;
     view.m_uGuard = qc_guard::kViewTypeID;

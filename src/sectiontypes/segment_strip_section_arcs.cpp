@@ -1,7 +1,11 @@
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/base/angle_s1.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/math/circle.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
+
+#include <cmath>
 
 namespace svgeom {
 
@@ -34,6 +38,28 @@ void SegmentStripSection::CreateArc(CMArc& arc, int n)
     }
     SetName("Arc");
     SetFrameFlag(false, false);
+}
+
+void SegmentStripSection::CreateCircle(const Circle& circle, int n)
+{
+    if (n <= 1) {
+        return;
+    }
+    const double radius = circle.GetRadius();
+    SetArraySize(n);
+    SetRefCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const double angle = kTwoPi * i / n;
+        m_points[static_cast<std::size_t>(i)] = SMat(radius * std::cos(angle), radius * std::sin(angle), 0.0);
+        m_references[static_cast<std::size_t>(i)] = i;
+    }
+    m_references[static_cast<std::size_t>(n)] = 0;
+    MFrame& frame = GetFrame();
+    frame.SetOrigin(circle.GetOrigin());
+    frame.SetAxisRand(kFrameZAxis, circle.GetDirection(), kFrameXAxis);
+    SetName("Circle");
+    SetFrameFlag(false, false);
+    SetModifiedPersist(true);
 }
 
 void SegmentStripSection::CreateArc(const SMat& centre, double radius, const SMat& normal, const SMat& start,

@@ -1,4 +1,5 @@
 #include "svgeom/foundation/math/segment.h"
+#include "svgeom/foundation/shapes/line.h"
 #include "svgeom/meshelem/vertex_strip.h"
 #include "svgeom/sections/export_context.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
@@ -128,6 +129,20 @@ void SegmentStripSection::CreateSegment(const SMat& a, const SMat& b)
     GetFrame().SetOrigin(a);
     SetName("Line");
     SetFrameFlag(false, false);
+}
+
+void SegmentStripSection::BuildPresentationOf(Line* line, int n)
+{
+    if (!line || n <= 1) {
+        return;
+    }
+    const double length = line->GetLength();
+    SetArraySize(n);
+    for (int i = 0; i < n; ++i) {
+        line->GetPoint(i * length / (n - 1), m_points[static_cast<std::size_t>(i)]);
+    }
+    SetModifiedForPresentation(eModsContent, false);
+    SetModifiedPersist(true);
 }
 
 void SegmentStripSection::DrawToMeshPrimary(ExportContext* context)

@@ -1,10 +1,11 @@
 #pragma once
 /// The interfaces of polylines: `ISectionLineStrip`, the line attributes and the reference array;
-/// `IDraw`, recording lines with drawing primitives; and `ICurve`, a curve parametrised by relative
-/// arc length.
+/// `IDraw`, recording lines with drawing primitives; and `ICurve`, through which polylines show
+/// themselves as one curve.
 
 #include "svgeom/core/interface_array.h"
 #include "svgeom/foundation/platform/com.h"
+#include "svgeom/foundation/shapes/curve_interface.h"
 
 namespace svgeom {
 
@@ -54,19 +55,6 @@ struct IDraw : IUnknown
 
 protected:
     ~IDraw() = default;
-};
-
-struct ICurve : IUnknown
-{
-    static constexpr GUID kIid = MakeGuid("A638DD14-D290-4E18-BFD5-9D041D287ADC");
-    /// The point at relative arc length `t` (0 to 1).
-    virtual HRESULT GetPoint(double t, double* x, double* y, double* z) = 0;
-    virtual HRESULT IsClosed(VARIANT_BOOL* closed) = 0;
-    virtual HRESULT Reserved() = 0;
-    virtual HRESULT GetLength(double* length) = 0;
-
-protected:
-    ~ICurve() = default;
 };
 
 } // namespace svgeom

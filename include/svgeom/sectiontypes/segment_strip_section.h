@@ -15,6 +15,8 @@
 namespace svgeom {
 
 class CMArc;
+class Circle;
+class Line;
 class Segment;
 class SectInfoEx;
 class VertexSegmentBase;
@@ -121,8 +123,12 @@ public:
     /// The arc about the origin from angle 0 to `angle`, in a frame at `centre` whose x axis runs
     /// along `start` and whose z axis along `normal`.
     void CreateArc(const SMat& centre, double radius, const SMat& normal, const SMat& start, double angle, int n);
-    // TODO(Circle): `CreateCircle(Circle&, int)`, a closed polygon about the circle's axis, "Circle".
-    // TODO(Line): `BuildPresentationOf(Line*, int)`, n points at equal arc length along the line.
+    /// A closed regular polygon of n points on the circle, in a hidden frame at the circle's centre
+    /// whose z axis is the circle's axis, named "Circle"; nothing for n below 2.
+    void CreateCircle(const Circle& circle, int n);
+    /// n points at equal arc length along the line, from its start to its end; the references are
+    /// not touched. Nothing for a null line or n below 2.
+    void BuildPresentationOf(Line* line, int n);
     // TODO(VertexSegment): the static `CreateDump(TWPtrList<VertexSegment>&)`, one strip for each
     // segment's ends, named "Segments", line width 2.
     // TODO(SceneItem2DNetwork): `CreateProjection(MFrame&, bool)`, the points and segments projected
