@@ -109,7 +109,7 @@ public:
     void* GetData(int code) const { return code == m_nDataCode ? m_pData : nullptr; }
 
 protected:
-    virtual Line* Clone() const = 0;
+    Line* Clone() const override = 0;
     /// The values of the class inside its element, in both directions.
     virtual void PersistXMLBody(PCExBase& pc) = 0;
     /// Points along the line that its polyline between them follows closely.
