@@ -9,6 +9,13 @@ Triangle2D* Mesh2D::AddTriangle(C2DPoint* a, C2DPoint* b, C2DPoint* c)
     return triangle;
 }
 
+void Mesh2D::ClearAll()
+{
+    while (!IsEmpty()) {
+        delete RemoveHead();
+    }
+}
+
 void Mesh2D::ListVertices(CTypedPtrList<CObList, C2DPoint*>& list, CMapPtrToWord* map) const
 {
     // Without a map the corner listing would search the list for every corner: a map of the points

@@ -1,8 +1,8 @@
 #pragma once
 /// `Mesh2D`: the triangle mesh of the planar meshers, 2D triangles over shared 2D points, lifted into
 /// a 3D mesh by `MergeTo`. A point remembers the vertex made for it in its data word, so that a
-/// second merge of the same points reuses the vertices. The list owns neither triangles nor points:
-/// they belong to the mesher that made them.
+/// second merge of the same points reuses the vertices. The list owns no point, and its triangles
+/// only through `ClearAll`: the mesher that made them decides when they go.
 
 #include "svgeom/foundation/geo2d/triangle2d.h"
 #include "svgeom/foundation/platform/maps.h"
@@ -23,6 +23,8 @@ public:
 
     /// A new triangle on a, b, c, appended; the caller's mesher owns it.
     Triangle2D* AddTriangle(C2DPoint* a, C2DPoint* b, C2DPoint* c);
+    /// Deletes every triangle and empties the list; the points stay.
+    void ClearAll();
     /// Every triangle in order adds its corners to list, each point once.
     void ListVertices(CTypedPtrList<CObList, C2DPoint*>& list, CMapPtrToWord* map) const;
     /// Every triangle reverses its orientation.

@@ -143,14 +143,22 @@ private:
     /// simple: it faces the region and neither covers a front point nor crosses a front segment.
     bool IsFreeTriangle(const C2DPoint& a, const C2DPoint& b, const C2DPoint& c) const;
     bool CanAddTriangle(POSITION pos) const;
-    /// One step at pos, the rule chosen by its angle; false when no step fits without crossing.
-    bool TryStepAt(POSITION pos);
-    bool TryStepCorner(POSITION pos);
-    bool TryStepSegment(POSITION pos);
+    /// One step at pos, the rule chosen by its angle, else the corner closed; false, with nothing
+    /// changed, when neither fits without crossing the front. With shrink a new point may move
+    /// towards its corner until it fits.
+    bool TryStepAt(POSITION pos, bool shrink);
+    bool StepCorner(POSITION pos, int shrinkTries);
+    bool StepSegment(POSITION pos, int shrinkTries);
+    bool TryCloseCornerAt(POSITION pos);
+    /// Closes the corner at pos with one triangle.
     void CloseCornerAt(POSITION pos);
     void CloseLastTriangle();
-    /// Brings the point at pos to the head of the sorted list.
-    void MoveToSortHead(POSITION pos);
+    /// Whether the step's triangles are free, moving X towards P up to shrinkTries times until
+    /// they are.
+    bool PlaceFree(const C2DPoint& P, const C2DPoint& R, const C2DPoint& N, C2DPoint& X, bool corner,
+                   int shrinkTries) const;
+    /// Empties the target mesh and deletes the retired points, to which no triangle refers then.
+    void ClearMesh();
 
     bool m_bOrientation = true;
     double m_dSampling = -1.0;
