@@ -13,8 +13,6 @@ namespace svgeom {
 
 namespace {
 
-/// The id under which an element hands out its texture.
-constexpr GUID kIidTexture = MakeGuid("8081A3B2-EDAE-433F-9FC8-0B438C0E6D2B");
 constexpr const char* kElemTypeNameLine = "2DLine";
 constexpr const char* kElemTypeNameArc = "2DArc";
 

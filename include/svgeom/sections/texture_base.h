@@ -6,6 +6,7 @@
 
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/foundation/containers/ptr_list_base2.h"
+#include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/types.h"
 
 namespace svgeom {
@@ -13,6 +14,9 @@ namespace svgeom {
 class CArchive;
 class OpC;
 class PCExBase;
+
+/// The id under which a textured element hands out its texture.
+constexpr GUID kIidTexture = MakeGuid("8081A3B2-EDAE-433F-9FC8-0B438C0E6D2B");
 
 class TextureBase : public RefObj
 {

@@ -1,0 +1,160 @@
+// The revolution strip's edits of its profile, which keep the mirror lists in step.
+
+#include "svgeom/sectiontypes/sor_strip.h"
+
+#include <memory>
+
+namespace svgeom {
+
+namespace {
+
+void Link(Elemt* element, Elemt* data)
+{
+    element->SetData(reinterpret_cast<DWORD_PTR>(data));
+}
+
+} // namespace
+
+bool SORStrip::Break(CMLine* line, C2DPoint& at)
+{
+    StackSOR* old = StackOf(line);
+    const POSITION oldPos = old ? Find(old) : nullptr;
+    if (!oldPos) {
+        return false;
+    }
+    const POSITION linePos = m_profile.Find(line);
+    std::unique_ptr<CMLine> broken = linePos ? line->BreakAtPoint(at) : nullptr;
+    if (!broken) {
+        return false;
+    }
+    // The profile lists the new line and, from the lines' ends, the new point between them.
+    CMLine* second = broken.release();
+    m_profile.InsertAfter(linePos, second);
+    m_profile.UpdateState();
+    second->Init();
+    auto* element = new StackSOR(eLineCreateStart, second);
+    InsertAfter(oldPos, element);
+    Link(second, element);
+    element->SetQ(old->GetQ());
+    old->SetQ(element->GetP());
+    if (const POSITION startPos = m_listConn.Find(old->GetP())) {
+        m_listConn.InsertAfter(startPos, element->GetP());
+    }
+    Link(line->GetQ(), element->GetP());
+    line->Init();
+    element->AttachTable(&m_table);
+    element->SetSlices(m_nSlices, m_nWires);
+    element->SetFullCircle(m_range.IsFull());
+    element->AttachTexture(old->GetTexture(/*create=*/false));
+    return true;
+}
+
+bool SORStrip::BreakSegm(int index, double ratio)
+{
+    CMLine* line = m_profile.GetElement(index);
+    if (!line) {
+        return false;
+    }
+    C2DPoint at;
+    line->GetPoint(ratio, at);
+    return Break(line, at);
+}
+
+int SORStrip::Cut(CApex2D* at, SORStrip& other)
+{
+    if (!at || !at->GetPoint()) {
+        return kCutFailed;
+    }
+    const int result = m_profile.Cut(at->GetPoint(), other.m_profile, /*separate=*/true);
+    if (result == kCutFailed) {
+        return kCutFailed;
+    }
+    Mirror::Cut(at, other, /*separate=*/true);
+    if (CApex2D* first = other.m_listConn.IsEmpty() ? nullptr : other.m_listConn.GetHead()) {
+        if (C2DPoint* point = other.m_profile.GetFirstPoint()) {
+            first->SetPoint(point);
+            Link(point, first);
+        }
+    }
+    for (POSITION pos = other.GetHeadPosition(); pos;) {
+        other.GetNext(pos)->AttachTable(&other.m_table);
+    }
+    return result;
+}
+
+bool SORStrip::CloseLoop(bool reverse)
+{
+    StackSOR* closing = Mirror::CloseLoop(reverse);
+    if (!closing) {
+        return false;
+    }
+    if (!m_profile.CloseLoop(reverse)) {
+        return false;
+    }
+    for (CApex2D* end : {closing->GetP(), closing->GetQ()}) {
+        if (end) {
+            end->SetCrease(true);
+        }
+    }
+    closing->AttachTable(&m_table);
+    Update();
+    return true;
+}
+
+bool SORStrip::Delete(C2DPoint* point)
+{
+    CApex2D* connector = ApexOf(point);
+    if (!connector || !Mirror::DeleteConnector(connector) || !m_profile.DeleteConnector(point)) {
+        return false;
+    }
+    Update();
+    return true;
+}
+
+bool SORStrip::Delete(CMLine* line)
+{
+    if (!line || !Base::Delete(StackOf(line)) || !m_profile.Delete(line)) {
+        return false;
+    }
+    Update();
+    return true;
+}
+
+bool SORStrip::DeleteApex(CApex2D* connector)
+{
+    if (!connector || !connector->GetPoint()) {
+        return false;
+    }
+    if (!m_profile.DeleteConnector(connector->GetPoint()) || !Mirror::DeleteConnector(connector)) {
+        return false;
+    }
+    Update();
+    return true;
+}
+
+bool SORStrip::DeleteStack(StackSOR* element)
+{
+    if (!element || !element->GetLine()) {
+        return false;
+    }
+    if (!m_profile.Delete(element->GetLine()) || !Base::Delete(element)) {
+        return false;
+    }
+    Update();
+    return true;
+}
+
+bool SORStrip::Replace(Elemt* old, Elemt* line)
+{
+    auto* oldLine = dynamic_cast<CMLine*>(old);
+    auto* newLine = dynamic_cast<CMLine*>(line);
+    StackSOR* element = StackOf(oldLine);
+    if (!element || !newLine || !m_profile.Find(oldLine)) {
+        return false;
+    }
+    element->SetLine(newLine);
+    Link(newLine, element);
+    return m_profile.ReplaceElement(oldLine, newLine);
+}
+
+} // namespace svgeom
