@@ -116,6 +116,7 @@ void Mesh2D::MergeTo(Mesh& mesh, double z, bool bOrient, double* pNz, bool bAddT
     }
     for (C2DPoint* p : points) {
         Vertex* v = VertexOf(p);
+        const bool reused = v != nullptr;
         if (v) {
             if (pNz) {
                 // A vertex without normals gets its first one here.
@@ -132,7 +133,10 @@ void Mesh2D::MergeTo(Mesh& mesh, double z, bool bOrient, double* pNz, bool bAddT
             p->SetData(reinterpret_cast<DWORD_PTR>(v));
         }
         if (bAddToList) {
-            mesh.m_listVtx.ListUnique(v, listed, false);
+            // The mesh lets go of one reference for every listed vertex: a vertex that another
+            // owner shares with it gets one of its own when it joins the list.
+            const bool joins = reused && !listed.contains(v);
+            mesh.m_listVtx.ListUnique(v, listed, joins);
         }
     }
     AddSimplexes(*this, mesh, NewestNormal);

@@ -54,7 +54,9 @@ public:
     /// The flat section's plane lies at height z: its frame's origin becomes (0, 0, z).
     void SetPosition(double z);
 
-    /// Fills the mesher's front with the vertices of the cell's sides, in loop order.
+    /// Fills the mesher's front with the vertices of the cell's sides, in loop order, each carrying
+    /// its vertex; a side that has collapsed (below 1e-5) is left out. An open loop is one sector
+    /// of a boundary repeated about the origin: its points follow again, rotated, without vertices.
     void AddSidePoints();
     /// Meshes the cell in its plane. A cell smaller than `kMinSizeRatio` of the maximum simplex
     /// size is left empty. Throws `ExceptMeshing` "Invalid cross loop" when the loop is no valid
@@ -99,8 +101,7 @@ public:
     bool IsValid(EValidLevel level) override;
 
 private:
-    /// The largest length of the cell's sides.
-    double GetMaxSideLength() const;
+    [[noreturn]] static void ThrowInvalidCrossLoop();
     /// Appends the start corner and interior points of side i, rotated by angle; with link, the
     /// points carry their vertices.
     void AddSideSamples(int i, double angle, bool link);

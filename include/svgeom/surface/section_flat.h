@@ -11,6 +11,8 @@
 #include "svgeom/surface/mesh_edge_2d.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace svgeom {
 
@@ -95,7 +97,13 @@ public:
     void SetModifiedForPresentation(EModsLevel level, bool deep) override;
 
 private:
-    void AddTextureCoords(Mesh& mesh, POSITION lastBefore);
+    bool HasTexture() const;
+    /// Forgets the vertices of earlier merges on the points, except with keepLinked on those that
+    /// carry a vertex of their own.
+    void ForgetMergedVertices(bool keepLinked);
+    std::vector<std::pair<C2DPoint*, DWORD_PTR>> SaveLinkedVertices() const;
+    /// Texture coordinates from the range for the mesh's vertices after lastBefore (all for null).
+    void AddTextureCoords(Mesh& mesh, POSITION lastBefore) const;
     void CollectVertices(ObjectContext& context);
 
     MeshEdge2D m_meshEdge;
