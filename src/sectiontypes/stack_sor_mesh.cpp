@@ -1,8 +1,9 @@
 // A revolved profile element's band of triangles.
 //
-// Each segment between two consecutive samples is a ring of quads split into two triangles each;
-// a segment that reaches the axis from one side is a fan of S triangles, and one that lies on the
-// axis at both ends makes nothing. Rings are closed: slice S − 1 joins slice 0.
+// Each segment between two consecutive samples is a ring of S quads split into two triangles
+// each; a segment that reaches the axis from one side is a fan of S triangles, and one that lies on
+// the axis at both ends makes nothing. On a full circle the rings close (slice S − 1 joins slice
+// 0); a partial range has S + 1 slices and its rings end at the range's end angle.
 
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex.h"
@@ -34,7 +35,7 @@ Vertex* StackSOR::NewVertex(Mesh& mesh, int i, int j, bool& onAxis) const
 void StackSOR::FillRing(Mesh& mesh, int i, Vertex** ring) const
 {
     bool onAxis = false;
-    for (int j = 1; j < m_nSlices; ++j) {
+    for (int j = 1; j < GetRingSize(); ++j) {
         ring[j] = NewVertex(mesh, i, j, onAxis);
     }
 }
@@ -72,6 +73,7 @@ void StackSOR::MergeMesh(Mesh& mesh, Vertex** first, Vertex** prev, Vertex** cur
 void StackSOR::MergeSegment(Mesh& mesh, int i, Vertex** first, Vertex** prev, Vertex** cur, ETri kind, bool& prevOnAxis)
 {
     const int slices = m_nSlices;
+    const int ringSize = GetRingSize();
     const bool closing = kind == kMergeClosing && i == m_nInterior;
     Vertex** ring = closing ? first : cur;
     bool curOnAxis = false;
@@ -86,7 +88,7 @@ void StackSOR::MergeSegment(Mesh& mesh, int i, Vertex** first, Vertex** prev, Ve
     const bool creaseStart = i == 0 && IsCreaseAt(m_pP);
     const unsigned char startNormal = creaseStart ? 1 : 0;
     for (int j = 0; j < slices; ++j) {
-        const int j1 = j + 1 < slices ? j + 1 : 0;
+        const int j1 = j + 1 < ringSize ? j + 1 : 0;
         const auto jNormal = static_cast<unsigned char>(j);
         if (curOnAxis) {
             if (!prevOnAxis) {
@@ -102,14 +104,14 @@ void StackSOR::MergeSegment(Mesh& mesh, int i, Vertex** first, Vertex** prev, Ve
         AddTriangle(mesh, prev[j], ring[j], ring[j1], {startNormal, 0, 0});
     }
     if (kind == kMergeFirst && i == 0 && first) {
-        for (int j = 0; j < slices; ++j) {
+        for (int j = 0; j < ringSize; ++j) {
             first[j] = prevOnAxis ? prev[0] : prev[j];
         }
     }
     prevOnAxis = curOnAxis;
     prev[0] = ring[0];
     if (!curOnAxis) {
-        for (int j = 1; j < slices; ++j) {
+        for (int j = 1; j < ringSize; ++j) {
             prev[j] = ring[j];
         }
     }

@@ -58,9 +58,9 @@ Vertex2D StackSOR::GetVertexAll(int i) const
     return sample;
 }
 
-std::array<double, 2> StackSOR::SinCos(int j, bool wrapAlways) const
+std::array<double, 2> StackSOR::SinCos(int j) const
 {
-    if (j == m_nSlices && (wrapAlways || m_bFullCircle)) {
+    if (j == m_nSlices && m_bFullCircle) {
         j = 0;
     }
     const Mat& table = *m_pTable;
@@ -77,7 +77,7 @@ void StackSOR::TurnNormal(const std::array<double, 2>& normal, const std::array<
 void StackSOR::GetVertexPosn(int i, int j, double xyz[3]) const
 {
     const Vertex2D sample = GetVertexAll(i);
-    const auto [s, c] = SinCos(j, false);
+    const auto [s, c] = SinCos(j);
     xyz[0] = c * sample.m_y;
     xyz[1] = s * sample.m_y;
     xyz[2] = sample.m_x;
@@ -91,7 +91,7 @@ void StackSOR::GetVtx(int i, int j, Vertex* v) const
 bool StackSOR::GetVtx(int i, int j, bool /*unused*/, Vertex* v) const
 {
     const Vertex2D sample = GetVertexAll(i);
-    const std::array<double, 2> sinCos = SinCos(j, true);
+    const std::array<double, 2> sinCos = SinCos(j);
     v->Set(sinCos[1] * sample.m_y, sinCos[0] * sample.m_y, sample.m_x);
     double turned[3];
     const bool onAxis = std::abs(sample.m_y) < kAxisTolerance;
@@ -99,7 +99,7 @@ bool StackSOR::GetVtx(int i, int j, bool /*unused*/, Vertex* v) const
         // A triangle that touches the axis at slice k uses normal k.
         v->SetRank(m_nSlices, false);
         for (int k = 0; k < m_nSlices; ++k) {
-            TurnNormal({sample.m_nx, sample.m_ny}, SinCos(k, true), turned);
+            TurnNormal({sample.m_nx, sample.m_ny}, SinCos(k), turned);
             v->SetNormal(k, turned[0], turned[1], turned[2]);
         }
         return true;

@@ -83,7 +83,7 @@ void StackSOR::GetContext(ObjectContext& context) const
         for (int i = 0; i <= m_nInterior + 1; ++i) {
             const Vertex2D sample = GetVertexAll(i);
             for (int j = 0; j <= m_nSlices; j += step) {
-                const std::array<double, 2> sinCos = SinCos(j, false);
+                const std::array<double, 2> sinCos = SinCos(j);
                 auto* record = new float[kRecordFloats];
                 double normal[3];
                 TurnNormal({sample.m_nx, sample.m_ny}, sinCos, normal);

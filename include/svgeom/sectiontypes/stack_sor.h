@@ -149,13 +149,16 @@ public:
     Vertex2D GetVertexAll(int i) const;
     /// The position of sample i at slice j; slice S is slice 0 on a full circle.
     void GetVertexPosn(int i, int j, double xyz[3]) const;
-    /// Fills a mesh vertex with sample i at slice j (slice S is slice 0): its position and the
-    /// normals that the band's triangles use there.
+    /// Fills a mesh vertex with sample i at slice j (slice S is slice 0 on a full circle): its
+    /// position and the normals that the band's triangles use there.
     void GetVtx(int i, int j, Vertex* v) const;
     /// As above; true when the sample lies on the axis. The flag has no effect.
     bool GetVtx(int i, int j, bool unused, Vertex* v) const;
+    /// The vertices of a ring: S on a full circle, S + 1 on a partial range, whose ring reaches
+    /// the range's end angle and does not wrap round.
+    int GetRingSize() const { return m_bFullCircle ? m_nSlices : m_nSlices + 1; }
     /// Appends the element's band of triangles to `mesh`. The rings are caller's arrays of at least
-    /// S vertex pointers: `prev` the ring where the element starts (filled here for the first
+    /// `GetRingSize()` vertex pointers: `prev` the ring where the element starts (filled here for the first
     /// element), `cur` the ring at the end of each segment, `first` the strip's first ring (filled
     /// by the first element, used by the closing one). Afterwards `prev` holds the end ring. The
     /// vertices and triangles made are the mesh's.
@@ -258,8 +261,8 @@ private:
     /// The 2D line as an arc, or null for a straight line or none.
     CMArc* GetArc() const;
     void CreateConnectors(ELineCreate kind);
-    /// sin θj and cos θj from the table; `wrapAlways` takes slice S as 0 whatever the range.
-    std::array<double, 2> SinCos(int j, bool wrapAlways) const;
+    /// sin θj and cos θj from the table; slice S is slice 0 on a full circle.
+    std::array<double, 2> SinCos(int j) const;
     /// The normal (nz, nr) of sample i turned into slice j of the table.
     static void TurnNormal(const std::array<double, 2>& normal, const std::array<double, 2>& sinCos, double out[3]);
     bool IsCreaseAt(const CApex2D* connector) const;

@@ -34,8 +34,11 @@ inline void Prepare(SORStrip& strip, double maxSimplexSize)
 /// The bands of every element, merged in strip order as the section merges them.
 inline void Revolve(SORStrip& strip, Mesh& mesh)
 {
-    const auto slices = static_cast<std::size_t>(strip.GetSliceCount());
-    std::vector<Vertex*> first(slices), prev(slices), cur(slices);
+    if (strip.IsEmpty()) {
+        return;
+    }
+    const auto ring = static_cast<std::size_t>(strip.GetHead()->GetRingSize());
+    std::vector<Vertex*> first(ring), prev(ring), cur(ring);
     const bool closed = strip.IsClosed();
     for (POSITION pos = strip.GetHeadPosition(); pos;) {
         const bool isFirst = pos == strip.GetHeadPosition();

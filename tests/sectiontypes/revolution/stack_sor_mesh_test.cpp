@@ -79,6 +79,33 @@ TEST(StackSOR, AProfileRunningTowardsPlusZFacesTheAxis)
     mesh.RemoveAll(true, true);
 }
 
+TEST(StackSOR, APartialRangeReachesItsEndAngleWithoutWrappingRound)
+{
+    SORStrip strip;
+    AddProfile(strip, {{2, 1}, {0, 1}});
+    strip.SetRange(0.0, std::numbers::pi);
+    Prepare(strip, SORStrip::kDefaultMaxSimplexSize);
+    const int slices = strip.GetSliceCount();
+    ASSERT_EQ(strip.GetHead()->GetRingSize(), slices + 1);
+    Mesh mesh;
+    Revolve(strip, mesh);
+    const test::MeshAudit audit = AuditMesh(mesh);
+    EXPECT_EQ(audit.triangles, static_cast<std::size_t>(4 * slices));
+    // Half a cylinder of height 2: S quads over chords of the half turn, no quad across it.
+    EXPECT_NEAR(audit.area, 2.0 * slices * 2.0 * std::sin(std::numbers::pi / (2 * slices)), 1e-9);
+    EXPECT_FALSE(audit.closed);
+    bool reachesEnd = false;
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        const Simplex* s = mesh.GetNext(pos);
+        for (int k = 0; k < 3; ++k) {
+            const SMat& p = s->GetVtx(k)->GetPoint();
+            reachesEnd = reachesEnd || (std::abs(p[0] + 1.0) < 1e-12 && std::abs(p[1]) < 1e-12);
+        }
+    }
+    EXPECT_TRUE(reachesEnd);
+    mesh.RemoveAll(true, true);
+}
+
 /// The normal that corner k of the triangle uses.
 SMat CornerNormal(const Simplex* s, int k)
 {
