@@ -93,10 +93,19 @@ bool CEdge::FitCell(EdgeCell* cell, EdgePosn from)
     if (startPos != endPos) {
         CopyInnerVertices(*cell, endPos, startPos, afterStart, startOnVertex);
     }
+    KeepFittedPoints(*line);
     cell->HoldLine();
     cell->SetModifiedFlag(true);
     SetShared(true);
     return true;
+}
+
+void CEdge::KeepFittedPoints(Cell1D& line)
+{
+    // The line now carries this edge's points: it counts as sampled, with its length measured, so
+    // that the next meshing of its cell uses the points instead of sampling the side again.
+    line.Create(line.GetSize());
+    line.SetLength(line.CalcLengthEstimation());
 }
 
 void CEdge::CopyInnerVertices(EdgeCell& cell, EdgePosn endPos, EdgePosn startPos, EdgePosn afterStart,

@@ -140,6 +140,8 @@ private:
     /// `startPos`, `afterStart` following its segment) as inner vertices.
     void CopyInnerVertices(EdgeCell& cell, EdgePosn endPos, EdgePosn startPos, EdgePosn afterStart,
                            bool startOnVertex) const;
+    /// A fitted line keeps its points when its cell is meshed again.
+    static void KeepFittedPoints(Cell1D& line);
 
     MFrame m_frame;
     bool m_bBuilt = false;

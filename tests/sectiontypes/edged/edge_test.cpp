@@ -6,6 +6,7 @@
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/sectiontypes/edge_cursor.h"
+#include "svgeom/surface/cell_side.h"
 
 #include <gtest/gtest.h>
 
@@ -246,7 +247,12 @@ TEST_F(Fitting, EndsInOneSegmentMoveOnlyTheEnds)
     EXPECT_EQ(cell->GetPartnerCell(), 2);
     EXPECT_EQ(cell->GetPartnerVertex(), 0);
     EXPECT_TRUE(cell->IsModified());
+    EXPECT_TRUE(cell->GetSide()->m_bModified) << "the edge has taken the side over";
     EXPECT_TRUE(m_target.IsShared());
+    Cell1D* line = cell->GetCell1D();
+    line->SetModifiedFlag(false);
+    EXPECT_TRUE(line->IsSamplingOK()) << "a fitted side is not sampled again";
+    EXPECT_NEAR(line->GetStoredLength(), 0.4 + 2.0 * std::hypot(0.2, 0.05), 1e-12) << "the fitted polyline";
 }
 
 TEST_F(Fitting, APieceAcrossVerticesTakesTheTargetsVerticesBetweenItsEnds)
