@@ -129,8 +129,8 @@ protected:
     void SetUp() override
     {
         // Pieces of one segment each: corner k is vertex 0 of piece k.
-        BuildPolyline(m_edge, m_pool, {SMat(0.0, 0.0, 0.0), SMat(1.0, 0.0, 0.0), SMat(2.0, 0.0, 0.0), SMat(3.0, 0.0, 0.0)},
-                      0, false);
+        BuildPolyline(m_edge, m_pool,
+                      {SMat(0.0, 0.0, 0.0), SMat(1.0, 0.0, 0.0), SMat(2.0, 0.0, 0.0), SMat(3.0, 0.0, 0.0)}, 0, false);
     }
     /// Vertex 0 of piece k; the end position past the last piece.
     EdgePosn Piece(int k) const
@@ -201,10 +201,10 @@ protected:
     void SetUp() override
     {
         // The target runs along x from 0 to 4 with a vertex at each integer.
-        BuildPolyline(m_target, m_pool,
-                      {SMat(0.0, 0.0, 0.0), SMat(1.0, 0.0, 0.0), SMat(2.0, 0.0, 0.0), SMat(3.0, 0.0, 0.0),
-                       SMat(4.0, 0.0, 0.0)},
-                      0, false);
+        BuildPolyline(
+            m_target, m_pool,
+            {SMat(0.0, 0.0, 0.0), SMat(1.0, 0.0, 0.0), SMat(2.0, 0.0, 0.0), SMat(3.0, 0.0, 0.0), SMat(4.0, 0.0, 0.0)},
+            0, false);
     }
     /// A piece of another section that runs against the target, from `start` back to `end`.
     EdgeCell* Piece(CEdge& owner, const SMat& start, const SMat& end, int inner)

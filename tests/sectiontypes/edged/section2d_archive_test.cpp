@@ -143,8 +143,9 @@ TEST(Section2DArchive, ImpossibleEdgeCountsAreRefused)
         std::size_t offset;
         std::int32_t value;
     };
-    for (const Case& c : {Case{"negative capacity", capacity, -1}, Case{"huge capacity", capacity, 0x7FFFFFFF},
-                          Case{"negative count", capacity + 4, -3}, Case{"count beyond the bytes", capacity + 4, 1000}}) {
+    for (const Case& c :
+         {Case{"negative capacity", capacity, -1}, Case{"huge capacity", capacity, 0x7FFFFFFF},
+          Case{"negative count", capacity + 4, -3}, Case{"count beyond the bytes", capacity + 4, 1000}}) {
         SCOPED_TRACE(c.name);
         std::vector<BYTE> bad = good;
         SetInt32At(bad, c.offset, c.value);

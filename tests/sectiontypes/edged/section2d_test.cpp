@@ -197,8 +197,8 @@ TEST(Section2D, TheModelRebuildsItsSurfaceSections)
     auto* quiet = new SquareSection;
     auto* edited = new SquareSection;
     auto* other = new Section;
-    for (Section* section : {static_cast<Section*>(changed), static_cast<Section*>(quiet),
-                             static_cast<Section*>(edited), other}) {
+    for (Section* section :
+         {static_cast<Section*>(changed), static_cast<Section*>(quiet), static_cast<Section*>(edited), other}) {
         model.AddSection(section, -1, false);
     }
     EXPECT_EQ(model.Get2DSection(0), changed);
