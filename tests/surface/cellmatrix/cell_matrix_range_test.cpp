@@ -3,6 +3,10 @@
 
 #include "matrix_fixture.h"
 #include "svgeom/core/cell_set.h"
+#include "svgeom/core/mmc.h"
+#include "svgeom/core/object_context.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/base/qc_codes.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/mesh/vertex_list_base.h"
 #include "svgeom/surface/cell1d.h"
@@ -268,6 +272,63 @@ TEST(CellMatrixRange, ModifiedSetCollectsTheRangeOnce)
     EXPECT_TRUE(m.GetModifiedSet(eAspectMesh, set));
     EXPECT_EQ(set.GetCount(), 2);
     EXPECT_TRUE(set.Find(m.GetCell(0, 0)) && set.Find(m.GetCell(1, 0)));
+}
+
+} // namespace
+} // namespace svgeom
+
+namespace svgeom {
+namespace {
+
+TEST(CellMatrixUpdate, EditAtAnAxialPositionRemeshesItsRun)
+{
+    MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false);
+    MakeClean(surface);
+    CellMatrix& m = surface.Matrix();
+    MarkStrips(surface, {1}, 1);
+    m.GetMesh(1, 1).ClearLists();
+    m.UpdateMesh(7.0, eAspectMesh);
+    EXPECT_FALSE(m.GetCell(1, 1)->IsModified());
+    EXPECT_FALSE(m.IsRangeOK());
+    EXPECT_NEAR(test::Audit(surface.Triangles()).area, 6.0 * 8.0, 1e-9);
+
+    // The same through an edit record of an axial function of the edge.
+    MarkStrips(surface, {0}, 0);
+    m.GetMesh(0, 0).ClearLists();
+    MMC record(eAttrSetAxialFunction, eValidLevelNone, eModelElemProfileElement);
+    record.m_pElem = surface.Edge(0);
+    record.m_dValue = 1.0;
+    record.m_eAspect = eAspectMesh;
+    EXPECT_TRUE(m.Update(&record));
+    EXPECT_NEAR(test::Audit(surface.Triangles()).area, 6.0 * 8.0, 1e-9);
+    record.m_eAttrSet = eAttrSetFrame;
+    EXPECT_FALSE(m.Update(&record));
+    EXPECT_FALSE(m.Update(nullptr));
+}
+
+TEST(CellMatrixUpdate, QueriesAndTheClearCommand)
+{
+    MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false);
+    CellMatrix& m = surface.Matrix();
+    auto answer = [&m](ObjectContext::EParam code) {
+        ObjectContext ctx(code);
+        m.GetContext(ctx);
+        return ctx.m_nResult;
+    };
+    EXPECT_EQ(answer(ObjectContext::eParamCountStrips), 1);
+    EXPECT_EQ(answer(ObjectContext::eParamCountPatches), 4);
+    EXPECT_EQ(answer(ObjectContext::eParamAnyMeshedCell), 0);
+    surface.MeshAll();
+    EXPECT_EQ(answer(ObjectContext::eParamAnyMeshedCell), 1);
+    EXPECT_EQ(answer(ObjectContext::eParamCountSimplexes), static_cast<LONG_PTR>(surface.Triangles().size()));
+    EXPECT_EQ(answer(ObjectContext::eParamAnyTexturedStrip), 0);
+
+    QC other;
+    EXPECT_FALSE(m.Execute(other));
+    QC clear;
+    clear.m_eKind = eQcClearMeshes;
+    EXPECT_TRUE(m.Execute(clear));
+    EXPECT_EQ(answer(ObjectContext::eParamAnyMeshedCell), 0);
 }
 
 } // namespace
