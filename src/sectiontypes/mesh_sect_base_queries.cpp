@@ -97,6 +97,11 @@ void MeshSectBase::CollectVertices(ObjectContext& context)
     const POSITION tail = list->GetTailPosition();
     m_pMesh->GetContext(context);
     const POSITION first = tail ? tail->pNext : list->GetHeadPosition();
+    RecordsToGlobal(list, first);
+}
+
+void MeshSectBase::RecordsToGlobal(CPtrList* list, POSITION first)
+{
     if (!first) {
         return;
     }

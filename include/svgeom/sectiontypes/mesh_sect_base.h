@@ -93,6 +93,9 @@ protected:
     /// An interface request for `iid` to the geometry-extension module, with the section as subject
     /// and `mesh` as first argument.
     HRESULT AskGeomEx(REFIID iid, Mesh* mesh, void** out);
+    /// The vertex records of `list` from `first` on turned into global coordinates by this
+    /// library's module operation; nothing without a first record.
+    void RecordsToGlobal(CPtrList* list, POSITION first);
 
     Mesh* m_pMesh = nullptr;
 
