@@ -20,9 +20,6 @@ namespace {
 constexpr double kEmptyExtentMin = 0.0;
 constexpr double kEmptyExtentMax = 1.0;
 constexpr int kDepthAxis = 2;
-/// The class name of lofted sections, the only closed kind.
-constexpr const char* kLoftedClassName = "C3DSection";
-
 bool Counts(const SceneItem* item, bool visibleOnly)
 {
     return item && (!visibleOnly || item->IsVisible());
@@ -152,19 +149,6 @@ bool Model::IsLineIntersectionBBoxes(Lineal& line, Section* except)
         }
     }
     return false;
-}
-
-bool Model::IsClosedSurface()
-{
-    const CRuntimeClass* lofted = CRuntimeClass::FromName(kLoftedClassName);
-    for (int i = 0; i < m_arrSections.GetValidCount(); ++i) {
-        Section* top = m_arrSections.GetAt(i);
-        if (!top || !lofted || !top->IsKindOf(lofted)) {
-            return false;
-        }
-        // TODO(C3DSection): the lofted section's own IsClosedSurface() decides.
-    }
-    return true;
 }
 
 void Model::Project(MFrame& frame, CPtrList& projections, ContextProjection* ctx)

@@ -12,6 +12,7 @@
 #include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_sect_base.h"
 #include "svgeom/sectiontypes/point_array_section.h"
@@ -32,9 +33,9 @@ struct ClassRow
 };
 
 // The rows in the order of registration.
-// TODO(C3DSection): {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D}.
 // TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
 const ClassRow kClassRows[] = {
+    {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D},
     {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone},
     {RUNTIME_CLASS(CPrLine), "LineSurfaceElem", "Cross line surface element", eSectTypeNone},
     {RUNTIME_CLASS(CPrArc), "ArcSurfaceElem", "Cross arc surface element", eSectTypeNone},

@@ -1,11 +1,14 @@
 #include "svgeom/sectiontypes/c3d_section.h"
 
 #include "c3d_section_scopes.h"
+#include "c3d_section_patch_index.h"
+#include "svgeom/core/object_context.h"
+#include "svgeom/core/sect_info_ex.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
-#include "svgeom/foundation/math/box.h"
+#include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/platform/object.h"
-#include "svgeom/geo2d_range.h"
+#include "svgeom/foundation/math/range2d.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/surface/cell_free.h"
 
@@ -13,13 +16,15 @@ namespace svgeom {
 
 SVGEOM_IMPLEMENT_SERIAL(C3DSection, Section2D, C3DSection::kClassSchema)
 
-C3DSection::C3DSection()
+C3DSection::C3DSection() : m_pPatchIndex(std::make_unique<PatchPositionIndex>())
 {
     Construct();
 }
 
 C3DSection::~C3DSection()
 {
+    // The merged mesh borrows the cells' triangles: it lets go of them before they go.
+    EmptyOwnMesh(/*deleteElements=*/false);
     m_cells.ClearAll();
     for (auto& cap : m_pFreeCell) {
         cap.reset();
@@ -188,7 +193,7 @@ CPrPoint* C3DSection::GetLine()
 
 NPair C3DSection::GetCellMatrixSize() const
 {
-    return NPair(m_strip.GetCount(), m_bundle.GetSize() - 1);
+    return NPair(m_strip.GetCount(), m_bundle.GetValidCount() - 1);
 }
 
 bool C3DSection::IsValid2()
@@ -221,7 +226,7 @@ bool C3DSection::Is(EIsQuestion question)
     if (m_bIsLine) {
         return false;
     }
-    ObjectContext context(eParamAnyTexturedStrip);
+    ObjectContext context(ObjectContext::eParamAnyTexturedStrip);
     GetContext(context);
     return context.m_nResult == 0;
 }
@@ -240,8 +245,8 @@ bool C3DSection::GetLocDims(Box& box)
     CurrentSectionScope current(*this, true);
     Range2D range;
     m_strip.GetRange(range);
-    box = Box(SMat(range.GetMinX(), range.GetMinY(), m_bundle.GetMin()),
-              SMat(range.GetMaxX(), range.GetMaxY(), m_bundle.GetMax()));
+    box = Box(SMat(range.GetRange(0).GetMin(), range.GetRange(1).GetMin(), m_bundle.GetMin()),
+              SMat(range.GetRange(0).GetMax(), range.GetRange(1).GetMax(), m_bundle.GetMax()));
     GetLocDimsEnd(box);
     m_cells.SetSectionSize(box.GetMaxDimension());
     return true;

@@ -34,6 +34,7 @@ std::unique_ptr<GeometryException> CloneFailure(const GeometryException& failure
 
 void C3DSection::CreateCells()
 {
+    EmptyOwnMesh(/*deleteElements=*/false);
     m_cells.ClearAll();
     for (auto& cap : m_pFreeCell) {
         if (cap) {
@@ -45,7 +46,7 @@ void C3DSection::CreateCells()
         return;
     }
     m_cells.Create(m_strip);
-    const int intervals = m_bundle.GetSize() - 1;
+    const int intervals = m_bundle.GetValidCount() - 1;
     for (int i = 0; i < intervals; ++i) {
         for (POSITION pos = m_strip.GetHeadPosition(); pos;) {
             CPrLine* line = m_strip.GetNext(pos);
@@ -115,7 +116,7 @@ void C3DSection::JoinFreeCell(int end, bool join)
 void C3DSection::JoinCapSides(CellFree& cap, int end, bool join)
 {
     const bool start = end == kStartEnd;
-    const int corners = cap.GetCornerCount();
+    const int corners = cap.GetCornCount();
     const int elements = m_cells.GetStripCount();
     const int side = start ? kSideStart : kSideEnd;
     cap.SetPosition(start ? m_bundle.GetMin() : m_bundle.GetMax());
@@ -283,7 +284,7 @@ Cell* C3DSection::GetNeighbourCell(Cell* cell, int side, int* shared)
         return nullptr;
     }
     const int elements = m_cells.GetStripCount();
-    const int intervals = m_bundle.GetSize() - 1;
+    const int intervals = m_bundle.GetValidCount() - 1;
     auto answer = [shared](Cell* neighbour, int neighbourSide) {
         if (shared) {
             *shared = neighbourSide;

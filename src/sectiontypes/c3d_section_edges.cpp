@@ -9,6 +9,7 @@
 #include "svgeom/sectiontypes/edge.h"
 #include "svgeom/sectiontypes/edge_cell.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/surface/cell1d.h"
 #include "svgeom/surface/cell_free.h"
 #include "svgeom/surface/cell_quad.h"
 #include "svgeom/surface/ln_line.h"
@@ -26,6 +27,13 @@ constexpr int kMinAxialInstances = 2;
 constexpr int kMirrorInstances = 2;
 /// Only an end loop of more sides than this is free.
 constexpr int kMinFreeSides = 2;
+
+/// The length of the patch's middle layer over its whole parameter range.
+double PatchLength(CLnLine& patch)
+{
+    constexpr double kMiddleLayer = 0.5;
+    return patch.GetLayerLength(kMiddleLayer, 0.0, 1.0);
+}
 
 } // namespace
 
@@ -122,7 +130,7 @@ void C3DSection::CreateEdge()
     CEdge& first = *m_edges.GetAt(0);
     CEdge& last = closed ? *m_edges.GetAt(1) : first;
     const int elements = m_cells.GetStripCount();
-    const int intervals = m_bundle.GetSize() - 1;
+    const int intervals = m_bundle.GetValidCount() - 1;
     for (int e = 0; e < elements; ++e) {
         first.AddSideCell(&m_cells.GetCell(e, 0)->GetSideCreate(kSideStart, false));
         first.SetBuilt(true);
@@ -160,7 +168,7 @@ void C3DSection::UpdateEdges()
     // The edge cells in the order in which CreateEdge added them, each with its quad cell's side.
     const bool closed = m_strip.IsClosed();
     const int elements = m_cells.GetStripCount();
-    const int intervals = m_bundle.GetSize() - 1;
+    const int intervals = m_bundle.GetValidCount() - 1;
     CEdge& first = *m_edges.GetAt(0);
     CEdge* last = closed && m_edges.GetSize() > 1 ? m_edges.GetAt(1) : &first;
     POSITION firstPos = first.GetHeadPosition();
@@ -199,7 +207,7 @@ bool C3DSection::Insident(const CEdge& edge)
     POSITION cursor = nullptr;
     for (POSITION pos = edge.GetHeadPosition(); pos;) {
         const EdgeCell* edgeCell = edge.GetNext(pos);
-        const Cell1D* side = edgeCell->GetCell1D();
+        Cell1D* side = edgeCell->GetCell1D();
         if (!side || side->GetLengthLinear(false) < kIncidenceTolerance) {
             continue;
         }
@@ -211,7 +219,7 @@ bool C3DSection::Insident(const CEdge& edge)
         if (!patch) {
             return false;
         }
-        if (patch->GetLength() < kIncidenceTolerance) {
+        if (PatchLength(*patch) < kIncidenceTolerance) {
             continue;
         }
         if (!cell->Insident(side)) {

@@ -2,7 +2,9 @@
 // construction, meshing and mesh interfaces rely on.
 
 #include "svgeom/axial/axi_base_interface.h"
-#include "svgeom/core/qc.h"
+#include "svgeom/core/state_geom.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/surface/cell_free.h"
@@ -10,18 +12,6 @@
 #include <cstring>
 
 namespace svgeom {
-
-namespace {
-
-template <typename I>
-HRESULT HandOut(I* part, void** out)
-{
-    *out = part;
-    part->AddRef();
-    return status::kOk;
-}
-
-} // namespace
 
 HRESULT C3DSection::QueryInterface(REFIID iid, void** out)
 {
@@ -32,16 +22,16 @@ HRESULT C3DSection::QueryInterface(REFIID iid, void** out)
         return status::kOk;
     }
     if (iid == ISectionStd::kIid) {
-        return StateBaseLib::IsNet() ? HandOut<ISectionNet>(&m_xSectionNet, out) : HandOut<ISectionStd>(&m_xSection, out);
+        return StateBaseLib::IsNet() ? HandOut(&m_xSectionNet, out) : HandOut(&m_xSection, out);
     }
     if (Section2D::QueryInterface(iid, out) == status::kOk) {
         return status::kOk;
     }
     if (iid == IGeomModif::kIid) {
-        return HandOut<IGeomModif>(&m_xGeomModif, out);
+        return HandOut(&m_xGeomModif, out);
     }
     if (iid == ISectTopology::kIid) {
-        return HandOut<ISectTopology>(&m_xSectTopology, out);
+        return HandOut(&m_xSectTopology, out);
     }
     if (iid == IAxiBase::kIid) {
         const HRESULT answer = m_bundle.QueryInterface(iid, out);
@@ -53,22 +43,22 @@ HRESULT C3DSection::QueryInterface(REFIID iid, void** out)
         return m_strip.QueryInterface(iid, out);
     }
     if (iid == IStripTopol::kIid) {
-        return HandOut<IStripTopol>(&m_xStripTopol, out);
+        return HandOut(&m_xStripTopol, out);
     }
     if (iid == INotify::kIid) {
-        return HandOut<INotify>(&m_xNotify, out);
+        return HandOut(&m_xNotify, out);
     }
     if (iid == IMesh::kIid) {
-        return HandOut<IMesh>(&m_xMesh, out);
+        return HandOut(&m_xMesh, out);
     }
     if (iid == IMeshEx::kIid) {
-        return HandOut<IMeshEx>(&m_xMeshEx, out);
+        return HandOut(&m_xMeshEx, out);
     }
     if (iid == IMeshMods::kIid) {
-        return HandOut<IMeshMods>(&m_xMeshMods, out);
+        return HandOut(&m_xMeshMods, out);
     }
     if (iid == IMeshTopol::kIid) {
-        return HandOut<IMeshTopol>(&m_xMeshTopol, out);
+        return HandOut(&m_xMeshTopol, out);
     }
     *out = nullptr;
     return status::kNoInterface;

@@ -192,7 +192,7 @@ void C3DSection::MergeGlobal(Mesh& mesh, RM& render)
 void C3DSection::MergeCellMeshes(Mesh& mesh)
 {
     const int elements = m_cells.GetStripCount();
-    const int intervals = m_bundle.GetSize() - 1;
+    const int intervals = m_bundle.GetValidCount() - 1;
     for (int e = 0; e < elements; ++e) {
         for (int i = 0; i < intervals; ++i) {
             m_cells.GetMesh(e, i).MergeTo(mesh);

@@ -4,6 +4,7 @@
 
 #include "c3d_section_patch_index.h"
 #include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/core/object_context.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_oi.h"

@@ -15,7 +15,7 @@ void IndexList(const List& list, int patch, std::unordered_map<POSITION, int>& l
     }
 }
 
-int Lookup(const std::unordered_map<POSITION, int>& lookup, POSITION position)
+int FindIn(const std::unordered_map<POSITION, int>& lookup, POSITION position)
 {
     const auto found = lookup.find(position);
     return found == lookup.end() ? PatchPositionIndex::kNoPatch : found->second;
@@ -26,13 +26,13 @@ int Lookup(const std::unordered_map<POSITION, int>& lookup, POSITION position)
 int PatchPositionIndex::FindSimplex(const std::vector<Mesh*>& patches, POSITION position)
 {
     Refresh(patches);
-    return Lookup(m_simplexes, position);
+    return FindIn(m_simplexes, position);
 }
 
 int PatchPositionIndex::FindVertex(const std::vector<Mesh*>& patches, POSITION position)
 {
     Refresh(patches);
-    return Lookup(m_vertices, position);
+    return FindIn(m_vertices, position);
 }
 
 std::vector<PatchPositionIndex::ListSignature> PatchPositionIndex::Sign(const std::vector<Mesh*>& patches)

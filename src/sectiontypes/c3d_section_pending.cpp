@@ -1,6 +1,7 @@
 // The lofted section's persistence, conversions and copies whose behaviour is still to come, and
 // the small replaced slots that the rest of the section already needs.
 
+#include "svgeom/core/mmc.h"
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/surface/cell_free.h"

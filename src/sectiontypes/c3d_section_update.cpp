@@ -181,8 +181,8 @@ bool C3DSection::UpdateMesh(CPrElem* element, int index, EAspect aspect)
     } catch (Exception&) {
         return false;
     }
-    if (result <= eModsUnchanged) {
-        Undo(/*unused=*/result < eModsUnchanged);
+    if (result <= eModsNone) {
+        Undo(/*unused=*/result < eModsNone);
         return false;
     }
     UpdateMappings();
@@ -255,7 +255,7 @@ void C3DSection::Reset(int from, int to, EValidLevel level)
         m_pFreeCell[kStartEnd]->Reset(level);
     }
     // The section's own bundle, not whichever base happens to be current.
-    if (to >= m_bundle.GetSize() - 1 && IsCovered(kEndEnd)) {
+    if (to >= m_bundle.GetValidCount() - 1 && IsCovered(kEndEnd)) {
         m_pFreeCell[kEndEnd]->Reset(level);
     }
     m_cells.Reset(from, to, level);

@@ -3,6 +3,7 @@
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
@@ -47,8 +48,11 @@ ESectType Section::GetSectType()
     if (IsKindOf(RUNTIME_CLASS(LineSection))) {
         return eSectTypeLine;
     }
-    // TODO(C3DSection): the class tests of the other section types follow: lofted sections 1,
-    // surfaces of revolution 2, pipes 6, overlays 11.
+    if (IsKindOf(RUNTIME_CLASS(C3DSection))) {
+        return eSectType3D;
+    }
+    // TODO(CSectSOR): the class tests of the other section types follow: surfaces of revolution 2,
+    // pipes 6, overlays 11.
     QC geomEx = KindRequest(DMID_GEOMEX, this);
     geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
     if (Answered(geomEx)) {
@@ -83,8 +87,11 @@ EObjectType Section::GetTypeID()
     if (IsKindOf(RUNTIME_CLASS(LineSection))) {
         return static_cast<LineSection*>(this)->GetObjectTypeOfLine();
     }
-    // TODO(C3DSection): the class tests of the other section types follow (lofted 21, revolved
-    // 22, pipes 15, overlays 36).
+    if (IsKindOf(RUNTIME_CLASS(C3DSection))) {
+        return eObjType3DSection;
+    }
+    // TODO(CSectSOR): the class tests of the other section types follow (revolved 22, pipes 15,
+    // overlays 36).
     QC view = KindRequest(DMID_VIEWSV, this);
     view.m_nSubCode = eQcQueryTypeID;
     view.m_uGuard = qc_guard::kViewTypeID;

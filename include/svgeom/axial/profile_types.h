@@ -2,16 +2,12 @@
 /// The small vocabulary of the profile elements: how a profile point holds its coordinates, and which
 /// side of a knot interval a modification query looks at.
 
+#include "svgeom/core/coord_type.h"
+
 #include <cstdint>
 
 namespace svgeom {
 
-/// The coordinates of a profile point.
-enum ECoordType : std::int32_t
-{
-    eCoordCartesian = 0,
-    eCoordPolar = 1,
-};
 
 /// The part of knot interval k that `IsModified(k, side)` asks about.
 enum ESide : std::int32_t

@@ -8,18 +8,14 @@
 #include "svgeom/core/line_elem_type.h"
 #include "svgeom/core/section_info.h"
 
+#include "svgeom/core/coord_type.h"
+
 #include <cstdint>
 
 namespace svgeom {
 
 struct CRuntimeClass;
 
-/// How the points of a profile line are given.
-enum ECoordType : std::int32_t
-{
-    eCoordCartesian = 0,
-    eCoordPolar = 1,
-};
 
 class SectInfoEx : public SectionInfo
 {

@@ -20,6 +20,7 @@
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/axial/strip_interfaces.h"
+#include "svgeom/core/command_base.h"
 #include "svgeom/core/interface_array.h"
 #include "svgeom/foundation/base/notify.h"
 #include "svgeom/foundation/base/ranges_npair.h"

@@ -43,6 +43,8 @@ public:
 
     // ---- Vertices ----------------------------------------------------------------------------------
     CSide* GetSide() const { return m_pSide; }
+    /// Puts the piece on `side`, its cell's current side after the cells were rebuilt.
+    void SetSide(CSide* side) { m_pSide = side; }
     /// The side's `Cell1D`; null without a side.
     Cell1D* GetCell1D() const;
     /// The number of inner vertices n; 0 without a line.
