@@ -95,6 +95,19 @@ void C3DSection::RefreshPatchMeshes()
     }
 }
 
+void C3DSection::ForgetMerged(Simplex* simplex, Vertex* vertex)
+{
+    if (!IsOwnMesh()) {
+        return;
+    }
+    if (POSITION at = simplex ? m_pMesh->Find(simplex) : nullptr) {
+        m_pMesh->RemoveSimplexAt(at, /*bDelete=*/false);
+    }
+    if (POSITION at = vertex ? m_pMesh->m_listVtx.Find(vertex) : nullptr) {
+        m_pMesh->m_listVtx.RemoveAt(at);
+    }
+}
+
 // ---- IMesh -------------------------------------------------------------------------------------
 
 HRESULT C3DSection::XMesh::QueryInterface(REFIID iid, void** out)
@@ -369,10 +382,13 @@ HRESULT C3DSection::XMeshTopol::RemoveVertex(POSITION position)
     if (section.GetPatchCount() == 0 || !position) {
         return status::kBadArgument;
     }
-    // The node goes from the patch that holds it; the vertex itself stays.
+    // The node goes from the patch that holds it and the merged mesh forgets the vertex; the vertex
+    // itself stays.
     const int patch = section.FindPatchOfVertex(position);
     if (patch >= 0) {
+        auto* vertex = static_cast<Vertex*>(position->data);
         section.GetPatchMesh(patch)->m_listVtx.RemoveAt(position);
+        section.ForgetMerged(nullptr, vertex);
     }
     return status::kOk;
 }
@@ -399,9 +415,11 @@ HRESULT C3DSection::XMeshTopol::RemoveSimplex(POSITION position)
     if (!position || section.GetPatchCount() == 0) {
         return status::kBadArgument;
     }
-    // The node goes from the patch that holds it, and the simplex with it.
+    // The node goes from the patch that holds it, and the simplex with it; the merged mesh, which
+    // borrows it, lets go of it first.
     const int patch = section.FindPatchOfSimplex(position);
     if (patch >= 0) {
+        section.ForgetMerged(static_cast<Simplex*>(position->data), nullptr);
         section.GetPatchMesh(patch)->RemoveSimplexAt(position, /*bDelete=*/true);
     }
     return status::kOk;

@@ -55,6 +55,8 @@ class RangeMulti;
 class SectInfoEx;
 class SectionFlat;
 class SegmentStripSection;
+class Simplex;
+class Vertex;
 
 class C3DSection : public Section2D, public IUnknown
 {
@@ -358,6 +360,8 @@ public:
     /// The first (last) node of the first (last) patch that has one.
     POSITION EndPatchPosition(bool vertices, bool head);
     static POSITION PatchListEnd(Mesh& patch, bool vertices, bool head);
+    /// The merged mesh lets go of a simplex or vertex that a patch gives up.
+    void ForgetMerged(Simplex* simplex, Vertex* vertex);
 
 protected:
     // ---- Interface parts ---------------------------------------------------------------------------

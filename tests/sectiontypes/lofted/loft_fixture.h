@@ -3,6 +3,7 @@
 /// triangles that a section's mesh (caps included) holds.
 
 #include "support/mesh_audit.h"
+#include "svgeom/axial/bundle_polar_morphism.h"
 #include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
@@ -11,6 +12,7 @@
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,13 +52,21 @@ public:
     LoftScope& operator=(const LoftScope&) = delete;
 };
 
+/// Shapes the bundle's morphism once the knots exist.
+using BundleShape = std::function<void(CBundlePolarMorphism&)>;
+
 /// A prism over the closed polygon of straight lines through `corners` (counter-clockwise), from
-/// z = 0 to z = height in `intervals` knot intervals, at resolution `resolution`, meshed.
+/// z = 0 to z = height in `intervals` knot intervals, at resolution `resolution`, meshed; `shape`,
+/// when given, scales, turns or shifts the cross-sections along the axis.
 inline void BuildPrism(C3DSection& section, const std::vector<C2DPoint>& corners, double height, int intervals,
-                       int resolution)
+                       int resolution, const BundleShape& shape = {})
 {
     section.SetResolution(resolution);
+    section.GetBundle().EnableMorphism(static_cast<bool>(shape));
     section.Init(0.0, height, intervals);
+    if (shape) {
+        shape(dynamic_cast<CBundlePolarMorphism&>(*section.GetBundle().GetMorphism()));
+    }
     PrLineStrip& strip = section.GetGeometry();
     for (const C2DPoint& p : corners) {
         strip.AddPoint(p, eCoordCartesian, ePrLineLine, /*atHead=*/false);
@@ -66,6 +76,22 @@ inline void BuildPrism(C3DSection& section, const std::vector<C2DPoint>& corners
     strip.AddLine(closing);
     section.Init(/*force=*/true);
     section.InitEx();
+}
+
+/// Every vertex of the section's cell meshes (the wall, without the caps).
+inline std::vector<SMat> WallVertices(C3DSection& section)
+{
+    std::vector<SMat> out;
+    for (int k = 0; k < section.GetPatchCount(); ++k) {
+        Mesh* patch = section.GetPatchMesh(k);
+        for (POSITION pos = patch->GetHeadPosition(); pos;) {
+            const Simplex* s = patch->GetNext(pos);
+            for (int i = 0; i < 3; ++i) {
+                out.push_back(s->GetVtx(i)->GetPoint());
+            }
+        }
+    }
+    return out;
 }
 
 /// The rectangle [0, a] × [0, b], counter-clockwise.
