@@ -1,14 +1,14 @@
 #include "svgeom/sectiontypes/c3d_section.h"
 
-#include "c3d_section_scopes.h"
 #include "c3d_section_patch_index.h"
+#include "c3d_section_scopes.h"
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/sect_info_ex.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
-#include "svgeom/foundation/shapes/box.h"
-#include "svgeom/foundation/platform/object.h"
 #include "svgeom/foundation/math/range2d.h"
+#include "svgeom/foundation/platform/object.h"
+#include "svgeom/foundation/shapes/box.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/surface/cell_free.h"
 

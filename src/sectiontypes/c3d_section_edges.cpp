@@ -71,7 +71,7 @@ int C3DSection::GetEdgeSideCount(int end) const
             return c;
         }
         return m_strip.IsMirrorSymmetric(static_cast<MirrorSymmetry*>(symmetry)->GetPlane()) ? kMirrorInstances * c
-                                                                                               : kNoLoop;
+                                                                                             : kNoLoop;
     default:
         return kNoLoop;
     }

@@ -4,8 +4,8 @@
 #include "svgeom/axial/axi_base_interface.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/base/qc.h"
-#include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/base/state_base_lib.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/surface/cell_free.h"
 

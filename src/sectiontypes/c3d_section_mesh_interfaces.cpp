@@ -3,8 +3,8 @@
 // one patch mesh's simplex or vertex list. The caps are not part of this view.
 
 #include "c3d_section_patch_index.h"
-#include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/core/object_context.h"
+#include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_oi.h"
@@ -399,8 +399,8 @@ HRESULT C3DSection::XMeshTopol::AddSimplex(POSITION a, POSITION b, POSITION c, d
     if (!patch || !a || !b || !c) {
         return status::kBadArgument;
     }
-    Simplex* s = patch->AddTriangle(static_cast<Vertex*>(a->data), static_cast<Vertex*>(b->data),
-                                    static_cast<Vertex*>(c->data));
+    Simplex* s =
+        patch->AddTriangle(static_cast<Vertex*>(a->data), static_cast<Vertex*>(b->data), static_cast<Vertex*>(c->data));
     SMat n;
     if (!s || !s->GetFaceNormal(n)) {
         return status::kNotComputable;

@@ -8,7 +8,6 @@
 
 namespace svgeom {
 
-
 /// The part of knot interval k that `IsModified(k, side)` asks about.
 enum ESide : std::int32_t
 {

@@ -16,7 +16,6 @@ namespace svgeom {
 
 struct CRuntimeClass;
 
-
 class SectInfoEx : public SectionInfo
 {
     SVGEOM_DECLARE_DYNAMIC(SectInfoEx)

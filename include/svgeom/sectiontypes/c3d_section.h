@@ -543,8 +543,8 @@ protected:
         HRESULT IsConnected(VARIANT_BOOL* connected) override;
         HRESULT ExtractEx(IUnknown* region, DWORD n, VARIANT_BOOL b1, VARIANT_BOOL b2, IUnknown* target,
                           DWORD reserved) override;
-        HRESULT Extract(IUnknown* source, IUnknown* region, DWORD n, VARIANT_BOOL b1, VARIANT_BOOL b2,
-                        IUnknown* target, DWORD reserved) override;
+        HRESULT Extract(IUnknown* source, IUnknown* region, DWORD n, VARIANT_BOOL b1, VARIANT_BOOL b2, IUnknown* target,
+                        DWORD reserved) override;
         HRESULT Merge(IUnknown* other, DWORD flags, VARIANT_BOOL move, VARIANT_BOOL replica, DWORD reserved) override;
         HRESULT Split(IArray2** parts, IUnknown** positionMap, VARIANT_BOOL* multiple) override;
         HRESULT Refine(DWORD n) override;

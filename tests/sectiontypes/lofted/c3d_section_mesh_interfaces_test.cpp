@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
 #include <cmath>
+#include <numbers>
 
 namespace svgeom::test {
 namespace {

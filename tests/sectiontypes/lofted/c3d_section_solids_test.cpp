@@ -88,7 +88,7 @@ TEST(LoftSolid, PrismsAndTaperedSolidsHaveTheVolumeOfTheirCrossSections)
     const double kHalf = 5.0;
     const std::vector<C2DPoint> square = {C2DPoint(-kHalf, -kHalf), C2DPoint(kHalf, -kHalf), C2DPoint(kHalf, kHalf),
                                           C2DPoint(-kHalf, kHalf)};
-    const std::vector<C2DPoint> ell = {C2DPoint(0, 0),  C2DPoint(10, 0), C2DPoint(10, 4),
+    const std::vector<C2DPoint> ell = {C2DPoint(0, 0), C2DPoint(10, 0), C2DPoint(10, 4),
                                        C2DPoint(4, 4), C2DPoint(4, 10), C2DPoint(0, 10)};
     auto pyramid = [](CBundlePolarMorphism& morphism) { morphism.m_profScale.SetValAtKnot(1, 0.0); };
     auto twist = [](CBundlePolarMorphism& morphism) { morphism.m_profRotation.SetValAtKnot(1, 0.25 * kPi); };

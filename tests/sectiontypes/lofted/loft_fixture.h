@@ -74,6 +74,9 @@ inline void BuildPrism(C3DSection& section, const std::vector<C2DPoint>& corners
     auto* closing = new CPrLine;
     closing->AttachBundle(&section.GetBundle());
     strip.AddLine(closing);
+    // The ends were uncovered while the profile was still empty.
+    section.CoverEdge(C3DSection::kStartEnd, true);
+    section.CoverEdge(C3DSection::kEndEnd, true);
     section.Init(/*force=*/true);
     section.InitEx();
 }
