@@ -1,6 +1,7 @@
 #include "svgeom/sectiontypes/apex2d.h"
 
 #include "svgeom/foundation/base/zero_tolerance.h"
+#include "svgeom/foundation/geo2d/c2d_point.h"
 
 namespace svgeom {
 
@@ -25,18 +26,17 @@ CApex2D& CApex2D::operator=(const CApex2D& other)
     return *this;
 }
 
-bool CApex2D::Copy(const CApex2D& src)
+void CApex2D::Copy(const CApex2D& src)
 {
-    const bool changed = !(*this == src) || IsCrease() != src.IsCrease();
     SetCrease(src.IsCrease());
     m_normal = src.m_normal;
     m_pPoint = src.m_pPoint;
-    return changed;
 }
 
 bool CApex2D::operator==(const CApex2D& other) const
 {
-    if (m_pPoint != other.m_pPoint) {
+    const bool samePoint = m_pPoint && other.m_pPoint ? *m_pPoint == *other.m_pPoint : m_pPoint == other.m_pPoint;
+    if (!samePoint) {
         return false;
     }
     for (int side = 0; side < 2; ++side) {

@@ -76,10 +76,27 @@ int SORStrip::Cut(CApex2D* at, SORStrip& other)
             Link(point, first);
         }
     }
-    for (POSITION pos = other.GetHeadPosition(); pos;) {
-        other.GetNext(pos)->AttachTable(&other.m_table);
+    if (&other != this) {
+        other.TakeSlicing(*this);
     }
     return result;
+}
+
+void SORStrip::TakeSlicing(const SORStrip& source)
+{
+    // The piece is built already: its lists keep their creases and textures, and it revolves as
+    // the strip it came from until it is sliced again.
+    m_range = source.m_range;
+    m_table = source.m_table;
+    m_nSlices = source.m_nSlices;
+    m_nWires = source.m_nWires;
+    m_dMaxSimplexSize = source.m_dMaxSimplexSize;
+    m_pOwnerSection = m_pOwnerSection ? m_pOwnerSection : source.m_pOwnerSection;
+    m_bCreated = true;
+    m_bInit = true;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        GetNext(pos)->AttachTable(&m_table);
+    }
 }
 
 bool SORStrip::CloseLoop(bool reverse)

@@ -49,7 +49,7 @@ void StackSOR::AddTriangle(Mesh& mesh, Vertex* a, Vertex* b, Vertex* c, std::arr
 
 void StackSOR::MergeMesh(Mesh& mesh, Vertex** first, Vertex** prev, Vertex** cur, ETri kind)
 {
-    if (m_nSlices <= 0 || !prev || !cur) {
+    if (m_nSlices <= 0 || !m_pTable || !prev || !cur) {
         return;
     }
     if (kind == kMergeClosing && !first) {

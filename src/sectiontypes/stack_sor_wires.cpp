@@ -36,7 +36,7 @@ private:
 
 void StackSOR::AddParametricWires(SegmentStripSection* section, bool withEnd) const
 {
-    if (!section || m_nSlices < 1) {
+    if (!section || m_nSlices < 1 || !m_pTable) {
         return;
     }
     const int slices = m_nSlices;

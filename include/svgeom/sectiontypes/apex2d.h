@@ -16,6 +16,7 @@
 namespace svgeom {
 
 class C2DPoint;
+class RangeMulti;
 
 class CApex2D : public Elemt
 {
@@ -42,12 +43,20 @@ public:
     const std::array<double, 2>& GetNormal(int side) const { return m_normal[NormalIndex(side)]; }
     void SetNormal(int side, double nz, double nr) { m_normal[NormalIndex(side)] = {nz, nr}; }
 
-    /// Takes the crease flag, both normals and the point of `src`; true when anything changed.
-    bool Copy(const CApex2D& src);
-    bool Copy(const CApex2D& src, bool /*all*/) { return Copy(src); }
+    /// Takes the crease flag, both normals and the point of `src`.
+    void Copy(const CApex2D& src);
+    /// `Copy`; true.
+    bool Copy(const CApex2D& src, bool /*all*/)
+    {
+        Copy(src);
+        return true;
+    }
     using Elemt::Copy;
-    /// The same point and all four normal coordinates equal within the zero tolerance.
+    /// Equal points (both none, or equal in value) and all four normal coordinates equal within
+    /// the zero tolerance.
     bool operator==(const CApex2D& other) const;
+    /// A connector bounds nothing of its own.
+    void GetRange(RangeMulti& /*range*/) const {}
 
     /// The strip deletes its connectors; dropping its claim leaves nothing to count.
     void Release() {}

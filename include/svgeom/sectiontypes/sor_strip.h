@@ -128,7 +128,8 @@ public:
     /// profile refuses.
     bool BreakSegm(int index, double ratio);
     /// Cuts at the connector, into `other` (this strip again for a closed one): 0 on failure,
-    /// else the profile's cut result (2 when a second piece was made).
+    /// else the profile's cut result (2 when a second piece was made). A second piece keeps its
+    /// creases and textures and takes this strip's range and slicing.
     int Cut(CApex2D* at, SORStrip& other);
     /// Closes strip and profile, reversing first when asked; the closing element's connectors
     /// become creases. False when either refuses.
@@ -263,7 +264,8 @@ private:
     bool KeepsTable(double radius) const;
     /// The next (previous) line position, round the end of a closed profile.
     POSITION StepLine(POSITION pos, bool forward) const;
-    void SetCreases(StackSOR* element);
+    /// A piece cut off `source` takes its range, table and counts, and counts as built.
+    void TakeSlicing(const SORStrip& source);
     void ReadCreaseFlags(const std::vector<INT32>& flags);
     std::vector<INT32> CreaseFlags() const;
     /// Exchanges the parts of the local interface query.

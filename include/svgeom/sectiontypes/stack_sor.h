@@ -41,6 +41,7 @@ class MMC;
 class ObjectContext;
 class PC;
 class PCEx;
+class RangeMulti;
 class SegmentStripSection;
 class SVObject;
 class TextureBase;
@@ -188,6 +189,9 @@ public:
     EModsResult Modify(const CApex2D& /*p*/, const CApex2D& /*q*/) { return eModsNone; }
     void CopyState(const StackSOR& /*other*/) {}
     void MakeFlat() {}
+    void GetPoint(double /*t*/, CApex2D& /*point*/) const {}
+    void GetConnectorRange(const StackSOR* /*next*/, RangeMulti& /*range*/) const {}
+    void GetEndRange(bool /*atStart*/, RangeMulti& /*range*/) const {}
     bool UpdateModifiedFlags() { return false; }
     bool UpdateModifiedFlags(bool /*flag*/) { return false; }
 

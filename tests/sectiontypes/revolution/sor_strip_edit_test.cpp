@@ -118,11 +118,20 @@ TEST(SORStripEdit, CuttingAnOpenStripMovesTheRestIntoTheOtherStrip)
     SORStrip strip;
     AddProfile(strip, {{0, 1}, {1, 1}, {2, 1}, {3, 1}});
     strip.Init(false);
+    strip.UpdateSlices();
     SORStrip other;
     EXPECT_EQ(strip.Cut(strip.GetConnector(2), other), SORStrip::kCutMadePiece);
     ExpectShape(strip, 2, 3);
     ExpectShape(other, 1, 2);
     EXPECT_EQ(other.GetConnector(0)->GetPoint(), other.GetMLineStrip().GetConnector(0));
+    EXPECT_NE(other.GetConnector(0)->GetPoint(), strip.GetMLineStrip().GetConnector(2)) << "each keeps a point";
+    // The piece is built and sliced already: building again keeps its elements and creases.
+    EXPECT_TRUE(other.GetConnector(0)->IsCrease());
+    const StackSOR* piece = other.GetHead();
+    other.Init(false);
+    EXPECT_EQ(other.GetHead(), piece);
+    EXPECT_EQ(other.GetSliceCount(), strip.GetSliceCount());
+    EXPECT_EQ(other.GetTable().GetRows(), strip.GetTable().GetRows());
     EXPECT_EQ(strip.Cut(nullptr, other), SORStrip::kCutFailed);
 }
 

@@ -56,11 +56,17 @@ TEST(StackSOR, ConnectorNormalsFollowTheSideRule)
     EXPECT_FALSE(apex.IsModified());
 
     CApex2D copy;
-    EXPECT_TRUE(copy.Copy(apex));
+    EXPECT_TRUE(copy.Copy(apex, /*all=*/true));
     EXPECT_TRUE(copy == apex);
     EXPECT_FALSE(copy.IsCrease());
     copy.SetNormal(CApex2D::kSideEnd, 1.0 + 1e-11, 0.0);
     EXPECT_TRUE(copy == apex) << "within the zero tolerance";
+    C2DPoint p(1.0, 2.0);
+    C2DPoint same(1.0, 2.0);
+    copy.SetPoint(&p);
+    EXPECT_FALSE(copy == apex);
+    apex.SetPoint(&same);
+    EXPECT_TRUE(copy == apex) << "points are compared by value";
 
     StackSOR element(eLineCreateBothEnds);
     element.GetQ()->SetNormal(CApex2D::kSideStart, 0.25, 0.5);
