@@ -118,7 +118,10 @@ void Model::StoreLateSections(CArchive& ar)
             ar.WriteObject(m_arrSections.GetAt(position));
         }
     }
-    const bool currentHere = m_pCurSect && m_pCurSect->IsSerializableBranch(eSchema2LateSections);
+    // Only a top-level section has been written by now. A record of a nested one would come before
+    // its holder's and could not be read back; the XML form names it by its tree path instead.
+    const bool currentHere =
+        m_pCurSect && IsTopLevel(m_pCurSect) && m_pCurSect->IsSerializableBranch(eSchema2LateSections);
     ar.WriteObject(currentHere ? m_pCurSect : nullptr);
 }
 
