@@ -39,16 +39,13 @@ void Mesh::UpdateState(bool bRebuild, bool bDeleteUnused)
     }
     ClearListedMarks(m_listVtx);
     EmptyVertexList();
-    // The rebuilt list follows the triangles' order, which needs no particular order.
-    CMapPtrToPtr used;
+    // The rebuilt list follows the triangles' order, which needs no particular order; the walk's
+    // mark tells a vertex that a triangle still uses until the marks are cleared.
     for (POSITION pos = GetHeadPosition(); pos;) {
-        const Simplex* s = GetNext(pos);
-        for (int i = 0; i < 3; ++i) {
-            m_listVtx.ListUnique(s->GetVtx(i), used, false);
-        }
+        GetNext(pos)->ListVertices(m_listVtx, false);
     }
     for (Vertex* v : previous) {
-        if (!used.count(v)) {
+        if (!v->GetFlag(Vertex::eFlagListed)) {
             VertexAdaptor::DeleteVertex(v, m_format);
         }
     }
@@ -60,13 +57,10 @@ void Mesh::UpdateVertexList()
     if (!m_listVtx.IsEmpty()) {
         return;
     }
-    CMapPtrToPtr seen;
     for (POSITION pos = GetHeadPosition(); pos;) {
-        const Simplex* s = GetNext(pos);
-        for (int i = 0; i < 3; ++i) {
-            m_listVtx.ListUnique(s->GetVtx(i), seen, false);
-        }
+        GetNext(pos)->ListVertices(m_listVtx, false);
     }
+    ClearListedMarks(m_listVtx);
 }
 
 void Mesh::ResetState(EValidLevel level)

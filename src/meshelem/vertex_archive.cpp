@@ -44,6 +44,8 @@ void Vertex::Serialize(CArchive& ar)
     }
     SetRank(rank, false);
     m_btFlags = flags;
+    // The walks' transient mark never comes from a file: a vertex that carried it would be skipped.
+    SetFlag(eFlagListed, false);
     for (int i = 0; i < m_wRank; ++i) {
         m_pNormals[i].Serialize(ar);
     }
