@@ -1,3 +1,4 @@
+#include "../sections/archive_bool_word.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/geom_schema.h"
 #include "svgeom/core/model_writer.h"
@@ -11,21 +12,6 @@ namespace svgeom {
 // The archive form of an edge: its pieces, the reversed and shared flags, its own token and its
 // frame.
 
-namespace {
-
-void SerializeFlag(CArchive& ar, bool& flag)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::uint16_t>(flag ? 1 : 0);
-        return;
-    }
-    std::uint16_t word = 0;
-    ar >> word;
-    flag = word != 0;
-}
-
-} // namespace
-
 void CEdge::Serialize(CArchive& ar)
 {
     if (ar.IsLoading()) {
@@ -33,8 +19,8 @@ void CEdge::Serialize(CArchive& ar)
         Clear();
     }
     ElementList::Serialize(ar);
-    SerializeFlag(ar, m_bReversed);
-    SerializeFlag(ar, m_bShared);
+    SerializeBoolWord(ar, m_bReversed);
+    SerializeBoolWord(ar, m_bShared);
     PP<CEdge> self(this);
     self.Serialize(ar);
     ModelWriter(ar).SerializeFrame(m_frame);

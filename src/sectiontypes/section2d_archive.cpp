@@ -1,3 +1,4 @@
+#include "../sections/archive_bool_word.h"
 #include "svgeom/core/geom_schema.h"
 #include "svgeom/core/model_writer.h"
 #include "svgeom/core/pcex.h"
@@ -24,17 +25,6 @@ constexpr INT32 kXmlFlagSet = 1;
 /// frame.
 constexpr std::size_t kMinEdgeBytes =
     sizeof(WORD) + 2 * sizeof(std::uint16_t) + sizeof(std::uint32_t) + ModelWriter::kFrameSize;
-
-void SerializeWord(CArchive& ar, bool& flag)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<std::uint16_t>(flag ? 1 : 0);
-        return;
-    }
-    std::uint16_t word = 0;
-    ar >> word;
-    flag = word != 0;
-}
 
 /// The most edge slots a stored block may reserve; empty slots take no bytes in the file, so only
 /// this bounds them.
@@ -97,10 +87,10 @@ void Section2D::Serialize(CArchive& ar)
 
 void Section2D::SerializeEndFlags(CArchive& ar)
 {
-    SerializeWord(ar, m_bCoverEdge[0]);
-    SerializeWord(ar, m_bCoverEdge[1]);
-    SerializeWord(ar, m_bVisibleEdge[0]);
-    SerializeWord(ar, m_bVisibleEdge[1]);
+    SerializeBoolWord(ar, m_bCoverEdge[0]);
+    SerializeBoolWord(ar, m_bCoverEdge[1]);
+    SerializeBoolWord(ar, m_bVisibleEdge[0]);
+    SerializeBoolWord(ar, m_bVisibleEdge[1]);
 }
 
 void Section2D::SerializeEdges(CArchive& ar)
