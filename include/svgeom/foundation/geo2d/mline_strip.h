@@ -6,6 +6,7 @@
 /// which lets go of them. A line that owns its own ends (`eLineCreateOwnedEnds`) keeps them: the
 /// strip never destroys those points.
 
+#include "svgeom/foundation/containers/ptr_list_base2.h"
 #include "svgeom/foundation/containers/strip.h"
 #include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/geo2d/strip_posn.h"
@@ -13,6 +14,7 @@
 namespace svgeom {
 
 class PCExBase;
+class SelectionItem;
 
 class MLineStrip : public Strip<CMLine, C2DPoint>
 {
@@ -95,6 +97,12 @@ public:
     static ELocnStrip GetStripLocation(const MLineStrip& a, const MLineStrip& b, bool closed, C2DPoint* at);
     /// The position at the end of the last line.
     void GetEndPosn(StripPosn& position) const;
+    /// The largest (with `max`) or smallest coordinate `axis` (0 or 1) of the strip's points; 0
+    /// when it has none.
+    double GetExtrPointCoord(int axis, bool max) const;
+    /// Appends to `found` a new item for each point, then each line, within `tol` of `point`, in
+    /// strip order; the caller owns the items. True when one was found.
+    bool ListElementsAt(const C2DPoint& point, double tol, TWPtrListBase2<SelectionItem>& found) const;
 
     /// The points, the lines with their kinds and curvatures, the links between them and the
     /// closed state. Loading refuses links to points that do not exist.
