@@ -1,8 +1,8 @@
 #include "svgeom/axial/axi_line_oi.h"
 
-#include "elem_text.h"
 #include "svgeom/axial/axi_arc.h"
 #include "svgeom/axial/axi_base.h"
+#include "svgeom/axial/elem_parts.h"
 #include "svgeom/foundation/base/state_base_lib.h"
 
 #include <cmath>

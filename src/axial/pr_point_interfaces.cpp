@@ -1,7 +1,7 @@
 // The interface parts of a profile point: its two coordinates as element parameters at the base's
 // current position, in the four flavours, and its two profiles.
 
-#include "elem_text.h"
+#include "svgeom/axial/elem_parts.h"
 
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/pr_point.h"

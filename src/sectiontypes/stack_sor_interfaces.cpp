@@ -1,8 +1,7 @@
 // The interface parts of a revolved profile element: its one parameter, the curvature of an arc,
-// in the four flavours of the element-parameter interfaces, and its texture.
+// and its texture. The other flavours of the parameter interfaces answer through `XElem`.
 
 #include "svgeom/foundation/base/state_base_lib.h"
-#include "svgeom/foundation/base/tw_string.h"
 #include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/sections/texture_base.h"
@@ -22,33 +21,6 @@ HRESULT Answer(Part& part, void** out)
     part.AddRef();
     *out = static_cast<IUnknown*>(&part);
     return status::kOk;
-}
-
-HRESULT CopyText(const char* text, char* buffer)
-{
-    std::memcpy(buffer, text, std::strlen(text) + 1);
-    return status::kOk;
-}
-
-/// A text that a Std method writes, handed out as a new BSTR.
-template <typename WriteStd>
-HRESULT TextAsBstr(WriteStd writeStd, BSTR* out)
-{
-    if (!out) {
-        return status::kBadArgument;
-    }
-    char buffer[kElementTextBufferSize] = {};
-    const HRESULT hr = writeStd(buffer);
-    if (hr != status::kOk) {
-        return hr;
-    }
-    return TWString::CStringToBSTR(CString(buffer), out);
-}
-
-/// The status of a setter without a result argument.
-HRESULT SetterStatus(int result)
-{
-    return result == eModsNone || result == eModsChanged ? status::kOk : status::kNotComputable;
 }
 
 } // namespace
@@ -169,7 +141,7 @@ HRESULT StackSOR::XElem::GetParamName(int index, char* buffer)
     if (index != 0) {
         return status::kBadIndex;
     }
-    return CopyText(kParamCurvature, buffer);
+    return CopyElementText(kParamCurvature, buffer);
 }
 
 HRESULT StackSOR::XElem::GetParamIndex(const char* name, int* index)
@@ -189,147 +161,7 @@ HRESULT StackSOR::XElem::GetElemType(char* buffer)
     if (!buffer) {
         return status::kBadArgument;
     }
-    return CopyText(m_pOwner->GetArc() ? kElemTypeArc : kElemTypeLine, buffer);
-}
-
-// IElemNet: the Std answers, with texts as BSTRs.
-
-HRESULT StackSOR::XElemNet::GetParamCount(int* count)
-{
-    return m_pOwner->m_xElem.GetParamCount(count);
-}
-
-HRESULT StackSOR::XElemNet::GetParam(int index, double* value)
-{
-    return m_pOwner->m_xElem.GetParam(index, value);
-}
-
-HRESULT StackSOR::XElemNet::SetParam(int index, double value, int* result)
-{
-    return m_pOwner->m_xElem.SetParam(index, value, result);
-}
-
-HRESULT StackSOR::XElemNet::GetNamedParam(const char* name, double* value)
-{
-    return m_pOwner->m_xElem.GetNamedParam(name, value);
-}
-
-HRESULT StackSOR::XElemNet::SetNamedParam(const char* name, double value, int* result)
-{
-    return m_pOwner->m_xElem.SetNamedParam(name, value, result);
-}
-
-HRESULT StackSOR::XElemNet::GetParamName(int index, BSTR* name)
-{
-    return TextAsBstr([&](char* buffer) { return m_pOwner->m_xElem.GetParamName(index, buffer); }, name);
-}
-
-HRESULT StackSOR::XElemNet::GetParamIndex(const char* name, int* index)
-{
-    return m_pOwner->m_xElem.GetParamIndex(name, index);
-}
-
-HRESULT StackSOR::XElemNet::GetElemType(BSTR* name)
-{
-    return TextAsBstr([&](char* buffer) { return m_pOwner->m_xElem.GetElemType(buffer); }, name);
-}
-
-// IElementStd: the IElemStd answers, with setters that report a refusal as their status.
-
-HRESULT StackSOR::XElement::GetParamCount(LONG* n)
-{
-    int count = 0;
-    const HRESULT hr = m_pOwner->m_xElem.GetParamCount(n ? &count : nullptr);
-    if (hr == status::kOk) {
-        *n = count;
-    }
-    return hr;
-}
-
-HRESULT StackSOR::XElement::GetParam(LONG i, double* v)
-{
-    return m_pOwner->m_xElem.GetParam(static_cast<int>(i), v);
-}
-
-HRESULT StackSOR::XElement::SetParam(LONG i, double v)
-{
-    int result = eModsRejected;
-    m_pOwner->m_xElem.SetParam(static_cast<int>(i), v, &result);
-    return SetterStatus(result);
-}
-
-HRESULT StackSOR::XElement::GetNamedParam(const char* name, double* v)
-{
-    return m_pOwner->m_xElem.GetNamedParam(name, v);
-}
-
-HRESULT StackSOR::XElement::SetNamedParam(const char* name, double v)
-{
-    int result = eModsRejected;
-    m_pOwner->m_xElem.SetNamedParam(name, v, &result);
-    return SetterStatus(result);
-}
-
-HRESULT StackSOR::XElement::GetParamName(LONG i, char* buffer)
-{
-    return m_pOwner->m_xElem.GetParamName(static_cast<int>(i), buffer);
-}
-
-HRESULT StackSOR::XElement::GetParamIndex(const char* name, LONG* i)
-{
-    int index = 0;
-    const HRESULT hr = m_pOwner->m_xElem.GetParamIndex(name, i ? &index : nullptr);
-    if (hr == status::kOk) {
-        *i = index;
-    }
-    return hr;
-}
-
-HRESULT StackSOR::XElement::GetElemType(char* buffer)
-{
-    return m_pOwner->m_xElem.GetElemType(buffer);
-}
-
-// IElementNet: the IElementStd answers, with texts as BSTRs.
-
-HRESULT StackSOR::XElementNet::GetParamCount(LONG* n)
-{
-    return m_pOwner->m_xElement.GetParamCount(n);
-}
-
-HRESULT StackSOR::XElementNet::GetParam(LONG i, double* v)
-{
-    return m_pOwner->m_xElement.GetParam(i, v);
-}
-
-HRESULT StackSOR::XElementNet::SetParam(LONG i, double v)
-{
-    return m_pOwner->m_xElement.SetParam(i, v);
-}
-
-HRESULT StackSOR::XElementNet::GetNamedParam(const char* name, double* v)
-{
-    return m_pOwner->m_xElement.GetNamedParam(name, v);
-}
-
-HRESULT StackSOR::XElementNet::SetNamedParam(const char* name, double v)
-{
-    return m_pOwner->m_xElement.SetNamedParam(name, v);
-}
-
-HRESULT StackSOR::XElementNet::GetParamName(LONG i, BSTR* name)
-{
-    return TextAsBstr([&](char* buffer) { return m_pOwner->m_xElement.GetParamName(i, buffer); }, name);
-}
-
-HRESULT StackSOR::XElementNet::GetParamIndex(const char* name, LONG* i)
-{
-    return m_pOwner->m_xElement.GetParamIndex(name, i);
-}
-
-HRESULT StackSOR::XElementNet::GetElemType(BSTR* type)
-{
-    return TextAsBstr([&](char* buffer) { return m_pOwner->m_xElement.GetElemType(buffer); }, type);
+    return CopyElementText(m_pOwner->GetArc() ? kElemTypeArc : kElemTypeLine, buffer);
 }
 
 } // namespace svgeom

@@ -9,6 +9,7 @@
 /// their Net flavours) and its profiles (`IProfiles`). A straight line has no parameters.
 
 #include "svgeom/axial/elem_interfaces.h"
+#include "svgeom/axial/elem_parts.h"
 #include "svgeom/axial/ln_line_strip.h"
 #include "svgeom/axial/pr_elem.h"
 #include "svgeom/axial/profile_types.h"
@@ -224,45 +225,13 @@ public:
         HRESULT GetParamIndex(const char* name, int* index) override;
         HRESULT GetElemType(char* buffer) override;
     };
-    class XElemNet : public InterfacePart<CPrLine, IElemNet>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(int* count) override;
-        HRESULT GetParam(int index, double* value) override;
-        HRESULT SetParam(int index, double value, int* result) override;
-        HRESULT GetNamedParam(const char* name, double* value) override;
-        HRESULT SetNamedParam(const char* name, double value, int* result) override;
-        HRESULT GetParamName(int index, BSTR* name) override;
-        HRESULT GetParamIndex(const char* name, int* index) override;
-        HRESULT GetElemType(BSTR* name) override;
-    };
-    class XElement : public InterfacePart<CPrLine, IElementStd>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* n) override;
-        HRESULT GetParam(LONG i, double* v) override;
-        HRESULT SetParam(LONG i, double v) override;
-        HRESULT GetNamedParam(const char* name, double* v) override;
-        HRESULT SetNamedParam(const char* name, double v) override;
-        HRESULT GetParamName(LONG i, char* buffer) override;
-        HRESULT GetParamIndex(const char* name, LONG* i) override;
-        HRESULT GetElemType(char* buffer) override;
-    };
-    class XElementNet : public InterfacePart<CPrLine, IElementNet>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* n) override;
-        HRESULT GetParam(LONG i, double* v) override;
-        HRESULT SetParam(LONG i, double v) override;
-        HRESULT GetNamedParam(const char* name, double* v) override;
-        HRESULT SetNamedParam(const char* name, double v) override;
-        HRESULT GetParamName(LONG i, BSTR* name) override;
-        HRESULT GetParamIndex(const char* name, LONG* i) override;
-        HRESULT GetElemType(BSTR* type) override;
-    };
+    /// The flavours derived from `XElem`: texts as BSTRs, setters that report a refusal as their
+    /// status, and both.
+    using XElemNet = ElemNetPart<CPrLine>;
+    using XElement = ElementStdPart<CPrLine>;
+    using XElementNet = ElementNetPart<CPrLine>;
+    IElemStd& GetElemPart() { return m_xElem; }
+    IElementStd& GetElementPart() { return m_xElement; }
     class XProfiles : public InterfacePart<CPrLine, IProfiles>
     {
     public:

@@ -17,6 +17,7 @@
 /// element. The element holds one reference on its texture.
 
 #include "svgeom/axial/elem_interfaces.h"
+#include "svgeom/axial/elem_parts.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/geo2d/cline_elem.h"
 #include "svgeom/foundation/geo2d/vertex2d.h"
@@ -218,48 +219,13 @@ public:
         HRESULT GetParamIndex(const char* name, int* index) override;
         HRESULT GetElemType(char* buffer) override;
     };
-    /// `XElem` with its texts as new BSTRs.
-    class XElemNet : public InterfacePart<StackSOR, IElemNet>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(int* count) override;
-        HRESULT GetParam(int index, double* value) override;
-        HRESULT SetParam(int index, double value, int* result) override;
-        HRESULT GetNamedParam(const char* name, double* value) override;
-        HRESULT SetNamedParam(const char* name, double value, int* result) override;
-        HRESULT GetParamName(int index, BSTR* name) override;
-        HRESULT GetParamIndex(const char* name, int* index) override;
-        HRESULT GetElemType(BSTR* name) override;
-    };
-    /// `XElem` with setters that report a refusal as their status.
-    class XElement : public InterfacePart<StackSOR, IElementStd>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* n) override;
-        HRESULT GetParam(LONG i, double* v) override;
-        HRESULT SetParam(LONG i, double v) override;
-        HRESULT GetNamedParam(const char* name, double* v) override;
-        HRESULT SetNamedParam(const char* name, double v) override;
-        HRESULT GetParamName(LONG i, char* buffer) override;
-        HRESULT GetParamIndex(const char* name, LONG* i) override;
-        HRESULT GetElemType(char* buffer) override;
-    };
-    /// `XElement` with its texts as new BSTRs.
-    class XElementNet : public InterfacePart<StackSOR, IElementNet>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* n) override;
-        HRESULT GetParam(LONG i, double* v) override;
-        HRESULT SetParam(LONG i, double v) override;
-        HRESULT GetNamedParam(const char* name, double* v) override;
-        HRESULT SetNamedParam(const char* name, double v) override;
-        HRESULT GetParamName(LONG i, BSTR* name) override;
-        HRESULT GetParamIndex(const char* name, LONG* i) override;
-        HRESULT GetElemType(BSTR* type) override;
-    };
+    /// The flavours derived from `XElem`: texts as BSTRs, setters that report a refusal as their
+    /// status, and both.
+    using XElemNet = ElemNetPart<StackSOR>;
+    using XElement = ElementStdPart<StackSOR>;
+    using XElementNet = ElementNetPart<StackSOR>;
+    IElemStd& GetElemPart() { return m_xElem; }
+    IElementStd& GetElementPart() { return m_xElement; }
 
 private:
     /// The 2D line as an arc, or null for a straight line or none.

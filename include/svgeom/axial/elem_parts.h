@@ -1,0 +1,155 @@
+#pragma once
+/// The flavours of the element-parameter interfaces that an element derives from its `IElemStd`
+/// part: `IElemNet` (the same answers with texts as new BSTRs), `IElementStd` (setters without a
+/// result argument, which report a refusal as their status) and `IElementNet` (the `IElementStd`
+/// answers with texts as BSTRs). The owner hands out its parts through `GetElemPart()` (its
+/// `IElemStd`) and `GetElementPart()` (its `IElementStd`); the text hand-over helpers serve the
+/// elements that write their own parts.
+
+#include "svgeom/axial/elem_interfaces.h"
+#include "svgeom/foundation/base/tw_string.h"
+#include "svgeom/foundation/containers/strip_types.h"
+#include "svgeom/foundation/platform/bstr.h"
+#include "svgeom/foundation/platform/com.h"
+#include "svgeom/foundation/platform/status.h"
+#include "svgeom/meshelem/element_interfaces.h"
+
+#include <cstring>
+
+namespace svgeom {
+
+/// Copies `text` with its terminating zero into a caller's buffer.
+inline HRESULT CopyElementText(const char* text, char* buffer)
+{
+    if (!buffer) {
+        return status::kBadArgument;
+    }
+    std::memcpy(buffer, text, std::strlen(text) + 1);
+    return status::kOk;
+}
+
+/// Lends `writeStd` a local buffer and turns what it wrote into a new BSTR; a failing status
+/// comes back as it is.
+template <typename WriteStd>
+HRESULT ElementTextToBstr(WriteStd writeStd, BSTR* out)
+{
+    char buffer[kElementTextBufferSize] = {};
+    const HRESULT hr = writeStd(buffer);
+    if (hr != status::kOk) {
+        return hr;
+    }
+    return TWString::CStringToBSTR(CString(buffer), out);
+}
+
+/// As `ElementTextToBstr`, refusing a null `out` before anything is asked.
+template <typename WriteStd>
+HRESULT ElementTextToBstrChecked(WriteStd writeStd, BSTR* out)
+{
+    return out ? ElementTextToBstr(writeStd, out) : status::kBadArgument;
+}
+
+/// The status of a setter without a result argument: a change or no change is success.
+inline HRESULT ElementSetterStatus(int result)
+{
+    return result > eModsRejected ? status::kOk : status::kNotComputable;
+}
+
+/// `IElemNet` over the owner's `IElemStd` part.
+template <typename Owner>
+class ElemNetPart : public InterfacePart<Owner, IElemNet>
+{
+public:
+    using InterfacePart<Owner, IElemNet>::InterfacePart;
+    HRESULT GetParamCount(int* count) override { return Std().GetParamCount(count); }
+    HRESULT GetParam(int index, double* value) override { return Std().GetParam(index, value); }
+    HRESULT SetParam(int index, double value, int* result) override { return Std().SetParam(index, value, result); }
+    HRESULT GetNamedParam(const char* name, double* value) override { return Std().GetNamedParam(name, value); }
+    HRESULT SetNamedParam(const char* name, double value, int* result) override
+    {
+        return Std().SetNamedParam(name, value, result);
+    }
+    HRESULT GetParamName(int index, BSTR* name) override
+    {
+        return ElementTextToBstrChecked([&](char* buffer) { return Std().GetParamName(index, buffer); }, name);
+    }
+    HRESULT GetParamIndex(const char* name, int* index) override { return Std().GetParamIndex(name, index); }
+    HRESULT GetElemType(BSTR* name) override
+    {
+        return ElementTextToBstrChecked([&](char* buffer) { return Std().GetElemType(buffer); }, name);
+    }
+
+private:
+    IElemStd& Std() const { return this->m_pOwner->GetElemPart(); }
+};
+
+/// `IElementStd` over the owner's `IElemStd` part.
+template <typename Owner>
+class ElementStdPart : public InterfacePart<Owner, IElementStd>
+{
+public:
+    using InterfacePart<Owner, IElementStd>::InterfacePart;
+    HRESULT GetParamCount(LONG* n) override
+    {
+        int count = 0;
+        const HRESULT hr = Std().GetParamCount(n ? &count : nullptr);
+        if (hr == status::kOk) {
+            *n = count;
+        }
+        return hr;
+    }
+    HRESULT GetParam(LONG i, double* v) override { return Std().GetParam(static_cast<int>(i), v); }
+    HRESULT SetParam(LONG i, double v) override
+    {
+        int result = eModsRejected;
+        Std().SetParam(static_cast<int>(i), v, &result);
+        return ElementSetterStatus(result);
+    }
+    HRESULT GetNamedParam(const char* name, double* v) override { return Std().GetNamedParam(name, v); }
+    HRESULT SetNamedParam(const char* name, double v) override
+    {
+        int result = eModsRejected;
+        Std().SetNamedParam(name, v, &result);
+        return ElementSetterStatus(result);
+    }
+    HRESULT GetParamName(LONG i, char* buffer) override { return Std().GetParamName(static_cast<int>(i), buffer); }
+    HRESULT GetParamIndex(const char* name, LONG* i) override
+    {
+        int index = 0;
+        const HRESULT hr = Std().GetParamIndex(name, i ? &index : nullptr);
+        if (hr == status::kOk) {
+            *i = index;
+        }
+        return hr;
+    }
+    HRESULT GetElemType(char* buffer) override { return Std().GetElemType(buffer); }
+
+private:
+    IElemStd& Std() const { return this->m_pOwner->GetElemPart(); }
+};
+
+/// `IElementNet` over the owner's `IElementStd` part.
+template <typename Owner>
+class ElementNetPart : public InterfacePart<Owner, IElementNet>
+{
+public:
+    using InterfacePart<Owner, IElementNet>::InterfacePart;
+    HRESULT GetParamCount(LONG* n) override { return Std().GetParamCount(n); }
+    HRESULT GetParam(LONG i, double* v) override { return Std().GetParam(i, v); }
+    HRESULT SetParam(LONG i, double v) override { return Std().SetParam(i, v); }
+    HRESULT GetNamedParam(const char* name, double* v) override { return Std().GetNamedParam(name, v); }
+    HRESULT SetNamedParam(const char* name, double v) override { return Std().SetNamedParam(name, v); }
+    HRESULT GetParamName(LONG i, BSTR* name) override
+    {
+        return ElementTextToBstrChecked([&](char* buffer) { return Std().GetParamName(i, buffer); }, name);
+    }
+    HRESULT GetParamIndex(const char* name, LONG* i) override { return Std().GetParamIndex(name, i); }
+    HRESULT GetElemType(BSTR* type) override
+    {
+        return ElementTextToBstrChecked([&](char* buffer) { return Std().GetElemType(buffer); }, type);
+    }
+
+private:
+    IElementStd& Std() const { return this->m_pOwner->GetElementPart(); }
+};
+
+} // namespace svgeom
