@@ -128,7 +128,8 @@ double CellQuad::SampleSide(int side, double step, bool bCleanup)
     UniQuad::GetSideEnds(side, a, b);
     Cell1D* e = GetSideCell(side);
     const bool reverse = GetSide(side).m_bReverse;
-    if (!e->IsSamplingOK() && IsModified(side)) {
+    // A side that a section edge has taken over keeps the points the edge gave it.
+    if (!e->IsSamplingOK() && IsModified(side) && !GetSide(side).m_bModified) {
         SampleGeod(a, b, step, reverse, e, bCleanup);
     }
     e->GetEnd(0)->GetParam() = reverse ? b : a;
