@@ -7,6 +7,7 @@
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/pipe_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
 namespace svgeom {
@@ -38,6 +39,8 @@ SceneItem* Section::CreateItem(EObjectType type)
         return new PointArraySection;
     case eObjTypeLineSection:
         return new LineSection;
+    case eObjTypePipeSection:
+        return new PipeSection;
     case eObjTypeSegmentStripSection:
         return new SegmentStripSection;
     case eObjTypeAngleAnnotation:
@@ -56,7 +59,7 @@ SceneItem* Section::CreateItem(EObjectType type)
     case eObjTypeBRepObject3:
         return RequestItem(DMID_SV_OCC, QC::EObjectTypeToQc(type));
     default:
-        // TODO(PipeSection): 15; TODO(Overlay): 36;
+        // TODO(Overlay): 36;
         // TODO(ImageOrientedSection): 48.
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/pipe_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
 namespace svgeom {
@@ -51,8 +52,11 @@ ESectType Section::GetSectType()
     if (IsKindOf(RUNTIME_CLASS(C3DSection))) {
         return eSectType3D;
     }
+    if (IsKindOf(RUNTIME_CLASS(PipeSection))) {
+        return eSectTypePipe;
+    }
     // TODO(CSectSOR): the class tests of the other section types follow: surfaces of revolution 2,
-    // pipes 6, overlays 11.
+    // overlays 11.
     QC geomEx = KindRequest(DMID_GEOMEX, this);
     geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
     if (Answered(geomEx)) {
@@ -90,8 +94,10 @@ EObjectType Section::GetTypeID()
     if (IsKindOf(RUNTIME_CLASS(C3DSection))) {
         return eObjType3DSection;
     }
-    // TODO(CSectSOR): the class tests of the other section types follow (revolved 22, pipes 15,
-    // overlays 36).
+    if (IsKindOf(RUNTIME_CLASS(PipeSection))) {
+        return eObjTypePipeSection;
+    }
+    // TODO(CSectSOR): the class tests of the other section types follow (revolved 22, overlays 36).
     QC view = KindRequest(DMID_VIEWSV, this);
     view.m_nSubCode = eQcQueryTypeID;
     view.m_uGuard = qc_guard::kViewTypeID;
