@@ -75,6 +75,7 @@ public:
     using Section2D::Init;
     using Section2D::InitEx;
     using Section2D::Replicate;
+    using Section2D::SetType;
 
     // ---- Axis, sizes, form and gap -------------------------------------------------------------
     /// Takes a reference on `line` when it is not null and keeps a mesh when the line is not
