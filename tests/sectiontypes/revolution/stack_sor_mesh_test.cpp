@@ -66,6 +66,34 @@ TEST(StackSOR, RevolvedProfilesRunningTowardsMinusZAreClosedOutwardSolids)
     EXPECT_NEAR(2.0 * PolygonArea(32), 6.242890, 1e-6);
 }
 
+TEST(StackSOR, AClosedProfileClosesOntoItsFirstRing)
+{
+    // A regular octagon of circumradius 1 about the circle of radius 3, running towards −z on its
+    // outer side.
+    constexpr int kSides = 8;
+    SORStrip strip;
+    MLineStrip& profile = strip.GetMLineStrip();
+    for (int k = 0; k < kSides; ++k) {
+        const double a = 2.0 * std::numbers::pi * k / kSides;
+        profile.AddPoint(-std::sin(a), 3.0 + std::cos(a), MLineStrip::eKindLine, /*atHead=*/false);
+    }
+    ASSERT_NE(profile.CloseLoop(/*reverseFirst=*/false), nullptr);
+    Prepare(strip, SORStrip::kDefaultMaxSimplexSize);
+    ASSERT_TRUE(strip.IsClosed());
+    const int slices = strip.GetSliceCount();
+    Mesh mesh;
+    Revolve(strip, mesh);
+    const test::MeshAudit audit = AuditMesh(mesh);
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.euler, 0);
+    EXPECT_EQ(audit.degenerate, 0U);
+    // Each slice's cross-section is the polygon of the profile, its area (8/2)·sin(2π/8), turned
+    // at its centroid's radius 3 with the S-gon's area in place of the circle's.
+    const double profileArea = 0.5 * kSides * std::sin(2.0 * std::numbers::pi / kSides);
+    EXPECT_NEAR(audit.signedVolume, 3.0 * 2.0 * PolygonArea(slices) * profileArea, 1e-9);
+    mesh.RemoveAll(true, true);
+}
+
 TEST(StackSOR, AProfileRunningTowardsPlusZFacesTheAxis)
 {
     SORStrip strip;
