@@ -229,12 +229,20 @@ TEST(BoundingObjectSet, AHeldShapeOutlivesTheSetThatAFrameChangeDrops)
     ASSERT_TRUE(SetOf(section).GetBestBoundingObject(held));
     ASSERT_EQ(held.GetShape()->GetRefCount(), 2U);
 
-    section.ClearDynamicProperty(Section::eDynPropBoundingObjects);
-    EXPECT_EQ(held.GetShape()->GetRefCount(), 1U);
+    section.SetFrame(test::PlacedFrame());
+    EXPECT_EQ(held.GetShape()->GetRefCount(), 1U) << "the set went with the old frame";
     SMat centre;
     ASSERT_TRUE(held.GetCenter(centre));
     EXPECT_TRUE(centre.IsSame(SMat(2.0, 1.0, 1.0), kTol));
-    EXPECT_EQ(SetOf(section).GetBestSlot(), BoundingObjectSet::eSlotNone);
+
+    BoundingObjectSet& rebuilt = SetOf(section);
+    EXPECT_EQ(rebuilt.GetBestSlot(), BoundingObjectSet::eSlotNone);
+    OWOriented fresh;
+    ASSERT_TRUE(rebuilt.GetBestBoundingObject(fresh));
+    SMat moved(2.0, 1.0, 1.0);
+    section.GetFrame().ToGlobal(moved);
+    ASSERT_TRUE(fresh.GetCenter(centre));
+    EXPECT_TRUE(centre.IsSame(moved, kTol));
 }
 
 } // namespace
