@@ -71,7 +71,7 @@ void StackSOR::GetEndNormal(unsigned char a, unsigned char end, C2DPoint& out) c
 
 void StackSOR::SetLine(Elemt* line)
 {
-    m_pLine = static_cast<CMLine*>(line);
+    m_pLine = dynamic_cast<CMLine*>(line);
     if (!m_pLine) {
         return;
     }

@@ -1,6 +1,7 @@
 // The revolution strip's mirror lists through building and edits, and its internal interfaces.
 
 #include "revolution_fixture.h"
+#include "svgeom/core/mmc.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/sections/texture_base.h"
 
@@ -197,6 +198,34 @@ TEST(SORStripEdit, TheModifiedRunReachesBackOverModifiedLinesAndOnePastTheLastOn
     POSITION from = profile.FindIndex(1);
     EXPECT_EQ(strip.GetFirstNonModified(from, /*forward=*/true), profile.FindIndex(2));
     EXPECT_EQ(from, profile.FindIndex(1));
+}
+
+TEST(SORStripEdit, AnEditResamplesItsRunAndTheConnectorsAroundIt)
+{
+    SORStrip strip;
+    AddProfile(strip, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
+    test::Prepare(strip, 10.0);
+    MLineStrip& profile = strip.GetMLineStrip();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(strip.GetElement(i)->GetInteriorCount(), 0);
+    }
+    profile.SetModifiedFlag(false);
+    for (int i = 0; i < profile.GetConnectorCount(); ++i) {
+        profile.GetConnector(i)->SetModifiedFlag(false);
+    }
+    strip.GetConnector(3)->SetNormal(CApex2D::kSideEnd, 0.0, 0.0);
+    profile.GetElement(1)->SetModifiedFlag(true);
+    MMC rec;
+    rec.m_pElem = profile.GetElement(1);
+    rec.m_dScale = 0.25;
+    strip.UpdateMetricAttrib(&rec);
+    // The edited line and the first unmodified one after it: three interior samples each.
+    EXPECT_EQ(strip.GetElement(0)->GetInteriorCount(), 0);
+    EXPECT_EQ(strip.GetElement(1)->GetInteriorCount(), 3);
+    EXPECT_EQ(strip.GetElement(2)->GetInteriorCount(), 3);
+    EXPECT_EQ(strip.GetElement(3)->GetInteriorCount(), 0);
+    EXPECT_NEAR(strip.GetConnector(3)->GetNormal(CApex2D::kSideEnd)[1], -1.0, 1e-15)
+        << "the connector at the end of the run has its normal again";
 }
 
 TEST(SORStripEdit, RegularityAndTheInternalInterfaceReachTheFlagBytes)
