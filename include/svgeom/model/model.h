@@ -140,6 +140,7 @@ public:
     int GetSectCount(bool withChildren) const;
     Section* GetSection(int index) const;
     Section* GetSection(const CArray<int>& path) const;
+    /// Section `index` when it is a surface section, else null; defined with the surface sections.
     Section2D* Get2DSection(int index) const;
     int GetCount(EScItemType type) const;
     SceneItem* GetItem(int index, EScItemType type) const;
@@ -214,6 +215,9 @@ public:
     void UpdateModifiedPersist();
     bool Update();
     void UpdateTimeModified(bool unused);
+    /// Passes `changed`'s modification on across its edges, then rebuilds the meshes of the other
+    /// top-level surface sections (only the modified ones when `changed` is given), each made
+    /// current for it; defined with the surface sections.
     void UpdateMesh(Section2D* changed, EAspect aspect);
     void UpdateGeomResolution();
 
