@@ -11,6 +11,8 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/c3d_section.h"
+#include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
@@ -92,12 +94,12 @@ SceneItem* MakeBRepSection(std::string_view tag)
 }
 
 constexpr auto kFactoryRows = std::to_array<FactoryRow>({
-    // TODO(C3DSection): the row {"S3D", Section, Current, MakeOwn<C3DSection>}.
+    {"S3D", EElementKind::Section, EVersionRule::Current, MakeOwn<C3DSection>},
     // TODO(CSectSOR): the row {"SOR", Section, Current, MakeOwn<CSectSOR>}.
     {"SSS", EElementKind::Section, EVersionRule::Current, MakeOwn<SegmentStripSection>},
     {"PAS", EElementKind::Section, EVersionRule::Current, MakeOwn<PointArraySection>},
     {"SM", EElementKind::Section, EVersionRule::Current, MakeOwn<MeshSection>},
-    // TODO(LineSection): the row {"LS", Section, Current, MakeOwn<LineSection>}.
+    {"LS", EElementKind::Section, EVersionRule::Current, MakeOwn<LineSection>},
     {"LbS", EElementKind::Section, EVersionRule::Any, MakeGraphicsSection},
     {"SOC", EElementKind::Section, EVersionRule::Current, MakeBRepSection},
     {"BTS", EElementKind::Section, EVersionRule::Current, MakeBRepSection},

@@ -177,6 +177,8 @@ TEST(XMLWriter, TheFactoryMakesWhatEachTagNames)
         {"SM", true, now, "MeshSection"},
         {"PAS", true, now, "PointArraySection"},
         {"SSS", true, now, "SegmentStripSection"},
+        {"S3D", true, now, "C3DSection"},
+        {"LS", true, now, "LineSection"},
         {"SM", true, now - 1, nullptr},
         {"S", true, now, nullptr},
         {"LbS", true, now, nullptr}, // no graphics module makes sections here
