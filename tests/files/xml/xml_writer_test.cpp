@@ -206,7 +206,7 @@ TEST(XMLWriter, TheFactoryMakesWhatEachTagNames)
     }
 }
 
-/// A module that makes a plain object for every creation request it hears.
+/// A module that makes a plain section or item for the requests of the element factory.
 class MakingModule : public test::StandInModule
 {
 public:
@@ -214,8 +214,10 @@ public:
     bool Execute(QC& record) override
     {
         StandInModule::Execute(record);
-        if (record.m_eKind == eQcCreateObject) {
-            record.m_pArg[0] = record.m_eObjectType == QC::eQcObjGraphicsSection ? new Section : new SceneItem;
+        if (record.m_eKind == eQcCreateObject && record.m_eObjectType == QC::eQcObjGraphicsSection) {
+            record.m_pArg[0] = static_cast<SceneItem*>(new Section);
+        } else if (record.m_eKind == eQcCreateObject && record.m_eObjectType == QC::eQcObjMeasurementLabel) {
+            record.m_pArg[0] = new SceneItem;
         } else if (record.m_eKind == eQcModuleOperation && record.m_nSubCode == eQcOpCreateBRepSection) {
             record.m_pResult = static_cast<SceneItem*>(new Section);
         }
