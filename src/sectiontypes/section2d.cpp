@@ -41,7 +41,9 @@ CEdge* Section2D::GetEdge(int i) const
     if (edge && !edge->IsEmpty()) {
         return edge;
     }
-    if (!IsInitDone()) {
+    // An index past the built edges names nothing; only a missing or empty edge is rebuilt.
+    const bool missing = edge || (i >= 0 && !m_edges.HasCells());
+    if (!IsInitDone() || !missing) {
         return nullptr;
     }
     const_cast<Section2D*>(this)->CreateEdge();

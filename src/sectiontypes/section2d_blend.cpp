@@ -99,11 +99,10 @@ void Section2D::Detach()
 
 void Section2D::DropBlendsTo(Section2D& parent)
 {
+    // Every slot of the parent as it stands: building its edges now would make edges that nothing
+    // was fitted onto.
     for (int j = 0; j < parent.m_edges.GetCapacity(); ++j) {
-        CEdge* parentEdge = parent.GetEdge(j);
-        if (!parentEdge) {
-            continue;
-        }
+        CEdge* parentEdge = parent.m_edges.GetSlot(j);
         for (int i = 0; i < m_edges.GetCapacity(); ++i) {
             m_edges.GetSlot(i)->Unblend(parentEdge);
         }

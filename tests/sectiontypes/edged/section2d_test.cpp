@@ -81,6 +81,7 @@ TEST(Section2D, EdgesAreBuiltOnDemandAndClearedByInit)
     EXPECT_EQ(section.m_nCreated, 1);
     EXPECT_EQ(section.GetEdge(-1), nullptr);
     EXPECT_EQ(section.GetEdge(1), nullptr);
+    EXPECT_EQ(section.m_nCreated, 1) << "an index past the built edges rebuilds nothing";
 
     section.Init(/*force=*/true);
     EXPECT_TRUE(section.GetEdges().GetAt(0)->IsEmpty());
