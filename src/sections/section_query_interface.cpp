@@ -20,8 +20,6 @@ constexpr GUID kIidGeomExWithModel[] = {
 };
 constexpr GUID kIidViewWithModel = MakeGuid("DE086363-95FB-415C-A64A-7E9859EDE460");
 constexpr GUID kIidGeomEx = MakeGuid("089378C3-9324-45DB-9589-AB59C5A350C2");
-/// Answered by the section's extension object of the geometry-extension module.
-constexpr GUID kIidExtensionObject = MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492");
 
 bool IsGeomExWithModel(REFIID iid)
 {

@@ -5,13 +5,6 @@ namespace svgeom {
 
 // The interfaces of a line section: its own `ILineSection_SV`, and the line's `ICurve`.
 
-namespace {
-
-/// The extension object of the geometry-extension module, which a line section never has.
-constexpr GUID kIidExtensionObject = MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492");
-
-} // namespace
-
 HRESULT LineSection::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {

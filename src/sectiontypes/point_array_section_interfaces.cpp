@@ -10,8 +10,6 @@ namespace svgeom {
 
 namespace {
 
-/// Answered only by the section's extension object, which a point array has none of.
-constexpr GUID kIidExtensionObject = MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492");
 /// What the translations answer: something moved, or the vector was zero.
 constexpr HRESULT kMoved = 1;
 constexpr HRESULT kNotMoved = 0;

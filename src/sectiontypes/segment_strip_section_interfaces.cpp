@@ -9,8 +9,6 @@ namespace svgeom {
 
 namespace {
 
-/// Answered only by the section's extension object, which a segment strip has none of.
-constexpr GUID kIidExtensionObject = MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492");
 /// A value of a type that the reference array does not take.
 constexpr HRESULT kUnsupportedValueType = static_cast<HRESULT>(0x8002802B);
 constexpr int kMaxStippleValue = 65535;

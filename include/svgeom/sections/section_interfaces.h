@@ -99,6 +99,10 @@ protected:
     ~ISectInverse() = default;
 };
 
+/// Answered by a section's extension object of the geometry-extension module; section types
+/// without one refuse it.
+constexpr GUID kIidExtensionObject = MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492");
+
 /// The id shared by `IPropertyArrayStd` and `IPropertyArrayNet`.
 constexpr GUID kIidPropertyArray = MakeGuid("CB17987A-02DA-4DA5-A4DF-181EC765CBD4");
 /// A second id of `IPropertyArrayStd`, which follows the Net mode as the first does.

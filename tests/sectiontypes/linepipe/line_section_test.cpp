@@ -14,8 +14,6 @@
 namespace svgeom {
 namespace {
 
-constexpr GUID kIidExtensionObject = MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492");
-
 /// A COM object of somebody else: it answers nothing but `IUnknown`.
 struct ForeignObject : IUnknown
 {
