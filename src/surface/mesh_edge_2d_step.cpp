@@ -304,7 +304,9 @@ double MeshEdge2D::CalcNewPointCorn(const C2DPoint& P, const C2DPoint& R, const 
     const C2DPoint Y = R + v * (t / v.Norm());
     const double L = (Y - P).Norm();
     if (GetCount() > 4) {
-        const double m = std::min({u.Norm(), w.Norm(), kCornerReach * m_dSampling});
+        // The mean of the two sides, not the shorter one: a short side would otherwise place a shorter
+        // one beside it, and the front would close on a point in ever smaller triangles.
+        const double m = std::min(kCornerReach * m_dSampling, 0.5 * (u.Norm() + w.Norm()));
         const C2DPoint X = P + (Y - P) * (m / L);
         out.Set(X.X(), X.Y());
         return m;

@@ -28,15 +28,16 @@ protected:
     MeshEdge2D m_mesher;
 };
 
+// Without the crossing test the thin strip fails and the star folds a triangle over.
 TEST_F(MeshEdge2DTest, RegionsAreFilledExactlyAndNeverOverlap)
 {
     struct Run
     {
         double s;
-        double boundaryStep;
+        double boundaryStep; ///< 0: the corners alone
     };
     for (const Outline& outline : Outlines()) {
-        for (const Run run : {Run{1.0, 1.0}, Run{0.5, 0.5}, Run{0.3, 1.0}, Run{1.0, 0.25}}) {
+        for (const Run run : {Run{1.0, 1.0}, Run{0.5, 0.5}, Run{0.3, 1.0}, Run{1.0, 0.25}, Run{0.5, 0.0}}) {
             SCOPED_TRACE(outline.name + " s=" + std::to_string(run.s) + " step=" + std::to_string(run.boundaryStep));
             m_mesher.ClearFront();
             Add(outline.corners, run.boundaryStep);
@@ -82,15 +83,21 @@ TEST_F(MeshEdge2DTest, CornerStepsPlaceTheirPointOnTheBisector)
     EXPECT_NEAR(x->Y(), 1.0, 1e-12);
     delete x;
 
-    // More points: at min(0.95 s, both sides) from the corner.
+    // More points: at 0.95 s from the corner, or at the mean of its two sides when that is less.
     m_mesher.ClearFront();
     Add({{0, 0}, {3, 0}, {3, 3}, {1.5, 3}, {0, 3}});
     ASSERT_TRUE(m_mesher.Init());
-    C2DPoint out;
-    const double reach = m_mesher.CalcNewPointCorn(C2DPoint(0, 0), C2DPoint(0, 3), C2DPoint(3, 0), out);
-    EXPECT_DOUBLE_EQ(reach, 0.95);
-    EXPECT_NEAR(out.X(), 0.95 / std::sqrt(2.0), 1e-12);
-    EXPECT_NEAR(out.Y(), 0.95 / std::sqrt(2.0), 1e-12);
+    struct Corner
+    {
+        C2DPoint R, N;
+        double reach;
+    };
+    for (const auto& [R, N, reach] : {Corner{{0, 3}, {3, 0}, 0.95}, Corner{{0, 0.4}, {1, 0}, 0.7}}) {
+        C2DPoint out;
+        EXPECT_DOUBLE_EQ(m_mesher.CalcNewPointCorn(C2DPoint(0, 0), R, N, out), reach);
+        EXPECT_NEAR(out.X(), reach / std::sqrt(2.0), 1e-12);
+        EXPECT_NEAR(out.Y(), reach / std::sqrt(2.0), 1e-12);
+    }
 }
 
 TEST_F(MeshEdge2DTest, ACornerWhoseNeighboursAreCloserThanTheSamplingIsClosed)
