@@ -224,5 +224,59 @@ TEST(SectionFlat, AnswersItsQuestions)
     }
 }
 
+TEST(CellFreeTopology, RemovingACornerHandsItsSideToTheNewEdge)
+{
+    auto cell = MakeCell({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 1.0);
+    Vertex* removed = cell->GetVertex(2);
+    Cell1D* replaced = cell->GetSideCell(1);
+    removed->AddRef();
+    replaced->AddRef();
+    const int vertexRefs = removed->GetRefCount();
+    const int edgeRefs = replaced->GetRefCount();
+
+    auto* chord = new Cell1D;
+    chord->SetEndVertex(0, cell->GetVertex(1));
+    chord->SetEndVertex(1, cell->GetVertex(3));
+    cell->RemoveCorner(2, chord);
+    EXPECT_EQ(cell->m_nCorners, 3);
+    EXPECT_EQ(cell->GetSideCount(), 3);
+    EXPECT_EQ(cell->GetSideCell(1), chord);
+    EXPECT_FALSE(cell->GetSide(1).m_bReverse);
+    // Each let go exactly once.
+    EXPECT_EQ(removed->GetRefCount(), vertexRefs - 1);
+    EXPECT_EQ(replaced->GetRefCount(), edgeRefs - 1);
+    removed->Release();
+    replaced->Release();
+}
+
+TEST(CellFreeTopology, ReleasedCornersAreNotReleasedAgain)
+{
+    auto cell = MakeCell({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 1.0);
+    Vertex* corner = cell->GetVertex(0);
+    corner->AddRef();
+    const int refs = corner->GetRefCount();
+    cell->ReleaseAll();
+    EXPECT_EQ(corner->GetRefCount(), refs - 1);
+    EXPECT_EQ(cell->GetVertex(0), nullptr);
+    cell.reset();
+    EXPECT_EQ(corner->GetRefCount(), refs - 1);
+    corner->Release();
+}
+
+TEST(CellFreeTopology, CopyToTakesTheCornersRoundTheLoop)
+{
+    auto cell = MakeCell({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 1.0);
+    CellFree target(1, nullptr);
+    cell->CopyTo(3, 1, target);
+    ASSERT_EQ(target.m_nCorners, 3);
+    const int corners[] = {3, 0, 1};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(target.GetVertex(j), cell->GetVertex(corners[j]));
+    }
+    EXPECT_EQ(target.GetSideCell(0), cell->GetSideCell(3));
+    EXPECT_EQ(target.GetSideCell(1), cell->GetSideCell(0));
+    EXPECT_EQ(target.GetSideCell(2), nullptr);
+}
+
 } // namespace
 } // namespace svgeom::test
