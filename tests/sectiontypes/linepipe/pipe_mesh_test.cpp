@@ -153,6 +153,24 @@ TEST(PipeMesh, TheGapIsLeftOutOfTheAxis)
     EXPECT_NEAR(audit.signedVolume, 113.13708498984761, 1e-9);
 }
 
+TEST(PipeMesh, AnUpdateAfterAnEditBuildsTheNewSize)
+{
+    PipeSection pipe;
+    Shape(pipe, test::StraightAxis(10), 2.0, 8);
+    ASSERT_TRUE(pipe.Update());
+    EXPECT_FALSE(pipe.IsModified()) << "an update settles the pipe and its line";
+    EXPECT_FALSE(pipe.GetLine()->IsModified());
+    ASSERT_TRUE(pipe.SetRad(1.0));
+    ASSERT_TRUE(pipe.Update());
+    EXPECT_NEAR(Audit(Corners(pipe.GetMeshPtr())).signedVolume, 113.13708498984761 / 4, 1e-9);
+
+    // An edit of the line alone is seen through the line's own flag.
+    static_cast<SampledLine*>(pipe.GetLine())->SetPoint(1, 0, 0, 20);
+    EXPECT_TRUE(pipe.IsModified());
+    ASSERT_TRUE(pipe.Update());
+    EXPECT_NEAR(Audit(Corners(pipe.GetMeshPtr())).signedVolume, 113.13708498984761 / 2, 1e-9);
+}
+
 TEST(PipeMesh, LayersFollowTheTableOrTheSamplingAndTakeThreeSamplesAtLeast)
 {
     struct Case
