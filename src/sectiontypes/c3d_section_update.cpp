@@ -125,6 +125,7 @@ void C3DSection::UpdateMesh(int end, EAspect aspect)
     if (end < kStartEnd || end > kEndEnd) {
         return;
     }
+    CurrentSectionScope current(*this, /*active=*/true);
     m_cells.SetEdgeModified(true, end);
     if (!m_strip.IsClosed()) {
         UpdateModifiedFlags(0, -1);

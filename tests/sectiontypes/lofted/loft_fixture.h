@@ -4,6 +4,7 @@
 
 #include "support/mesh_audit.h"
 #include "svgeom/axial/bundle_polar_morphism.h"
+#include "svgeom/axial/pr_arc.h"
 #include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
@@ -55,11 +56,12 @@ public:
 /// Shapes the bundle's morphism once the knots exist.
 using BundleShape = std::function<void(CBundlePolarMorphism&)>;
 
-/// A prism over the closed polygon of straight lines through `corners` (counter-clockwise), from
-/// z = 0 to z = height in `intervals` knot intervals, at resolution `resolution`, meshed; `shape`,
-/// when given, scales, turns or shifts the cross-sections along the axis.
-inline void BuildPrism(C3DSection& section, const std::vector<C2DPoint>& corners, double height, int intervals,
-                       int resolution, const BundleShape& shape = {})
+/// A loft over the closed profile through `corners` (counter-clockwise), element i running from
+/// corner i to i + 1 with curvature `curvatures[i]` (a straight line for 0), from z = 0 to
+/// z = height in `intervals` knot intervals, at resolution `resolution`, meshed; `shape`, when
+/// given, scales, turns or shifts the cross-sections along the axis.
+inline void BuildLoft(C3DSection& section, const std::vector<C2DPoint>& corners, const std::vector<double>& curvatures,
+                      double height, int intervals, int resolution, const BundleShape& shape = {})
 {
     section.SetResolution(resolution);
     section.GetBundle().EnableMorphism(static_cast<bool>(shape));
@@ -68,17 +70,32 @@ inline void BuildPrism(C3DSection& section, const std::vector<C2DPoint>& corners
         shape(dynamic_cast<CBundlePolarMorphism&>(*section.GetBundle().GetMorphism()));
     }
     PrLineStrip& strip = section.GetGeometry();
-    for (const C2DPoint& p : corners) {
-        strip.AddPoint(p, eCoordCartesian, ePrLineLine, /*atHead=*/false);
+    auto isArc = [&curvatures](std::size_t i) { return i < curvatures.size() && curvatures[i] != 0.0; };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        // The element that reaches corner i is element i − 1.
+        strip.AddPoint(corners[i], eCoordCartesian, i > 0 && isArc(i - 1) ? ePrLineArc : ePrLineLine, /*atHead=*/false);
     }
-    auto* closing = new CPrLine;
+    CPrLine* closing = isArc(corners.size() - 1) ? new CPrArc : new CPrLine;
     closing->AttachBundle(&section.GetBundle());
     strip.AddLine(closing);
+    strip.Init(&section.GetBundle(), /*reset=*/false);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (auto* arc = dynamic_cast<CPrArc*>(strip.GetElement(static_cast<int>(i))); arc && isArc(i)) {
+            arc->GetCurvature().SetVal(curvatures[i]);
+        }
+    }
     // The ends were uncovered while the profile was still empty.
     section.CoverEdge(C3DSection::kStartEnd, true);
     section.CoverEdge(C3DSection::kEndEnd, true);
     section.Init(/*force=*/true);
     section.InitEx();
+}
+
+/// A prism over the closed polygon of straight lines through `corners`.
+inline void BuildPrism(C3DSection& section, const std::vector<C2DPoint>& corners, double height, int intervals,
+                       int resolution, const BundleShape& shape = {})
+{
+    BuildLoft(section, corners, {}, height, intervals, resolution, shape);
 }
 
 /// Every vertex of the section's cell meshes (the wall, without the caps).
