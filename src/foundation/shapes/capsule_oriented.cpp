@@ -1,5 +1,7 @@
 #include "svgeom/foundation/shapes/capsule_oriented.h"
 
+#include "svgeom/foundation/shapes/capsule2d_oriented.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -65,6 +67,20 @@ void CapsuleOriented::GetEmbeddedSphere(MSphere& out) const
     m_frame.ToGlobal(centre);
     out.SetCenter(centre);
     out.SetRadius(m_dRadius);
+}
+
+void CapsuleOriented::Project(const MFrame& eye, Capsule2DOriented& outline) const
+{
+    if (m_axial.IsEmpty()) {
+        outline = Capsule2DOriented();
+        return;
+    }
+    SMat ends[2] = {SMat(0.0, 0.0, m_axial.GetMin()), SMat(0.0, 0.0, m_axial.GetMax())};
+    for (SMat& end : ends) {
+        m_frame.ToGlobal(end);
+        eye.ToLocal(end);
+    }
+    outline = Capsule2DOriented(C2DPoint(ends[0][0], ends[0][1]), C2DPoint(ends[1][0], ends[1][1]), m_dRadius);
 }
 
 } // namespace svgeom

@@ -9,6 +9,8 @@
 
 namespace svgeom {
 
+class Capsule2DOriented;
+
 class CapsuleOriented : public RefObj
 {
     SVGEOM_DECLARE_DYNAMIC(CapsuleOriented)
@@ -33,7 +35,9 @@ public:
     /// The sphere inside the capsule: at the middle of the piece (global), with the radius.
     void GetEmbeddedSphere(MSphere& out) const;
 
-    // TODO(Capsule2DOriented): Project, the capsule's outline in an eye frame.
+    /// The capsule's outline seen along axis 2 of `eye`: its piece of axis and its radius in the
+    /// eye frame's (x, y) plane. A capsule without a piece gives a point with radius 0.
+    void Project(const MFrame& eye, Capsule2DOriented& outline) const;
 
 private:
     MFrame m_frame;
