@@ -16,6 +16,7 @@
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/sor_section.h"
 
 #include <array>
 
@@ -95,7 +96,7 @@ SceneItem* MakeBRepSection(std::string_view tag)
 
 constexpr auto kFactoryRows = std::to_array<FactoryRow>({
     {"S3D", EElementKind::Section, EVersionRule::Current, MakeOwn<C3DSection>},
-    // TODO(CSectSOR): the row {"SOR", Section, Current, MakeOwn<CSectSOR>}.
+    {"SOR", EElementKind::Section, EVersionRule::Current, MakeOwn<CSectSOR>},
     {"SSS", EElementKind::Section, EVersionRule::Current, MakeOwn<SegmentStripSection>},
     {"PAS", EElementKind::Section, EVersionRule::Current, MakeOwn<PointArraySection>},
     {"SM", EElementKind::Section, EVersionRule::Current, MakeOwn<MeshSection>},

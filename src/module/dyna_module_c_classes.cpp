@@ -17,6 +17,7 @@
 #include "svgeom/sectiontypes/mesh_sect_base.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/sor_section.h"
 
 namespace svgeom {
 
@@ -33,12 +34,12 @@ struct ClassRow
 };
 
 // The rows in the order of registration.
-// TODO(CSectSOR): {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR}; then C2DPoint.
 const ClassRow kClassRows[] = {
     {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D},
     {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone},
     {RUNTIME_CLASS(CPrLine), "LineSurfaceElem", "Cross line surface element", eSectTypeNone},
     {RUNTIME_CLASS(CPrArc), "ArcSurfaceElem", "Cross arc surface element", eSectTypeNone},
+    {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR},
     {RUNTIME_CLASS(C2DPoint), "2DPoint", "2D Point", eSectTypeNone},
     {RUNTIME_CLASS(CAxiLine), "AxiLine", "Axial Line", eSectTypeNone},
     {RUNTIME_CLASS(CAxiArc), "AxiArc", "Axial Arc", eSectTypeNone},

@@ -8,6 +8,7 @@
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/pipe_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/sor_section.h"
 
 namespace svgeom {
 
@@ -55,8 +56,10 @@ ESectType Section::GetSectType()
     if (IsKindOf(RUNTIME_CLASS(PipeSection))) {
         return eSectTypePipe;
     }
-    // TODO(CSectSOR): the class tests of the other section types follow: surfaces of revolution 2,
-    // overlays 11.
+    if (IsKindOf(RUNTIME_CLASS(CSectSOR))) {
+        return eSectTypeSOR;
+    }
+    // TODO(Overlay): the class test of overlays, 11.
     QC geomEx = KindRequest(DMID_GEOMEX, this);
     geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
     if (Answered(geomEx)) {
@@ -97,7 +100,10 @@ EObjectType Section::GetTypeID()
     if (IsKindOf(RUNTIME_CLASS(PipeSection))) {
         return eObjTypePipeSection;
     }
-    // TODO(CSectSOR): the class tests of the other section types follow (revolved 22, overlays 36).
+    if (IsKindOf(RUNTIME_CLASS(CSectSOR))) {
+        return eObjTypeSORSection;
+    }
+    // TODO(Overlay): the class test of overlays, 36.
     QC view = KindRequest(DMID_VIEWSV, this);
     view.m_nSubCode = eQcQueryTypeID;
     view.m_uGuard = qc_guard::kViewTypeID;

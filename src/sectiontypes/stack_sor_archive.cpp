@@ -18,10 +18,11 @@ namespace {
 
 constexpr const char* kXmlElement = "SSor";
 
-/// The graphics module's command that writes or reads a texture record: texture records are the
-/// module's, so that a reader without it skips them.
-QC TexturePersistCommand(TextureBase** texture, CArchive& ar)
+} // namespace
+
+void StackSOR::SerializeTextureRecord(TextureBase** texture, CArchive& ar)
 {
+    // Texture records are the graphics module's, so that a reader without it skips them.
     QC command(&DMID_GRAPHICS);
     command.m_eKind = eQcModuleOperation;
     command.m_nSubCode = eQcOpPersist;
@@ -29,10 +30,8 @@ QC TexturePersistCommand(TextureBase** texture, CArchive& ar)
     command.m_pObject = texture;
     command.m_bFlag[0] = ar.IsLoading();
     command.m_pArg[0] = &ar;
-    return command;
+    dynaModuleGeom.Execute(command);
 }
-
-} // namespace
 
 void StackSOR::Serialize(PC& /*pc*/, CArchive& ar)
 {
@@ -43,8 +42,7 @@ void StackSOR::Serialize(PC& /*pc*/, CArchive& ar)
     if (loading) {
         ReleaseTexture();
     }
-    QC command = TexturePersistCommand(&m_pTexture, ar);
-    dynaModuleGeom.Execute(command);
+    SerializeTextureRecord(&m_pTexture, ar);
     if (loading && m_pTexture) {
         m_pTexture->AttachOwner(this);
         m_pTexture->AddRef();

@@ -16,6 +16,9 @@ public:
     void SetRadius(double radius) { m_dRadius = radius; }
     /// Sets centre and normal from a line: its point and its direction.
     void SetAxis(const Lineal& axis) { Lineal::operator=(axis); }
+    /// A filled circle stands for a disc.
+    bool IsFilled() const { return m_bFilled; }
+    void SetFilled(bool filled) { m_bFilled = filled; }
 
     /// n points of the circle, counter-clockwise about the axis from the reference direction's
     /// projection onto the circle's plane, the first point not repeated. Each sample is the point
@@ -26,6 +29,7 @@ public:
 
 private:
     double m_dRadius = 1.0;
+    bool m_bFilled = false;
 };
 
 } // namespace svgeom

@@ -1,0 +1,157 @@
+// The two boundary edges of a surface of revolution (the circles at the profile's start and end),
+// their covers, and the blend of one of them onto another section's edge.
+
+#include "svgeom/core/class_registry.h"
+#include "svgeom/foundation/math/circle.h"
+#include "svgeom/meshelem/vertex.h"
+#include "svgeom/sectiontypes/edge.h"
+#include "svgeom/sectiontypes/edge_cell.h"
+#include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/surface/cell1d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace svgeom {
+
+int CSectSOR::GetEdgeCount()
+{
+    return m_strip.IsClosed() ? 0 : kEndEdgeCount;
+}
+
+double CSectSOR::GetEdgePosition(int end)
+{
+    const bool high = end != kStartCap;
+    double position = high ? kEdgePositionLow : kEdgePositionHigh;
+    const MLineStrip& profile = GetMLineStrip();
+    for (POSITION pos = profile.GetHeadPosition(); pos;) {
+        const CMLine* line = profile.GetNext(pos);
+        for (const bool atEnd : {false, true}) {
+            const double z = line->GetEndCoord(atEnd, 0);
+            position = high ? std::max(position, z) : std::min(position, z);
+        }
+    }
+    return position;
+}
+
+bool CSectSOR::IsFreeEdge(int end) const
+{
+    const MLineStrip& profile = m_strip.GetMLineStrip();
+    if (!IsEndEdge(end) || m_strip.IsClosed() || profile.GetConnectorCount() == 0) {
+        return false;
+    }
+    return end == kStartCap || profile.GetConnectorCount() > 1;
+}
+
+bool CSectSOR::IsVisibleEdge(int end) const
+{
+    return IsEndEdge(end) && m_bVisibleEdge[end];
+}
+
+bool CSectSOR::IsClosedSurface()
+{
+    return m_strip.IsClosed() ||
+           (m_bCoverEdge[kStartCap] && m_bCoverEdge[kEndCap] && m_bVisibleEdge[kStartCap] && m_bVisibleEdge[kEndCap]);
+}
+
+void CSectSOR::CreateEdge()
+{
+    m_edges.SetSize(kEndEdgeCount);
+    CreateEdge(kStartCap);
+    CreateEdge(kEndCap);
+}
+
+void CSectSOR::CreateEdge(int end)
+{
+    CEdge* edge = IsEndEdge(end) ? m_edges.GetAt(end) : nullptr;
+    if (!edge) {
+        return;
+    }
+    edge->Clear();
+    const int slices = m_strip.GetSliceCount();
+    if (slices > 0) {
+        // A closed ring of S vertices: S − 1 inner ones, and one vertex for both ends.
+        auto* ring = new Cell1D(slices - 1, eLineCreateStart);
+        ring->SetStandAlone(true);
+        ring->CloseLoop();
+        for (int i = 0; i < slices; ++i) {
+            m_strip.GetEdgeVertex(end, i, ring->GetVertexAll(i));
+        }
+        edge->AddCellOnCell1D(ring);
+        ring->Release();
+        edge->SetBuilt(true);
+    }
+    edge->GetFrame() = GetFrame();
+}
+
+void CSectSOR::UpdateEdges()
+{
+    if (m_edges.GetSize() == 0) {
+        return;
+    }
+    for (int i = 0; i < m_edges.GetSize(); ++i) {
+        m_edges.GetAt(i)->GetFrame() = GetFrame();
+    }
+    for (int i = 0; i < m_edges.GetSize(); ++i) {
+        CEdge& edge = *m_edges.GetAt(i);
+        EdgeCell* first = edge.IsEmpty() ? nullptr : edge.GetHead();
+        if (CEdge* partner = first ? first->GetPartnerEdge() : nullptr) {
+            BlendTo(partner, i);
+            return;
+        }
+    }
+}
+
+void CSectSOR::BlendTo(CEdge* other, int end)
+{
+    if (!other) {
+        return;
+    }
+    CObList vertices;
+    other->GetVertices(vertices, /*copyAll=*/false);
+    std::vector<double> angles;
+    angles.reserve(static_cast<std::size_t>(vertices.GetCount()));
+    while (!vertices.IsEmpty()) {
+        auto* vertex = static_cast<Vertex*>(vertices.RemoveHead());
+        const SMat& p = vertex->GetPoint();
+        angles.push_back(std::atan2(p[1], p[0]));
+        delete vertex;
+    }
+    m_strip.SetAdaptiveAngles(std::move(angles));
+    m_strip.SetAdaptive(true);
+    UpdateMesh(eAspectMesh);
+    CEdge* own = m_edges.GetAt(end);
+    if (!own) {
+        return;
+    }
+    own->ShareCells();
+    if (EdgeCell* first = own->IsEmpty() ? nullptr : own->GetHead()) {
+        first->SetPartner(other, EdgeCell::kNoPartnerIndex, EdgeCell::kNoPartnerIndex);
+    }
+    other->ShareCells();
+}
+
+void CSectSOR::GetCircle(POSITION pos, Circle& circle) const
+{
+    if (!pos) {
+        return;
+    }
+    const MLineStrip& profile = m_strip.GetMLineStrip();
+    const C2DPoint* point = profile.GetConnectorSafe(pos);
+    if (!point) {
+        return;
+    }
+    Lineal axis;
+    GetFrame().GetAxis(2, axis);
+    axis.Slide(point->X());
+    circle.SetAxis(axis);
+    circle.SetRadius(point->Y());
+    if (point == profile.GetFirstPoint()) {
+        circle.SetFilled(m_bCoverEdge[kStartCap]);
+    } else if (point == profile.GetLastPoint()) {
+        circle.SetFilled(m_bCoverEdge[kEndCap]);
+    }
+}
+
+} // namespace svgeom
