@@ -9,6 +9,7 @@
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/pipe_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/sor_section.h"
 
 namespace svgeom {
 
@@ -41,6 +42,8 @@ SceneItem* Section::CreateItem(EObjectType type)
         return new LineSection;
     case eObjTypePipeSection:
         return new PipeSection;
+    case eObjTypeSORSection:
+        return new CSectSOR;
     case eObjTypeSegmentStripSection:
         return new SegmentStripSection;
     case eObjTypeAngleAnnotation:
