@@ -21,6 +21,8 @@ class RangeR1;
 class Rectangle3D;
 class SMat;
 
+// TODO(OG::Line): the static `CreateLine`, a line made from a legacy line, and `CloneOG`, the
+// legacy copy of a line, with the legacy objects.
 class Line : public RefObj
 {
     SVGEOM_DECLARE_DYNAMIC(Line)
