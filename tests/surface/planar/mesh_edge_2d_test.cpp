@@ -183,6 +183,12 @@ TEST_F(MeshEdge2DTest, SamplingDistances)
     EXPECT_THROW(m_mesher.SetSamplingDist(std::nan("")), GeometryException);
     MeshEdge2D empty;
     EXPECT_EQ(empty.GetMaxDist(), -1e307);
+
+    // A region far too large for its step is refused rather than counted past any budget.
+    m_mesher.ClearFront();
+    Add({{0, 0}, {1e12, 0}, {1e12, 1e12}, {0, 1e12}});
+    EXPECT_THROW(Mesh(0.01), GeometryException);
+    EXPECT_TRUE(m_mesh.IsEmpty());
 }
 
 TEST_F(MeshEdge2DTest, TheSortedListFollowsTheAngles)
