@@ -84,6 +84,8 @@ void CellFree::UpdateMetricAttrib()
         m_pSection->ClearAll();
         return;
     }
+    // Until this run succeeds the cell does not count as meshed.
+    m_nReserved = kStateInvalid;
     if (!IsValidGeometry()) {
         m_pSection->ClearAll();
         ThrowInvalidCrossLoop();

@@ -60,8 +60,8 @@ public:
     void AddSidePoints();
     /// Meshes the cell in its plane. A cell smaller than `kMinSizeRatio` of the maximum simplex
     /// size is left empty. Throws `ExceptMeshing` "Invalid cross loop" when the loop is no valid
-    /// plane loop or has fewer than 3 distinct points; the mesher's failures pass on. The state
-    /// word is `kStateMeshed` after success.
+    /// plane loop or has fewer than 3 distinct points; the mesher's failures pass on, the mesh
+    /// left empty. The state word is `kStateMeshed` after success, `kStateInvalid` after a failure.
     void UpdateMetricAttrib();
     /// The loop as seen along the flat section's normal.
     bool IsValidGeometry();

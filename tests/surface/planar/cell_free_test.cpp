@@ -154,7 +154,9 @@ TEST(CellFree, CellsThatCannotBeMeshed)
 
     // A loop that turns back on itself is no cross loop.
     auto folded = MakeCell({{0, 0}, {4, 0}, {0, 0.0}, {0, 4}}, 1.0);
+    folded->m_nReserved = CellFree::kStateMeshed;
     EXPECT_THROW(folded->UpdateMetricAttrib(), ExceptMeshing);
+    EXPECT_EQ(folded->m_nReserved, CellFree::kStateInvalid);
     EXPECT_TRUE(folded->GetSection()->GetMesh2D().IsEmpty());
 }
 

@@ -54,6 +54,26 @@ TEST_F(MeshEdge2DTest, RegionsAreFilledExactlyAndNeverOverlap)
     }
 }
 
+TEST_F(MeshEdge2DTest, EveryStepKeepsTheFrontAndItsSortedListConsistent)
+{
+    for (const Outline& outline : Outlines()) {
+        SCOPED_TRACE(outline.name);
+        m_mesher.ClearFront();
+        m_mesh.ClearAll();
+        Add(outline.corners, 0.5);
+        m_mesher.SetSamplingDist(0.5);
+        ASSERT_TRUE(m_mesher.Init());
+        int steps = 0;
+        while (m_mesher.GetCount() > 3) {
+            ASSERT_TRUE(m_mesher.IsValid()) << "after step " << steps;
+            ASSERT_TRUE(m_mesher.MakeStep());
+            ++steps;
+        }
+        EXPECT_FALSE(m_mesher.MakeStep());
+        EXPECT_NEAR(AuditPlanar(m_mesh).audit.area, outline.area, 1e-9 * outline.area);
+    }
+}
+
 TEST_F(MeshEdge2DTest, ATriangleGivesOneTriangleEitherWayRound)
 {
     for (const bool reversed : {false, true}) {
