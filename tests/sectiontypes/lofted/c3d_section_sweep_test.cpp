@@ -1,5 +1,6 @@
-// A seeded sweep of random valid lofts: convex and concave profiles of lines and arcs, scaled,
-// twisted and shifted along a few knots, meshed at resolutions 3 to 30. None may crash or come out
+// A seeded sweep of random valid lofts: convex and concave profiles of lines and arcs that form a
+// simple loop, scaled, twisted and shifted along a few knots with walls that lean no more than they
+// rise, meshed at resolutions 3 to 30. None may crash or come out
 // open without a failure that the section reports, and the closed ones hold the volume that their
 // cross-sections integrate to, within a faceting tolerance that falls with the square of the
 // resolution. SVGEOM_LOFT_SWEEP sets the number of lofts (a slice by default).
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -24,7 +26,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kDefaultLofts = 60;
 constexpr unsigned kSeed = 20261229;
 /// The relative volume error allowed at resolution n is kFacetingConstant / n².
-constexpr double kFacetingConstant = 4.0;
+constexpr double kFacetingConstant = 1.0;
+/// The largest turn of a cross-section, and the largest lean of a wall (sideways over upward).
+constexpr double kMaxTwist = 0.25 * kPi;
+constexpr double kMaxLean = 1.0;
 /// At least this share of the lofts comes out closed.
 constexpr double kMinClosedShare = 0.99;
 
@@ -150,12 +155,20 @@ RandomLoft MakeCandidate(std::mt19937& random)
         loft.curvatures.push_back(2.0 * diatricity / chord);
     }
     const int knots = integer(2, 5);
+    loft.height = uniform(0.2, 2.0) * size;
+    // Between two knots the walls lean at most as far as they rise: the outline turns and moves
+    // by no more than the interval's height at the profile's size.
+    const double rise = loft.height / (knots - 1);
+    double twist = uniform(-kMaxTwist, kMaxTwist);
+    C2DPoint shift(uniform(-0.2, 0.2) * size, uniform(-0.2, 0.2) * size);
     for (int k = 0; k < knots; ++k) {
         loft.scales.push_back(uniform(0.6, 1.4));
-        loft.twists.push_back(uniform(-0.25 * kPi, 0.25 * kPi));
-        loft.shifts.emplace_back(uniform(-0.2, 0.2) * size, uniform(-0.2, 0.2) * size);
+        loft.twists.push_back(twist);
+        loft.shifts.push_back(shift);
+        twist = std::clamp(twist + uniform(-1.0, 1.0) * kMaxLean * rise / size, -kMaxTwist, kMaxTwist);
+        shift = C2DPoint(shift.X() + uniform(-0.5, 0.5) * kMaxLean * rise,
+                         shift.Y() + uniform(-0.5, 0.5) * kMaxLean * rise);
     }
-    loft.height = uniform(0.2, 2.0) * size;
     loft.resolution = integer(3, 30);
     return loft;
 }

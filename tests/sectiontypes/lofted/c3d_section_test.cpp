@@ -2,6 +2,7 @@
 
 #include "loft_fixture.h"
 #include "svgeom/axial/pr_arc.h"
+#include "svgeom/core/mmc.h"
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/sect_info_ex.h"
 #include "svgeom/sections/axial_symmetry.h"
@@ -208,6 +209,27 @@ TEST(LoftSection, TheMeshCountsItsCapsAndTheFindsOfCodeTen)
     ObjectContext meshed(ObjectContext::eParamAnyMeshedCell);
     section.GetContext(meshed);
     EXPECT_NE(meshed.m_nResult, 0);
+}
+
+TEST(LoftSection, CapsThatAreMissingAreSkipped)
+{
+    LoftScope scope;
+    C3DSection section;
+    section.SetDefaultLineCount(2);
+    section.InitDefaultGeometry();
+    section.InitEx();
+    ASSERT_EQ(section.GetFreeCell(C3DSection::kStartEnd), nullptr);
+    MMC texture;
+    texture.m_eAttrSet = eAttrSetTexture;
+    texture.m_eAspect = eAspectMesh;
+    section.UpdateFreeCells(&texture);
+    section.Reset(&texture);
+    section.Reset(0, 1, eValidLevelEdit);
+    Mesh mesh;
+    section.MergeEdgeMeshTo(C3DSection::kEndEnd, mesh);
+    EXPECT_EQ(mesh.GetCount(), 0);
+    EXPECT_EQ(section.GetEdgeSection(C3DSection::kStartEnd), nullptr);
+    EXPECT_EQ(section.GetEdgeSection(2), nullptr);
 }
 
 TEST(CylinderSection, TheDefaultCylinderIsAHalfCircleAlongTen)
