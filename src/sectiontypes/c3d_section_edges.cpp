@@ -2,10 +2,12 @@
 // the caps' cover and visibility, blending, and the cross-sections at an axial position.
 
 #include "svgeom/foundation/geo2d/mline_strip.h"
+#include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/model/model_state.h"
 #include "svgeom/sections/axial_symmetry.h"
 #include "svgeom/sections/mirror_symmetry.h"
 #include "svgeom/sectiontypes/c3d_section.h"
+#include "svgeom/sectiontypes/cell_boundary_walker.h"
 #include "svgeom/sectiontypes/edge.h"
 #include "svgeom/sectiontypes/edge_cell.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
@@ -25,6 +27,8 @@ constexpr int kClosedEdgeCount = 2;
 constexpr int kOpenEdgeCount = 1;
 constexpr int kMinAxialInstances = 2;
 constexpr int kMirrorInstances = 2;
+/// The frame axis along which the bundle runs.
+constexpr int kAxisZ = 2;
 /// Only an end loop of more sides than this is free.
 constexpr int kMinFreeSides = 2;
 
@@ -251,18 +255,27 @@ void C3DSection::BlendTo(CEdge* edge, int end)
 
 void C3DSection::DetachEdge(CPrLine* /*element*/)
 {
-    // The edge cells are visited in the order of the boundary walk; the walk ends at the first
-    // side that is not blended.
+    // The walk along each edge's boundary sides ends at the first side that is not blended.
+    CellBoundaryWalker walker(m_cells, m_strip);
     for (int i = 0; i < m_edges.GetSize(); ++i) {
         CEdge& edge = *m_edges.GetAt(i);
-        for (POSITION pos = edge.GetHeadPosition(); pos;) {
-            EdgeCell* cell = edge.GetNext(pos);
-            if (!cell || !cell->GetPartnerEdge()) {
+        walker.Start(i);
+        while (CSide* side = walker.Next()) {
+            EdgeCell* cell = nullptr;
+            if (!edge.FindCellOfSide(side, &cell) || !cell || !cell->GetPartnerEdge()) {
                 return;
             }
             cell->ClearPartner();
         }
     }
+}
+
+void C3DSection::GetEdgePolygon(unsigned char end, Polygon3D& polygon)
+{
+    const double z = end != kStartEnd ? m_bundle.GetMax() : m_bundle.GetMin();
+    polygon.GetFrame() = GetFrame();
+    polygon.GetFrame().Translate(z, kAxisZ);
+    m_strip.CreateCrossection(z, polygon.GetOutline());
 }
 
 SegmentStripSection* C3DSection::CreateParaMetricWires()

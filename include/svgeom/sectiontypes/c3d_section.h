@@ -298,8 +298,9 @@ public:
     /// Whether `edge` runs along this section's start end.
     bool Insident(const CEdge& edge);
     void DetachEdge(CPrLine* element);
-    // TODO(Polygon3D): `GetEdgePolygon(unsigned char, Polygon3D&)`, the frame moved to the end and
-    // the profile's cross-section there as its outline.
+    /// The section's frame moved to end `end` of the axis, with the profile's cross-section there
+    /// as its outline.
+    void GetEdgePolygon(unsigned char end, Polygon3D& polygon);
     double GetCrossPosn() const;
     void SetCrossPosn(double position);
     void CreateCrossection(MLineStrip& strip) const;

@@ -3,6 +3,7 @@
 #include "loft_fixture.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/sectiontypes/edge.h"
+#include "svgeom/sectiontypes/edge_cell.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,9 @@ void OpenLoft(C3DSection& section, int resolution, int open)
 }
 
 // TODO(CEdge): the remesh that follows the blend resets and samples the fitted sides again, so the
-// seam parts once more; a side that an edge has taken over must keep its points through the reset
-// of its cell. Enable this test with that.
+// seam parts once more (and the mesher may fail on the cells whose sides were refitted); a side
+// that an edge has taken over must keep its points through the reset of its cell. Enable this test
+// with that.
 TEST(LoftBlend, DISABLED_BlendedSectionsShareTheirEdgeWithoutAGap)
 {
     LoftScope scope;
@@ -108,6 +110,36 @@ TEST(LoftBlend, DISABLED_BlendedSectionsShareTheirEdgeWithoutAGap)
     EXPECT_TRUE(upper.GetEdge(C3DSection::kStartEnd)->IsShared());
     EXPECT_LT(SeamGap(TrianglesOf(lower), upperTriangles()), 1e-9);
     EXPECT_EQ(Audit(upperTriangles()).boundaryEdges, SeamSegments(upperTriangles(), kSeamHeight).size());
+}
+
+TEST(LoftBlend, FittedEdgeCellsKnowTheirPartnerUntilTheEdgeIsDetached)
+{
+    LoftScope scope;
+    C3DSection lower;
+    OpenLoft(lower, 4, C3DSection::kEndEnd);
+    C3DSection upper;
+    MFrame raised;
+    raised.Translate(kSeamHeight, 2);
+    upper.SetFrame(raised);
+    OpenLoft(upper, 11, C3DSection::kStartEnd);
+    CEdge* seam = lower.GetEdge(C3DSection::kEndEnd);
+    ASSERT_NE(seam, nullptr);
+    // The fit of a blend, without the remesh that follows it.
+    CEdge* fitted = upper.GetEdge(C3DSection::kStartEnd);
+    ASSERT_NE(fitted, nullptr);
+    for (POSITION pos = fitted->GetHeadPosition(); pos;) {
+        EXPECT_TRUE(seam->FitCell(fitted->GetNext(pos), EdgePosn()));
+    }
+    auto partners = [fitted] {
+        int count = 0;
+        for (POSITION pos = fitted->GetHeadPosition(); pos;) {
+            count += fitted->GetNext(pos)->GetPartnerEdge() != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(partners(), fitted->GetCount());
+    upper.DetachEdge(nullptr);
+    EXPECT_EQ(partners(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/sect_info_ex.h"
+#include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/sections/axial_symmetry.h"
 #include "svgeom/sectiontypes/cylinder_section.h"
 #include "svgeom/surface/cell_free.h"
@@ -145,6 +146,19 @@ TEST(LoftSection, CreationParametersBuildPolygonsLinesAndSectors)
     single.m_nKnots = 1;
     EXPECT_FALSE(refused.InitGeometry(&single));
     EXPECT_FALSE(refused.InitGeometry(nullptr));
+}
+
+TEST(LoftSection, TheEdgePolygonIsTheCrossSectionAtTheEnd)
+{
+    LoftScope scope;
+    C3DSection section;
+    section.InitDefaultGeometry();
+    section.Init(/*force=*/true);
+    Polygon3D polygon;
+    section.GetEdgePolygon(C3DSection::kEndEnd, polygon);
+    EXPECT_DOUBLE_EQ(polygon.GetFrame().GetOrigin()[2], 10.0);
+    EXPECT_EQ(polygon.GetOutline().GetCount(), 3);
+    EXPECT_NEAR(std::abs(polygon.GetOutline().GetArea()), 100.0 * kPi, 1e-9);
 }
 
 TEST(LoftSection, OnlyRegisteredElementClassesAreTaken)
