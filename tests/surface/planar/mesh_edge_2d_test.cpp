@@ -74,6 +74,32 @@ TEST_F(MeshEdge2DTest, EveryStepKeepsTheFrontAndItsSortedListConsistent)
     }
 }
 
+TEST(MeshEdge2DRepeat, MeshingTheSameBoundaryTwiceGivesTheSameMesh)
+{
+    const auto corners = [](const Outline& outline) {
+        Mesh2D mesh;
+        MeshEdge2D mesher;
+        mesher.SetMesh(&mesh);
+        AddOutline(mesher, outline.corners, 0.4);
+        mesher.SetSamplingDist(0.4);
+        EXPECT_TRUE(mesher.GenerateMesh());
+        std::vector<double> xy;
+        for (POSITION pos = mesh.GetHeadPosition(); pos != nullptr;) {
+            const Triangle2D* t = mesh.GetNext(pos);
+            for (int k = 0; k < Triangle2D::kCorners; ++k) {
+                xy.push_back(t->GetCorner(k)->X());
+                xy.push_back(t->GetCorner(k)->Y());
+            }
+        }
+        mesh.ClearAll();
+        return xy;
+    };
+    for (const Outline& outline : Outlines()) {
+        SCOPED_TRACE(outline.name);
+        EXPECT_EQ(corners(outline), corners(outline));
+    }
+}
+
 TEST_F(MeshEdge2DTest, ATriangleGivesOneTriangleEitherWayRound)
 {
     for (const bool reversed : {false, true}) {
