@@ -2,6 +2,7 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/model/label3d.h"
+#include "svgeom/model/overlay.h"
 #include "svgeom/model/view_point.h"
 #include "svgeom/sections/scene_item_angle_annotation.h"
 #include "svgeom/sections/section.h"
@@ -52,6 +53,8 @@ SceneItem* Section::CreateItem(EObjectType type)
         return new Label3D;
     case eObjTypeViewPoint:
         return new ViewPoint;
+    case eObjTypeOverlay:
+        return new Overlay;
     case eObjTypeGeomExSection:
         return RequestItem(DMID_GEOMEX, kGeomExSectionRequest);
     case eObjTypeViewItem:
@@ -62,7 +65,6 @@ SceneItem* Section::CreateItem(EObjectType type)
     case eObjTypeBRepObject3:
         return RequestItem(DMID_SV_OCC, QC::EObjectTypeToQc(type));
     default:
-        // TODO(Overlay): 36;
         // TODO(ImageOrientedSection): 48.
         return nullptr;
     }

@@ -2,6 +2,7 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/model/overlay.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/sectiontypes/line_section.h"
@@ -38,6 +39,10 @@ bool Answered(QC& request)
 
 ESectType Section::GetSectType()
 {
+    // An overlay keeps the section's run-time class, so only its own type tells it.
+    if (dynamic_cast<const Overlay*>(this)) {
+        return eSectTypeOverlay;
+    }
     if (IsKindOf(RUNTIME_CLASS(MeshSection))) {
         return eSectTypeMesh;
     }
@@ -82,6 +87,9 @@ ESectType Section::GetSectType()
 
 EObjectType Section::GetTypeID()
 {
+    if (dynamic_cast<const Overlay*>(this)) {
+        return eObjTypeOverlay;
+    }
     if (IsKindOf(RUNTIME_CLASS(MeshSection))) {
         return eObjTypeMeshSection;
     }
