@@ -103,6 +103,8 @@ public:
     static constexpr UINT kMsgCannotSplitAtEnd = 13002;
     static constexpr UINT kMsgRejectedModifications = 13003;
     static constexpr UINT kMsgKnotCoincides = 13023;
+    /// The text of the failure that a load of an inconsistent profile throws.
+    static constexpr const char* kMsgInvalidLoadedGeometry = "Attempted to load model with invalid geometry";
     /// The name suffixes of sections made from this one.
     static constexpr const char* kCutSuffix = "_cut";
     static constexpr const char* kSplitSuffix = "_split";
@@ -623,6 +625,21 @@ private:
     void CountSimplexes(ObjectContext& context);
     void AnswerFromCaps(ObjectContext& context);
     void AnswerRest(ObjectContext& context);
+    // Persistence steps.
+    /// Attaches the loaded profile to the bundle and tests it; throws when it is inconsistent.
+    void CheckLoadedGeometry();
+    void PersistOwnXML(PCEx& pc);
+    // Editing steps.
+    void WidenBoxAlongAxis(int knot, double value);
+    bool CutAtPoint(MMC& record);
+    /// Lets go of the merged mesh, the edges' cells, the cells and the caps' meshes before the
+    /// profile's elements change, and marks the section for a new initialisation.
+    void DropTopologyDependents();
+    /// Marks the section for saving and builds it again.
+    void ReinitAfterEdit();
+    void ApplyLineColours(bool wasLine);
+    /// Copies of the cell and cap triangles, merged as in the section's own mesh.
+    void ReplicateMeshTo(Mesh& target);
 };
 
 } // namespace svgeom

@@ -1,0 +1,101 @@
+// Edits of a lofted box through its interfaces and its own entry points: each leaves a closed
+// solid of the right volume, and a refused edit leaves the triangles as they were.
+
+#include "loft_edit_fixture.h"
+#include "svgeom/axial/axi_base_interface.h"
+#include "svgeom/axial/strip_interfaces.h"
+#include "svgeom/foundation/math/smat.h"
+#include "svgeom/foundation/platform/com.h"
+#include "svgeom/sectiontypes/geom_modif_interface.h"
+
+namespace svgeom::test {
+namespace {
+
+template <typename I>
+ComPtr<I> Part(C3DSection& section)
+{
+    return Query<I>(static_cast<Section*>(&section));
+}
+
+TEST(LoftEdit, InsertKnotAndBreakKeepTheBoxWhole)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    ComPtr<ISectTopology> topology = Part<ISectTopology>(box);
+    ASSERT_TRUE(topology);
+    EXPECT_EQ(topology->InsertKnot(1.0), 1);
+    EXPECT_EQ(box.GetBundle().GetValidCount(), 3);
+    ExpectSolid(box, kBoxVolume);
+
+    EXPECT_EQ(topology->InsertKnot(1.0), -1) << "a knot already lies there";
+    EXPECT_EQ(topology->InsertKnot(7.0), -1) << "outside the bundle";
+
+    ComPtr<IGeomModif> geometry = Part<IGeomModif>(box);
+    ASSERT_TRUE(geometry);
+    SMat at(0.0, 0.0, 2.0);
+    EXPECT_EQ(geometry->InsertKnot(&at), status::kOk);
+    EXPECT_EQ(box.GetBundle().GetValidCount(), 4);
+    ExpectSolid(box, kBoxVolume);
+
+    ComPtr<IStripTopol> strip = Part<IStripTopol>(box);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->Break(0), status::kOk);
+    EXPECT_EQ(box.GetGeometry().GetCount(), 5);
+    EXPECT_EQ(box.GetCellMatrixSize().i, 5);
+    ExpectSolid(box, kBoxVolume);
+}
+
+TEST(LoftEdit, RefusedEditsLeaveTheTrianglesAsTheyWere)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    const std::vector<TriangleCorners> before = TrianglesOf(box);
+    ComPtr<IStripTopol> strip = Part<IStripTopol>(box);
+    ASSERT_TRUE(strip);
+    const int points = box.GetGeometry().GetConnectorCount();
+    for (const int index : {-1, points, points + 5}) {
+        EXPECT_EQ(strip->Delete(index, 0), status::kBadIndex) << index;
+    }
+    for (const int index : {-1, 4}) {
+        EXPECT_EQ(strip->Break(index), status::kBadIndex) << index;
+    }
+    EXPECT_EQ(box.GetGeometry().GetConnectorCount(), points);
+    EXPECT_EQ(TrianglesOf(box), before);
+
+    // A knot move that would break the knots' order is refused by the bundle.
+    EXPECT_EQ(box.ModifyKnot(1, -1.0), eModsRejected);
+    EXPECT_EQ(TrianglesOf(box), before);
+}
+
+TEST(LoftEdit, DeletingEveryElementDropsThePointsAndTheCells)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    ComPtr<IStripTopol> strip = Part<IStripTopol>(box);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->DeleteAll(), status::kOk);
+    EXPECT_TRUE(box.IsEmpty());
+    EXPECT_EQ(box.GetPatchCount(), 0);
+    EXPECT_TRUE(TrianglesOf(box).empty());
+}
+
+TEST(LoftEdit, CanEditSplitOnlyBetweenTheEnds)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    constexpr auto kSplit = static_cast<ECommand>(7);
+    box.GetBundle().SetCurPosn(1.0);
+    EXPECT_TRUE(box.CanEdit(kSplit));
+    EXPECT_FALSE(box.CanEdit(eCommandBoolUnion));
+    for (const double end : {0.0, 3.0}) {
+        box.GetBundle().SetCurPosn(end);
+        EXPECT_FALSE(box.CanEdit(kSplit)) << end;
+    }
+}
+
+} // namespace
+} // namespace svgeom::test

@@ -1,0 +1,102 @@
+// A lofted solid through the model file and through the XML form: what is loaded builds the same
+// solid again, caps included.
+
+#include "loft_edit_fixture.h"
+#include "svgeom/core/pcex.h"
+#include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/platform/file.h"
+#include "svgeom/model/model.h"
+
+#include <string>
+#include <vector>
+
+namespace svgeom::test {
+namespace {
+
+TEST(LoftPersist, AModelFileKeepsTheSolidAndItsDefaults)
+{
+    std::vector<BYTE> bytes;
+    {
+        LoftScope scope;
+        Model source;
+        auto* box = new C3DSection;
+        BuildPrism(*box, Rectangle(1.0, 2.0), 3.0, 2, kBoxResolution);
+        box->SetDefaultR(4.5);
+        source.AddSection(box, -1, false);
+        CMemFile file;
+        ASSERT_TRUE(source.Persist(file, true, nullptr));
+        bytes = file.Detach();
+    }
+    LoftScope scope;
+    Model target;
+    CMemFile in(bytes.data(), bytes.size());
+    ASSERT_TRUE(target.Persist(in, false, nullptr));
+    auto* box = dynamic_cast<C3DSection*>(target.GetSection(0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_DOUBLE_EQ(box->GetDefaultR(), 4.5);
+    EXPECT_EQ(box->GetBundle().GetValidCount(), 3);
+    EXPECT_EQ(box->GetGeometry().GetCount(), 4);
+    Rebuild(*box);
+    ExpectSolid(*box, kBoxVolume);
+}
+
+/// Writes the section's element under a root and reads it into `read`.
+void RoundTripXml(C3DSection& written, C3DSection& read)
+{
+    PC stage(23, eSchema2XML);
+    XmlDocument document;
+    stage.m_eDirection = PC::eDirectionWriting;
+    {
+        PCEx writing(&stage, &document, nullptr);
+        writing.PushElement("Root");
+        writing.SetFullElements(true);
+        written.PersistXML(writing);
+    }
+    const XmlElement element = document.GetRoot().GetFirstChild();
+    ASSERT_TRUE(element);
+    EXPECT_EQ(std::string(element.GetName()), "S3D");
+    stage.m_eDirection = PC::eDirectionReading;
+    PCEx reading(&stage, &document, nullptr);
+    reading.SetFullElements(true);
+    ASSERT_TRUE(reading.Push(element));
+    read.PersistXML(reading);
+}
+
+TEST(LoftPersist, TheXmlElementKeepsTheSolidWithEitherCap)
+{
+    for (const int uncovered : {-1, C3DSection::kStartEnd, C3DSection::kEndEnd}) {
+        SCOPED_TRACE(uncovered);
+        LoftScope scope;
+        C3DSection box;
+        BuildBox(box);
+        box.SetName("box");
+        if (uncovered >= 0) {
+            box.CoverEdge(uncovered, false);
+        }
+        C3DSection read;
+        RoundTripXml(box, read);
+        EXPECT_EQ(read.GetNameString(), "box");
+        for (int end = C3DSection::kStartEnd; end <= C3DSection::kEndEnd; ++end) {
+            EXPECT_EQ(read.GetCoverEdgeFlag(end), end != uncovered);
+        }
+        Rebuild(read);
+        if (uncovered < 0) {
+            ExpectSolid(read, kBoxVolume);
+        } else {
+            EXPECT_FALSE(Audit(TrianglesOf(read)).closed);
+        }
+    }
+}
+
+TEST(LoftPersist, TheStorageEstimateCountsTheClassNameTwice)
+{
+    LoftScope scope;
+    C3DSection bare;
+    C3DSection named;
+    named.SetDefaultPrLineClass("CPrLine");
+    EXPECT_EQ(named.GetStorageSizeUpperEstim() - bare.GetStorageSizeUpperEstim(), 2u);
+}
+
+} // namespace
+} // namespace svgeom::test
