@@ -36,6 +36,28 @@ void Movement::Move(MFrame& frame) const
     }
 }
 
+void Movement::SetRotation(const SMat& direction, double angle)
+{
+    m_bTranslation = false;
+    m_axis.Set(SMat(), direction);
+    m_dAngle = angle;
+}
+
+void Movement::Reset()
+{
+    *this = Movement();
+}
+
+void Movement::MoveLoc(MFrame& frame) const
+{
+    frame.Translate(m_vTranslation);
+    if (m_dAngle != 0.0) {
+        Lineal axis = m_axis;
+        frame.ToGlobal(axis);
+        frame.Rotate(axis, m_dAngle);
+    }
+}
+
 void Movement::Move(SMat& point) const
 {
     if (m_bTranslation) {

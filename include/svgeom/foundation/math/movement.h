@@ -26,16 +26,24 @@ public:
     void SetAxis(const Lineal& axis) { m_axis = axis; }
     double GetAngle() const { return m_dAngle; }
     void SetAngle(double angle) { m_dAngle = angle; }
+    /// Makes it a rotation by `angle` about the line through the origin along `direction`; the
+    /// translation stays and is applied first by `MoveLoc`.
+    void SetRotation(const SMat& direction, double angle);
+    /// Back to the trivial movement: no translation and angle 0 about the x axis.
+    void Reset();
 
     /// Moves the frame (its origin and axes) in global coordinates.
     void Move(MFrame& frame) const;
     /// Moves a point in global coordinates.
     void Move(SMat& point) const;
+    /// Moves the frame in its own coordinates: along the translation, then by the angle about the
+    /// axis read in the translated frame. Both parts apply, whatever the kind.
+    void MoveLoc(MFrame& frame) const;
 
 private:
     bool m_bTranslation = true;
     SMat m_vTranslation;
-    Lineal m_axis;
+    Lineal m_axis{SMat(), SMat(1.0, 0.0, 0.0)};
     double m_dAngle = 0.0;
 };
 
