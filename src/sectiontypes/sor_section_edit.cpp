@@ -145,6 +145,8 @@ void CSectSOR::SwapSides()
     Reset();
     Init(/*force=*/true);
     RestoreStripAttributes(saved, EConnectorOrder::Reversed);
+    // Every line runs the other way now: all of them are sampled again.
+    GetMLineStrip().SetModifiedFlag(true);
     Update();
 }
 
@@ -160,8 +162,9 @@ void CSectSOR::Reset(MMC* record)
     if (!keep) {
         m_strip.Reset(record);
         m_posCapEnd.fill(nullptr);
+        // The mesh deletes the triangles and vertices that it made, once.
         if (Mesh* mesh = GetMeshPtr(); mesh && IsOwnMesh()) {
-            mesh->Clear(Mesh::kListAll);
+            mesh->RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
         }
     }
     if (!record || record->m_eValidLevel != eValidLevelMove) {

@@ -56,13 +56,20 @@ void BuildOnCircle(MLineStrip& profile, const ProfileCircle& circle, int count)
 
 } // namespace
 
+void CSectSOR::ClearProfile()
+{
+    // The elements name the profile's lines: they go first, and the next `Init` builds new ones.
+    Reset();
+    GetMLineStrip().ClearLists();
+}
+
 bool CSectSOR::CreateGeometry(SectInfoEx* info)
 {
     if (!info || info->m_nLines < 0) {
         return false;
     }
     MLineStrip& profile = GetMLineStrip();
-    profile.ClearLists();
+    ClearProfile();
     if (info->m_nLines > 0) {
         CreateCircleProfile(*info);
     } else {
@@ -118,7 +125,7 @@ bool CSectSOR::CreateGeometry(int count, bool closed, bool* /*unused*/)
         return false;
     }
     MLineStrip& profile = GetMLineStrip();
-    profile.ClearLists();
+    ClearProfile();
     if (count == 0) {
         return true;
     }

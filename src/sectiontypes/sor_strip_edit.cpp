@@ -69,6 +69,10 @@ int SORStrip::Cut(CApex2D* at, SORStrip& other)
     if (result == kCutFailed) {
         return kCutFailed;
     }
+    if (&other == this) {
+        OpenAt(at);
+        return result;
+    }
     Mirror::Cut(at, other, /*separate=*/true);
     if (CApex2D* first = other.m_listConn.IsEmpty() ? nullptr : other.m_listConn.GetHead()) {
         if (C2DPoint* point = other.m_profile.GetFirstPoint()) {
@@ -80,6 +84,33 @@ int SORStrip::Cut(CApex2D* at, SORStrip& other)
         other.TakeSlicing(*this);
     }
     return result;
+}
+
+void SORStrip::OpenAt(CApex2D* at)
+{
+    // The profile opened at the connector's point and now starts there: the elements and
+    // connectors follow it, the element that started at the connector first, on a connector of
+    // its own, and the connector itself last.
+    POSITION startPos = GetHeadPosition();
+    while (startPos && GetAt(startPos)->GetP() != at) {
+        GetNext(startPos);
+    }
+    if (!startPos) {
+        return;
+    }
+    while (GetHeadPosition() != startPos) {
+        AddTail(RemoveHead());
+        startPos = GetHeadPosition();
+    }
+    auto* start = new CApex2D(*at);
+    GetHead()->SetP(start);
+    m_listConn.RemoveAll();
+    m_listConn.AddTail(start);
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        m_listConn.AddTail(GetNext(pos)->GetQ());
+    }
+    SetClosed(eTriFalse);
+    Update();
 }
 
 void SORStrip::TakeSlicing(const SORStrip& source)

@@ -283,6 +283,8 @@ private:
     /// The outer unknown that the strip holds; no reference is added.
     IUnknown* GetOuterUnknown() { return static_cast<IUnknown*>(this); }
     // Construction steps.
+    /// Empties the profile and lets go of the elements on it.
+    void ClearProfile();
     void CreateArcProfile(int count, bool closed);
     void CreateCircleProfile(const SectInfoEx& info);
     void ApplyCapFlags(const SectInfoEx& info);

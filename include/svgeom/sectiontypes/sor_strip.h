@@ -264,6 +264,8 @@ private:
     bool KeepsTable(double radius) const;
     /// The next (previous) line position, round the end of a closed profile.
     POSITION StepLine(POSITION pos, bool forward) const;
+    /// Opens the closed lists at the connector, after the profile was opened there.
+    void OpenAt(CApex2D* at);
     /// A piece cut off `source` takes its range, table and counts, and counts as built.
     void TakeSlicing(const SORStrip& source);
     void ReadCreaseFlags(const std::vector<INT32>& flags);

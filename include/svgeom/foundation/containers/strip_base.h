@@ -216,7 +216,8 @@ public:
     /// The new connector takes the old one's entries and the ends of the elements that named it.
     bool ReplaceConnector(P* old, P* replacement);
     void RemoveAll();
-    /// Destroys every connector, then every element, each once, and empties both lists.
+    /// Destroys every connector, then every element, each once, and empties both lists; the strip
+    /// is then neither open nor closed.
     void ClearLists();
     /// As `ClearLists`, after listing the elements' connectors when many are missing.
     void ClearAll();

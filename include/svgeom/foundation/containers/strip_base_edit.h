@@ -415,6 +415,8 @@ void StripBase<L, P>::ClearLists()
         }
     }
     RemoveAll();
+    // An empty strip is neither open nor closed: what is built on it next decides.
+    m_eClosed = eTriUndef;
     for (P* connector : connectors) {
         DestroyStripMember(connector);
     }

@@ -1,0 +1,253 @@
+// Edits of a surface of revolution: rebuilding its profile, profile edits through its interfaces,
+// copies that keep its strip's attributes, cuts, moves and its cap textures.
+
+#include "sor_section_fixture.h"
+
+#include "svgeom/core/mmc.h"
+#include "svgeom/core/sect_info_ex.h"
+#include "svgeom/sections/texture_base.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace svgeom::test {
+namespace {
+
+/// A tube of radius 1 from z = 3 down to z = 0 in three lines, with both caps.
+void AddTube(CSectSOR& section)
+{
+    AddPoints(section, {{3.0, 1.0}, {2.0, 1.0}, {1.0, 1.0}, {0.0, 1.0}});
+}
+
+/// Whether every element of the strip holds `texture`.
+bool EveryElementHolds(CSectSOR& section, const TextureBase* texture)
+{
+    SORStrip& strip = section.GetStrip();
+    for (POSITION pos = strip.GetHeadPosition(); pos;) {
+        if (strip.GetNext(pos)->GetTexture(/*create=*/false) != texture) {
+            return false;
+        }
+    }
+    return !strip.IsEmpty();
+}
+
+TEST(SORSectionEdit, ASecondCreationRebuildsTheStripOnTheNewProfile)
+{
+    CSectSOR section;
+    SectInfoEx info;
+    ASSERT_TRUE(section.InitGeometry(&info));
+    section.InitEx();
+    info.m_bClosedProfile = false;
+    info.m_eLineType = eLineElemLine;
+    info.m_nLines = 2;
+    ASSERT_TRUE(section.InitGeometry(&info));
+    section.InitEx();
+    EXPECT_TRUE(section.IsValid());
+    EXPECT_EQ(section.GetStrip().GetCount(), 2);
+    EXPECT_GT(section.GetMesh()->GetCount(), 0);
+}
+
+TEST(SORSectionEdit, AddingAPointKeepsTheSurfaceItsCreasesAndItsTexture)
+{
+    CSectSOR section;
+    AddTube(section);
+    Build(section);
+    section.GetStrip().GetConnector(1)->SetCrease(true);
+    section.GetStrip().GetConnector(2)->SetCrease(false);
+    TextureBase* texture = section.GetSideTexture(/*create=*/true);
+    ComPtr<IStripTopol> topol = Query<IStripTopol>(&section);
+    ASSERT_TRUE(topol);
+    ASSERT_EQ(topol->Add(4.0, 1.0, /*atTail=*/0), status::kOk);
+    EXPECT_EQ(section.GetStrip().GetCount(), 4);
+    EXPECT_TRUE(section.GetStrip().GetConnector(2)->IsCrease()) << "the crease moves with its point";
+    EXPECT_FALSE(section.GetStrip().GetConnector(3)->IsCrease());
+    EXPECT_TRUE(EveryElementHolds(section, texture));
+    EXPECT_TRUE(section.IsModifiedPersist());
+    const MeshAudit audit = AuditMesh(*section.GetMesh());
+    EXPECT_TRUE(audit.closed);
+    EXPECT_NEAR(audit.signedVolume, kCylinderVolume32 * 2.0, 1e-6) << "a tube of height 4";
+}
+
+TEST(SORSectionEdit, AReplicaKeepsCreasesTextureAndRange)
+{
+    CSectSOR section;
+    AddTube(section);
+    Build(section);
+    section.GetStrip().GetConnector(1)->SetCrease(false);
+    section.GetStrip().GetConnector(2)->SetCrease(true);
+    TextureBase* texture = section.GetSideTexture(/*create=*/true);
+    section.SetRange(0.0, 1.5);
+    std::unique_ptr<CSectSOR> copy(static_cast<CSectSOR*>(section.Replicate(nullptr)));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetStrip().GetCount(), 3);
+    EXPECT_TRUE(copy->GetStrip().GetConnector(2)->IsCrease());
+    EXPECT_FALSE(copy->GetStrip().GetConnector(1)->IsCrease());
+    EXPECT_TRUE(EveryElementHolds(*copy, texture));
+    RangeS1 range;
+    copy->GetRange(range);
+    EXPECT_DOUBLE_EQ(range.GetA(), 0.0);
+    EXPECT_DOUBLE_EQ(range.GetB(), 1.5);
+    EXPECT_NE(copy->GetMLineStrip().GetHead(), section.GetMLineStrip().GetHead());
+    copy.release()->Release();
+}
+
+TEST(SORSectionEdit, SwappingSidesTurnsTheNormalsAndKeepsTheTexture)
+{
+    CSectSOR section;
+    AddTube(section);
+    Build(section);
+    section.GetStrip().GetConnector(1)->SetCrease(true);
+    section.GetStrip().GetConnector(2)->SetCrease(false);
+    TextureBase* texture = section.GetSideTexture(/*create=*/true);
+    section.SwapSides();
+    EXPECT_TRUE(section.GetStrip().GetConnector(2)->IsCrease());
+    EXPECT_FALSE(section.GetStrip().GetConnector(1)->IsCrease());
+    EXPECT_TRUE(EveryElementHolds(section, texture));
+    section.MergeMesh();
+    EXPECT_NEAR(AuditMesh(*section.GetMesh()).signedVolume, -1.5 * kCylinderVolume32, 1e-6);
+}
+
+TEST(SORSectionEdit, CuttingAnOpenProfileMakesANamedPiece)
+{
+    CSectSOR section;
+    section.SceneItem::SetName("tube");
+    AddTube(section);
+    Build(section);
+    MMC record;
+    record.m_eCommand = eMmcCommandCut;
+    record.m_pElem = section.GetMLineStrip().GetConnector(1);
+    ASSERT_TRUE(section.ExecuteCommand(&record));
+    auto* piece = reinterpret_cast<CSectSOR*>(static_cast<Section*>(reinterpret_cast<Section*>(record.m_nArg)));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(section.GetMLineStrip().GetCount(), 1);
+    EXPECT_EQ(piece->GetMLineStrip().GetCount(), 2);
+    EXPECT_EQ(piece->GetNameString(), "tube_cut");
+    piece->Release();
+}
+
+TEST(SORSectionEdit, CuttingAClosedProfileOpensItInPlace)
+{
+    CSectSOR section;
+    AddTorus(section);
+    Build(section);
+    MMC record;
+    record.m_eCommand = eMmcCommandCut;
+    record.m_pElem = section.GetMLineStrip().GetConnector(1);
+    ASSERT_TRUE(section.ExecuteCommand(&record));
+    EXPECT_EQ(record.m_nArg, 0);
+    EXPECT_FALSE(section.GetStrip().IsClosed());
+    EXPECT_EQ(section.GetEdgeCount(), 2);
+    section.InitEx();
+    EXPECT_GT(section.GetMesh()->GetCount(), 0);
+    record.m_pElem = nullptr;
+    EXPECT_FALSE(section.ExecuteCommand(&record));
+}
+
+TEST(SORSectionEdit, TranslatingTheOriginKeepsTheObjectInPlace)
+{
+    CSectSOR section;
+    AddPoints(section, {{5.0, 2.0}, {1.0, 2.0}});
+    Build(section);
+    ComPtr<IGeomModif> modif = Query<IGeomModif>(&section);
+    ASSERT_TRUE(modif);
+    SMat zero;
+    EXPECT_EQ(modif->TranslateOrigin(&zero), 0);
+    SMat v(1.0, 2.0, 3.0);
+    EXPECT_EQ(modif->TranslateOrigin(&v), 1);
+    EXPECT_TRUE(section.GetFrame().GetOrigin().Is(v));
+    EXPECT_DOUBLE_EQ(section.GetMLineStrip().GetFirstPoint()->X(), 2.0);
+    EXPECT_DOUBLE_EQ(section.GetMLineStrip().GetFirstPoint()->Y(), 1.0);
+    EXPECT_EQ(modif->Break(nullptr, nullptr), status::kNotImplemented);
+}
+
+TEST(SORSectionEdit, BreakingALineMeetsAtItsMiddle)
+{
+    CSectSOR section;
+    AddPoints(section, {{4.0, 1.0}, {0.0, 3.0}});
+    Build(section);
+    ComPtr<IStripTopol> topol = Query<IStripTopol>(&section);
+    ASSERT_TRUE(topol);
+    EXPECT_EQ(topol->Break(1), status::kBadIndex);
+    ASSERT_EQ(topol->Break(0), status::kOk);
+    const MLineStrip& profile = section.GetMLineStrip();
+    ASSERT_EQ(profile.GetCount(), 2);
+    EXPECT_DOUBLE_EQ(profile.GetElement(0)->GetQ()->X(), 2.0);
+    EXPECT_DOUBLE_EQ(profile.GetElement(0)->GetQ()->Y(), 2.0);
+    EXPECT_EQ(profile.GetElement(1)->GetP(), profile.GetElement(0)->GetQ());
+}
+
+TEST(SORSectionEdit, InterfacesAnswerOutOfRangeAndRefusedEdits)
+{
+    CSectSOR section;
+    AddTube(section);
+    Build(section);
+    ComPtr<IStrip> strip = Query<IStrip>(&section);
+    ComPtr<IStripModifIntern> modif = Query<IStripModifIntern>(&section);
+    ComPtr<IStripTopol> topol = Query<IStripTopol>(&section);
+    ASSERT_TRUE(strip && modif && topol);
+    IUnknown* out = nullptr;
+    EXPECT_EQ(strip->GetElement(3, /*element=*/1, &out), status::kBadIndex);
+    EXPECT_EQ(strip->GetElement(4, /*element=*/0, &out), status::kBadIndex);
+    EXPECT_EQ(strip->GetElement(-1, /*element=*/0, &out), status::kBadIndex);
+    ASSERT_EQ(strip->GetElement(0, /*element=*/1, &out), status::kOk);
+    out->Release();
+    int closed = 1;
+    EXPECT_EQ(strip->IsClosed(&closed), status::kOk);
+    EXPECT_EQ(closed, kStripFalse);
+    CMLine stranger;
+    EXPECT_EQ(modif->Replace(&stranger, &stranger), status::kNotComputable);
+    C2DPoint at(0.5, 0.5);
+    EXPECT_EQ(modif->Break(nullptr, at), status::kBadArgument);
+    EXPECT_EQ(modif->Delete(&stranger), status::kNotComputable);
+    EXPECT_EQ(modif->FindStack(section.GetMLineStrip().GetElement(1)), section.GetStrip().FindIndex(1));
+    EXPECT_EQ(topol->Delete(9, 0), status::kBadIndex);
+    EXPECT_EQ(topol->SetType(9, CMLine::eSegmentArc), status::kBadIndex);
+}
+
+TEST(SORSectionEdit, ChangingAnElementsTypeMakesItAnArc)
+{
+    CSectSOR section;
+    AddTube(section);
+    Build(section);
+    ComPtr<IStripTopol> topol = Query<IStripTopol>(&section);
+    ASSERT_EQ(topol->SetType(1, CMLine::eSegmentArc), status::kOk);
+    EXPECT_NE(dynamic_cast<CMArc*>(section.GetMLineStrip().GetElement(1)), nullptr);
+    EXPECT_TRUE(section.IsValid());
+    EXPECT_GT(section.GetMesh()->GetCount(), 0);
+}
+
+TEST(SORSectionEdit, ClosingTheLoopUncoversTheEnds)
+{
+    CSectSOR section;
+    AddPoints(section, {{1.0, 3.0}, {0.0, 4.0}, {-1.0, 3.0}});
+    Build(section);
+    ComPtr<IStripTopol> topol = Query<IStripTopol>(&section);
+    ASSERT_EQ(topol->CloseLoop(), status::kOk);
+    EXPECT_TRUE(section.GetStrip().IsClosed());
+    EXPECT_FALSE(section.GetCoverEdgeFlag(CSectSOR::kStartCap));
+    const MeshAudit audit = AuditMesh(*section.GetMesh());
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.euler, 0);
+}
+
+TEST(SORSectionTexture, ACapHoldsTheTextureItIsGiven)
+{
+    CSectSOR section;
+    AddTube(section);
+    EXPECT_TRUE(section.Is(Section::eIsTextureFree));
+    auto* texture = new TextureBase;
+    section.AttachTexture(CSectSOR::kEndCap, texture);
+    section.AttachTexture(CSectSOR::kEndCap, texture);
+    EXPECT_EQ(texture->GetRefCount(), 2U) << "attaching the same texture again keeps it";
+    texture->Release();
+    EXPECT_EQ(section.GetTexture(CSectSOR::kEndCap, /*create=*/false), texture);
+    EXPECT_FALSE(section.Is(Section::eIsTextureFree));
+    section.AttachTexture(CSectSOR::kEndCap, nullptr);
+    EXPECT_EQ(section.GetTexture(CSectSOR::kEndCap, /*create=*/false), nullptr);
+    EXPECT_EQ(section.GetTexture(2, /*create=*/true), nullptr);
+    EXPECT_TRUE(section.Is(Section::eIsTextureFree));
+}
+
+} // namespace
+} // namespace svgeom::test
