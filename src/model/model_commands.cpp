@@ -119,7 +119,7 @@ void Model::GetContext(ObjectContext& ctx)
 void Model::Set(ObjectContext& ctx)
 {
     if (ctx.m_eParam == ObjectContext::eParamStdShapeFlag) {
-        m_bStdShapeJoins = ctx.m_nResult != 0;
+        m_xStdShape.m_bAddToModel = ctx.m_nResult != 0;
         ctx.m_bAnswered = true;
         return;
     }

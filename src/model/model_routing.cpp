@@ -122,7 +122,9 @@ HRESULT Model::QueryOther(REFIID iid, void** out)
     if (iid == IModelSearch_SV::kIid) {
         return HandOutNew(new ModelSearch_SVOI(this), iid, out);
     }
-    // TODO(IStdShape): IStdShape answers the XStdShape part.
+    if (iid == IStdShape::kIid) {
+        return HandOutPart(&m_xStdShape, out);
+    }
     // TODO(StateGeomDbg): every other id goes to the debug object of the global state, which
     // answers the debug channel and a frame wrapper over its own frame.
     *out = nullptr;

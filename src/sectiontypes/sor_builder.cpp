@@ -61,10 +61,10 @@ void SORBuilder::SetPoint(int i, double x, double y)
     }
 }
 
-void SORBuilder::Sphere(double /*r*/)
+void SORBuilder::Sphere(double r)
 {
-    // TODO(XStdShape): the section becomes `Model::XStdShape::CreateSphere(r)`, then `End()`; the
-    // standard shapes are not part of the model yet.
+    m_pSection = Model::XStdShape::CreateSphere(r);
+    End();
 }
 
 void SORBuilder::End()

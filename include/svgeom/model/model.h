@@ -28,6 +28,7 @@
 #include "svgeom/model/model_exception.h"
 #include "svgeom/model/model_interfaces.h"
 #include "svgeom/model/model_private_interface.h"
+#include "svgeom/model/std_shape_interface.h"
 #include "svgeom/sections/item_interfaces.h"
 #include "svgeom/sections/section_interfaces.h"
 
@@ -43,7 +44,9 @@
 namespace svgeom {
 
 class BoxEx;
+class C3DSection;
 class CFile;
+class CSectSOR;
 class ClipPlane;
 class ContextProjection;
 class GraphicsGateway;
@@ -53,6 +56,7 @@ class MFrame;
 class MMC;
 class ModelMergeIndex;
 class Mesh;
+class MeshSection;
 class ObjectContext;
 class ObjectEx;
 class QC;
@@ -65,6 +69,7 @@ class Section;
 class Section2D;
 class SectInfoEx;
 class SectionList;
+class SegmentStripSection;
 class SVObject;
 class TextureBase;
 class TWBlob;
@@ -300,7 +305,7 @@ public:
     virtual int Init(HDC dc, HGLRC rc, GraphicsGateway* gateway);
     virtual void InitDefaultGeometry();
     /// Whether new standard shapes join the model.
-    bool GetStdShapeFlag() const { return m_bStdShapeJoins; }
+    bool GetStdShapeFlag() const { return m_xStdShape.m_bAddToModel; }
 
     // Interface identity; the nested parts forward here.
     HRESULT QueryInterface(REFIID iid, void** out) override;
@@ -345,6 +350,59 @@ public:
     /// The query client that the model registers on each section it lists, so that it hears of the
     /// section's final release.
     IQueryClient* GetQueryClient() { return &m_xQueryClient; }
+
+    /// The standard shapes. The part builds sections of the kinds above the model, so its methods
+    /// are defined with the section types.
+    class XStdShape : public InterfacePart<Model, IStdShape>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        /// The part itself for its own id and for `IUnknown`; every other id goes to the model.
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT Cylinder(double r0, double r1, double h, ISection** out) override;
+        HRESULT Disk(double r0, double r1, ISection** out) override;
+        HRESULT Sphere(double r, ISection** out) override;
+        HRESULT Box(double a, double b, double c, ISection** out) override;
+        HRESULT Torus(double R, double r, ISection** out) override;
+        HRESULT Triangle(TWPoint* p0, TWPoint* p1, TWPoint* p2, ISection** out) override;
+        HRESULT Polygon(TWPoint* p0, TWPoint* p1, TWPoint* p2, TWPoint* p3, ISection** out) override;
+        HRESULT Line(TWPoint* p0, TWPoint* p1, ISection** out) override;
+        HRESULT Circle(double r, ISection** out) override;
+        HRESULT Rectangle(double a, double b, ISection** out) override;
+        HRESULT LineInf(TWPoint* p, TWVect* v, short ray, ISection** out) override;
+        HRESULT Ellipse(double a, double b, ISection** out) override;
+
+        /// The creators of the shared shapes. Each answers a new bare section (neither named,
+        /// initialised nor added) that the caller owns, or null.
+        /// The lofted box [0, a] × [0, b] from axial position 0 to c; null unless every size
+        /// exceeds `kMinSize`.
+        static C3DSection* CreateBox(double a, double b, double c);
+        /// The twelve edges of the box [0, a] × [0, b] × [0, c] as a polyline of two face loops and
+        /// four sides; null unless every size exceeds `kMinSize`.
+        static SegmentStripSection* CreateBoxWireFrame(double a, double b, double c);
+        /// The revolution of the profile (h, r1), (0, r0).
+        static CSectSOR* CreateCylinder(double r0, double r1, double h);
+        /// The flat ring between the radii r0 and r1 at axial position 0.
+        static CSectSOR* CreateDisk(double r0, double r1);
+        /// The sphere of radius r about the origin; r is not checked.
+        static CSectSOR* CreateSphere(double r);
+        /// The triangles (p0, p1, p2) and (p0, p2, p3); null for a null point.
+        static MeshSection* CreatePolygon(TWPoint* p0, TWPoint* p1, TWPoint* p2, TWPoint* p3);
+        /// The rectangle [0, a] × [0, b] in the plane z = 0.
+        static MeshSection* CreateRectangle(double a, double b);
+
+        /// A size at or below this makes no sphere, box, torus or ellipse.
+        static constexpr double kMinSize = 1e-10;
+
+    private:
+        friend class Model;
+        /// Names the new section "New " + `shapeWord`, initialises it, adds it to the model while
+        /// the flag is set, hides its frames and hands out its section interface.
+        HRESULT AddSection(Section* section, const char* shapeWord, ISection** out);
+
+        /// New shapes join the model.
+        bool m_bAddToModel = true;
+    };
 
 protected:
     void OnInternalNotify(void* info, DWORD code);
@@ -694,7 +752,7 @@ private:
     XMeshMods m_xMeshMods{this};
     XLayers m_xLayers{this};
     XDataSource m_xDataSource{this};
-    // TODO(IStdShape): the XStdShape part of the standard shapes.
+    XStdShape m_xStdShape{this};
     XSVStack m_xSVStack{this};
     XModelPrivate_SV m_xModelPrivate_SV{this};
     /// The model's level-0 stamp when every listed section last had its current mark set; while it
@@ -708,8 +766,6 @@ private:
     /// The sections that `m_arrSections` lists, and the number of its empty slots.
     std::unordered_set<const Section*> m_setTopLevel;
     int m_nEmptySlots = 0;
-    /// The standard-shapes part's flag: new standard shapes join the model.
-    bool m_bStdShapeJoins = true;
 
     static constexpr int kClipPlaneListBlock = 10;
 };

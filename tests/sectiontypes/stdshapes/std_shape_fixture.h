@@ -1,0 +1,51 @@
+#pragma once
+/// A model and its standard-shapes interface, and the triangles of the shapes it makes.
+
+#include "support/mesh_audit.h"
+#include "svgeom/axial/pr_line_strip.h"
+#include "svgeom/core/state_geom.h"
+#include "svgeom/foundation/platform/com.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/simplex.h"
+#include "svgeom/meshelem/vertex.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace svgeom::test {
+
+/// The triangles of a section's mesh by their corners; none without a mesh.
+inline std::vector<TriangleCorners> TrianglesOf(Section& section)
+{
+    std::vector<TriangleCorners> out;
+    Mesh* mesh = section.GetMesh();
+    for (POSITION pos = mesh ? mesh->GetHeadPosition() : nullptr; pos;) {
+        const Simplex* s = mesh->GetNext(pos);
+        TriangleCorners t{};
+        for (int i = 0; i < 3; ++i) {
+            const SMat& p = s->GetVtx(i)->GetPoint();
+            t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
+        }
+        out.push_back(t);
+    }
+    return out;
+}
+
+/// A model on the stack and its standard shapes; the global state is cleared afterwards.
+class StdShapeTest : public testing::Test
+{
+protected:
+    StdShapeTest() { PrLineStrip::InitClass(); }
+    ~StdShapeTest() override { theState.Reset(); }
+
+    /// The section behind a shape's interface.
+    static Section* SectionOf(const ComPtr<ISection>& shape) { return ObjectFromInterfaceAs<Section>(shape.Get()); }
+
+    Model m_model;
+    ComPtr<IStdShape> m_shapes = Query<IStdShape>(&m_model);
+};
+
+} // namespace svgeom::test
