@@ -5,6 +5,7 @@
 #include "svgeom/axial/axi_base_interface.h"
 #include "svgeom/axial/strip_interfaces.h"
 #include "svgeom/foundation/math/smat.h"
+#include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/sectiontypes/geom_modif_interface.h"
 
@@ -67,6 +68,38 @@ TEST(LoftEdit, RefusedEditsLeaveTheTrianglesAsTheyWere)
     // A knot move that would break the knots' order is refused by the bundle.
     EXPECT_EQ(box.ModifyKnot(1, -1.0), eModsRejected);
     EXPECT_EQ(TrianglesOf(box), before);
+}
+
+TEST(LoftEdit, AnUndoneEditRestoresTheTrianglesExactly)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    const std::vector<TriangleCorners> before = TrianglesOf(box);
+    CPrPoint* corner = box.GetGeometry().GetConnector(2);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(corner->SetCrossectionAt(1.5, C2DPoint(1.25, 2.5)), eModsChanged);
+    EXPECT_TRUE(box.Undo(false));
+    Rebuild(box);
+    EXPECT_EQ(TrianglesOf(box), before);
+
+    ASSERT_EQ(corner->SetCrossectionAt(1.5, C2DPoint(1.25, 2.5)), eModsChanged);
+    ASSERT_TRUE(box.Update());
+    EXPECT_NE(TrianglesOf(box), before) << "kept, the same edit moves the triangles";
+}
+
+TEST(LoftEdit, MovingAKnotChangesTheSolidAndWidensTheBoxAlongTheAxis)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    EXPECT_EQ(box.ModifyKnot(1, 4.0), eModsChanged);
+    EXPECT_EQ(box.ModifyKnot(1, 4.0), eModsNone) << "already there";
+    Rebuild(box);
+    ExpectSolid(box, 8.0);
+    Box dims;
+    ASSERT_TRUE(box.GetLocDims(dims));
+    EXPECT_DOUBLE_EQ(dims.GetLimit(2, false), 4.0);
 }
 
 TEST(LoftEdit, DeletingEveryElementDropsThePointsAndTheCells)

@@ -118,5 +118,33 @@ TEST(LoftSplit, CuttingTheClosedProfileOpensItWithoutANewSection)
     EXPECT_FALSE(box.ExecuteCommand(&empty)) << "no profile point to cut at";
 }
 
+TEST(LoftSplit, CuttingAnOpenProfileMovesTheRestIntoANewSection)
+{
+    LoftScope scope;
+    C3DSection strip;
+    strip.SetName("strip");
+    strip.Init(0.0, 2.0, 1);
+    PrLineStrip& profile = strip.GetGeometry();
+    for (const C2DPoint& p : {C2DPoint(0.0, 0.0), C2DPoint(1.0, 0.0), C2DPoint(2.0, 1.0), C2DPoint(3.0, 1.0)}) {
+        profile.AddPoint(p, eCoordCartesian, ePrLineLine, /*atHead=*/false);
+    }
+    Rebuild(strip);
+    ASSERT_EQ(profile.GetCount(), 3);
+    Elemt carrier;
+    carrier.SetData(reinterpret_cast<DWORD_PTR>(profile.GetConnector(1)));
+    MMC record;
+    record.m_eCommand = eMmcCommandCut;
+    record.m_pElem = &carrier;
+    ASSERT_TRUE(strip.ExecuteCommand(&record));
+    std::unique_ptr<Section> made(reinterpret_cast<Section*>(record.m_nArg));
+    auto* part = dynamic_cast<C3DSection*>(made.get());
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->GetNameString(), "strip_cut");
+    EXPECT_EQ(profile.GetCount(), 1);
+    EXPECT_EQ(part->GetGeometry().GetCount(), 2);
+    EXPECT_NE(part->GetGeometry().GetFirstPoint(), profile.GetLastPoint()) << "the point is copied";
+    EXPECT_EQ(part->GetBundle().GetValidCount(), 2);
+}
+
 } // namespace
 } // namespace svgeom::test
