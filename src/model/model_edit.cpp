@@ -15,8 +15,6 @@ namespace svgeom {
 namespace {
 
 constexpr int kAppend = -1;
-/// The command that only a lofted section judges for itself.
-constexpr ECommand kCommandLoftedEdit = static_cast<ECommand>(7);
 /// The class name of lofted sections, which alone split and judge command 7.
 constexpr const char* kLoftedClassName = "C3DSection";
 
@@ -92,17 +90,6 @@ bool Model::SwapSections(int index)
     SlotSet(index, m_arrSections.GetAt(index + 1));
     SlotSet(index + 1, first);
     return true;
-}
-
-bool Model::CanEdit(ECommand command) const
-{
-    if (command == kCommandLoftedEdit) {
-        // TODO(C3DSection): the lofted section's own CanEdit(7) decides as well.
-        return IsLofted(m_pCurSect);
-    }
-    const bool boolean =
-        command == eCommandBoolUnion || command == eCommandBoolIntersection || command == eCommandBoolDifference;
-    return boolean && m_pCurSect && m_arrSections.GetSize() > 1;
 }
 
 void Model::JoinCurSection(Section* target, bool targetBecomesCurrent)

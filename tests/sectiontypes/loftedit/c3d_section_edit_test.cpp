@@ -5,8 +5,9 @@
 #include "svgeom/axial/axi_base_interface.h"
 #include "svgeom/axial/strip_interfaces.h"
 #include "svgeom/foundation/math/smat.h"
-#include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/platform/com.h"
+#include "svgeom/foundation/shapes/box.h"
+#include "svgeom/model/model.h"
 #include "svgeom/sectiontypes/geom_modif_interface.h"
 
 namespace svgeom::test {
@@ -115,18 +116,36 @@ TEST(LoftEdit, DeletingEveryElementDropsThePointsAndTheCells)
     EXPECT_TRUE(TrianglesOf(box).empty());
 }
 
-TEST(LoftEdit, CanEditSplitOnlyBetweenTheEnds)
+TEST(LoftEdit, DeletingACornerLeavesAClosedPrismOverTheRest)
 {
     LoftScope scope;
     C3DSection box;
     BuildBox(box);
+    ComPtr<IStripTopol> strip = Part<IStripTopol>(box);
+    ASSERT_TRUE(strip);
+    // The corner (1, 2) goes: the triangle (0, 0), (1, 0), (0, 2) of area 1 remains.
+    EXPECT_EQ(strip->Delete(2, 0), status::kOk);
+    EXPECT_EQ(box.GetGeometry().GetCount(), 3);
+    ExpectSolid(box, 3.0);
+}
+
+TEST(LoftEdit, CanEditSplitOnlyBetweenTheEnds)
+{
+    LoftScope scope;
+    Model model;
+    auto* box = new C3DSection;
+    BuildBox(*box);
+    model.AddSection(box, -1, false);
+    model.SetCurrentSection(0);
     constexpr auto kSplit = static_cast<ECommand>(7);
-    box.GetBundle().SetCurPosn(1.0);
-    EXPECT_TRUE(box.CanEdit(kSplit));
-    EXPECT_FALSE(box.CanEdit(eCommandBoolUnion));
+    box->GetBundle().SetCurPosn(1.0);
+    EXPECT_TRUE(box->CanEdit(kSplit));
+    EXPECT_TRUE(model.CanEdit(kSplit)) << "the model asks its current lofted section";
+    EXPECT_FALSE(box->CanEdit(eCommandBoolUnion));
     for (const double end : {0.0, 3.0}) {
-        box.GetBundle().SetCurPosn(end);
-        EXPECT_FALSE(box.CanEdit(kSplit)) << end;
+        box->GetBundle().SetCurPosn(end);
+        EXPECT_FALSE(box->CanEdit(kSplit)) << end;
+        EXPECT_FALSE(model.CanEdit(kSplit)) << end;
     }
 }
 

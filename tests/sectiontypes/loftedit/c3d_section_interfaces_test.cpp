@@ -2,6 +2,8 @@
 
 #include "loft_edit_fixture.h"
 #include "svgeom/core/interface_array.h"
+#include "svgeom/foundation/base/state_base_lib.h"
+#include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/sections/section_interfaces.h"
 
@@ -43,6 +45,14 @@ TEST(LoftInterfaces, TheNarrowNameIsCutToItsBuffer)
     EXPECT_EQ(section->GetName(buffer.data()), status::kOk);
     EXPECT_EQ(std::strlen(buffer.data()), static_cast<std::size_t>(kSectionNameBufferSize - 1));
     EXPECT_EQ(buffer[kSectionNameBufferSize], '#') << "nothing is written past the buffer";
+    StateBaseLib::SetNet(true);
+    ComPtr<ISectionNet> net = Query<ISectionNet>(static_cast<Section*>(&box));
+    StateBaseLib::SetNet(false);
+    ASSERT_TRUE(net);
+    BSTR whole = nullptr;
+    EXPECT_EQ(net->GetName(&whole), status::kOk);
+    EXPECT_EQ(Utf8FromBstr(whole), longName) << "the wide form converts the whole name";
+    SysFreeString(whole);
     char type[32] = {};
     EXPECT_EQ(section->GetSectionType(type), status::kOk);
     EXPECT_STREQ(type, "3DSection");

@@ -8,35 +8,64 @@
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/model/model.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace svgeom::test {
 namespace {
 
-TEST(LoftPersist, AModelFileKeepsTheSolidAndItsDefaults)
+/// A model of the one section saved and loaded again; the loaded section, or null.
+std::unique_ptr<Model> SaveAndLoad(C3DSection* section)
 {
     std::vector<BYTE> bytes;
     {
-        LoftScope scope;
         Model source;
-        auto* box = new C3DSection;
-        BuildPrism(*box, Rectangle(1.0, 2.0), 3.0, 2, kBoxResolution);
-        box->SetDefaultR(4.5);
-        source.AddSection(box, -1, false);
+        source.AddSection(section, -1, false);
         CMemFile file;
-        ASSERT_TRUE(source.Persist(file, true, nullptr));
+        EXPECT_TRUE(source.Persist(file, true, nullptr));
         bytes = file.Detach();
     }
-    LoftScope scope;
-    Model target;
+    auto target = std::make_unique<Model>();
     CMemFile in(bytes.data(), bytes.size());
-    ASSERT_TRUE(target.Persist(in, false, nullptr));
-    auto* box = dynamic_cast<C3DSection*>(target.GetSection(0));
+    EXPECT_TRUE(target->Persist(in, false, nullptr));
+    return target;
+}
+
+TEST(LoftPersist, AModelFileKeepsTheSolidAndItsDefaults)
+{
+    LoftScope scope;
+    auto* written = new C3DSection;
+    BuildPrism(*written, Rectangle(1.0, 2.0), 3.0, 2, kBoxResolution);
+    written->SetDefaultR(4.5);
+    const std::unique_ptr<Model> model = SaveAndLoad(written);
+    auto* box = dynamic_cast<C3DSection*>(model->GetSection(0));
     ASSERT_NE(box, nullptr);
     EXPECT_DOUBLE_EQ(box->GetDefaultR(), 4.5);
     EXPECT_EQ(box->GetBundle().GetValidCount(), 3);
     EXPECT_EQ(box->GetGeometry().GetCount(), 4);
+    Rebuild(*box);
+    ExpectSolid(*box, kBoxVolume);
+}
+
+TEST(LoftPersist, ACoveredCapNotBuiltYetIsWrittenAsTheReaderExpects)
+{
+    LoftScope scope;
+    auto* written = new C3DSection;
+    written->SetResolution(kBoxResolution);
+    written->Init(0.0, 3.0, 1);
+    for (const C2DPoint& p : Rectangle(1.0, 2.0)) {
+        written->GetGeometry().AddPoint(p, eCoordCartesian, ePrLineLine, /*atHead=*/false);
+    }
+    auto* closing = new CPrLine;
+    closing->AttachBundle(&written->GetBundle());
+    written->GetGeometry().AddLine(closing);
+    written->CoverEdge(C3DSection::kStartEnd, true);
+    written->CoverEdge(C3DSection::kEndEnd, true);
+    ASSERT_EQ(written->GetFreeCell(C3DSection::kStartEnd), nullptr) << "the caps are not built yet";
+    const std::unique_ptr<Model> model = SaveAndLoad(written);
+    auto* box = dynamic_cast<C3DSection*>(model->GetSection(0));
+    ASSERT_NE(box, nullptr);
     Rebuild(*box);
     ExpectSolid(*box, kBoxVolume);
 }

@@ -26,7 +26,12 @@ TEST(LoftSplit, SplittingABoxAtOneGivesClosedSolidsOfTwoAndFour)
         BuildPrism(box, Rectangle(1.0, 2.0), 3.0, c.intervals, kBoxResolution);
         box.SetName("box");
         box.GetBundle().SetCurPosn(c.at);
+        // Another section's bundle current in the global state does not change where the box splits.
+        C3DSection other;
+        BuildPrism(other, Rectangle(1.0, 1.0), 10.0, 5, 1);
+        theState.PushSetBase(&other.GetBundle());
         std::unique_ptr<Section> made(box.Split());
+        theState.PopState();
         auto* part = dynamic_cast<C3DSection*>(made.get());
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->GetNameString(), "box_split");
