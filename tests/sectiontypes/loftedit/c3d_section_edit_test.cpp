@@ -129,6 +129,42 @@ TEST(LoftEdit, DeletingACornerLeavesAClosedPrismOverTheRest)
     ExpectSolid(box, 3.0);
 }
 
+TEST(LoftEdit, FailedTopologyEditsAnswerSoAndRebuildTheSection)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    ComPtr<IGeomModif> geometry = Part<IGeomModif>(box);
+    ASSERT_TRUE(geometry);
+    CPrLine* first = box.GetGeometry().GetElement(0);
+    EXPECT_EQ(geometry->Replace(first, first), status::kNotComputable) << "an element cannot replace itself";
+    ExpectSolid(box, kBoxVolume);
+    EXPECT_EQ(geometry->Delete(nullptr), status::kBadArgument);
+    ExpectSolid(box, kBoxVolume);
+}
+
+TEST(LoftEdit, TranslationsMoveTheGeometryOrKeepTheObjectInPlace)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    ComPtr<IGeomModif> geometry = Part<IGeomModif>(box);
+    ASSERT_TRUE(geometry);
+    SMat zero;
+    EXPECT_EQ(geometry->TranslateGeometry(&zero), status::kOk);
+    EXPECT_EQ(geometry->TranslateOrigin(&zero), status::kOk);
+
+    SMat shift(1.0, 2.0, 3.0);
+    EXPECT_EQ(geometry->TranslateOrigin(&shift), status::kFalse);
+    EXPECT_DOUBLE_EQ(box.GetBundle().GetMin(), -3.0);
+    EXPECT_DOUBLE_EQ(box.GetFrame().GetOrigin()[2], 3.0) << "the frame moves the other way";
+
+    EXPECT_EQ(geometry->TranslateGeometry(&shift), status::kFalse);
+    EXPECT_DOUBLE_EQ(box.GetBundle().GetMin(), 0.0);
+    Rebuild(box);
+    ExpectSolid(box, kBoxVolume);
+}
+
 TEST(LoftEdit, CanEditSplitOnlyBetweenTheEnds)
 {
     LoftScope scope;

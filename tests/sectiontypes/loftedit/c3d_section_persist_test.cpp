@@ -3,8 +3,10 @@
 
 #include "loft_edit_fixture.h"
 #include "svgeom/core/pcex.h"
+#include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/model/model.h"
 
@@ -125,6 +127,21 @@ TEST(LoftPersist, TheStorageEstimateCountsTheClassNameTwice)
     C3DSection named;
     named.SetDefaultPrLineClass("CPrLine");
     EXPECT_EQ(named.GetStorageSizeUpperEstim() - bare.GetStorageSizeUpperEstim(), 2u);
+}
+
+TEST(LoftPersist, AFileOlderThanVersionSixHoldsNoStagedProfileBlocks)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildBox(box);
+    CMemFile empty;
+    CArchive ar(&empty, CArchive::load);
+    const UINT previous = uGeomCurSchema2;
+    uGeomCurSchema2 = 5;
+    PC stage(5, eSchema2Material);
+    EXPECT_NO_THROW(box.Serialize(stage, ar)) << "nothing is read";
+    uGeomCurSchema2 = previous;
+    ExpectSolid(box, kBoxVolume);
 }
 
 } // namespace
