@@ -9,11 +9,10 @@ LineStripModelEx::LineStripModelEx()
     m_pLineStrip = &m_lineStrip;
 }
 
+/// Empties only the embedded strip: an attached strip belongs to whoever attached it.
 LineStripModelEx::~LineStripModelEx()
 {
-    if (m_pLineStrip) {
-        m_pLineStrip->ClearAll();
-    }
+    m_lineStrip.ClearAll();
 }
 
 bool LineStripModelEx::GetOrientation() const

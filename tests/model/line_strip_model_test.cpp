@@ -151,6 +151,19 @@ TEST(LineStripModel, AnAttachedStripIsLeftAloneByRemoveAllAndLetGoByReset)
     EXPECT_FALSE(model.IsClosed());
 }
 
+TEST(LineStripModel, TheModelsEndLeavesAnAttachedStripWhole)
+{
+    MLineStrip attached;
+    AddPolyline(attached, {{0, 0}, {0, 1}, {1, 1}});
+    {
+        LineStripModelEx model;
+        AddPolyline(*model.GetLineStrip(), {{0, 0}, {1, 0}});
+        model.Attach(&attached);
+    }
+    EXPECT_EQ(attached.GetCount(), 2);
+    EXPECT_TRUE(attached.IsValid());
+}
+
 TEST(LineStripModel, OrientationFollowsTheStrip)
 {
     LineStripModelEx model;

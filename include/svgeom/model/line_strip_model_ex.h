@@ -19,7 +19,7 @@ class LineStripModelEx : public LineStripModel
 public:
     /// On its empty embedded strip.
     LineStripModelEx();
-    /// Empties the strip worked on, the attached one too.
+    /// Empties the embedded strip; an attached strip is left as it is.
     ~LineStripModelEx() override;
 
     /// Works on `strip` from now on; the embedded strip keeps its content.
