@@ -24,7 +24,7 @@ C3DSection::C3DSection() : m_pPatchIndex(std::make_unique<PatchPositionIndex>())
 C3DSection::~C3DSection()
 {
     // The merged mesh borrows the cells' triangles: it lets go of them before they go.
-    EmptyOwnMesh(/*deleteElements=*/false);
+    EmptyOwnMesh();
     m_cells.ClearAll();
     for (auto& cap : m_pFreeCell) {
         cap.reset();

@@ -34,7 +34,7 @@ std::unique_ptr<GeometryException> CloneFailure(const GeometryException& failure
 
 void C3DSection::CreateCells()
 {
-    EmptyOwnMesh(/*deleteElements=*/false);
+    EmptyOwnMesh();
     m_cells.ClearAll();
     for (auto& cap : m_pFreeCell) {
         if (cap) {

@@ -9,13 +9,6 @@
 
 namespace svgeom {
 
-namespace {
-
-/// The object type of lofted sections, as context query 27 asks for it.
-constexpr LONG_PTR kLoftedObjectType = 21;
-
-} // namespace
-
 void C3DSection::GetContext(ObjectContext& context)
 {
     if (context.m_bRecurse && context.m_bSkipSelf) {
@@ -36,7 +29,7 @@ void C3DSection::GetContext(ObjectContext& context)
         return;
     case ObjectContext::eParamFindObject:
         if (context.m_nResult == ObjectContext::eFindByObjectType) {
-            if (context.m_nParam == kLoftedObjectType) {
+            if (context.m_nParam == eObjType3DSection) {
                 context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
                 context.m_bAnswered = true;
                 return;

@@ -210,10 +210,12 @@ void C3DSection::MergeCapMeshes(Mesh& mesh)
     }
 }
 
-void C3DSection::EmptyOwnMesh(bool deleteElements)
+void C3DSection::EmptyOwnMesh()
 {
+    // The cap triangles that merging made belong to the mesh and go with it; the cells' triangles,
+    // which the mesh only borrows, stay the cells'.
     if (IsOwnMesh()) {
-        m_pMesh->RemoveAll(deleteElements, /*bClearPositions=*/true);
+        m_pMesh->RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
     }
 }
 

@@ -54,7 +54,7 @@ void C3DSection::Update(EAspect aspect, bool clearModified)
         }
         return;
     }
-    EmptyOwnMesh(/*deleteElements=*/false);
+    EmptyOwnMesh();
     m_cells.UpdateMesh(aspect);
     UpdateMappings();
     UpdateFreeCells(aspect, clearModified);
@@ -145,7 +145,7 @@ void C3DSection::UpdateMesh(double position, EAspect aspect)
                 point->Update();
             }
         } else {
-            EmptyOwnMesh(/*deleteElements=*/false);
+            EmptyOwnMesh();
             m_cells.UpdateMesh(position, aspect);
         }
     } catch (ExceptMeshing& failure) {
@@ -172,7 +172,7 @@ bool C3DSection::UpdateMesh(CPrElem* element, int index, EAspect aspect)
             }
         } else {
             try {
-                EmptyOwnMesh(/*deleteElements=*/false);
+                EmptyOwnMesh();
                 result = m_cells.UpdateMesh(dynamic_cast<CPrLine*>(element), index, aspect);
             } catch (ExceptMeshing& failure) {
                 HandleFoldedException(failure);
@@ -245,7 +245,7 @@ void C3DSection::GetRange(MMC* record, RangeMulti& range)
 void C3DSection::Reset(EValidLevel level)
 {
     if (level < eValidLevelKeepsBox) {
-        EmptyOwnMesh(/*deleteElements=*/true);
+        EmptyOwnMesh();
     }
     m_cells.Reset(level);
 }

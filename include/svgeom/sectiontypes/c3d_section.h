@@ -616,7 +616,7 @@ private:
     void KeepFailure(std::unique_ptr<GeometryException> failure);
     bool IsCovered(int end) const;
     // Meshing steps.
-    void EmptyOwnMesh(bool deleteElements);
+    void EmptyOwnMesh();
     void MergeCellMeshes(Mesh& mesh);
     void MergeCapMeshes(Mesh& mesh);
     void MergeGlobal(Mesh& mesh, RM& render);
