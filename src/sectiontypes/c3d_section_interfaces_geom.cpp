@@ -303,7 +303,7 @@ void C3DSection::DropTopologyDependents()
 {
     // The merged mesh borrows the cells' triangles and the edges hold the cells' sides: both let
     // go before the cells do. The caps' triangles were made for the merged mesh and go with it.
-    EmptyOwnMesh(/*deleteElements=*/true);
+    EmptyOwnMesh();
     for (int i = 0; i < m_edges.GetSize(); ++i) {
         m_edges.GetAt(i)->Clear();
     }
