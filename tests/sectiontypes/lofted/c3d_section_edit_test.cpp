@@ -90,6 +90,20 @@ TEST_F(LoftEdit, AMovedPointRemeshesOnlyTheCellsItTouches)
     EXPECT_NE(Sorted(TrianglesOf(m_section)), m_before);
 }
 
+TEST_F(LoftEdit, RemeshingAnEndRemeshesOnlyTheCellsAtThatEnd)
+{
+    const auto before = CellSimplexes();
+    m_section.UpdateMesh(C3DSection::kEndEnd, eAspectMesh);
+    const auto after = CellSimplexes();
+    for (const auto& [cell, simplexes] : before) {
+        const bool atEnd = cell % kIntervals == kIntervals - 1;
+        EXPECT_EQ(simplexes == after.at(cell), !atEnd) << "cell " << cell;
+    }
+    const MeshAudit audit = Audit(TrianglesOf(m_section));
+    EXPECT_TRUE(audit.closed);
+    EXPECT_NEAR(audit.signedVolume, 4.0 * kHalf * kHalf * kHeight, 1e-9);
+}
+
 TEST(LoftRefusedEdit, ARefusedEditRestoresTheGeometryExactly)
 {
     LoftScope scope;

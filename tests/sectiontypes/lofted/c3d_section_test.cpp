@@ -5,13 +5,16 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/sect_info_ex.h"
+#include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/sections/axial_symmetry.h"
+#include "svgeom/sections/render_mode.h"
 #include "svgeom/sectiontypes/cylinder_section.h"
 #include "svgeom/surface/cell_free.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -244,6 +247,43 @@ TEST(LoftSection, CapsThatAreMissingAreSkipped)
     EXPECT_EQ(mesh.GetCount(), 0);
     EXPECT_EQ(section.GetEdgeSection(C3DSection::kStartEnd), nullptr);
     EXPECT_EQ(section.GetEdgeSection(2), nullptr);
+}
+
+TEST(LoftSection, MergingInGlobalCoordinatesMovesTheTrianglesByTheFrame)
+{
+    LoftScope scope;
+    C3DSection section;
+    section.SetResolution(4);
+    section.InitDefaultGeometry();
+    section.InitEx();
+    MFrame moved;
+    moved.Translate(3.0, 0);
+    moved.Translate(-2.0, 2);
+    section.SetFrame(moved);
+    std::vector<TriangleCorners> expected = TrianglesOf(section);
+    for (TriangleCorners& t : expected) {
+        for (Point& p : t) {
+            p[0] += 3.0;
+            p[2] -= 2.0;
+        }
+    }
+    RM render;
+    render.m_bMergeGlobal = true;
+    Mesh global;
+    section.MergeMeshPrimary(global, render);
+    EXPECT_TRUE(render.m_bMergeGlobal);
+    std::vector<TriangleCorners> merged = TrianglesOf(global);
+    ASSERT_EQ(merged.size(), expected.size());
+    std::sort(merged.begin(), merged.end());
+    std::sort(expected.begin(), expected.end());
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                ASSERT_NEAR(merged[i][c][k], expected[i][c][k], 1e-12);
+            }
+        }
+    }
+    global.ClearLists();
 }
 
 TEST(CylinderSection, TheDefaultCylinderIsAHalfCircleAlongTen)
