@@ -149,8 +149,14 @@ void MeshSection::CopyMeshSect(Section* src)
     CreateOwnMesh();
     // TODO(Section): `Section::MergeMesh(mesh, 0)`, which also takes the source's frame and its
     // children into account; until then the source's own geometry is merged as copies.
+    // The source may lend its own elements (a lofted section merges its cell meshes): the copy
+    // takes replicas, and the source's lent elements stay with it.
     RM render;
-    src->MergeMeshPrimary(*m_pMesh, render);
+    Mesh primary;
+    src->MergeMeshPrimary(primary, render);
+    m_pMesh->MergeReplica(&primary, /*bSaveState=*/false, /*bBySimplexes=*/false, /*bAddVertices=*/true, nullptr,
+                          nullptr, nullptr, /*bByPositions=*/false);
+    primary.RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
     m_pMesh->SetOwnVertexes(true);
     SetModifiedForPresentation(eModsContent, false);
 }
