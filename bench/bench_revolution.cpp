@@ -1,44 +1,49 @@
-#include "sectiontypes/revolution/revolution_fixture.h"
+#include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/sectiontypes/sor_section.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <numbers>
+#include <memory>
 
 namespace svgeom {
 namespace {
 
-constexpr int kProfileLines = 500;
-constexpr int kSlices = 1000;
-/// A step longer than every profile line: no interior samples.
-constexpr double kCoarseStep = 100.0;
+/// The resolution at which the torus (3, 1) revolves into about 1,000,000 triangles.
+constexpr int kMillionTriangleResolution = 560;
 
-/// A torus of radii 3 and 1 whose profile is a closed polygon of `kProfileLines` lines, revolved
-/// into 2 · 500 · 1000 = 1,000,000 triangles.
-void RevolveTorus(benchmark::State& state)
+/// A torus of radii (3, 1): two half circles round (0, 3), closed.
+void AddTorusProfile(CSectSOR& section)
 {
-    SORStrip strip;
-    MLineStrip& profile = strip.GetMLineStrip();
-    for (int k = 0; k < kProfileLines; ++k) {
-        const double a = 2.0 * std::numbers::pi * k / kProfileLines;
-        profile.AddPoint(std::sin(a), 3.0 + std::cos(a), MLineStrip::eKindLine, /*atHead=*/false);
+    MLineStrip& profile = section.GetMLineStrip();
+    profile.AddPoint(1.0, 3.0, MLineStrip::eKindLine, /*atHead=*/false);
+    profile.AddPoint(-1.0, 3.0, MLineStrip::eKindArc, /*atHead=*/false);
+    static_cast<CMArc*>(profile.GetTail())->SetCurv(1.0, /*check=*/false);
+    std::unique_ptr<CMLine> closing = CMLine::Create(eLineCreateNoEnds, CMLine::eSegmentArc);
+    static_cast<CMArc*>(closing.get())->SetCurv(1.0, /*check=*/false);
+    if (profile.AddLine(closing.get())) {
+        closing.release();
     }
-    profile.CloseLoop(/*reverseFirst=*/false);
-    test::Prepare(strip, kCoarseStep);
-    strip.UpdateTable(kSlices);
-    for (POSITION pos = strip.GetHeadPosition(); pos;) {
-        strip.GetNext(pos)->SetSlices(kSlices, SORStrip::kMinWires);
-    }
-    std::size_t triangles = 0;
-    for (auto _ : state) {
-        Mesh mesh;
-        test::Revolve(strip, mesh);
-        triangles = static_cast<std::size_t>(mesh.GetCount());
-        mesh.RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * triangles));
 }
-BENCHMARK(RevolveTorus)->Unit(benchmark::kMillisecond);
+
+/// Revolving a sampled torus profile into its mesh: the bands' vertices and triangles of every
+/// element. Sampling the profile is not timed.
+void RevolveMesh(benchmark::State& state)
+{
+    CSectSOR section;
+    section.SetResolution(static_cast<int>(state.range(0)));
+    AddTorusProfile(section);
+    section.Init(/*force=*/true);
+    section.InitEx();
+    Mesh* mesh = section.GetMesh();
+    for (auto _ : state) {
+        section.MergeMesh();
+        benchmark::DoNotOptimize(mesh->GetCount());
+    }
+    state.counters["triangles"] = static_cast<double>(mesh->GetCount());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * mesh->GetCount());
+}
+BENCHMARK(RevolveMesh)->Arg(kMillionTriangleResolution)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace svgeom

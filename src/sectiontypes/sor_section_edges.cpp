@@ -121,7 +121,7 @@ void CSectSOR::BlendTo(CEdge* other, int end)
     m_strip.SetAdaptiveAngles(std::move(angles));
     m_strip.SetAdaptive(true);
     UpdateMesh(eAspectMesh);
-    CEdge* own = m_edges.GetAt(end);
+    CEdge* own = GetEdge(end);
     if (!own) {
         return;
     }

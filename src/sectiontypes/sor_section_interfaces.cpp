@@ -2,6 +2,7 @@
 // `IStripTopol`), the strip structure (`IStrip`) and the geometry moves (`IGeomModif`).
 
 #include "svgeom/core/class_registry.h"
+#include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/meshelem/element_interfaces.h"
 #include "svgeom/sectiontypes/sor_section.h"
@@ -41,6 +42,10 @@ HRESULT CSectSOR::QueryInterface(REFIID iid, void** out)
     if (!out) {
         return status::kBadArgument;
     }
+    if (iid == kIidISectionStd) {
+        return StateBaseLib::IsNet() ? HandOut(static_cast<ISectionNet*>(&m_xSorSectionNet), out)
+                                     : HandOut(static_cast<ISectionStd*>(&m_xSorSection), out);
+    }
     if (Section2D::QueryInterface(iid, out) == status::kOk) {
         return status::kOk;
     }
@@ -61,6 +66,27 @@ HRESULT CSectSOR::QueryInterface(REFIID iid, void** out)
     }
     *out = nullptr;
     return status::kNoInterface;
+}
+
+// ---- ISectionStd ----------------------------------------------------------------------------------
+
+HRESULT CSectSOR::XSection::SetGeomResolution(LONG resolution)
+{
+    if (resolution < kMinResolution) {
+        return status::kBadArgument;
+    }
+    auto* section = static_cast<CSectSOR*>(m_pOwner);
+    if (section->SetResolution(resolution)) {
+        section->UpdateGeomResolution();
+        section->SetModifiedFlag(true);
+        section->UpdateMesh(eAspectMesh);
+    }
+    return status::kOk;
+}
+
+HRESULT CSectSOR::XSectionNet::SetGeomResolution(LONG resolution)
+{
+    return static_cast<CSectSOR*>(m_pOwner)->m_xSorSection.SetGeomResolution(resolution);
 }
 
 // ---- IStripModifIntern ----------------------------------------------------------------------------

@@ -527,7 +527,8 @@ private:
     /// The sections in the children array, so that membership is found without a walk.
     std::unordered_set<const Section*> m_childSet;
 
-    // ---- Nested interface parts -------------------------------------------------------------------
+protected:
+    // ---- Nested interface parts (a section type may refine one) -----------------------------------
     class X3DObject : public InterfacePart<Section, I3DObject>
     {
     public:

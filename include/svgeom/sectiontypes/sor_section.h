@@ -235,6 +235,19 @@ protected:
         HRESULT Add(double z, double r, int atTail) override;
         HRESULT DeleteAll() override;
     };
+    /// The section interface, whose resolution change also rebuilds the mesh.
+    class XSection : public Section::XSection
+    {
+    public:
+        using Section::XSection::XSection;
+        HRESULT SetGeomResolution(LONG resolution) override;
+    };
+    class XSectionNet : public Section::XSectionNet
+    {
+    public:
+        using Section::XSectionNet::XSectionNet;
+        HRESULT SetGeomResolution(LONG resolution) override;
+    };
     class XGeomModif : public InterfacePart<CSectSOR, IGeomModif>
     {
     public:
@@ -252,6 +265,8 @@ protected:
     // `XTextureBack` and `XTextureFront` (ITexture of each cap), which wait for the texture
     // interface of the graphics module's texture objects.
 
+    XSection m_xSorSection{this};
+    XSectionNet m_xSorSectionNet{this};
     XStripModif m_xStripModif{this};
     XStrip m_xStrip{this};
     XStripTopol m_xStripTopol{this};
