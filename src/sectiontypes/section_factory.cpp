@@ -6,6 +6,7 @@
 #include "svgeom/model/view_point.h"
 #include "svgeom/sections/scene_item_angle_annotation.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/image_oriented_section.h"
 #include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/pipe_section.h"
@@ -64,8 +65,9 @@ SceneItem* Section::CreateItem(EObjectType type)
     case eObjTypeBRepObject2:
     case eObjTypeBRepObject3:
         return RequestItem(DMID_SV_OCC, QC::EObjectTypeToQc(type));
+    case eObjTypeImageOrientedSection:
+        return new ImageOrientedSection;
     default:
-        // TODO(ImageOrientedSection): 48.
         return nullptr;
     }
 }
