@@ -372,8 +372,9 @@ public:
         HRESULT LineInf(TWPoint* p, TWVect* v, short ray, ISection** out) override;
         HRESULT Ellipse(double a, double b, ISection** out) override;
 
-        /// The creators of the shared shapes. Each answers a new bare section (neither named,
-        /// initialised nor added) that the caller owns, or null.
+        // The creators of the shapes that other builders share. Each answers a new bare section
+        // (neither named, initialised nor added) that the caller owns, or null.
+
         /// The lofted box [0, a] × [0, b] from axial position 0 to c; null unless every size
         /// exceeds `kMinSize`.
         static C3DSection* CreateBox(double a, double b, double c);
@@ -386,12 +387,13 @@ public:
         static CSectSOR* CreateDisk(double r0, double r1);
         /// The sphere of radius r about the origin; r is not checked.
         static CSectSOR* CreateSphere(double r);
-        /// The triangles (p0, p1, p2) and (p0, p2, p3); null for a null point.
+        /// The triangles (p0, p1, p2) and (p0, p2, p3); null for a null point. Folded sharply, the
+        /// second triangle keeps its own normal at the corners p0 and p2 of the fold.
         static MeshSection* CreatePolygon(TWPoint* p0, TWPoint* p1, TWPoint* p2, TWPoint* p3);
         /// The rectangle [0, a] × [0, b] in the plane z = 0.
         static MeshSection* CreateRectangle(double a, double b);
 
-        /// A size at or below this makes no sphere, box, torus or ellipse.
+        /// The least size of a sphere, torus or ellipse; a box's sizes must exceed it.
         static constexpr double kMinSize = 1e-10;
 
     private:

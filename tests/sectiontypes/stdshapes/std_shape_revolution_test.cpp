@@ -4,6 +4,8 @@
 
 #include "std_shape_fixture.h"
 
+#include "support/stand_in_module.h"
+#include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sectiontypes/sor_section.h"
@@ -172,13 +174,25 @@ TEST_F(StdShapeRevolution, DiskAndCircleAreOpenAndFlat)
     CSectSOR* round = RevolutionOf(circle);
     EXPECT_EQ(round->GetNameString(), "New Circle");
     EXPECT_FALSE(round->GetCoverEdgeFlag(CSectSOR::kStartCap));
-    if (MaterialBase* material = round->GetMaterial()) {
+    MaterialBase* material = round->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    for (const MaterialBase::EMaterComp component : {MaterialBase::eAmbient, MaterialBase::eDiffuse}) {
         float r = 1;
         float g = 1;
         float b = 1;
-        material->Get(MaterialBase::eDiffuse, r, g, b);
+        material->Get(component, r, g, b);
         EXPECT_EQ(r + g + b, 0.0F);
     }
+}
+
+TEST_F(StdShapeRevolution, ACircleWithoutAMaterialIsMadeAllTheSame)
+{
+    // A graphics module that gives no material.
+    StandInModule graphics(DMID_GRAPHICS);
+    ComPtr<ISection> circle;
+    ASSERT_EQ(m_shapes->Circle(2, circle.Put()), status::kOk);
+    EXPECT_EQ(RevolutionOf(circle)->GetMaterial(), nullptr);
+    EXPECT_EQ(m_model.GetSectCount(false), 1);
 }
 
 TEST_F(StdShapeRevolution, CreatorsAndMethodsAcceptZeroAndNegativeSizes)

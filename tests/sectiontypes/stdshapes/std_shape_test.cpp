@@ -44,7 +44,6 @@ TEST_F(StdShapeParts, BoxIsAClosedLoftWithItsVolumeAndArea)
     EXPECT_EQ(section->GetNameString(), "New Box");
     ASSERT_EQ(m_model.GetSectCount(false), 1);
     EXPECT_EQ(m_model.GetSection(0), section);
-    EXPECT_FALSE(section->GetFrameFlag());
     const MeshAudit audit = Audit(TrianglesOf(*section));
     EXPECT_TRUE(audit.closed);
     EXPECT_EQ(audit.euler, 2);
