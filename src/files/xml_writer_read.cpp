@@ -11,6 +11,7 @@
 #include "svgeom/foundation/base/xml_document.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sectiontypes/sticky_rectangle_section.h"
 
 #include <vector>
 
@@ -77,7 +78,9 @@ CArray<int> XMLWriter::ReadModelElement(PCEx& pc)
     int position = 0; // the section elements met so far, new or existing
     for (XmlElement element = container.GetFirstChild(); element; element = element.GetNextSibling()) {
         const CString tag = element.GetName();
-        if (Section* created = CreateSection(*pc.GetPC(), tag); created || tag == xml_model::kSection) {
+        // A sticky rectangle's element belongs to the section that the archive read in its place.
+        const bool existing = tag == xml_model::kSection || tag == StickyRectangleSection::kXmlElement;
+        if (Section* created = CreateSection(*pc.GetPC(), tag); created || existing) {
             CurrentElement current(pc, element);
             ReadSectionElement(pc, created, position);
             ++position;

@@ -12,7 +12,7 @@ namespace svgeom {
 
 namespace {
 
-constexpr const char* kMeshElement = "SM";
+constexpr const char* kMeshElement = MeshSection::kXmlElement;
 /// The first file version whose late-sections stage carries the mesh block.
 constexpr UINT kFirstVersionWithMeshBlock = 12;
 

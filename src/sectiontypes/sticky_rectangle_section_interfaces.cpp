@@ -55,12 +55,25 @@ void StickyRectangleSection::PersistXML(PCEx& pc)
     }
     pc.PushFlag(/*full=*/true);
     if (pc.PersistElement(kXmlElement, /*enter=*/true)) {
-        MeshSection::PersistXML(pc);
+        PersistMeshXML(pc);
         pc.PersistBool(kXmlProjected, m_bProjected);
         m_rectangle.PersistXML(pc);
         pc.PopElement(/*onlyWhenStoring=*/false);
     }
     pc.PopFlag();
+}
+
+void StickyRectangleSection::PersistMeshXML(PCEx& pc)
+{
+    // The mesh section's form makes its own element when storing, but reads from one entered.
+    if (pc.IsStoring()) {
+        MeshSection::PersistXML(pc);
+        return;
+    }
+    if (pc.PersistElement(MeshSection::kXmlElement, /*enter=*/true)) {
+        MeshSection::PersistXML(pc);
+        pc.PopElement(/*onlyWhenStoring=*/false);
+    }
 }
 
 // ---- ISticky_SV -------------------------------------------------------------------------------------

@@ -20,6 +20,9 @@ class MeshSection : public MeshSectBase
     SVGEOM_DECLARE_SERIAL(MeshSection)
 
 public:
+    /// The element of the section with its mesh in the XML form.
+    static constexpr const char* kXmlElement = "SM";
+
     /// A section with a new mesh of its own.
     MeshSection();
     /// Shares `mesh`: one reference more, and this section becomes its owner whatever it was.

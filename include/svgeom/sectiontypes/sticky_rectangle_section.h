@@ -73,6 +73,7 @@ protected:
         HRESULT IsAttached(VARIANT_BOOL* attached) override;
     };
 
+    void PersistMeshXML(PCEx& pc);
     bool IsSelfOrDescendant(const Section* section) const;
     void MoveIntoTarget(Section* target);
     void RequestProjection(Section* target);

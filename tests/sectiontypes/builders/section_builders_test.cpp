@@ -117,6 +117,28 @@ TEST(SORBuilder, EndGivesItsResolutionOnlyWhenSet)
     }
 }
 
+TEST(SORBuilder, ASphereReplacesTheSectionAndJoinsTheModel)
+{
+    Model model;
+    SORBuilder builder(&model, nullptr);
+    builder.Cylinder(1.0, 1.0, 2.0);
+    CSectSOR* cylinder = builder.GetSection();
+    builder.SetResolution(12);
+    builder.Sphere(2.0);
+    CSectSOR* sphere = builder.GetSection();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_NE(sphere, cylinder);
+    EXPECT_EQ(model.FindSection(sphere, /*deep=*/false), 1);
+    EXPECT_EQ(sphere->GetSimplPDim(), 12);
+    double zMin = 0.0;
+    double zMax = 0.0;
+    double rMin = 0.0;
+    double rMax = 0.0;
+    ASSERT_TRUE(sphere->GetMLineStrip().GetDimensions(zMin, zMax, rMin, rMax));
+    EXPECT_NEAR(zMax - zMin, 4.0, 1e-9);
+    EXPECT_NEAR(rMax, 2.0, 1e-9);
+}
+
 TEST(StdShapeBuilder, TheSphereWireFrameIsFourMeridiansAndTheEquator)
 {
     EXPECT_EQ(StdShapeBuilder::CreateSphereWireFrame(1e-10), nullptr);

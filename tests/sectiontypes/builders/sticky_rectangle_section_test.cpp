@@ -1,10 +1,13 @@
 #include "support/unit_cube_section.h"
 #include "svgeom/core/object_context.h"
+#include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/dyna_module.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_ex.h"
+#include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"
+#include "svgeom/foundation/base/xml_document.h"
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/math/movement.h"
 #include "svgeom/foundation/platform/status.h"
@@ -13,6 +16,7 @@
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/model/model.h"
+#include "svgeom/sections/xml_writer.h"
 #include "svgeom/sectiontypes/image_oriented_section.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 #include "svgeom/sectiontypes/sticky_rectangle_section.h"
@@ -274,6 +278,84 @@ TEST(StickyRectangleSection, LaterSiblingsKeepTheirDataThroughASaveAndALoad)
     ASSERT_NE(loadedPoints, nullptr);
     ASSERT_EQ(loadedPoints->GetPointCount(), 3);
     EXPECT_DOUBLE_EQ((*loadedPoints->GetPointRef(2))[1], 8.0);
+}
+
+/// Writes the section under a root element in the late-sections round.
+void Store(StickyRectangleSection& section, XmlDocument& document, PC& stage, bool full)
+{
+    stage.m_eDirection = PC::eDirectionWriting;
+    PCEx writing(&stage, &document, nullptr);
+    writing.PushElement("Root");
+    writing.SetFullElements(full);
+    section.PersistXML(writing);
+    EXPECT_EQ(writing.IsFullElements(), full) << "the flag is restored";
+}
+
+TEST(StickyRectangleSection, OnlyAFullElementCarriesTheStickyState)
+{
+    ProjectingModule module;
+    Model model;
+    auto* rectangle = new ImageOrientedSection;
+    model.AddSection(rectangle, -1, /*makeCurrent=*/false);
+    rectangle->InitEx();
+    rectangle->PeelOff();
+    rectangle->GetTWRectangle().SetLength(0, 3.0, RangeR12D::eAnchorMin, /*keepAspect=*/false);
+    rectangle->Project(nullptr); // no parent: nothing to project onto
+    EXPECT_FALSE(rectangle->IsProjected());
+    MeshSection* cube = test::NewUnitCubeSection();
+    model.AddSection(cube, -1, /*makeCurrent=*/false);
+    rectangle->Project(cube);
+    ASSERT_TRUE(rectangle->IsProjected());
+
+    PC stage(23, eSchema2LateSections);
+    XmlDocument plain;
+    Store(*rectangle, plain, stage, /*full=*/false);
+    EXPECT_FALSE(plain.GetRoot().GetChild(StickyRectangleSection::kXmlElement));
+    // Any reader takes it as a mesh section: it is written as one.
+    XmlDocument mesh;
+    {
+        stage.m_eDirection = PC::eDirectionWriting;
+        PCEx writing(&stage, &mesh, nullptr);
+        writing.PushElement("Root");
+        cube->PersistXML(writing);
+    }
+    ASSERT_TRUE(mesh.GetRoot().GetFirstChild());
+    ASSERT_TRUE(plain.GetRoot().GetFirstChild());
+    EXPECT_EQ(plain.GetRoot().GetFirstChild().GetName(), mesh.GetRoot().GetFirstChild().GetName());
+
+    XmlDocument full;
+    Store(*rectangle, full, stage, /*full=*/true);
+    const XmlElement sticky = full.GetRoot().GetChild(StickyRectangleSection::kXmlElement);
+    ASSERT_TRUE(sticky);
+    EXPECT_TRUE(sticky.GetChild(MeshSection::kXmlElement));
+
+    stage.m_eDirection = PC::eDirectionReading;
+    PCEx reading(&stage, &full, nullptr);
+    ASSERT_TRUE(reading.Push(full.GetRoot()));
+    reading.SetFullElements(true);
+    StickyRectangleSection read;
+    read.PersistXML(reading);
+    EXPECT_TRUE(read.IsProjected());
+    EXPECT_DOUBLE_EQ(read.GetTWRectangle().GetRange(0).GetLength(), 3.0);
+    ASSERT_NE(read.GetMeshPtr(), nullptr);
+    EXPECT_EQ(read.GetMeshPtr()->GetCount(), 2);
+    EXPECT_EQ(reading.GetDepth(), 1u) << "every element pushed is popped";
+}
+
+TEST(StickyRectangleSection, TheModelReaderCountsItsElementAsTheSectionInItsPlace)
+{
+    Model model;
+    model.AddSection(new MeshSection, -1, /*makeCurrent=*/false);
+    model.AddSection(new Section, -1, /*makeCurrent=*/false);
+    XMLWriter writer(&model);
+    ASSERT_TRUE(writer.CreateDocument());
+    ASSERT_TRUE(writer.GetDocument()->Load(R"(<D><M><SRS Pr="1"><SM/></SRS><S><I Sel="1"/></S></M></D>)"));
+    PC pc(XMLWriter::kDocumentVersion, eSchema2XML);
+    pc.m_eDirection = PC::eDirectionReading;
+    ASSERT_TRUE(writer.ReadDocument(pc));
+    ASSERT_EQ(model.GetSectCount(false), 2);
+    EXPECT_FALSE(model.GetSection(0)->IsSelected());
+    EXPECT_TRUE(model.GetSection(1)->IsSelected()) << "the sibling after a sticky rectangle gets its own data";
 }
 
 } // namespace
