@@ -50,16 +50,6 @@ void MeshPointProxy::CopyMeshPoint(const MeshPoint& p)
     Update();
 }
 
-void MeshPointProxy::CopySurfacePoint(SurfacePoint* sp)
-{
-    if (!sp) {
-        return;
-    }
-    // TODO(SurfacePoint): the simplex of sp's mesh point (SurfacePoint::mp) and sp's position
-    // (SurfacePoint::pt), then UpdateFromSimplexAndPoint(); the surface points lie above this
-    // floor, so the body moves beside them.
-}
-
 void MeshPointProxy::CopyTo(MeshPoint& p) const
 {
     p.m_pSimplex = m_pSimplex;

@@ -5,14 +5,15 @@
 /// layers at the table points, turned by the table tangents.
 
 #include "svgeom/foundation/math/smat.h"
+#include "svgeom/foundation/platform/types.h"
 #include "svgeom/foundation/shapes/line.h"
 
 #include <vector>
 
 namespace svgeom {
 
-// TODO(SurfacePointArray): the static `CreateDump`, a debug section of a point list, made through
-// the dumper of the class that asks for it.
+class SegmentStripSection;
+
 class SampledLine : public Line
 {
     SVGEOM_DECLARE_DYNAMIC(SampledLine)
@@ -39,6 +40,9 @@ public:
     void SetTable(bool table) { m_bTable = table; }
     /// The distance from p to the polyline; 1e307 without points.
     double Dist(const SMat& p) const;
+    /// A new debug section showing the polyline through points; the caller owns it. Sections lie
+    /// above this library, so the body is defined beside them.
+    static SegmentStripSection* CreateDump(const CArray<SMat>& points);
 
     int GetClass() const override { return eLineClassSampled; }
     int GetGeomType() const override { return eGeomTable; }
