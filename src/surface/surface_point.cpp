@@ -94,14 +94,15 @@ void SurfacePoint::ResetMin()
 
 SMat& SurfacePoint::pt()
 {
-    return std::visit([](auto& record) -> SMat& {
-        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, SurfacePointBRepBase>) {
-            return record;
-        } else {
-            return record.m_pt;
-        }
-    },
-                      m_payload);
+    return std::visit(
+        [](auto& record) -> SMat& {
+            if constexpr (std::is_same_v<std::decay_t<decltype(record)>, SurfacePointBRepBase>) {
+                return record;
+            } else {
+                return record.m_pt;
+            }
+        },
+        m_payload);
 }
 
 const SMat& SurfacePoint::pt() const

@@ -178,8 +178,8 @@ double SurfacePointArray::Dist(const SurfacePointArray& other) const
 
 void SurfacePointArray::Pr() const
 {
-    OutputDebugStringA(debug_text::Format("SurfacePointArray  0x%08x: count=%d   Points:\n", debug_text::Address(this),
-                                          GetSize()));
+    OutputDebugStringA(
+        debug_text::Format("SurfacePointArray  0x%08x: count=%d   Points:\n", debug_text::Address(this), GetSize()));
     for (int i = 0; i < GetSize(); ++i) {
         OutputDebugStringA(debug_text::Format("%d ", i));
         GetAt(i)->Pr();

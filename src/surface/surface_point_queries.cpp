@@ -90,7 +90,8 @@ void SurfacePoint::SnapToGeometry(double tol)
 void SurfacePoint::Print(bool newline) const
 {
     const SMat v = Pt();
-    CString text = debug_text::Format("0x%08x %16.10f,  %16.10f,  %16.10f ", debug_text::Address(this), v[0], v[1], v[2]);
+    CString text =
+        debug_text::Format("0x%08x %16.10f,  %16.10f,  %16.10f ", debug_text::Address(this), v[0], v[1], v[2]);
     text += debug_text::Format("Section: 0x%08x", debug_text::Address(GetObject()));
     if (newline) {
         text += "\n";

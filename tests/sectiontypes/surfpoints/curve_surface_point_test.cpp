@@ -73,17 +73,21 @@ TEST_F(Chain, CoincidingPointsAreMeasuredFromTheLastKept)
 
 TEST_F(Chain, PointsOffTheirTriangleGoUnlessTheyAreEndsOrFar)
 {
-    Make("AAAA");
+    Make("AAAAA");
     // Stored globally, as the intersection code stores them; the frame is the identity.
     POSITION p = m_chain.GetHeadPosition();
     m_chain.GetNext(p);
     SurfacePoint* off = m_chain.GetNext(p);
     // Out of the triangle in its plane, but nearer than twice its size to the point before.
     off->pt() += SMat(0.0, -2.0, 0.0);
+    // Farther than twice the triangle's size from the last point kept: snapped into it.
+    SurfacePoint* far = m_chain.GetNext(p);
+    far->pt() += SMat(0.0, -5.0, 0.0);
     SurfacePoint* tail = m_chain.GetTail();
     tail->pt() += SMat(0.0, -2.0, 0.0);
     m_chain.RemoveIncorrectLocationPoints();
-    EXPECT_EQ(Kept(), (std::vector<DWORD>{0, 2, 3}));
+    EXPECT_EQ(Kept(), (std::vector<DWORD>{0, 2, 3, 4}));
+    EXPECT_NE(far->GetSimplex()->GetPointLocation(far->pt()), SimplPointBase::locnOutside);
     // The tail lies nearest to a corner of its triangle's boundary, the head to a side.
     EXPECT_EQ(m_chain.GetTail()->GetSimplex()->GetPointLocation(m_chain.GetTail()->pt()), SimplPointBase::locnCorner);
     EXPECT_EQ(m_chain.GetHead()->GetSimplex()->GetPointLocation(m_chain.GetHead()->pt()), SimplPointBase::locnSide);
@@ -91,12 +95,12 @@ TEST_F(Chain, PointsOffTheirTriangleGoUnlessTheyAreEndsOrFar)
 
 TEST_F(Chain, DumpShowsThePointsWithTheFirstMarked)
 {
-    std::unique_ptr<SegmentStripSection, void (*)(SegmentStripSection*)> empty(m_chain.CreateDump(),
-                                                                            [](SegmentStripSection* s) { s->Release(); });
+    std::unique_ptr<SegmentStripSection, void (*)(SegmentStripSection*)> empty(
+        m_chain.CreateDump(), [](SegmentStripSection* s) { s->Release(); });
     EXPECT_EQ(empty->GetPointCount(), 0);
     Make("AB");
-    std::unique_ptr<SegmentStripSection, void (*)(SegmentStripSection*)> dump(m_chain.CreateDump(),
-                                                                           [](SegmentStripSection* s) { s->Release(); });
+    std::unique_ptr<SegmentStripSection, void (*)(SegmentStripSection*)> dump(
+        m_chain.CreateDump(), [](SegmentStripSection* s) { s->Release(); });
     ASSERT_EQ(dump->GetPointCount(), 2);
     EXPECT_TRUE(dump->GetPointRef(1)->Is(m_chain.GetTail()->pt()));
     EXPECT_EQ(dump->GetLineWidth(), CurveSurfacePoint::kDumpLineWidth);

@@ -1,10 +1,10 @@
 // Surface points on the meshes of turned sections, their frames, records and debug output.
 
+#include "support/unit_cube_section.h"
 #include "surface_fixture.h"
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/surface/surface_point_array.h"
-#include "support/unit_cube_section.h"
 
 #include <gtest/gtest.h>
 
