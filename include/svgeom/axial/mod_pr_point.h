@@ -15,7 +15,7 @@ class CAxiBase;
 class CAxiLine;
 class CLnPoint;
 class CPrPoint;
-class CRuntimeClass;
+struct CRuntimeClass;
 class Elemt;
 class SMat;
 
@@ -51,6 +51,8 @@ public:
     bool IsSelected() const { return m_bSelected; }
     void SetSelected(bool selected) { m_bSelected = selected; }
 
+    using BaseModel::Init;
+    /// Initialises the point and computes the clip volume.
     void Init();
     bool GetClipVolume(Box& box);
     const Box& GetClip() const { return m_boxClip; }
