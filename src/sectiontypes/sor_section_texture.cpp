@@ -5,6 +5,7 @@
 #include "svgeom/sections/texture_base.h"
 #include "svgeom/sectiontypes/sor_section.h"
 
+#include <string_view>
 #include <utility>
 
 namespace svgeom {
@@ -81,7 +82,9 @@ HRESULT CSectSOR::GetProperty(const char* name, IUnknown** out)
     if (Section2D::GetProperty(name, out) == status::kOk) {
         return status::kOk;
     }
-    // TODO(ITexture): "TextureArray" answers the texture array part.
+    if (out && std::string_view(name) == kTextureArrayProperty) {
+        return HandOut(&m_xTextureArray, reinterpret_cast<void**>(out));
+    }
     return status::kBadArgument;
 }
 

@@ -9,6 +9,8 @@
 /// `IUnknown` base, the outer unknown of the strip, whose three slots forward to the section.
 
 #include "svgeom/axial/strip_interfaces.h"
+#include "svgeom/core/interface_array.h"
+#include "svgeom/sections/texture_interface.h"
 #include "svgeom/sectiontypes/geom_modif_interface.h"
 #include "svgeom/sectiontypes/section2d.h"
 #include "svgeom/sectiontypes/sor_section_interfaces.h"
@@ -61,6 +63,9 @@ public:
     static constexpr double kPi = 3.14159265358979;
     /// The object type that the find-by-type query matches.
     static constexpr LONG_PTR kObjectType = 22;
+    /// The dynamic property of the texture array, and its first element index: the caps come first.
+    static constexpr const char* kTextureArrayProperty = "TextureArray";
+    static constexpr int kTextureArrayFirstElement = 2;
     /// The section kind that the geometry-extension module makes.
     static constexpr ESectType kGeomExKind = static_cast<ESectType>(5);
     /// The name suffix of a piece cut off.
@@ -134,7 +139,7 @@ public:
     bool ExecuteCommand(MMC* record) override;
     bool UpdateModifiedPersist() override;
     void AttachView(SVObject* view) override;
-    /// The base's properties; "TextureArray" waits for the texture array part.
+    /// "TextureArray" gives the texture array; the base's properties as the base answers them.
     HRESULT GetProperty(const char* name, IUnknown** out) override;
     int GetPropertyCount() override;
     /// The profile from the creation parameters; the section takes their name.
@@ -171,6 +176,8 @@ public:
     void AddLine(CMLine* line);
     MLineStrip& GetMLineStrip() { return m_strip.GetMLineStrip(); }
     SORStrip& GetStrip() { return m_strip; }
+    /// The profile is a single point: the surface is a circle.
+    bool IsCircle() const { return m_strip.IsConnector(); }
     /// The element of a profile line.
     static StackSOR* GetStack(CMLine* line);
     void GetRange(RangeS1& range) const { m_strip.GetRange(range); }
@@ -261,10 +268,58 @@ protected:
         HRESULT TranslateOrigin(SMat* v) override;
         HRESULT TranslateGeometry(SMat* v) override;
     };
-    // TODO(ITexture): the parts `XTextureArray` (IArray over the cap and element textures),
-    // `XTextureBack` and `XTextureFront` (ITexture of each cap), which wait for the texture
-    // interface of the graphics module's texture objects.
+    /// The texture of one cap; `Load` and `LoadExisting` go on to the texture object's own
+    /// interface.
+    class XCapTexture : public InterfacePart<CSectSOR, ITexture>
+    {
+    public:
+        XCapTexture(CSectSOR* owner, int side) : InterfacePart(owner), m_nSide(side) {}
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT Load(const char* path) override;
+        HRESULT IsLoaded(VARIANT_BOOL* loaded) override;
+        HRESULT Unload() override;
+        HRESULT Enable(VARIANT_BOOL enable) override;
+        HRESULT IsEnabled(VARIANT_BOOL* enabled) override;
+        HRESULT Blend(VARIANT_BOOL blend) override;
+        HRESULT GetBlendMode(VARIANT_BOOL* blend) override;
+        HRESULT UseTexture(IUnknown* texture) override;
+        HRESULT LoadExisting(const char* name) override;
 
+    private:
+        TextureBase* Texture() const { return m_pOwner->m_pCapTexture[static_cast<std::size_t>(m_nSide)]; }
+        /// The texture object's own interface, or null.
+        ComPtr<ITexture> TextureInterface() const;
+
+        int m_nSide;
+    };
+    class XTextureBack : public XCapTexture
+    {
+    public:
+        explicit XTextureBack(CSectSOR* owner) : XCapTexture(owner, kStartCap) {}
+    };
+    class XTextureFront : public XCapTexture
+    {
+    public:
+        explicit XTextureFront(CSectSOR* owner) : XCapTexture(owner, kEndCap) {}
+    };
+    /// Every texture of the section: the caps first, then each element's.
+    class XTextureArray : public InterfacePart<CSectSOR, IArray>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetCount(int* count) override;
+        HRESULT GetAt(int index, IUnknown** item) override;
+        HRESULT InsertAt(int index, IUnknown* item) override;
+        HRESULT RemoveAt(int index) override;
+        HRESULT Add(IUnknown* item) override;
+        HRESULT Find(IUnknown* item, int* index) override;
+        HRESULT RemoveAll() override;
+    };
+
+    XTextureArray m_xTextureArray{this};
+    XTextureBack m_xTextureBack{this};
+    XTextureFront m_xTextureFront{this};
     XSection m_xSorSection{this};
     XSectionNet m_xSorSectionNet{this};
     XStripModif m_xStripModif{this};

@@ -251,3 +251,65 @@ TEST(SORSectionTexture, ACapHoldsTheTextureItIsGiven)
 
 } // namespace
 } // namespace svgeom::test
+
+namespace svgeom::test {
+namespace {
+
+/// What a host hands over for a texture: an interface that names the texture object behind it.
+struct TextureHandle : IUnknown
+{
+    explicit TextureHandle(TextureBase* texture) : object(texture) {}
+    HRESULT QueryInterface(REFIID iid, void** out) override
+    {
+        *out = iid == kIidObjectPointer ? static_cast<CObject*>(object) : nullptr;
+        return *out ? status::kOk : status::kNoInterface;
+    }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    TextureBase* object;
+};
+
+TEST(SORSectionTexture, TheTextureArrayListsCapsThenElements)
+{
+    CSectSOR section;
+    AddPoints(section, {{3.0, 1.0}, {2.0, 1.0}, {1.0, 1.0}, {0.0, 1.0}});
+    Build(section);
+    section.CoverEdge(CSectSOR::kStartCap, false);
+    ComPtr<IUnknown> property;
+    ASSERT_EQ(section.GetProperty(CSectSOR::kTextureArrayProperty, property.Put()), status::kOk);
+    ComPtr<IArray> array = Query<IArray>(property.Get());
+    ASSERT_TRUE(array);
+    int count = 0;
+    ASSERT_EQ(array->GetCount(&count), status::kOk);
+    EXPECT_EQ(count, 5);
+    IUnknown* item = nullptr;
+    EXPECT_EQ(array->GetAt(0, &item), status::kBadArgument) << "cap 0 is not covered";
+    EXPECT_EQ(item, nullptr);
+    EXPECT_EQ(array->GetAt(5, &item), status::kBadIndex);
+    EXPECT_EQ(array->RemoveAll(), static_cast<HRESULT>(0x80004001));
+    ASSERT_EQ(array->GetAt(1, &item), status::kOk);
+    ComPtr<ITexture> cap = ComPtr<ITexture>::Adopt(static_cast<ITexture*>(item));
+
+    VARIANT_BOOL loaded = kVariantTrue;
+    ASSERT_EQ(cap->IsLoaded(&loaded), status::kOk);
+    EXPECT_EQ(loaded, kVariantFalse);
+    EXPECT_EQ(cap->Enable(kVariantTrue), status::kBadArgument) << "no texture yet";
+    auto* texture = new TextureBase;
+    TextureHandle handle(texture);
+    EXPECT_EQ(cap->UseTexture(nullptr), status::kBadArgument);
+    ASSERT_EQ(cap->UseTexture(&handle), status::kOk);
+    texture->Release();
+    EXPECT_EQ(texture->GetRefCount(), 1U) << "the cap's own reference keeps it alive";
+    ASSERT_EQ(cap->Enable(kVariantTrue), status::kOk);
+    EXPECT_TRUE(texture->IsEnabled());
+    VARIANT_BOOL blend = kVariantFalse;
+    ASSERT_EQ(cap->GetBlendMode(&blend), status::kOk);
+    EXPECT_EQ(blend, kVariantTrue);
+    EXPECT_EQ(cap->Load("missing.png"), status::kBadArgument) << "the plain texture loads no image";
+    ASSERT_EQ(cap->Unload(), status::kOk);
+    EXPECT_EQ(section.GetTexture(CSectSOR::kEndCap, /*create=*/false), nullptr);
+    EXPECT_EQ(cap->LoadExisting("any"), status::kUnexpected);
+}
+
+} // namespace
+} // namespace svgeom::test
