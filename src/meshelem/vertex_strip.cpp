@@ -102,15 +102,6 @@ void VertexStrip::CopyArray(const CTypedPtrArray<CObArray, VertexSegmentBase*>& 
     }
 }
 
-void VertexStrip::DefineSnapToVerticesCore(CPtrList* pts)
-{
-    if (!pts) {
-        return;
-    }
-    RemoveAll();
-    // TODO(SurfacePoint): append each point's nearest mesh vertex, skipping a repeat of the last.
-}
-
 void VertexStrip::CopyTo(SampledLine* sl) const
 {
     if (!sl) {
