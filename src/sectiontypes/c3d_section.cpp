@@ -52,8 +52,11 @@ void C3DSection::Construct()
         cap.reset();
     }
     m_bIsLine = false;
-    // TODO(ModPrPoint): the point model's colours (kPointModelColor for aspect 1 in editor state 4,
-    // black in state 2), its element size kPointModelSize in state 4, attached to `m_bundle`.
+    const GLColor pointModelColour(kPointModelColor[0], kPointModelColor[1], kPointModelColor[2]);
+    m_modPoint.SetElemColor(eAspectAlternate, eEditorStateActive, pointModelColour);
+    m_modPoint.SetElemColor(eAspectAlternate, eEditorStateSelected, GLColor(0.0F, 0.0F, 0.0F));
+    m_modPoint.SetElemSize(eAspectAlternate, eEditorStateActive, kPointModelSize);
+    m_modPoint.AttachBase(&m_bundle);
     m_bundle.SetOuterUnknown(GetOuterUnknown());
     m_strip.SetOuterUnknown(GetOuterUnknown());
     m_cells.AttachBundle(&m_bundle);
@@ -90,7 +93,10 @@ bool C3DSection::InitMin(bool force)
         return true;
     }
     UpdateIsLineProperty();
-    // TODO(ModPrPoint): detach the point model from its point unless this is a line; deselect it.
+    if (!m_bIsLine) {
+        m_modPoint.AttachPrPoint(nullptr);
+    }
+    m_modPoint.SetSelected(false);
     m_bundle.Init(force);
     Section2D::Init(force);
     if (force) {
@@ -102,7 +108,8 @@ bool C3DSection::InitMin(bool force)
             return false;
         }
         point->SetModifiedFlag(false);
-        // TODO(ModPrPoint): attach the point model to `m_bundle` and initialise it.
+        m_modPoint.AttachBase(&m_bundle);
+        m_modPoint.Init();
         return true;
     }
     const bool makeCurrent = theState.m_pBase == nullptr;

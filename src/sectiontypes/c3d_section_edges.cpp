@@ -314,9 +314,13 @@ bool C3DSection::GetCrossection(MLineStrip& strip, bool previous) const
 
 void C3DSection::SetCurPrPoint(CPrPoint* point)
 {
-    // TODO(ModPrPoint): attach the point model to `point` (also to null, except for a line
-    // section); a line section selects the model when a point is given.
+    if (point || !m_bIsLine) {
+        m_modPoint.AttachPrPoint(point);
+    }
     if (m_bIsLine) {
+        if (point) {
+            m_modPoint.SetSelected(true);
+        }
         if (CPrPoint* own = GetLine()) {
             own->SetSelected(own == point);
         }

@@ -8,6 +8,7 @@
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/geo2d/range_multi.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/sections/material_base.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/surface/cell_free.h"
 #include "svgeom/surface/except_meshing.h"
@@ -309,9 +310,19 @@ void C3DSection::SetCurrent(bool on)
 bool C3DSection::UpdateIsLineProperty()
 {
     m_bIsLine = m_strip.IsConnector();
-    // TODO(ModPrPoint): attach the point model to the line's point and colour it (kPointModelColor
-    // for editor state 4; the section's own colour, else its material's, for state 2); any other
-    // section's point model gets kPointModelColor for state 4 and black for state 2.
+    m_modPoint.SetElemColor(eAspectAlternate, eEditorStateActive,
+                            GLColor(kPointModelColor[0], kPointModelColor[1], kPointModelColor[2]));
+    GLColor selected(0.0F, 0.0F, 0.0F);
+    if (m_bIsLine) {
+        m_modPoint.AttachPrPoint(GetLine());
+        // A line is drawn in the section's colour, or in its material's when it has one.
+        if (const MaterialBase* material = GetMaterial()) {
+            selected = material->GetDefaultColor();
+        } else {
+            GetColorSet().GetColor(selected, GLColorSet::eColorCurrent);
+        }
+    }
+    m_modPoint.SetElemColor(eAspectAlternate, eEditorStateSelected, selected);
     return m_bIsLine;
 }
 

@@ -18,6 +18,7 @@
 /// one mesh (the caps are not part of that view).
 
 #include "svgeom/axial/bundle.h"
+#include "svgeom/axial/mod_pr_point.h"
 #include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/axial/strip_interfaces.h"
 #include "svgeom/core/command_base.h"
@@ -258,6 +259,7 @@ public:
     PrLineStrip& GetGeometry() { return m_strip; }
     const PrLineStrip& GetGeometry() const { return m_strip; }
     CBundle& GetBundle() { return m_bundle; }
+    ModPrPoint& GetModPoint() { return m_modPoint; }
     CellMatrix& GetCells() { return m_cells; }
     /// The single profile point of a line section, else null.
     CPrPoint* GetLine();
@@ -592,9 +594,10 @@ protected:
     CellMatrix m_cells;
     /// The caps of the start (0) and the end (1) of the axis; owned.
     std::array<std::unique_ptr<CellFree>, kCapCount> m_pFreeCell;
-    // TODO(ModPrPoint): `m_modPoint`, the editing model that drags the current profile point along
-    // `m_bundle`: attached to the bundle and to the current point, coloured for editor states 2
-    // and 4, selected with a line section's point.
+    /// The editing model that drags the current profile point along `m_bundle`: attached to the
+    /// bundle and to the current point, coloured for editor states 2 and 4, selected with a line
+    /// section's point.
+    ModPrPoint m_modPoint;
     /// The profile is a single point: the section is a line.
     bool m_bIsLine = false;
     /// Which patch holds a list node, for the mesh interfaces.

@@ -184,6 +184,26 @@ TEST_F(PointDrag, ARefusedDragChangesNothing)
     EXPECT_NEAR(CrossAt(*m_point, 2.5).X(), -kHalf, 1e-12);
 }
 
+TEST(LoftPointModel, FollowsTheCurrentProfilePoint)
+{
+    LoftScope scope;
+    C3DSection section;
+    BuildPrism(section, Square(), 3.0, 3, 5);
+    ModPrPoint& model = section.GetModPoint();
+    EXPECT_EQ(model.GetBase(), &section.GetBundle());
+    GLColor active(0.0F, 0.0F, 0.0F);
+    model.GetElemColor(eAspectAlternate, eEditorStateActive, active);
+    EXPECT_EQ(active.G(), C3DSection::kPointModelColor[1]);
+
+    CPrPoint* point = section.GetGeometry().GetFirstPoint();
+    section.SetCurPrPoint(point);
+    EXPECT_EQ(model.GetPrPoint(), point);
+    EXPECT_DOUBLE_EQ(model.GetSegmLength(), 3.0 / ModPrPoint::kSegmentCount);
+    section.SetCurPrPoint(nullptr);
+    EXPECT_EQ(model.GetPrPoint(), nullptr);
+    EXPECT_FALSE(model.IsValid());
+}
+
 TEST(AxiSection, ASectionOfAnotherKindLeavesTheViewEmpty)
 {
     MeshSection mesh;
