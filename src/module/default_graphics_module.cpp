@@ -2,6 +2,7 @@
 
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/legacy/og_material.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/texture_base.h"
 
@@ -17,14 +18,14 @@ bool DefaultGraphicsModule::Execute(QC& record)
     if (record.m_eKind != eQcCreateObject) {
         return false;
     }
-    // TODO(OG::MaterialBase): a request that carries a legacy material or texture makes the new one
-    // from it.
+    // A request may carry the legacy object that the new one is made from.
+    void* legacy = record.m_pArg[0];
     switch (record.m_eObjectType) {
     case QC::eQcObjMaterial:
-        record.m_pResult = new MaterialBase();
+        record.m_pResult = legacy ? new MaterialBase(*static_cast<OG::MaterialBase*>(legacy)) : new MaterialBase();
         return true;
     case QC::eQcObjTexture:
-        record.m_pResult = new TextureBase();
+        record.m_pResult = legacy ? new TextureBase(*static_cast<OG::TextureBase*>(legacy)) : new TextureBase();
         return true;
     default:
         return false;

@@ -78,21 +78,6 @@ void SceneItemOriented::CopyAttributes(SceneItem* src, DictionarySV* /*options*/
     }
 }
 
-void SceneItemOriented::CopyFrameTo(OG::Entity* legacy) const
-{
-    // TODO(OG::Entity): the frame as a legacy frame, and the entity's frame flag.
-    (void)legacy;
-}
-
-void SceneItemOriented::CopyTo(OG::Entity* legacy) const
-{
-    if (!legacy) {
-        return;
-    }
-    SceneItem::CopyTo(legacy);
-    CopyFrameTo(legacy);
-}
-
 void SceneItemOriented::Serialize(PC& pc, CArchive& ar)
 {
     if (pc.GetStage() == eSchema2ViewPoints) {

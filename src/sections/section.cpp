@@ -48,6 +48,19 @@ Section::~Section()
 
 void Section::Construct()
 {
+    ConstructFields();
+    // The symmetry list answers for its section; no reference is kept through it.
+    if (IUnknown* outer = static_cast<IUnknown*>(GetInterface(IUnknown::kIid))) {
+        m_symmetries.AttachOuterUnknown(outer);
+        outer->Release();
+    }
+    AttachClipPlanes();
+    m_boxStored.SetModified(true);
+    AdoptMaterial(RequestMaterial());
+}
+
+void Section::ConstructFields()
+{
     m_colors.SetColor(kOwnColor[0], kOwnColor[1], kOwnColor[2], GLColorSet::eColorOwn);
     m_colors.SetColor(kCurrentColor[0], kCurrentColor[1], kCurrentColor[2], GLColorSet::eColorCurrent);
     m_bSectAux3 = false;
@@ -66,28 +79,31 @@ void Section::Construct()
     m_bSectAux2 = false;
     m_pConstraint = nullptr;
     m_pArrayOwner = nullptr;
-    // The symmetry list answers for its section; no reference is kept through it.
-    if (IUnknown* outer = static_cast<IUnknown*>(GetInterface(IUnknown::kIid))) {
-        m_symmetries.AttachOuterUnknown(outer);
-        outer->Release();
-    }
+}
+
+void Section::AttachClipPlanes()
+{
     for (int i = 0; i < kClipPlaneCount; ++i) {
         m_clipPlanes[i].SetID(static_cast<UINT>(i));
         m_clipPlanes[i].AttachOwner(this);
         m_clipPlanes[i].SetByVal(/*byValue=*/true, /*holdReference=*/false);
     }
-    m_boxStored.SetModified(true);
-    m_pMaterial = RequestMaterial();
+}
+
+void Section::AdoptMaterial(MaterialBase* material)
+{
+    m_pMaterial = material;
     if (m_pMaterial) {
         m_pMaterial->AttachOwner(this);
     }
 }
 
-MaterialBase* Section::RequestMaterial()
+MaterialBase* Section::RequestMaterial(OG::MaterialBase* legacy)
 {
     QC request(&DMID_GRAPHICS);
     request.m_eKind = eQcCreateObject;
     request.m_eObjectType = QC::eQcObjMaterial;
+    request.m_pArg[0] = legacy;
     return dynaModuleGeom.Execute(request) ? static_cast<MaterialBase*>(request.m_pResult) : nullptr;
 }
 

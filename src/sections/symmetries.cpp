@@ -6,9 +6,7 @@
 
 namespace svgeom {
 
-namespace {
-
-Symmetry* CreateSymmetry(int kind)
+Symmetry* Symmetries::CreateSymmetry(int kind)
 {
     switch (kind) {
     case eSymmAxial:
@@ -21,8 +19,6 @@ Symmetry* CreateSymmetry(int kind)
         return nullptr;
     }
 }
-
-} // namespace
 
 Symmetries::~Symmetries()
 {

@@ -20,10 +20,9 @@ constexpr bool kClearPositions = true;
 
 MeshSectBase::MeshSectBase() = default;
 
-MeshSectBase::MeshSectBase(OG::Entity& /*legacy*/)
+MeshSectBase::MeshSectBase(OG::Entity& legacy) : Section(legacy)
 {
-    // TODO(OG::Entity): the section's legacy upgrade constructor runs first, and a legacy mesh
-    // geometry holding a legacy mesh becomes `new Mesh(OG::Mesh&)`.
+    // TODO(OG::Mesh): a legacy mesh geometry holding a legacy mesh becomes `new Mesh(OG::Mesh&)`.
 }
 
 MeshSectBase::~MeshSectBase()

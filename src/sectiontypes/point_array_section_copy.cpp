@@ -135,10 +135,9 @@ void PointArraySection::CopyDataTo(PointArray& points) const
 
 // ---- Legacy objects ---------------------------------------------------------------------------
 
-PointArraySection::PointArraySection(OG::Entity& /*legacy*/)
+PointArraySection::PointArraySection(OG::Entity& legacy) : Section(legacy)
 {
     Construct();
-    // TODO(Section): the section part built from the legacy entity (`Section(OG::Entity&)`).
     // TODO(OG::PointArrayGeometry): the entity's points in order, its colour-per-vertex flag with one
     // colour per point, and the point size of its `OG::StyleBase` appearance.
 }

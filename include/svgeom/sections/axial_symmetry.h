@@ -31,6 +31,11 @@ public:
     void TransformVect(SMat& v) override;
     Symmetry* Replicate() const override;
     void Move(SMat& point) override;
+    using Symmetry::Copy;
+    using Symmetry::CopyTo;
+    void Copy(OG::SymmetryOg* legacy) override;
+    void CopyTo(OG::SymmetryOg* legacy) override;
+    OG::SymmetryOg* CloneOG() override;
 
     double GetAngle() const { return m_dAngle; }
     /// Stores the angle; true, with the owner told (level 2), when it changed by more than 1e-10.

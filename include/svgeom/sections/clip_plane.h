@@ -25,6 +25,9 @@ class ExportContext;
 class MFrame;
 class PC;
 class Section;
+namespace OG {
+class ClipPlane;
+} // namespace OG
 
 class ClipPlane : public Plane, public RefObj, public ModifiableBasic
 {
@@ -47,7 +50,18 @@ public:
     ClipPlane& operator=(const ClipPlane& other);
     /// Stops sharing.
     ~ClipPlane() override;
-    // TODO(OG::ClipPlane): the constructor from the legacy plane, its Copy, CopyTo and assignment.
+    /// The defaults, then the assignment from the legacy plane.
+    explicit ClipPlane(const OG::ClipPlane& legacy);
+    /// Takes over an enabled legacy plane (`Copy`); a disabled one changes nothing.
+    ClipPlane& operator=(const OG::ClipPlane& legacy);
+    using Plane::Copy;
+    using Plane::CopyTo;
+    /// The geometry, the enabled, shown and clip-children flags and the colour; then
+    /// `SetModified(kLevelContent)`.
+    void Copy(const OG::ClipPlane& legacy);
+    /// The geometry, the three flags and the colour into the legacy plane, which is marked
+    /// modified at the structure level.
+    void CopyTo(OG::ClipPlane& legacy) const;
 
     /// Exported flags a host may set; the library only reads them in `GetClipPlaneID`.
     static BYTE m_btEnabledSimulationFlags;

@@ -14,6 +14,9 @@ namespace svgeom {
 
 class CArchive;
 class Movement;
+namespace OG {
+class Constraint;
+} // namespace OG
 
 class Constraint : public CObject
 {
@@ -41,7 +44,11 @@ public:
     Constraint(const Constraint&) = delete;
     Constraint& operator=(const Constraint&) = delete;
     ~Constraint() override = default;
-    // TODO(OG::Constraint): the constructor from the legacy constraint, Copy and CopyTo.
+    /// Both kinds, the direction, the axis and the enabled flag of a legacy constraint; one
+    /// reference.
+    explicit Constraint(OG::Constraint& legacy);
+    void Copy(OG::Constraint& legacy);
+    void CopyTo(OG::Constraint& legacy) const;
 
     /// Adjusts `m` to the rules: `kRefused`, `kUnchanged` or `kAdjusted` (changed in place).
     int Filter(Movement& m) const;

@@ -22,6 +22,9 @@ class PC;
 class PCExBase;
 class TextureBase;
 class TransformParametric;
+namespace OG {
+class MaterialBase;
+} // namespace OG
 
 class MaterialBase : public RefObj
 {
@@ -48,8 +51,15 @@ public:
     MaterialBase(const MaterialBase&) = delete;
     MaterialBase& operator=(const MaterialBase&) = delete;
 
-    // TODO(OG::MaterialBase): the constructor from a legacy material, `Copy(OG::MaterialBase&)` and
-    // `CopyTo(OG::MaterialBase&)` take and give the colours, shininess, texture and texture transform.
+    /// The defaults, then the colours, the shininess, the texture and the texture transform of a
+    /// legacy material.
+    explicit MaterialBase(OG::MaterialBase& legacy);
+    /// The colours and the shininess; the texture becomes `TextureBase::CloneOG` of the legacy one,
+    /// and a legacy texture transform is copied.
+    void Copy(OG::MaterialBase& legacy);
+    /// The colours, the shininess, the texture's settings and the texture transform into a legacy
+    /// material, whose texture and transform are created when missing.
+    void CopyTo(OG::MaterialBase& legacy) const;
 
     virtual bool LoadTexture(CStringArray& /*files*/) { return false; }
     virtual void Reset(EAttributeSet /*what*/) {}

@@ -29,6 +29,11 @@ public:
     void TransformVect(SMat& v) override;
     Symmetry* Replicate() const override;
     void Move(SMat& point) override;
+    using Symmetry::Copy;
+    using Symmetry::CopyTo;
+    void Copy(OG::SymmetryOg* legacy) override;
+    void CopyTo(OG::SymmetryOg* legacy) override;
+    OG::SymmetryOg* CloneOG() override;
 
     /// The plane contains the section's z direction.
     bool IsMain() const;

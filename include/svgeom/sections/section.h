@@ -42,6 +42,9 @@ class MaterialBase;
 class Mesh;
 class Model;
 class Movement;
+namespace OG {
+class MaterialBase;
+} // namespace OG
 class MSphere;
 class OW;
 class QC;
@@ -417,10 +420,23 @@ public:
     void SetModifiedPersist(bool on);
 
 protected:
+    /// The field values that the default and the upgrade constructors share.
+    void ConstructFields();
+    /// Plane k takes slot k, this section as owner, and is held by value.
+    void AttachClipPlanes();
+    /// Takes `material` (null for none) as the section's, owned by it.
+    void AdoptMaterial(MaterialBase* material);
+    /// The children, symmetries, scale, material, transparency and constraint of a legacy entity.
+    void TakeLegacyParts(OG::Entity& legacy);
+    /// Each legacy child converted and appended; a child without a converter is skipped.
+    void TakeLegacyChildren(OG::Entity& legacy, bool byCopy);
+    /// Clip planes, scale, material, transparency and constraint into a legacy entity.
+    void CopyPartsTo(OG::Entity& legacy);
     /// The initial values of the fields.
     void Construct();
-    /// Asks the graphics module for a material; null when it has none to give.
-    static MaterialBase* RequestMaterial();
+    /// Asks the graphics module for a material, made from `legacy` when it is given; null when the
+    /// module has none to give.
+    static MaterialBase* RequestMaterial(OG::MaterialBase* legacy = nullptr);
     /// Tells the model, when there is one, that its structure changed.
     void NotifyModelStructure();
     /// The model as a `Model`, or null.

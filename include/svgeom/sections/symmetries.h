@@ -17,6 +17,9 @@ class CArchive;
 class PC;
 class Section;
 class SMat;
+namespace OG {
+class Symmetries;
+} // namespace OG
 
 /// As a filter of `Symmetries::GetCount`, an `ETri` asks for either state (`eTriAny`), a set
 /// flag, or (any other value) a clear one.
@@ -35,9 +38,17 @@ public:
     /// before `index` (a negative index appends); the list holds its reference. Null for another
     /// kind, with nothing changed.
     Symmetry* AddNew(int kind, int index);
+    /// A new symmetry of `kind` (1 axial, 2 mirror, 3 translation) with one reference; null for
+    /// another kind.
+    static Symmetry* CreateSymmetry(int kind);
     /// Empties the list and fills it with replicas of `src`'s entries, attached to this list's owner.
     void Copy(const Symmetries& src);
-    // TODO(OG::Symmetries): Copy and CopyTo of the legacy list.
+    /// Empties the list and appends `Symmetry::Create` of each legacy entry, attached to the
+    /// owner; an entry of an unknown kind ends the conversion.
+    void Copy(OG::Symmetries& legacy);
+    /// Appends each symmetry's legacy clone to the legacy list; a symmetry without a legacy form
+    /// ends the conversion.
+    void CopyTo(OG::Symmetries& legacy) const;
     /// Takes entry `index` out of the list and releases it.
     void RemoveEntry(int index);
     /// Releases every entry and empties the list.

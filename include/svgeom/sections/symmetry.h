@@ -22,6 +22,9 @@ class MFrame;
 class PC;
 class Section;
 class SMat;
+namespace OG {
+class SymmetryOg;
+} // namespace OG
 
 class Symmetry : public Elemt
 {
@@ -39,7 +42,8 @@ public:
     Symmetry(const Symmetry& other);
     Symmetry& operator=(const Symmetry& other);
     ~Symmetry() override = default;
-    // TODO(OG::SymmetryOg): Copy, CopyTo and CloneOG of the legacy symmetry, and Create from one.
+    /// A new symmetry of the legacy symmetry's kind filled from it; null for another kind.
+    static Symmetry* Create(OG::SymmetryOg& legacy);
 
     virtual HRESULT QueryInterface(REFIID iid, void** out);
     /// Stores the count; a different count raises the modified flag and tells the owner (level 3).
@@ -60,6 +64,13 @@ public:
     /// A new symmetry of the same kind with this one's data, one reference; null for the base.
     virtual Symmetry* Replicate() const { return nullptr; }
     virtual void Move(SMat& point);
+    /// The three flags, the repeat count (through `SetRepeat`) and the ignore-repeat flag; the
+    /// kinds then take their element from a legacy symmetry of the same kind.
+    virtual void Copy(OG::SymmetryOg* legacy);
+    /// The mirror image of `Copy`; null is ignored.
+    virtual void CopyTo(OG::SymmetryOg* legacy);
+    /// The legacy symmetry of the same kind, filled by `CopyTo`; null for the base.
+    virtual OG::SymmetryOg* CloneOG() { return nullptr; }
 
     ULONG AddRef() { return ++m_nRefCount; }
     /// At 0 the symmetry destroys itself.
@@ -82,6 +93,7 @@ public:
     /// a list that copies symmetries attaches them to its own section afterwards.
     void Copy(const Symmetry& src);
     using Elemt::Copy;
+    using Elemt::CopyTo;
 
     /// The object body: visible, enabled and reversing flags, then the repeat count. A negative
     /// count fails the archive.

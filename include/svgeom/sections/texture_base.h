@@ -14,6 +14,9 @@ namespace svgeom {
 class CArchive;
 class OpC;
 class PCExBase;
+namespace OG {
+class TextureBase;
+} // namespace OG
 
 /// The id under which a textured element hands out its texture.
 constexpr GUID kIidTexture = MakeGuid("8081A3B2-EDAE-433F-9FC8-0B438C0E6D2B");
@@ -29,8 +32,18 @@ public:
     /// The defaults, and the creator's reference.
     void Construct();
 
-    // TODO(OG::TextureBase): the constructor from a legacy texture, `Copy`, `CopyTo` and the two
-    // `CloneOG` forms take and give the enabled flag and the blend mode of the legacy texture.
+    /// The defaults, then the legacy texture's enabled flag and blend mode.
+    explicit TextureBase(OG::TextureBase& legacy);
+    /// A texture from the graphics module with the legacy texture's settings; null for a null
+    /// texture or when no module answers.
+    static TextureBase* CloneOG(OG::TextureBase* legacy);
+
+    /// The enabled flag and the blend mode from a legacy texture; null is ignored.
+    virtual void Copy(OG::TextureBase* legacy);
+    /// The enabled flag and the blend mode into a legacy texture; null is ignored.
+    virtual void CopyTo(OG::TextureBase* legacy) const;
+    /// A new legacy texture with this texture's settings; the caller owns it.
+    virtual OG::TextureBase* CloneOG() const;
 
     virtual bool SaveImage(CString& /*path*/) { return false; }
     virtual void End() {}

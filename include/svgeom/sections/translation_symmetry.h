@@ -27,6 +27,11 @@ public:
     void ToPower(double power) override { m_vTranslation *= power; }
     Symmetry* Replicate() const override;
     void Move(SMat& point) override { point += m_vTranslation; }
+    using Symmetry::Copy;
+    using Symmetry::CopyTo;
+    void Copy(OG::SymmetryOg* legacy) override;
+    void CopyTo(OG::SymmetryOg* legacy) override;
+    OG::SymmetryOg* CloneOG() override;
 
     const SMat& GetTranslation() const { return m_vTranslation; }
     void SetTranslation(const SMat& v) { m_vTranslation = v; }

@@ -5,6 +5,10 @@
 
 namespace svgeom {
 
+namespace OG {
+struct Ray;
+} // namespace OG
+
 class Lineal
 {
 public:
@@ -36,7 +40,9 @@ public:
     /// The direction is a unit vector; an invalid line is kept and copied as such.
     bool IsValid() const { return m_bValid; }
     void Copy(const Lineal& other) { *this = other; }
-    // TODO(OG::Constraint): Copy and CopyTo of the legacy axis line, with the legacy objects.
+    /// From and into a legacy ray: the origin and the direction.
+    void Copy(const OG::Ray& legacy);
+    void CopyTo(OG::Ray& legacy) const;
     virtual void CopyTo(Lineal& other) const { other = *this; }
     /// Same point and direction within tol.
     bool IsSame(const Lineal& other, double tol = kGeomTol) const;

@@ -14,6 +14,9 @@ class CArchive;
 class Lineal;
 class PCExBase;
 class Plane;
+namespace OG {
+struct Frame;
+} // namespace OG
 
 class MFrame
 {
@@ -28,6 +31,9 @@ public:
     /// Takes the origin and the first two axes of an interface object's frame; the third axis is
     /// rebuilt right-handed. False, and no change, for a null object.
     bool Copy(I3DObject* object);
+    /// From and into a legacy frame: the origin and the three axes.
+    void Copy(const OG::Frame& legacy);
+    void CopyTo(OG::Frame& legacy) const;
     // TODO(StateGeomDbg): CreateDump(size), the frame's debug section, with the debug channel.
 
     const SMat& GetOrigin() const { return m_geometry.origin; }

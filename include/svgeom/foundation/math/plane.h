@@ -6,10 +6,18 @@
 namespace svgeom {
 
 class Segment;
+namespace OG {
+struct Plane;
+} // namespace OG
 
 class Plane : public Lineal
 {
 public:
+    using Lineal::Copy;
+    using Lineal::CopyTo;
+    /// From and into a legacy plane: the point and the normal.
+    void Copy(const OG::Plane& legacy);
+    void CopyTo(OG::Plane& legacy) const;
     /// Where a point lies: behind the plane (the side the normal points away from), on it or in
     /// front; undefined for an invalid plane.
     enum ELocn

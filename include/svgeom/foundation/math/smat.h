@@ -8,6 +8,9 @@
 namespace svgeom {
 
 class PCExBase;
+namespace OG {
+struct Vector;
+} // namespace OG
 
 class SMat
 {
@@ -41,7 +44,9 @@ public:
     /// Back to the zero vector.
     void Initze() { Set(0.0, 0.0, 0.0); }
     void Copy(const SMat& v) { *this = v; }
-    // TODO(OG::Constraint): Copy and CopyTo of the legacy direction, with the legacy objects.
+    /// From and into a legacy vector.
+    void Copy(const OG::Vector& legacy);
+    void CopyTo(OG::Vector& legacy) const;
 
     SMat& operator+=(const SMat& v);
     SMat& operator-=(const SMat& v);

@@ -7,6 +7,10 @@
 
 namespace svgeom {
 
+namespace OG {
+struct SVScale;
+} // namespace OG
+
 class SVScale
 {
 public:
@@ -32,7 +36,10 @@ public:
     /// Moves the orientation by frame: the scale then acts in the moved frame's coordinates.
     void Transform(const MFrame& frame);
 
-    // TODO(OG::SVScale): Copy, CopyTo and assignment from the legacy scale, with the legacy objects.
+    /// From and into a legacy scale: the factors and the orientation.
+    void Copy(const OG::SVScale& legacy);
+    void CopyTo(OG::SVScale& legacy) const;
+    SVScale& operator=(const OG::SVScale& legacy);
 
     /// Saves the scale; `Pop` restores the last one saved (false when none is).
     void Push();
