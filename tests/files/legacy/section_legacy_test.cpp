@@ -68,7 +68,8 @@ TEST(SectionLegacy, CreateSectionChoosesTheTypeByTheExactKind)
             continue;
         }
         ASSERT_NE(section, nullptr);
-        EXPECT_EQ(typeid(*section), *c.type);
+        const Section& made = *section;
+        EXPECT_EQ(typeid(made), *c.type);
         for (int i = 0; i < Section::kClipPlaneCount; ++i) {
             EXPECT_EQ(section->GetClipArray()[i].GetID(), static_cast<UINT>(i)) << "plane " << i;
         }
