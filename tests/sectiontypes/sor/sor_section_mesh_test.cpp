@@ -2,6 +2,8 @@
 
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/sect_info_ex.h"
+#include "svgeom/foundation/shapes/box.h"
+#include "svgeom/sectiontypes/segment_strip_section.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,59 @@ TEST(SORSection, ZeroLinesMakeACircle)
     EXPECT_TRUE(section.GetStrip().IsConnector());
     EXPECT_FALSE(section.IsFreeEdge(1));
     EXPECT_TRUE(section.IsFreeEdge(0));
+}
+
+} // namespace
+} // namespace svgeom::test
+
+namespace svgeom::test {
+namespace {
+
+TEST(SORSectionQueries, TheSectionAnswersItsKindAndIsFoundByType)
+{
+    CSectSOR section;
+    AddPoints(section, {{2.0, 1.0}, {0.0, 1.0}});
+    Build(section);
+    EXPECT_EQ(section.GetSectType(), eSectTypeSOR);
+    EXPECT_EQ(section.GetTypeID(), eObjTypeSORSection);
+    ObjectContext find(ObjectContext::eParamFindObject);
+    find.m_nResult = ObjectContext::eFindByObjectType;
+    find.m_nParam = CSectSOR::kObjectType;
+    section.GetContext(find);
+    EXPECT_TRUE(find.m_bAnswered);
+    EXPECT_EQ(find.m_nResult2, reinterpret_cast<LONG_PTR>(&section));
+    ObjectContext kind(ObjectContext::eParamIsLine);
+    section.GetContext(kind);
+    EXPECT_EQ(kind.m_nResult2, ObjectContext::eGeomKindUnknown);
+    ObjectContext swept(ObjectContext::eParamIsSwept);
+    section.GetContext(swept);
+    EXPECT_EQ(swept.m_nResult2, 1);
+}
+
+TEST(SORSectionQueries, TheBoxIsTheWholeCircleOfTheLargestRadius)
+{
+    CSectSOR section;
+    AddPoints(section, {{2.0, 1.0}, {0.0, 3.0}});
+    section.SetRange(0.0, 1.0);
+    Build(section);
+    Box box;
+    ASSERT_TRUE(section.GetLocDims(box));
+    EXPECT_DOUBLE_EQ(box.GetLimit(0, /*lower=*/true), -3.0);
+    EXPECT_DOUBLE_EQ(box.GetLimit(1, /*lower=*/false), 3.0);
+    EXPECT_DOUBLE_EQ(box.GetLimit(2, /*lower=*/true), 0.0);
+    EXPECT_DOUBLE_EQ(box.GetLimit(2, /*lower=*/false), 2.0);
+}
+
+TEST(SORSectionQueries, ParametricWiresAreANewPolylineOutsideTheModel)
+{
+    CSectSOR section;
+    AddPoints(section, {{2.0, 1.0}, {0.0, 1.0}});
+    Build(section);
+    SegmentStripSection* wires = section.CreateParaMetricWires();
+    ASSERT_NE(wires, nullptr);
+    EXPECT_GT(wires->GetPointCount(), 0);
+    EXPECT_EQ(wires->GetModel(), nullptr);
+    wires->Release();
 }
 
 } // namespace
