@@ -1,3 +1,4 @@
+#include "svgeom/core/bus_interface_ids.h"
 #include "svgeom/core/class_registry.h"
 #include "svgeom/core/state_geom.h"
 
@@ -202,12 +203,14 @@ TEST_F(StateGeomTest, ExeFolderNeedsADriveMark)
     }
 }
 
-TEST_F(StateGeomTest, StandardShapesNeedAModel)
+TEST_F(StateGeomTest, StandardShapesComeFromAModelOfTheirOwn)
 {
     StateGeom state;
-    void* out = &state;
-    EXPECT_EQ(state.QueryInterface(MakeGuid("B43E05CD-8C3F-4D11-B75A-217522CBE50B"), &out), status::kNoInterface);
-    EXPECT_EQ(out, nullptr);
+    void* out = nullptr;
+    ASSERT_EQ(state.QueryInterface(kIidIStdShape, &out), status::kOk);
+    ASSERT_NE(out, nullptr);
+    // The interface holds the new model alone.
+    EXPECT_EQ(static_cast<IUnknown*>(out)->Release(), 0u);
 }
 
 } // namespace

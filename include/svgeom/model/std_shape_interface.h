@@ -3,6 +3,7 @@
 /// section, names it "New " and the shape's word, initialises it, adds it to the model (unless the
 /// model's standard-shapes flag is off) and hands out the new section's section interface.
 
+#include "svgeom/core/bus_interface_ids.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/types.h"
 
@@ -30,7 +31,7 @@ using ISection = IUnknown;
 
 struct IStdShape : IUnknown
 {
-    static constexpr GUID kIid = MakeGuid("B43E05CD-8C3F-4D11-B75A-217522CBE50B");
+    static constexpr GUID kIid = kIidIStdShape;
     /// A surface of revolution from radius r0 at height 0 to radius r1 at height h; a cone when one
     /// radius is 0.
     virtual HRESULT Cylinder(double r0, double r1, double h, ISection** out) = 0;

@@ -221,6 +221,21 @@ TEST_F(StdShapeParts, AShapeThatDoesNotJoinTheModelBelongsToItsInterface)
     EXPECT_EQ(section->GetRefCount(), 1u);
 }
 
+TEST_F(StdShapeParts, TheGlobalStateGivesShapesThatJoinNoModel)
+{
+    ComPtr<IStdShape> shapes;
+    ASSERT_EQ(theState.QueryInterface(IStdShape::kIid, shapes.PutVoid()), status::kOk);
+    ComPtr<ISection> box;
+    ASSERT_EQ(shapes->Box(1, 2, 3, box.Put()), status::kOk);
+    Section* section = SectionOf(box);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetModel(), nullptr);
+    EXPECT_EQ(section->GetRefCount(), 1u);
+    // The shape outlives the factory and its model.
+    shapes.Reset();
+    EXPECT_NEAR(Audit(TrianglesOf(*section)).signedVolume, 6.0, 1e-9);
+}
+
 TEST_F(StdShapeParts, ANullOutAddsTheShapeAndFails)
 {
     EXPECT_EQ(m_shapes->Box(1, 2, 3, nullptr), status::kBadArgument);
