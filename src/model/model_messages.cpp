@@ -60,9 +60,9 @@ Section* Model::Display(IUnknown* object, bool /*unused*/)
     if (!object) {
         return nullptr;
     }
-    // TODO(SampledLine): an object that offers ICurve and is a sampled line is shown through
-    // DumperGeom::CreateDump (TODO(DumperGeom)), resampled from its surface points when it
-    // carries them.
+    // TODO(DumperGeom): an object that offers ICurve and is a sampled line is shown through
+    // DumperGeom::CreateDump, resampled from its surface points when it carries them (a
+    // SurfacePointArray riding on the line under SurfacePointArrayOI::kLineDataCode).
     theState.PushError(kDisplayRefusal, false, true);
     return nullptr;
 }

@@ -3,7 +3,9 @@
 #include "support/unit_cube_section.h"
 #include "surface_fixture.h"
 #include "svgeom/foundation/platform/messages.h"
+#include "svgeom/model/model.h"
 #include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/surface/model_point.h"
 #include "svgeom/surface/surface_point_array.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +190,24 @@ TEST_F(TranslatedSection, SetUpdateRelocatesAPointOnItsTriangle)
     EXPECT_EQ(point.GetVertex(), s->GetVtx(1));
     EXPECT_TRUE(point.Pt().Is(corner));
     EXPECT_TRUE(point.IsInitOK());
+}
+
+TEST(ModelPoint, RemembersTheModelOfItsLastSectionThatHadOne)
+{
+    Model model;
+    MeshSection* inModel = NewUnitCubeSection();
+    model.AddSection(inModel, -1);
+    MeshSection* alone = NewUnitCubeSection();
+    ModelPoint point;
+    point.SetSection(inModel);
+    EXPECT_EQ(point.GetModel(), &model);
+    point.SetSection(alone);
+    EXPECT_EQ(point.GetModel(), &model);
+    EXPECT_EQ(point.GetSection(), alone);
+    ModelPoint copy;
+    copy.Copy(point);
+    EXPECT_EQ(copy.GetModel(), &model);
+    alone->Release();
 }
 
 TEST(SurfacePointRecords, EachKindStartsAsItsRecordSays)
