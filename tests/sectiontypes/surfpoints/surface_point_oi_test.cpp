@@ -6,6 +6,8 @@
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/mesh/mesh_point_interface.h"
 #include "svgeom/sections/item_interfaces.h"
+#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/texture_base.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 #include "svgeom/sectiontypes/sor_section.h"
 #include "svgeom/surface/section_flat.h"
@@ -100,6 +102,27 @@ TEST(Surface, TypeAndDataNameTheCarrier)
     EXPECT_EQ(ofFlat.GetSide(), Surface::kNoSide);
     EXPECT_EQ(ofFlat.GetData(), -1);
     EXPECT_EQ(ofFlat.GetTexture(false), nullptr);
+}
+
+TEST(Surface, TextureFallsThroughAStripWithoutOneToTheFlatSectionsMaterial)
+{
+    LoftScope scope;
+    SectionFlat flat;
+    auto* texture = new TextureBase;
+    flat.SetMaterialColor(0.5F, 0.5F, 0.5F, 1.0F);
+    ASSERT_NE(flat.GetMaterial(), nullptr);
+    flat.GetMaterial()->AttachTexture(texture);
+    PrLineStrip strip;
+    Surface surface;
+    surface.AttachSurface(&strip);
+    surface.AttachSurface(&flat);
+    EXPECT_EQ(surface.GetTexture(false), texture);
+    // With a strip the strip's side texture is released, not the material's.
+    surface.ReleaseTexture();
+    EXPECT_EQ(flat.GetMaterial()->GetTexture(false), texture);
+    surface.AttachSurface(static_cast<PrLineStrip*>(nullptr));
+    surface.ReleaseTexture();
+    EXPECT_EQ(flat.GetMaterial()->GetTexture(false), nullptr);
 }
 
 } // namespace
