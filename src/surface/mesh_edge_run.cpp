@@ -267,7 +267,11 @@ void MeshEdge::RetryMode(const ExceptMeshing& e)
         return;
     }
     if (m_dSampler > dmax - dmin) {
-        throw e;
+        // Nearly parallel sides give the near-sides search nothing to split, but the front can
+        // still meet itself inside the cell (a prism's or cylinder's wall does as it closes): the
+        // localisation grid finds that wherever it happens.
+        m_btGridMode = 1;
+        return;
     }
     m_dNearSidesThreshold = kNearSidesOfMax * dmax;
     if (m_dNearSidesThreshold > dmin) {

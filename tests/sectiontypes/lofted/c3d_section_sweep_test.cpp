@@ -1,6 +1,6 @@
 // A seeded sweep of random valid lofts: convex and concave profiles of lines and arcs that form a
-// simple loop, scaled, twisted and shifted along a few knots with walls that lean no more than they
-// rise, meshed at resolutions 3 to 30. None may crash or come out
+// simple loop, scaled, twisted and shifted along a few knots with walls that lean up to twice what
+// they rise, meshed at resolutions 3 to 30. None may crash or come out
 // open without a failure that the section reports, and the closed ones hold the volume that their
 // cross-sections integrate to, within a faceting tolerance that falls with the square of the
 // resolution. SVGEOM_LOFT_SWEEP sets the number of lofts (a slice by default).
@@ -29,7 +29,7 @@ constexpr unsigned kSeed = 20261229;
 constexpr double kFacetingConstant = 1.0;
 /// The largest turn of a cross-section, and the largest lean of a wall (sideways over upward).
 constexpr double kMaxTwist = 0.25 * kPi;
-constexpr double kMaxLean = 1.0;
+constexpr double kMaxLean = 2.0;
 /// At least this share of the lofts comes out closed.
 constexpr double kMinClosedShare = 0.99;
 
