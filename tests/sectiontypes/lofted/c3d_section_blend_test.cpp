@@ -78,10 +78,11 @@ void OpenLoft(C3DSection& section, int resolution, int open)
     section.UpdateMesh(open, eAspectMesh);
 }
 
-// TODO(CEdge): the remesh that follows the blend resets and samples the fitted sides again, so the
-// seam parts once more (and the mesher may fail on the cells whose sides were refitted); a side
-// that an edge has taken over must keep its points through the reset of its cell. Enable this test
-// with that.
+// TODO(MeshEdge): the fitted sides keep the lower section's points through the remesh, but those
+// segments are about three of the upper section's sampling distances long, and the corner step
+// gives up next to a neighbour farther than 2.2 of them (the parameter placement fails as well), so
+// the remesh of the first fitted cell throws. Enable this test once the mesher meshes a cell whose
+// side is much coarser than its sampling distance.
 TEST(LoftBlend, DISABLED_BlendedSectionsShareTheirEdgeWithoutAGap)
 {
     LoftScope scope;
