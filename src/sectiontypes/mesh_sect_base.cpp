@@ -20,11 +20,6 @@ constexpr bool kClearPositions = true;
 
 MeshSectBase::MeshSectBase() = default;
 
-MeshSectBase::MeshSectBase(OG::Entity& legacy) : Section(legacy)
-{
-    // TODO(OG::Mesh): a legacy mesh geometry holding a legacy mesh becomes `new Mesh(OG::Mesh&)`.
-}
-
 MeshSectBase::~MeshSectBase()
 {
     ReleaseMesh();
@@ -126,13 +121,6 @@ void MeshSectBase::Copy(Section* src, bool clone)
     if (src) {
         Section::Copy(src, clone);
     }
-}
-
-void MeshSectBase::CopyTo(OG::Entity* legacy)
-{
-    Section::CopyTo(legacy);
-    // TODO(OG::Entity): an entity of geometry type "Mesh" that holds a legacy mesh receives this
-    // mesh (`Mesh::CopyTo`).
 }
 
 void MeshSectBase::OnModified(MMC* record)

@@ -25,8 +25,6 @@ MeshSection::MeshSection(bool create)
     Construct(nullptr, create);
 }
 
-MeshSection::MeshSection(OG::Entity& legacy) : MeshSectBase(legacy) {}
-
 MeshSection::~MeshSection()
 {
     if (m_pMesh) {
@@ -79,26 +77,6 @@ void MeshSection::Copy(Section* src, bool clone)
         m_pMesh->AttachOwner(this);
         AggregateMesh(true);
     }
-}
-
-void MeshSection::Copy(OG::ModelItem* legacy)
-{
-    Section::Copy(legacy);
-}
-
-void MeshSection::CopyTo(OG::Entity* legacy)
-{
-    if (legacy) {
-        Section::CopyTo(legacy);
-    }
-    // TODO(OG::Entity): an entity of geometry type "Mesh" receives this mesh, its legacy mesh
-    // created when missing (`Mesh::CopyTo`).
-}
-
-OG::Entity* MeshSection::CloneOG()
-{
-    // TODO(OG::Entity): a new legacy entity of geometry type "Mesh" filled by `CopyTo`.
-    return nullptr;
 }
 
 Section* MeshSection::Replicate(QC* request)

@@ -133,33 +133,4 @@ void PointArraySection::CopyDataTo(PointArray& points) const
     points.Copy(m_points);
 }
 
-// ---- Legacy objects ---------------------------------------------------------------------------
-
-PointArraySection::PointArraySection(OG::Entity& legacy) : Section(legacy)
-{
-    Construct();
-    // TODO(OG::PointArrayGeometry): the entity's points in order, its colour-per-vertex flag with one
-    // colour per point, and the point size of its `OG::StyleBase` appearance.
-}
-
-void PointArraySection::Copy(OG::ModelItem* legacy)
-{
-    Section::Copy(legacy);
-    // TODO(OG::PointArrayGeometry): points, flag, colours and "Appearance" / "PointSize" of an
-    // entity of geometry type "PointArray".
-}
-
-void PointArraySection::CopyTo(OG::Entity* legacy)
-{
-    Section::CopyTo(legacy);
-    // TODO(OG::PointArrayGeometry): points, flag and colours into the entity's point-array geometry,
-    // and its property "Appearance" / "PointSize".
-}
-
-OG::Entity* PointArraySection::CloneOG()
-{
-    // TODO(OG::Entity): a new entity of type "PointArray" filled by `CopyTo`.
-    return nullptr;
-}
-
 } // namespace svgeom

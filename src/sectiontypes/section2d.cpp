@@ -10,12 +10,6 @@ SVGEOM_IMPLEMENT_SERIAL(Section2D, MeshSectBase, kSceneSchema)
 
 Section2D::Section2D() = default;
 
-Section2D::Section2D(OG::Entity& legacy) : MeshSectBase(legacy)
-{
-    // TODO(OG::Entity): when the entity's geometry is a legacy surface geometry, the edge count, the
-    // two cover flags (`GetCoverEdgeFlag(0)`, `(1)`) and the two visible flags come from it.
-}
-
 Section2D::~Section2D()
 {
     ClearEdges();
@@ -122,12 +116,6 @@ void Section2D::Copy(Section* src, bool clone)
     }
     m_bEdgeFlag = source->m_bEdgeFlag;
     m_nEdgeCount = source->m_nEdgeCount;
-}
-
-void Section2D::CopyTo(OG::Entity* legacy)
-{
-    MeshSectBase::CopyTo(legacy);
-    // TODO(OG::Entity): a legacy surface geometry takes the two visible and the two cover flags.
 }
 
 std::size_t Section2D::GetStorageSizeUpperEstim()

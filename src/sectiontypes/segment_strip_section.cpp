@@ -28,13 +28,6 @@ SegmentStripSection::SegmentStripSection()
     Construct();
 }
 
-SegmentStripSection::SegmentStripSection(OG::Entity& legacy) : PointArraySection(legacy)
-{
-    Construct();
-    // TODO(OG::SegmentStripGeometry): the entity's reference array, and the width (truncated) and
-    // stipple flag, pattern and factor of its `OG::LineStyle` appearance.
-}
-
 SegmentStripSection::~SegmentStripSection() = default;
 
 void SegmentStripSection::Construct()
@@ -82,20 +75,6 @@ void SegmentStripSection::Copy(Section* src, bool deep)
         m_bPlainReferences = strip->m_bPlainReferences;
         SetModifiedForPresentation(eModsContent, false);
     }
-}
-
-void SegmentStripSection::Copy(OG::ModelItem* /*legacy*/) {}
-
-void SegmentStripSection::CopyTo(OG::Entity* legacy)
-{
-    PointArraySection::CopyTo(legacy);
-    // TODO(OG::SegmentStripGeometry): the geometry's reference array becomes a copy of this one.
-}
-
-OG::Entity* SegmentStripSection::CloneOG()
-{
-    // TODO(OG::Entity): a new entity of type "SegmentStrip" filled by `CopyTo`.
-    return nullptr;
 }
 
 Section* SegmentStripSection::Replicate(QC* /*record*/)

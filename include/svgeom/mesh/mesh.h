@@ -43,6 +43,9 @@ class Mesh2Df;
 class Mesh2DfEx;
 class MeshToBufferMap;
 class MFrame;
+namespace OG {
+class Mesh;
+} // namespace OG
 class MMC;
 class ObjectContext;
 class PC;
@@ -364,7 +367,10 @@ public:
     /// The element "Ms": the colours with the shading flag, or the texture mesh, and with the
     /// full-element flag the geometry as row buffers.
     void PersistXML(PCEx& pc);
-    // TODO(OG::Mesh): the conversions from and to the legacy mesh, Mesh(OG::Mesh&) and CopyTo.
+    /// A mesh converted from a legacy mesh: its format, vertices in order and triangles; no owner.
+    explicit Mesh(OG::Mesh& src);
+    /// Empties `dst` and fills it with this mesh's listed vertices and triangles; null is ignored.
+    void CopyTo(OG::Mesh* dst);
 
     // Texture mesh. Row j of its triangle buffer belongs to the j-th triangle of the list.
     /// The texture mesh; with `bCreate` an empty one is made when there is none.

@@ -19,6 +19,10 @@
 
 namespace svgeom {
 
+namespace OG {
+class Simplex;
+} // namespace OG
+
 class Box;
 class BoxEx;
 class GLColor;
@@ -71,6 +75,9 @@ public:
     Simplex() = default;
     Simplex(Vertex* a, Vertex* b, Vertex* c) : m_pVtx{a, b, c} {}
     Simplex(Vertex* a, Vertex* b, Vertex* c, BYTE i0, BYTE i1, BYTE i2) : m_pVtx{a, b, c}, m_btNormalInd{i0, i1, i2} {}
+    /// A legacy triangle over the legacy vertices that `map` assigns to this one's (null for a
+    /// vertex the map lacks), with this triangle's normal indices; the caller owns it.
+    OG::Simplex* CloneOG(CMapPtrToPtr& map) const;
     /// Corners and indices of src (none for a null src); no extension, flags 0.
     explicit Simplex(const Simplex* src);
     Simplex(const Simplex&) = delete;

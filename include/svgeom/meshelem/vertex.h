@@ -21,6 +21,9 @@ class RangeR1;
 class SVScale;
 class VertexEx;
 class VertexFormat;
+namespace OG {
+class Vertex;
+} // namespace OG
 enum EValidLevel : std::int32_t;
 
 class Vertex : public CObject
@@ -64,6 +67,13 @@ public:
     Vertex(std::uint16_t count, int);
     /// Flags, position and normals by value; count 1, default surface parameters, no layer.
     Vertex(const Vertex& v);
+    /// Position, flags, rank, surface parameters and every normal (normalised) of a legacy vertex;
+    /// for rank 1 the averaged mark of its first normal too.
+    explicit Vertex(OG::Vertex& v);
+    /// What the legacy constructor takes, into a vertex made elsewhere (of the mesh's format).
+    void Copy(const OG::Vertex& v);
+    /// A new legacy vertex with the position, the rank and every normal; the caller owns it.
+    OG::Vertex* CloneOG() const;
     /// Deletes the extension layer, then the normal array.
     ~Vertex() override;
 

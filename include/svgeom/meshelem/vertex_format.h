@@ -5,6 +5,10 @@
 
 namespace svgeom {
 
+namespace OG {
+class VertexFormat;
+} // namespace OG
+
 class VertexFormat
 {
 public:
@@ -22,6 +26,8 @@ public:
 
     /// The plain format {x, y, z}.
     VertexFormat() { Construct(); }
+    /// The legacy format's types in order, the legacy type left out, at most four kept.
+    explicit VertexFormat(const OG::VertexFormat& f);
     void Construct();
     void Copy(const VertexFormat& f);
     /// Same count and the same types in the same order.

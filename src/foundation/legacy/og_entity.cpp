@@ -1,5 +1,7 @@
 #include "svgeom/foundation/legacy/og_entity.h"
 
+#include "svgeom/foundation/legacy/og_point_array.h"
+
 namespace svgeom::OG {
 
 namespace {
@@ -90,6 +92,11 @@ MaterialBase* Entity::GetMaterial(bool create)
 Constraint* Entity::GetConstraint(bool create)
 {
     return Part(m_pConstraint, create);
+}
+
+void Entity::SetAppearance(std::unique_ptr<StyleBase> style)
+{
+    m_pAppearance = std::move(style);
 }
 
 bool Entity::Is(const std::string& state) const

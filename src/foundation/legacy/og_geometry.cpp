@@ -1,9 +1,21 @@
 #include "svgeom/foundation/legacy/og_geometry.h"
 
+#include "svgeom/foundation/legacy/og_mesh.h"
+#include "svgeom/foundation/legacy/og_point_array.h"
+
 namespace svgeom::OG {
 
 std::unique_ptr<Geometry> CreateGeometry(const std::string& typeName)
 {
+    if (typeName == kMeshType) {
+        return std::make_unique<MeshGeometry>();
+    }
+    if (typeName == kPointArrayType) {
+        return std::make_unique<PointArrayGeometry>();
+    }
+    if (typeName == kSegmentStripType) {
+        return std::make_unique<SegmentStripGeometry>();
+    }
     return std::make_unique<Geometry>(typeName);
 }
 

@@ -17,6 +17,8 @@
 
 namespace svgeom::OG {
 
+class StyleBase;
+
 class ModelItem
 {
 public:
@@ -105,6 +107,10 @@ public:
     /// Whether the entity reports the named state; only "Transparent" is known.
     bool Is(const std::string& state) const;
 
+    /// How the entity is drawn; null when it has no style.
+    StyleBase* GetAppearance() const { return m_pAppearance.get(); }
+    void SetAppearance(std::unique_ptr<StyleBase> style);
+
     /// An integer property under a group and a name; `fallback` when it is not set.
     int GetIntProperty(const std::string& group, const std::string& name, int fallback) const;
     void SetIntProperty(const std::string& group, const std::string& name, int value);
@@ -126,6 +132,7 @@ private:
     std::unique_ptr<MaterialBase> m_pMaterial;
     std::unique_ptr<Constraint> m_pConstraint;
     bool m_bTransparent = false;
+    std::unique_ptr<StyleBase> m_pAppearance;
     std::map<std::pair<std::string, std::string>, int> m_intProperties;
 };
 

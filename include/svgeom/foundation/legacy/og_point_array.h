@@ -1,0 +1,84 @@
+#pragma once
+/// The legacy geometries of point clouds and polylines, and the styles an entity shows them with.
+#include "svgeom/foundation/legacy/og_geometry.h"
+#include "svgeom/foundation/legacy/og_values.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace svgeom::OG {
+
+inline constexpr const char* kPointArrayType = "PointArray";
+inline constexpr const char* kSegmentStripType = "SegmentStrip";
+
+/// Points in order, with one colour per point while the colour-per-vertex flag is set.
+class PointArrayGeometry : public Geometry
+{
+public:
+    PointArrayGeometry() : Geometry(kPointArrayType) {}
+
+    int GetPointCount() const { return static_cast<int>(m_points.size()); }
+    /// Grows with origin points and colourless colours, or cuts the tail.
+    void SetPointCount(int count);
+    const Vector& GetPoint(int index) const { return m_points[index]; }
+    void SetPoint(int index, const Vector& point) { m_points[index] = point; }
+    bool IsColorPerVertex() const { return m_bColorPerVertex; }
+    void SetColorPerVertex(bool on) { m_bColorPerVertex = on; }
+    /// The colour of point `index`; black for an index without one.
+    Color GetPointColor(int index) const;
+    void SetPointColor(int index, const Color& color);
+
+protected:
+    explicit PointArrayGeometry(const char* typeName) : Geometry(typeName) {}
+
+private:
+    std::vector<Vector> m_points;
+    std::vector<Color> m_colors;
+    bool m_bColorPerVertex = false;
+};
+
+/// A point array whose reference array says in which order the points are joined.
+class SegmentStripGeometry : public PointArrayGeometry
+{
+public:
+    SegmentStripGeometry() : PointArrayGeometry(kSegmentStripType) {}
+
+    std::vector<std::int32_t>& GetReferences() { return m_references; }
+
+private:
+    std::vector<std::int32_t> m_references;
+};
+
+/// How an entity's points are drawn.
+class StyleBase
+{
+public:
+    virtual ~StyleBase() = default;
+    float GetPointSize() const { return m_fPointSize; }
+    void SetPointSize(float size) { m_fPointSize = size; }
+
+private:
+    float m_fPointSize = 1.0F;
+};
+
+/// How an entity's lines are drawn.
+class LineStyle : public StyleBase
+{
+public:
+    float GetWidth() const { return m_fWidth; }
+    void SetWidth(float width) { m_fWidth = width; }
+    bool IsStipple() const { return m_bStipple; }
+    void SetStipple(bool on) { m_bStipple = on; }
+    std::uint16_t GetStipplePattern() const { return m_nPattern; }
+    void SetStipplePattern(std::uint16_t pattern) { m_nPattern = pattern; }
+    int GetStippleFactor() const { return m_nFactor; }
+    void SetStippleFactor(int factor) { m_nFactor = factor; }
+
+private:
+    float m_fWidth = 1.0F;
+    bool m_bStipple = false;
+    std::uint16_t m_nPattern = 0xFFFF;
+    int m_nFactor = 1;
+};
+
+} // namespace svgeom::OG

@@ -1,0 +1,151 @@
+#include "svgeom/foundation/legacy/og_entity.h"
+#include "svgeom/foundation/legacy/og_mesh.h"
+#include "svgeom/foundation/legacy/og_point_array.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/vertex_dword.h"
+#include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/segment_strip_section.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace svgeom {
+namespace {
+
+struct SectionRelease
+{
+    void operator()(Section* section) const { section->Release(); }
+};
+using SectionPtr = std::unique_ptr<Section, SectionRelease>;
+
+/// A unit square of two triangles in a coloured format, with a legacy type of its own.
+std::unique_ptr<OG::Entity> LegacySquare()
+{
+    auto entity = std::make_unique<OG::Entity>(OG::kMeshType);
+    OG::Mesh& mesh = *static_cast<OG::MeshGeometry*>(entity->GetGeometry())->GetMesh(/*create=*/true);
+    mesh.GetFormat().types = {0, 1, 2, 4, 3};
+    const double corners[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    for (const auto& p : corners) {
+        auto* v = new OG::Vertex();
+        v->position = OG::Vector{{p[0], p[1], p[2]}};
+        v->rank = 1;
+        v->normals = {OG::Vector{{0.0, 0.0, 3.0}}};
+        mesh.AddVertexBasic(v);
+    }
+    auto* first = new OG::Simplex(mesh.GetVertex(0), mesh.GetVertex(1), mesh.GetVertex(2));
+    first->SetFlag(1, true);
+    mesh.AddSimplex(first);
+    mesh.AddSimplex(new OG::Simplex(mesh.GetVertex(0), mesh.GetVertex(2), mesh.GetVertex(3)));
+    return entity;
+}
+
+TEST(MeshLegacy, SquareGoesToAMeshSectionAndBack)
+{
+    const auto legacy = LegacySquare();
+    SectionPtr section(Section::CreateSection(*legacy));
+    ASSERT_NE(section, nullptr);
+    Mesh* mesh = section->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->GetFormat().IsColor()) << "the legacy type 4 is left out, the colour kept";
+    EXPECT_EQ(mesh->GetFormat().GetCount(), 4);
+    ASSERT_EQ(mesh->GetCount(), 2);
+    const Simplex* s = mesh->GetHead();
+    EXPECT_TRUE(s->GetFlag(Simplex::eFlagMark));
+    EXPECT_NE(dynamic_cast<const VertexDword*>(s->GetVtx(0)), nullptr) << "a coloured mesh gets coloured vertices";
+    SMat n;
+    s->GetVtx(1)->GetNormal(0, n);
+    EXPECT_EQ(n, SMat(0.0, 0.0, 1.0)) << "normals are normalised on the way";
+    EXPECT_EQ(s->GetVtx(2)->GetPoint(), SMat(1.0, 1.0, 0.0));
+
+    std::unique_ptr<OG::Entity> back(section->CloneOG());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetGeometryType(), OG::kMeshType);
+    OG::Mesh* out = static_cast<OG::MeshGeometry*>(back->GetGeometry())->GetMesh(false);
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->GetVertexCount(), 4);
+    ASSERT_EQ(out->GetSimplexCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const OG::Vertex* corner = out->GetSimplex(i)->GetVertex(k);
+            ASSERT_GE(out->GetIndex(corner), 0) << "every corner is a listed legacy vertex";
+        }
+    }
+    const OG::Vertex* c = out->GetSimplex(1)->GetVertex(2);
+    EXPECT_DOUBLE_EQ(c->position.v[1], 1.0);
+    EXPECT_EQ(c->rank, 1);
+}
+
+TEST(MeshLegacy, PointCloudKeepsPointsColoursAndSize)
+{
+    OG::Entity legacy(OG::kPointArrayType);
+    auto* geometry = static_cast<OG::PointArrayGeometry*>(legacy.GetGeometry());
+    geometry->SetPointCount(3);
+    for (int i = 0; i < 3; ++i) {
+        geometry->SetPoint(i, OG::Vector{{double(i), 2.0 * i, 0.0}});
+        geometry->SetPointColor(i, OG::Color{0.25F * i, 0.5F, 1.0F, 1.0F});
+    }
+    geometry->SetColorPerVertex(true);
+    auto style = std::make_unique<OG::StyleBase>();
+    style->SetPointSize(4.9F);
+    legacy.SetAppearance(std::move(style));
+
+    SectionPtr section(Section::CreateSection(legacy));
+    auto* cloud = dynamic_cast<PointArraySection*>(section.get());
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_EQ(cloud->GetPointCount(), 3);
+    EXPECT_EQ(cloud->GetPoints()[2], SMat(2.0, 4.0, 0.0));
+    EXPECT_TRUE(cloud->GetColorPerVtxFlag());
+    EXPECT_EQ(cloud->GetColorCount(), 3);
+    EXPECT_EQ(cloud->GetPointSize(), 4) << "truncated";
+
+    std::unique_ptr<OG::Entity> back(cloud->CloneOG());
+    auto* out = dynamic_cast<OG::PointArrayGeometry*>(back->GetGeometry());
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->GetPointCount(), 3);
+    EXPECT_DOUBLE_EQ(out->GetPoint(1).v[1], 2.0);
+    EXPECT_TRUE(out->IsColorPerVertex());
+    EXPECT_FLOAT_EQ(out->GetPointColor(2).r, 0.5F);
+    EXPECT_EQ(back->GetIntProperty("Appearance", "PointSize", -1), 4);
+
+    PointArraySection copy;
+    copy.Copy(back.get());
+    EXPECT_EQ(copy.GetPointCount(), 3);
+    EXPECT_EQ(copy.GetPointSize(), 4);
+    EXPECT_EQ(copy.GetPoints()[1], SMat(1.0, 2.0, 0.0));
+}
+
+TEST(MeshLegacy, PolylineKeepsReferencesAndLineStyle)
+{
+    OG::Entity legacy(OG::kSegmentStripType);
+    auto* geometry = static_cast<OG::SegmentStripGeometry*>(legacy.GetGeometry());
+    geometry->SetPointCount(2);
+    geometry->SetPoint(1, OG::Vector{{1.0, 0.0, 0.0}});
+    geometry->GetReferences() = {0, 1, 0};
+    auto style = std::make_unique<OG::LineStyle>();
+    style->SetWidth(2.7F);
+    style->SetStipple(true);
+    style->SetStipplePattern(0x0F0F);
+    style->SetStippleFactor(3);
+    legacy.SetAppearance(std::move(style));
+
+    SectionPtr section(Section::CreateSection(legacy));
+    auto* strip = dynamic_cast<SegmentStripSection*>(section.get());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->GetReferences(), (std::vector<std::int32_t>{0, 1, 0}));
+    EXPECT_EQ(strip->GetLineWidth(), 2);
+    EXPECT_TRUE(strip->GetStippleFlag());
+    EXPECT_EQ(strip->GetStipplePattern(), 0x0F0F);
+    EXPECT_EQ(strip->GetStippleFactor(), 3);
+    EXPECT_EQ(strip->GetPointCount(), 2);
+
+    std::unique_ptr<OG::Entity> back(strip->CloneOG());
+    auto* out = dynamic_cast<OG::SegmentStripGeometry*>(back->GetGeometry());
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->GetReferences(), (std::vector<std::int32_t>{0, 1, 0}));
+    EXPECT_EQ(out->GetPointCount(), 2);
+}
+
+} // namespace
+} // namespace svgeom
