@@ -20,14 +20,6 @@ PipeSection::PipeSection()
     Construct();
 }
 
-PipeSection::PipeSection(OG::Entity& legacy) : Section2D(legacy)
-{
-    Construct();
-    // TODO(OG::PipeGeometry): the line of a legacy pipe geometry (`Line::CreateLine`, attached),
-    // `GetR`, `GetInnerRadius`, `IsSolid` and, when `GetGap` gives one, the gap.
-    m_nResolution = kLegacyResolution;
-}
-
 PipeSection::~PipeSection()
 {
     if (m_pLine) {
@@ -198,19 +190,6 @@ void PipeSection::Copy(Section* src, bool clone)
         m_dRadius = pipe->m_dRadius;
         m_dInnerRadius = pipe->m_dInnerRadius;
     }
-}
-
-void PipeSection::CopyTo(OG::Entity* legacy)
-{
-    Section2D::CopyTo(legacy);
-    // TODO(OG::PipeGeometry): the geometry's radius, inner radius and solid flag, and the line's
-    // legacy copy (`Line::CloneOG`) when there is a line.
-}
-
-OG::Entity* PipeSection::CloneOG()
-{
-    // TODO(OG::Entity): a new entity of type "Pipe" filled by `CopyTo`.
-    return nullptr;
 }
 
 void PipeSection::GetSectionType(char* name)

@@ -1,6 +1,7 @@
 #include "svgeom/foundation/legacy/og_geometry.h"
 
 #include "svgeom/foundation/legacy/og_mesh.h"
+#include "svgeom/foundation/legacy/og_pipe.h"
 #include "svgeom/foundation/legacy/og_point_array.h"
 
 namespace svgeom::OG {
@@ -15,6 +16,9 @@ std::unique_ptr<Geometry> CreateGeometry(const std::string& typeName)
     }
     if (typeName == kSegmentStripType) {
         return std::make_unique<SegmentStripGeometry>();
+    }
+    if (typeName == kPipeType) {
+        return std::make_unique<PipeGeometry>();
     }
     return std::make_unique<Geometry>(typeName);
 }

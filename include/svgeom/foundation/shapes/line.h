@@ -20,9 +20,10 @@ class PCExBase;
 class RangeR1;
 class Rectangle3D;
 class SMat;
+namespace OG {
+class MLine;
+} // namespace OG
 
-// TODO(OG::Line): the static `CreateLine`, a line made from a legacy line, and `CloneOG`, the
-// legacy copy of a line, with the legacy objects.
 class Line : public RefObj
 {
     SVGEOM_DECLARE_DYNAMIC(Line)
@@ -49,6 +50,11 @@ public:
     static constexpr double kMinLength = 1e-10;
     static constexpr const char* kXmlElement = "Line";
     static constexpr const char* kXmlClass = "Class";
+
+    /// A sampled line through the legacy line's points, with one reference.
+    static Line* CreateLine(const OG::MLine& legacy);
+    /// The legacy copy of this line: its polyline; the caller owns it.
+    OG::MLine* CloneOG() const;
 
     Line();
     ~Line() override;

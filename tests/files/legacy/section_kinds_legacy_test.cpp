@@ -1,9 +1,12 @@
 #include "svgeom/foundation/legacy/og_entity.h"
 #include "svgeom/foundation/legacy/og_mesh.h"
+#include "svgeom/foundation/legacy/og_pipe.h"
 #include "svgeom/foundation/legacy/og_point_array.h"
+#include "svgeom/foundation/shapes/line.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/vertex_dword.h"
 #include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/pipe_section.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
@@ -41,7 +44,7 @@ std::unique_ptr<OG::Entity> LegacySquare()
     return entity;
 }
 
-TEST(MeshLegacy, SquareGoesToAMeshSectionAndBack)
+TEST(SectionKindsLegacy, SquareGoesToAMeshSectionAndBack)
 {
     const auto legacy = LegacySquare();
     SectionPtr section(Section::CreateSection(*legacy));
@@ -77,7 +80,7 @@ TEST(MeshLegacy, SquareGoesToAMeshSectionAndBack)
     EXPECT_EQ(c->rank, 1);
 }
 
-TEST(MeshLegacy, PointCloudKeepsPointsColoursAndSize)
+TEST(SectionKindsLegacy, PointCloudKeepsPointsColoursAndSize)
 {
     OG::Entity legacy(OG::kPointArrayType);
     auto* geometry = static_cast<OG::PointArrayGeometry*>(legacy.GetGeometry());
@@ -116,7 +119,7 @@ TEST(MeshLegacy, PointCloudKeepsPointsColoursAndSize)
     EXPECT_EQ(copy.GetPoints()[1], SMat(1.0, 2.0, 0.0));
 }
 
-TEST(MeshLegacy, PolylineKeepsReferencesAndLineStyle)
+TEST(SectionKindsLegacy, PolylineKeepsReferencesAndLineStyle)
 {
     OG::Entity legacy(OG::kSegmentStripType);
     auto* geometry = static_cast<OG::SegmentStripGeometry*>(legacy.GetGeometry());
@@ -145,6 +148,65 @@ TEST(MeshLegacy, PolylineKeepsReferencesAndLineStyle)
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->GetReferences(), (std::vector<std::int32_t>{0, 1, 0}));
     EXPECT_EQ(out->GetPointCount(), 2);
+}
+
+TEST(SectionKindsLegacy, PipeKeepsItsLineRadiiAndSolidFlag)
+{
+    OG::Entity legacy(OG::kPipeType);
+    auto* geometry = static_cast<OG::PipeGeometry*>(legacy.GetGeometry());
+    auto* line = new OG::MLine();
+    line->points = {OG::Vector{{0.0, 0.0, 0.0}}, OG::Vector{{0.0, 0.0, 5.0}}, OG::Vector{{3.0, 0.0, 5.0}}};
+    geometry->AttachLine(line);
+    geometry->SetRad(2.0);
+    geometry->SetInnnerRad(0.5);
+    geometry->SetSolid(true);
+    geometry->SetGap(OG::Range{0.2, 0.4});
+    geometry->SetCoverEdgeFlag(1, false);
+
+    SectionPtr section(Section::CreateSection(legacy));
+    auto* pipe = dynamic_cast<PipeSection*>(section.get());
+    ASSERT_NE(pipe, nullptr);
+    ASSERT_NE(pipe->GetLine(), nullptr);
+    EXPECT_DOUBLE_EQ(pipe->GetLine()->GetLength(), 8.0);
+    EXPECT_DOUBLE_EQ(pipe->GetRad(), 2.0);
+    EXPECT_DOUBLE_EQ(pipe->GetInnerRad(), 0.5);
+    EXPECT_TRUE(pipe->IsSolid());
+    EXPECT_FALSE(pipe->GetCoverEdgeFlag(1));
+    EXPECT_EQ(pipe->GetSimplPDim(), PipeSection::kLegacyResolution);
+
+    std::unique_ptr<OG::Entity> back(pipe->CloneOG());
+    auto* out = dynamic_cast<OG::PipeGeometry*>(back->GetGeometry());
+    ASSERT_NE(out, nullptr);
+    EXPECT_DOUBLE_EQ(out->GetR(), 2.0);
+    EXPECT_DOUBLE_EQ(out->GetInnerRadius(), 0.5);
+    EXPECT_TRUE(out->IsSolid());
+    EXPECT_FALSE(out->GetCoverEdgeFlag(1));
+    ASSERT_NE(out->GetLine(), nullptr);
+    ASSERT_GE(out->GetLine()->points.size(), 3U);
+    EXPECT_DOUBLE_EQ(out->GetLine()->points.back().v[0], 3.0);
+}
+
+TEST(SectionKindsLegacy, TreeOfEveryExportableKindComesBack)
+{
+    const auto square = LegacySquare();
+    OG::Entity root(OG::kMeshType);
+    root.GetMaterial(/*create=*/true)->SetShininess(7.0F);
+    for (const char* kind : {OG::kPointArrayType, OG::kSegmentStripType, OG::kPipeType, OG::kMeshType}) {
+        root.AddChild(new OG::Entity(kind), -1, /*own=*/true);
+    }
+    SectionPtr section(Section::CreateSection(root));
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(section->GetChildCount(false), 4);
+
+    std::unique_ptr<OG::Entity> back(section->CloneOG());
+    ASSERT_EQ(back->GetChildCount(false), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(back->GetChild(i)->GetGeometryType(), root.GetChild(i)->GetGeometryType()) << "child " << i;
+    }
+    EXPECT_FLOAT_EQ(back->GetMaterial(false)->GetShininess(), 7.0F);
+    SectionPtr again(Section::CreateSection(*back));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetChildCount(false), 4);
 }
 
 } // namespace
