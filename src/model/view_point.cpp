@@ -88,21 +88,6 @@ void ViewPoint::Serialize(CArchive& ar)
     SceneItemOriented::SerializeSchema19(ar);
 }
 
-OG::Entity* ViewPoint::CloneOG()
-{
-    // TODO(OG::Entity): a new legacy entity of type name "ViewPoint", filled by CopyTo.
-    return nullptr;
-}
-
-void ViewPoint::CopyTo(OG::Entity* legacy) const
-{
-    if (!legacy) {
-        return;
-    }
-    SceneItemOriented::CopyTo(legacy);
-    // TODO(OG::ViewPointOg): sizes and ratios into the entity's view-point geometry, when it has one.
-}
-
 void ViewPoint::GetContext(ObjectContext& context)
 {
     if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType) {

@@ -30,8 +30,9 @@ public:
     ViewPoint();
     /// A view point that takes the place, sizes and ratios of an oriented box; null gives defaults.
     explicit ViewPoint(BoxEx* box);
-    // TODO(OG::Entity): the constructor from a legacy entity, with sizes and ratios from its
-    // view-point geometry when it has one.
+    /// The oriented item from a legacy entity, with the sizes and ratios of its view-point
+    /// geometry when it has one.
+    explicit ViewPoint(OG::Entity& legacy);
     ~ViewPoint() override;
 
     using SceneItemOriented::Copy;

@@ -3,6 +3,7 @@
 #include "svgeom/foundation/legacy/og_mesh.h"
 #include "svgeom/foundation/legacy/og_pipe.h"
 #include "svgeom/foundation/legacy/og_point_array.h"
+#include "svgeom/foundation/legacy/og_view_point.h"
 
 namespace svgeom::OG {
 
@@ -19,6 +20,9 @@ std::unique_ptr<Geometry> CreateGeometry(const std::string& typeName)
     }
     if (typeName == kPipeType) {
         return std::make_unique<PipeGeometry>();
+    }
+    if (typeName == kViewPointType) {
+        return std::make_unique<ViewPointOg>();
     }
     return std::make_unique<Geometry>(typeName);
 }
