@@ -160,18 +160,6 @@ bool Label3D::IsFullyInsideOf(const RangeR12D& range) const
 
 void Label3D::GetPointerEnd(unsigned char /*which*/, C2DPoint& /*point*/) {}
 
-OG::Entity* Label3D::CloneOG()
-{
-    // TODO(OG::Entity): a new legacy entity of type name "Label3D", filled by CopyTo.
-    return nullptr;
-}
-
-void Label3D::CopyTo(OG::Entity* legacy) const
-{
-    SceneItemLoc::CopyTo(legacy);
-    // TODO(OG::Label3DOg): text, font name, size and colour into the entity's label geometry.
-}
-
 void Label3D::Init(MMC& record)
 {
     SceneItemLoc::Init(record);

@@ -89,19 +89,6 @@ void SceneItemLoc::IncludeInto(Box& box) const
     }
 }
 
-OG::Entity* SceneItemLoc::CloneOG()
-{
-    // TODO(OG::Entity): a new legacy local-item geometry in a new legacy entity, filled by CopyTo.
-    return nullptr;
-}
-
-void SceneItemLoc::CopyTo(OG::Entity* legacy) const
-{
-    // TODO(OG::Entity): the location into the legacy frame's origin, and the three types into a
-    // legacy local-item geometry.
-    SceneItem::CopyTo(legacy);
-}
-
 void SceneItemLoc::Serialize(PC& pc, CArchive& ar)
 {
     const ESchema2 stage = pc.GetStage();

@@ -35,8 +35,9 @@ public:
 
     Label3D();
     explicit Label3D(const CString& text);
-    // TODO(OG::Label3DOg): the constructor from a legacy entity, with the font, text, colour,
-    // border style, flags and orientation of its label geometry.
+    /// The located item from a legacy entity, then the font, text, colour, border style, flags and
+    /// orientation of its label geometry when it has one.
+    explicit Label3D(OG::Entity& legacy);
     ~Label3D() override;
 
     using SceneItemLoc::CopyTo;

@@ -1,7 +1,5 @@
 #include "svgeom/foundation/legacy/og_entity.h"
 
-#include "svgeom/foundation/legacy/og_point_array.h"
-
 namespace svgeom::OG {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "svgeom/foundation/legacy/og_geometry.h"
 
+#include "svgeom/foundation/legacy/og_label.h"
 #include "svgeom/foundation/legacy/og_mesh.h"
 #include "svgeom/foundation/legacy/og_pipe.h"
 #include "svgeom/foundation/legacy/og_point_array.h"
@@ -23,6 +24,12 @@ std::unique_ptr<Geometry> CreateGeometry(const std::string& typeName)
     }
     if (typeName == kViewPointType) {
         return std::make_unique<ViewPointOg>();
+    }
+    if (typeName == kLabelType) {
+        return std::make_unique<Label3DOg>();
+    }
+    if (typeName == kLocalItemType) {
+        return std::make_unique<LocalItemGeometry>();
     }
     return std::make_unique<Geometry>(typeName);
 }

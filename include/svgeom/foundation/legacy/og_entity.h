@@ -6,6 +6,7 @@
 #include "svgeom/foundation/legacy/og_constraint.h"
 #include "svgeom/foundation/legacy/og_geometry.h"
 #include "svgeom/foundation/legacy/og_material.h"
+#include "svgeom/foundation/legacy/og_style.h"
 #include "svgeom/foundation/legacy/og_symmetry.h"
 #include "svgeom/foundation/legacy/og_values.h"
 
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace svgeom::OG {
-
-class StyleBase;
 
 class ModelItem
 {
