@@ -11,6 +11,13 @@
 namespace svgeom::test {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+/// Under the sanitizers meshing is many times slower: the finest resolutions run in the plain build.
+constexpr bool kFineResolutions = false;
+#else
+constexpr bool kFineResolutions = true;
+#endif
+
 /// Resolutions 1 to 60 one by one, then the coarse steps up to the finest in common use.
 std::vector<int> Resolutions()
 {
@@ -18,8 +25,10 @@ std::vector<int> Resolutions()
     for (int n = 1; n <= 60; ++n) {
         out.push_back(n);
     }
-    for (int n : {100, 150, 200}) {
-        out.push_back(n);
+    if (kFineResolutions) {
+        for (int n : {100, 150, 200}) {
+            out.push_back(n);
+        }
     }
     if (const char* only = std::getenv("SVGEOM_LOFT_RESOLUTION")) {
         out = {std::atoi(only)};
