@@ -22,6 +22,11 @@ namespace svgeom {
 
 class PCEx;
 
+namespace OG {
+class AxiBase;
+class Entity;
+} // namespace OG
+
 class CAxiBase : public CZPtrArray<CAxiKnot>
 {
     SVGEOM_DECLARE_SERIAL(CAxiBase)
@@ -38,8 +43,11 @@ public:
     CAxiBase& operator=(const CAxiBase&) = delete;
     /// Deletes every knot in its slots.
     ~CAxiBase() override;
-    // TODO(OG::AxiBase): the upgrade constructor from a legacy entity's 3D section geometry and
-    // CopyToOg, which wait for the legacy object model.
+    /// The knots and the current position of a legacy lofted geometry's axial base; empty for an
+    /// entity of another geometry.
+    explicit CAxiBase(OG::Entity& entity);
+    /// Empties `target` and gives it one legacy knot per knot; null is ignored.
+    void CopyToOg(OG::AxiBase* target) const;
 
     /// When no knot is in use and n is not 0: n + 1 knots from 0 to `length`, the value advancing
     /// by length/n each step; slots within the array are replaced, the others inserted with the

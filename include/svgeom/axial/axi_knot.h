@@ -5,6 +5,10 @@
 
 namespace svgeom {
 
+namespace OG {
+struct AxiKnot;
+} // namespace OG
+
 class CAxiKnot : public Elemt
 {
     SVGEOM_DECLARE_SERIAL(CAxiKnot)
@@ -16,6 +20,8 @@ public:
 
     CAxiKnot() = default;
     explicit CAxiKnot(double value) : m_dValue(value) {}
+    /// The value and the regularity of a legacy knot.
+    explicit CAxiKnot(const OG::AxiKnot& legacy);
     /// Value, regularity and the modified flag of `other`.
     CAxiKnot(const CAxiKnot& other);
     CAxiKnot& operator=(const CAxiKnot&) = delete;

@@ -16,7 +16,10 @@ public:
     static constexpr double kDefaultRotation = 0.25 * kAxialPi;
 
     CBundle() = default;
-    // TODO(OG::Entity): the upgrade constructor and CopyToOg wait for the legacy object model.
+    /// The axial base of a legacy entity (`CAxiBase(OG::Entity&)`).
+    explicit CBundle(OG::Entity& entity);
+    /// Only the axial base goes to the legacy form.
+    void CopyToOg(OG::AxiBase* target) const;
     ~CBundle() override;
 
     void Serialize(CArchive& ar) override;

@@ -1,5 +1,6 @@
 #include "svgeom/foundation/legacy/og_geometry.h"
 
+#include "svgeom/foundation/legacy/og_axial.h"
 #include "svgeom/foundation/legacy/og_label.h"
 #include "svgeom/foundation/legacy/og_mesh.h"
 #include "svgeom/foundation/legacy/og_pipe.h"
@@ -30,6 +31,9 @@ std::unique_ptr<Geometry> CreateGeometry(const std::string& typeName)
     }
     if (typeName == kLocalItemType) {
         return std::make_unique<LocalItemGeometry>();
+    }
+    if (typeName == kLoftedType) {
+        return std::make_unique<S3DGeometry>();
     }
     return std::make_unique<Geometry>(typeName);
 }

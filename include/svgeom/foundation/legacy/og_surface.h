@@ -21,7 +21,7 @@ public:
     void SetVisibleEdgeFlag(int edge, bool on) { m_bVisible[edge] = on; }
 
 private:
-    int m_nEdgeCount = 0;
+    int m_nEdgeCount = kEndEdgeCount;
     bool m_bCover[kEndEdgeCount] = {true, true};
     bool m_bVisible[kEndEdgeCount] = {true, true};
 };

@@ -1,0 +1,42 @@
+#pragma once
+/// The legacy axial base (knots along an axis) and the legacy geometry of a lofted section.
+#include "svgeom/foundation/legacy/og_surface.h"
+
+#include <vector>
+
+namespace svgeom::OG {
+
+inline constexpr const char* kLoftedType = "3DS";
+
+/// A knot of the axis: its value and its regularity code.
+struct AxiKnot
+{
+    double value = 0.0;
+    char regularity = '1';
+};
+
+class AxiBase
+{
+public:
+    std::vector<AxiKnot>& GetKnots() { return m_knots; }
+    const std::vector<AxiKnot>& GetKnots() const { return m_knots; }
+    double GetCurPosn() const { return m_dCurPosn; }
+    void SetCurPosn(double x) { m_dCurPosn = x; }
+
+private:
+    std::vector<AxiKnot> m_knots;
+    double m_dCurPosn = 0.0;
+};
+
+class S3DGeometry : public SurfaceGeometry
+{
+public:
+    S3DGeometry() : SurfaceGeometry(kLoftedType) {}
+
+    AxiBase& GetAxiBase() { return m_axiBase; }
+
+private:
+    AxiBase m_axiBase;
+};
+
+} // namespace svgeom::OG
