@@ -156,7 +156,8 @@ HRESULT Model::XStdShape::LineInf(TWPoint* p, TWVect* v, short ray, ISection** o
 HRESULT Model::XStdShape::Ellipse(double a, double b, ISection** out)
 {
     theState.ClearErrors();
-    if (a < kMinSize || b < kMinSize) {
+    // Written so that NaN is refused too.
+    if (!(a >= kMinSize && b >= kMinSize)) {
         theState.PushError(kEllipseSizeError, /*warning=*/false, /*clear=*/false);
         return status::kBadArgument;
     }

@@ -12,6 +12,7 @@
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace svgeom {
@@ -39,10 +40,12 @@ constexpr double kPolygonNormalTolerance = 1e-10;
 /// The normals of a vertex on a crease: one per side.
 constexpr int kCreaseRank = 2;
 
+/// Whether every size exceeds the minimum and is finite: an endless box cannot be meshed.
 bool AllAboveMinSize(double a, double b, double c)
 {
     const double min = Model::XStdShape::kMinSize;
-    return a > min && b > min && c > min;
+    const auto fits = [min](double size) { return size > min && std::isfinite(size); };
+    return fits(a) && fits(b) && fits(c);
 }
 
 /// The creation record of the box: a closed profile of straight lines over one knot interval.

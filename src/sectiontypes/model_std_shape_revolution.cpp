@@ -96,7 +96,8 @@ HRESULT Model::XStdShape::Disk(double r0, double r1, ISection** out)
 
 HRESULT Model::XStdShape::Sphere(double r, ISection** out)
 {
-    if (r < kMinSize) {
+    // Written so that NaN is refused too.
+    if (!(r >= kMinSize)) {
         return status::kBadArgument;
     }
     return AddSection(CreateSphere(r), kWordSphere, out);
@@ -104,7 +105,7 @@ HRESULT Model::XStdShape::Sphere(double r, ISection** out)
 
 HRESULT Model::XStdShape::Torus(double R, double r, ISection** out)
 {
-    if (R < kMinSize || r < kMinSize) {
+    if (!(R >= kMinSize && r >= kMinSize)) {
         return status::kBadArgument;
     }
     // A full circle of radius r round (0, R): two half circles, counter-clockwise in (z, r).
