@@ -13,6 +13,10 @@
 #include "svgeom/model/model_interfaces.h"
 #include "svgeom/model/std_shape_interface.h"
 #include "svgeom/sections/section_interfaces.h"
+#include "svgeom/sectiontypes/boundary_interface.h"
+#include "svgeom/sectiontypes/line_section_interface.h"
+#include "svgeom/sectiontypes/pipe_section.h"
+#include "svgeom/sectiontypes/pipe_section_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +201,44 @@ TEST_F(HostileHost, SectionInterfaceOfTheLoftRefusesNullOutputsAndFarIndices)
         {"GetItem far", [&] { return section->GetItem(kFarIndex, out.Put()); }},
     });
     ExpectEachIgnores({{"GetItemCount null", [&] { return section->GetItemCount(nullptr); }}});
+    ExpectSavesAndLoads();
+}
+
+TEST_F(HostileHost, PipeLineAndBoundaryInterfacesSurviveNonFiniteSizesAndStrangers)
+{
+    auto* pipe = new PipeSection;
+    ASSERT_GE(m_model.AddSection(pipe, -1, false), 0);
+    ComPtr<IPipeSection> iPipe = Query<IPipeSection>(pipe);
+    ASSERT_TRUE(iPipe);
+    IUnknown* stranger = m_shapes.Get();
+    ExpectEachFails({
+        {"GetDiameter null", [&] { return iPipe->GetDiameter(nullptr); }},
+        {"GetInnerDiameter null", [&] { return iPipe->GetInnerDiameter(nullptr); }},
+        {"GetIsSolid null", [&] { return iPipe->GetIsSolid(nullptr); }},
+        {"GetRenderMode null", [&] { return iPipe->GetRenderMode(nullptr); }},
+    });
+    const std::vector<HostileCall> survivors = {
+        {"SetDiameter NaN", [&] { return iPipe->SetDiameter(kNaN); }},
+        {"SetDiameter negative", [&] { return iPipe->SetDiameter(-2); }},
+        {"SetInnerDiameter infinite", [&] { return iPipe->SetInnerDiameter(kInf); }},
+        {"SetAxis stranger", [&] { return iPipe->SetAxis(stranger); }},
+        {"SetAxis null", [&] { return iPipe->SetAxis(nullptr); }},
+        {"SetRenderMode far", [&] { return iPipe->SetRenderMode(kFarIndex); }},
+    };
+    for (const HostileCall& c : survivors) {
+        SCOPED_TRACE(c.name);
+        c.call();
+    }
+    ComPtr<IBoundary> boundary = Query<IBoundary>(m_box.Get());
+    ASSERT_TRUE(boundary);
+    VARIANT_BOOL cover = kVariantFalse;
+    double position = 0.0;
+    ExpectEachFails({
+        {"GetEdgeCount null", [&] { return boundary->GetEdgeCount(nullptr); }},
+        {"GetCoverEdgeFlag far", [&] { return boundary->GetCoverEdgeFlag(1'000'000, &cover); }},
+        {"GetEdgePosition negative", [&] { return boundary->GetEdgePosition(-1, &position); }},
+        {"CoverEdge far", [&] { return boundary->CoverEdge(1'000'000, kVariantTrue); }},
+    });
     ExpectSavesAndLoads();
 }
 
