@@ -1,10 +1,13 @@
 #include "svgeom/sectiontypes/mesh_section.h"
 
+#include "svgeom/sectiontypes/c3d_section.h"
+
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/sections/render_mode.h"
 #include "svgeom/sections/scene_schema.h"
+#include "svgeom/sectiontypes/c3d_section.h"
 
 namespace svgeom {
 
@@ -127,14 +130,17 @@ void MeshSection::CopyMeshSect(Section* src)
     CreateOwnMesh();
     // TODO(Section): `Section::MergeMesh(mesh, 0)`, which also takes the source's frame and its
     // children into account; until then the source's own geometry is merged as copies.
-    // The source may lend its own elements (a lofted section merges its cell meshes): the copy
-    // takes replicas, and the source's lent elements stay with it.
+    // The copy takes replicas of what the source merges. A lofted section lends its cells' own
+    // triangles to the merge, which must let go of them; every other kind makes its triangles
+    // afresh for the merge, whose mesh then owns and destroys them.
     RM render;
     Mesh primary;
     src->MergeMeshPrimary(primary, render);
     m_pMesh->MergeReplica(&primary, /*bSaveState=*/false, /*bBySimplexes=*/false, /*bAddVertices=*/true, nullptr,
                           nullptr, nullptr, /*bByPositions=*/false);
-    primary.RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
+    if (dynamic_cast<C3DSection*>(src)) {
+        primary.RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
+    }
     m_pMesh->SetOwnVertexes(true);
     SetModifiedForPresentation(eModsContent, false);
 }
