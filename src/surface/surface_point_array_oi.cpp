@@ -23,8 +23,8 @@ void SurfacePointArrayOI::UpdateState()
     if (!m_pArray || m_pLine) {
         return;
     }
+    // The line starts with one reference, its creator's, which this wrapper keeps.
     m_pLine = new SampledLine;
-    m_pLine->AddRef();
     m_pLine->SetData(m_pArray, kLineDataCode);
     m_pLine->SetPointCount(m_pArray->GetSize());
     for (int i = 0; i < m_pArray->GetSize(); ++i) {

@@ -112,6 +112,7 @@ TEST(Surface, TextureFallsThroughAStripWithoutOneToTheFlatSectionsMaterial)
     flat.SetMaterialColor(0.5F, 0.5F, 0.5F, 1.0F);
     ASSERT_NE(flat.GetMaterial(), nullptr);
     flat.GetMaterial()->AttachTexture(texture);
+    texture->Release(); // the material holds it now
     PrLineStrip strip;
     Surface surface;
     surface.AttachSurface(&strip);
