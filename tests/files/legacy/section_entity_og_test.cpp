@@ -89,6 +89,8 @@ TEST_F(EntityInterface, RemoveChildDetachesOneOfOurObjects)
     EXPECT_EQ(m_section.GetChildCount(false), 0);
     unknown->Release();
     child->Release();
+    // A detached child is not released by its former parent: its reference passes to the caller.
+    child->Release();
 }
 
 } // namespace
