@@ -64,7 +64,6 @@ ESectType Section::GetSectType()
     if (IsKindOf(RUNTIME_CLASS(CSectSOR))) {
         return eSectTypeSOR;
     }
-    // TODO(Overlay): the class test of overlays, 11.
     QC geomEx = KindRequest(DMID_GEOMEX, this);
     geomEx.m_nArg[1] = static_cast<std::int32_t>(qc_guard::kGeomExSectType);
     if (Answered(geomEx)) {
@@ -111,7 +110,6 @@ EObjectType Section::GetTypeID()
     if (IsKindOf(RUNTIME_CLASS(CSectSOR))) {
         return eObjTypeSORSection;
     }
-    // TODO(Overlay): the class test of overlays, 36.
     QC view = KindRequest(DMID_VIEWSV, this);
     view.m_nSubCode = eQcQueryTypeID;
     view.m_uGuard = qc_guard::kViewTypeID;
