@@ -189,22 +189,4 @@ void Model::AttachModelExInterface(IModelEx* modelEx)
     }
 }
 
-int Model::GetStorageSizeUpperEstim()
-{
-    // The array's record, the draw-axis word and the current-section reference, the persistence
-    // header, then the items with the class record of the first.
-    constexpr int kModelWords = 6;
-    constexpr int kItemClassRecord = 64;
-    // TODO(PersistManager): add PersistManager::GetStorageSize() for the persistence header.
-    int estimate = 2 * m_arrSections.GetStorageSizeUpperEstim() + kModelWords + GetStorageSize();
-    estimate += static_cast<int>(std::char_traits<char>::length(SceneItem::GetThisClass()->m_lpszClassName));
-    estimate += kItemClassRecord;
-    for (int i = 0; i < m_arrItems.GetSize(); ++i) {
-        if (SceneItem* item = m_arrItems.GetAt(i)) {
-            estimate += static_cast<int>(item->GetStorageSizeUpperEstim());
-        }
-    }
-    return estimate;
-}
-
 } // namespace svgeom
