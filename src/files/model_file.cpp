@@ -12,6 +12,7 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/tw_blob.h"
+#include "svgeom/foundation/platform/folder_watch.h"
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/foundation/platform/temp_file.h"
 
@@ -26,6 +27,16 @@ constexpr const char* kCryptWorkPrefix = "mfctmp";
 constexpr const char* kCannotCreateMessage = " Could not open file \n";
 constexpr const char* kCannotReadMessage = " Could not read model\n";
 constexpr const char* kFileMissingMessage = "\nThe file does not exist";
+/// How long a failed open waits for a change in the file's folder before its one retry.
+constexpr DWORD kFolderChangeWaitMs = 300;
+
+/// Gives whoever holds the file a moment: waits for a change in its folder, at most briefly. A
+/// relative path has no folder to watch and the retry follows at once.
+void WaitForFolderOf(const CString& path)
+{
+    twWaitForFolderChange(twGetFolderOfPath(path), kFolderChangeWaitMs);
+}
+
 /// The pointer arguments of the boundary-representation request.
 enum EBrepPersistArg : int
 {
@@ -165,8 +176,11 @@ bool Model::PersistCore(const CString& path, bool storing, PC* pc)
 
 bool Model::StoreCore(const CString& path, PC* pc)
 {
-    // TODO(FolderWatch): a failed open waits at most 300 ms for a change in the folder and tries once more.
     std::unique_ptr<ReplacingFile> file = ReplacingFile::Open(path);
+    if (!file) {
+        WaitForFolderOf(path);
+        file = ReplacingFile::Open(path);
+    }
     if (!file) {
         AfxMessageBox(kCannotCreateMessage + path);
         return false;
@@ -193,6 +207,10 @@ bool Model::LoadCoreFile(const CString& path, PC* pc)
             resolved.Resolve(path);
             open = file.Open(resolved, CFile::modeRead);
         }
+    }
+    if (!open) {
+        WaitForFolderOf(path);
+        open = file.Open(path, CFile::modeRead);
     }
     if (!open) {
         AfxMessageBox(kCannotReadMessage + path + kFileMissingMessage);
