@@ -8,6 +8,7 @@
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/model/model.h"
 #include "svgeom/model/std_shape_interface.h"
+#include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>
 
