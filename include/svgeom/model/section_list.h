@@ -3,12 +3,12 @@
 /// selection can be deleted without deleting a section twice.
 
 #include "svgeom/foundation/containers/ptr_list_base.h"
+#include "svgeom/sections/section.h"
 
 namespace svgeom {
 
 class Model;
 class SceneItem;
-class Section;
 
 class SectionList : public TWPtrListBase<Section>
 {
