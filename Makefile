@@ -1,7 +1,7 @@
 # The two everyday commands: `make test` and `make example`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: build-clang deps configure-release configure-sanitize build test test-sanitize example bench format check-format check-includes clean
+.PHONY: fuzz build-clang deps configure-release configure-sanitize build test test-sanitize example bench format check-format check-includes clean
 
 deps:
 	@scripts/install-deps.sh
@@ -46,3 +46,22 @@ clean:
 build-clang: deps
 	@cmake --preset clang >/dev/null
 	@cmake --build build/clang -j $(JOBS)
+
+# Both fuzzers side by side, one job each, for FUZZ_SECONDS apiece under the address and
+# undefined-behaviour sanitizers, from models of every kind of section. A finding is written to
+# build/fuzz/findings/<target>/; once mended it belongs in fuzz/regressions/<target>/.
+FUZZ_SECONDS ?= 1200
+FUZZ_TARGETS := archive xml
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target svgeom_fuzz_seeds $(addprefix svgeom_fuzz_,$(FUZZ_TARGETS))
+	@build/fuzz/fuzz/svgeom_fuzz_seeds build/fuzz/seeds
+	@pids=; for target in $(FUZZ_TARGETS); do \
+	    mkdir -p build/fuzz/corpus/$$target build/fuzz/findings/$$target; \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 build/fuzz/fuzz/svgeom_fuzz_$$target build/fuzz/corpus/$$target build/fuzz/seeds/$$target fuzz/regressions/$$target \
+	        -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -malloc_limit_mb=1024 -timeout=10 \
+	        -artifact_prefix=build/fuzz/findings/$$target/ -print_final_stats=1 \
+	        >build/fuzz/$$target.log 2>&1 & pids="$$pids $$!"; \
+	done; status=0; for pid in $$pids; do wait $$pid || status=1; done; \
+	for target in $(FUZZ_TARGETS); do tail -n 12 build/fuzz/$$target.log; done; exit $$status

@@ -1,0 +1,71 @@
+#include "fuzz_inputs.h"
+
+#include "svgeom/axial/pr_line_strip.h"
+#include "svgeom/core/state_geom.h"
+#include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/platform/file.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
+#include "svgeom/sections/xml_writer.h"
+
+namespace svgeom::fuzz {
+namespace {
+
+/// The classes a model file names are registered once per process.
+void RegisterClasses()
+{
+    static const bool registered = [] {
+        PrLineStrip::InitClass();
+        return true;
+    }();
+    (void)registered;
+}
+
+/// A model that was read is saved once more: what loads must also store.
+void SaveAgain(Model& model)
+{
+    CMemFile file;
+    model.Persist(file, /*storing=*/true, nullptr);
+}
+
+PC XmlStage(PC::EDirection direction)
+{
+    PC pc(XMLWriter::kDocumentVersion, eSchema2XML);
+    pc.m_eDirection = direction;
+    return pc;
+}
+
+} // namespace
+
+void ReadArchive(const std::uint8_t* data, std::size_t size)
+{
+    RegisterClasses();
+    {
+        Model model;
+        std::vector<BYTE> bytes(data, data + size);
+        if (model.Persist(bytes.data(), bytes.size(), /*storing=*/false)) {
+            SaveAgain(model);
+        }
+    }
+    theState.Reset();
+}
+
+void ReadXml(const std::uint8_t* data, std::size_t size)
+{
+    RegisterClasses();
+    {
+        Model model;
+        XMLWriter writer(&model);
+        if (writer.CreateDocument() && writer.GetDocument()->Load(data, size)) {
+            PC pc = XmlStage(PC::eDirectionReading);
+            if (writer.ReadDocument(pc)) {
+                SaveAgain(model);
+            }
+        }
+    }
+    theState.Reset();
+}
+
+} // namespace svgeom::fuzz

@@ -1,0 +1,195 @@
+// Writes the fuzzers' starting inputs: small models of every kind of section and scene item, each
+// as a model archive and as the XML form of a model.
+//
+//   svgeom_fuzz_seeds FOLDER   writes FOLDER/archive/*.bin and FOLDER/xml/*.xml
+
+#include "svgeom/axial/pr_line_strip.h"
+#include "svgeom/core/state_geom.h"
+#include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/platform/com.h"
+#include "svgeom/foundation/platform/file.h"
+#include "svgeom/foundation/platform/status.h"
+#include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/foundation/shapes/line_ellipse.h"
+#include "svgeom/foundation/shapes/line_infinite.h"
+#include "svgeom/model/label3d.h"
+#include "svgeom/model/model.h"
+#include "svgeom/model/std_shape_interface.h"
+#include "svgeom/model/view_point.h"
+#include "svgeom/sections/clip_plane.h"
+#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/section.h"
+#include "svgeom/sections/symmetries.h"
+#include "svgeom/sections/symmetry_interfaces.h"
+#include "svgeom/sections/xml_writer.h"
+#include "svgeom/sectiontypes/line_section.h"
+#include "svgeom/sectiontypes/pipe_section.h"
+#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/segment_strip_section.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace svgeom::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Fill = std::function<void(Model&)>;
+
+/// Each standard shape through the model's own interface: lofted solids, surfaces of
+/// revolution, mesh sections and segment strips.
+void AddShapes(Model& model)
+{
+    ComPtr<IStdShape> shapes = Query<IStdShape>(&model);
+    TWPoint a{0, 0, 0};
+    TWPoint b{1, 0, 0};
+    TWPoint c{0, 1, 1};
+    TWVect up{0, 0, 1};
+    ComPtr<ISection> out;
+    shapes->Box(1, 2, 3, out.Put());
+    shapes->Cylinder(1, 0.5, 2, out.Put());
+    shapes->Sphere(2, out.Put());
+    shapes->Torus(3, 1, out.Put());
+    shapes->Disk(1, 2, out.Put());
+    shapes->Circle(1.5, out.Put());
+    shapes->Ellipse(2, 1, out.Put());
+    shapes->Triangle(&a, &b, &c, out.Put());
+    shapes->Polygon(&a, &b, &c, &a, out.Put());
+    shapes->Line(&b, &c, out.Put());
+    shapes->LineInf(&a, &up, 1, out.Put());
+}
+
+void AddLineAndPipe(Model& model)
+{
+    auto* line = new LineSection;
+    auto* ray = new LineInfinite(SMat(1, 2, 3), SMat(0, 0, 1), /*ray=*/true);
+    line->AttachLine(ray);
+    ray->Release();
+    model.AddSection(line, -1);
+    auto* pipe = new PipeSection;
+    pipe->AttachLine(new LineEllipse(3.0, 3.0));
+    pipe->GetLine()->Release();
+    pipe->SetRad(0.5);
+    pipe->SetResolution(8);
+    model.AddSection(pipe, -1);
+}
+
+void AddPointsAndStrip(Model& model)
+{
+    auto* cloud = new PointArraySection;
+    cloud->SetPointCount(3);
+    for (int i = 0; i < 3; ++i) {
+        cloud->SetPoint(i, 0.5 * i, 1.0 - i, 2.0 * i);
+    }
+    model.AddSection(cloud, -1);
+    auto* strip = new SegmentStripSection;
+    strip->AddPoint(0, 0, 0);
+    strip->AddPoint(1, 0, 0);
+    strip->AddPoint(1, 1, 0);
+    model.AddSection(strip, -1);
+}
+
+ClipPlane EnabledPlane(double a, double b, double c, double d)
+{
+    ClipPlane plane(a, b, c, d);
+    plane.SetEnabledFlag(true);
+    return plane;
+}
+
+/// A group with two children, materials, symmetries and clip planes, a label and view points.
+void AddScene(Model& model)
+{
+    auto* group = new Section;
+    group->SetName("group");
+    auto* left = new Section;
+    auto* right = new PointArraySection;
+    right->SetPointCount(1);
+    right->SetPoint(0, 1, 2, 3);
+    group->AddChild(left);
+    group->AddChild(right);
+    const float shininess[1] = {20.0F};
+    group->GetMaterial()->SetColor(MaterialBase::eShininess, shininess);
+    group->SetMaterialColor(0.9F, 0.5F, 0.25F, 1.0F);
+    left->SetMaterialColor(0.2F, 0.4F, 0.6F, 0.5F);
+    group->GetSymmetries().AddNew(eSymmMirror, -1);
+    group->GetSymmetries().AddNew(eSymmAxial, -1);
+    left->GetSymmetries().AddNew(eSymmTranslation, -1);
+    group->SetClipPlane(0, EnabledPlane(1, 0, 0, -0.25));
+    model.AddSection(group, -1);
+    model.AddItem(new Label3D("door"), false);
+    BoxEx box;
+    box.GetRange(0).Set(-1.0, 3.0);
+    box.GetRange(1).Set(-2.0, 2.0);
+    box.GetRange(2).Set(-6.0, 2.0);
+    model.GetViewPoints().Add(new ViewPoint);
+    model.GetViewPoints().Add(new ViewPoint(&box));
+    model.SetDefaultViewPoint(1);
+    model.SetCurSection(group);
+}
+
+std::vector<BYTE> ArchiveOf(Model& model)
+{
+    CMemFile file;
+    model.Persist(file, /*storing=*/true, nullptr);
+    return file.Detach();
+}
+
+std::string XmlOf(Model& model)
+{
+    XMLWriter writer(&model);
+    PC pc(XMLWriter::kDocumentVersion, eSchema2XML);
+    pc.m_eDirection = PC::eDirectionWriting;
+    if (!writer.WriteDocument(pc)) {
+        return {};
+    }
+    return writer.GetDocument()->Save();
+}
+
+void Write(const fs::path& path, const void* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void WriteSeed(const fs::path& folder, const std::string& name, const Fill& fill)
+{
+    {
+        Model model;
+        model.SetName(name);
+        fill(model);
+        const std::vector<BYTE> archive = ArchiveOf(model);
+        Write(folder / "archive" / (name + ".bin"), archive.data(), archive.size());
+        const std::string xml = XmlOf(model);
+        Write(folder / "xml" / (name + ".xml"), xml.data(), xml.size());
+    }
+    theState.Reset();
+}
+
+} // namespace
+} // namespace svgeom::fuzz
+
+int main(int argc, char** argv)
+{
+    using namespace svgeom::fuzz;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    fs::create_directories(folder / "archive");
+    fs::create_directories(folder / "xml");
+    svgeom::PrLineStrip::InitClass();
+    WriteSeed(folder, "empty", [](svgeom::Model&) {});
+    WriteSeed(folder, "shapes", AddShapes);
+    WriteSeed(folder, "line-pipe", AddLineAndPipe);
+    WriteSeed(folder, "points-strip", AddPointsAndStrip);
+    WriteSeed(folder, "scene", AddScene);
+    return 0;
+}
