@@ -36,9 +36,12 @@ bool AllFinite(const std::vector<double>& values)
 
 } // namespace
 
+// A profile owns its points and pieces, so each is read as a record of its own: a reference to an
+// object read before would give it a second owner.
+
 void CAxiPointArray::Serialize(CArchive& ar)
 {
-    SerializeAs(ar, RUNTIME_CLASS(CAxiPointBase), &IsObjectOf<CAxiPointBase>);
+    SerializeAs(ar, RUNTIME_CLASS(CAxiPointBase), &IsObjectOf<CAxiPointBase>, /*owned=*/true);
 }
 
 void CProfile::Serialize(CArchive& ar)
@@ -57,7 +60,7 @@ void CProfile::Serialize(CArchive& ar)
     m_eValueType = type == 0 ? eScalarR1 : eScalarS1;
     try {
         m_arrPoints.Serialize(ar);
-        SerializeAs(ar, RUNTIME_CLASS(CAxiLine), &IsObjectOf<CAxiLine>);
+        SerializeAs(ar, RUNTIME_CLASS(CAxiLine), &IsObjectOf<CAxiLine>, /*owned=*/true);
         CheckLoaded();
     } catch (...) {
         ClearAll();

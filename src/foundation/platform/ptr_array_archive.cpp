@@ -10,7 +10,7 @@ constexpr std::size_t kMinReferenceSize = 2;
 
 } // namespace
 
-void CObArray::SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFilter accepts)
+void CObArray::SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFilter accepts, bool owned)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(static_cast<std::size_t>(GetSize()));
@@ -22,7 +22,7 @@ void CObArray::SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFi
     const std::size_t count = ar.ReadCountBounded(kMinReferenceSize);
     RemoveAll();
     for (std::size_t i = 0; i < count; ++i) {
-        CObject* object = ar.ReadObject(expected);
+        CObject* object = owned ? ar.ReadOwnedObject(expected) : ar.ReadObject(expected);
         if (object && accepts && !accepts(object)) {
             throw CArchiveException(CArchiveException::badClass, "array element of a wrong class");
         }

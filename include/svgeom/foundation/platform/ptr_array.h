@@ -69,8 +69,9 @@ public:
 
 protected:
     /// The archive form, loading only objects of class `expected` (any when null) that `accepts` takes
-    /// (any when null); another object raises the archive exception `badClass`.
-    void SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFilter accepts);
+    /// (any when null); another object raises the archive exception `badClass`. An array that
+    /// owns its elements loads them `owned`: each a new record or null, never an object read before.
+    void SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFilter accepts, bool owned = false);
 };
 
 /// A typed view of a pointer array. `Base` is `CPtrArray` or `CObArray`; `TPtr` is the element pointer.
