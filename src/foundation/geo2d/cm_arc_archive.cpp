@@ -1,6 +1,9 @@
 #include "svgeom/foundation/geo2d/cm_arc.h"
 
 #include "svgeom/foundation/platform/archive.h"
+#include "svgeom/foundation/platform/exceptions.h"
+
+#include <cmath>
 
 namespace svgeom {
 
@@ -12,6 +15,10 @@ void CMArc::Serialize(CArchive& ar)
         return;
     }
     ar >> m_dCurv;
+    if (!std::isfinite(m_dCurv)) {
+        m_dCurv = 0.0;
+        throw CArchiveException(CArchiveException::badSchema, "a 2D arc with a curvature that is not finite");
+    }
     m_pPolar.reset();
     ResetStack();
 }
