@@ -33,7 +33,8 @@ void CAxiBase::Serialize(CArchive& ar)
     if (ar.IsLoading()) {
         DeleteKnots();
     }
-    CZPtrArray<CAxiKnot>::Serialize(ar);
+    // The base owns its knots: a reference to an object read before would give one a second owner.
+    SerializeElements(ar, /*owned=*/true);
     if (ar.IsLoading()) {
         CheckLoaded();
     }

@@ -104,12 +104,17 @@ public:
 
     /// The object array's archive form, spares included; loading accepts only objects of class T and
     /// makes every loaded slot valid.
-    void Serialize(CArchive& ar) override
+    void Serialize(CArchive& ar) override { SerializeElements(ar, /*owned=*/false); }
+
+protected:
+    /// The archive form; an array that owns its elements loads them `owned`, each a record of its
+    /// own rather than a reference to an object read before.
+    void SerializeElements(CArchive& ar, bool owned)
     {
         if (ar.IsLoading()) {
             m_nValid = 0;
         }
-        this->SerializeAs(ar, T::GetThisClass(), &IsObjectOf<T>);
+        this->SerializeAs(ar, T::GetThisClass(), &IsObjectOf<T>, owned);
         if (ar.IsLoading()) {
             m_nValid = this->GetSize();
         }
