@@ -12,6 +12,10 @@ SVGEOM_IMPLEMENT_SERIAL(CMLine, Elemt, 1)
 
 namespace {
 
+/// No element is cut into more pieces than this, whatever its length and the step, so that a
+/// model cannot ask for endless sampling.
+constexpr int kMaxSampleCount = 1 << 16;
+
 geo2d::ArcFrame FrameOf(const CMLine& line)
 {
     const C2DPoint p = line.GetP() ? line.GetP()->GetCartesian() : C2DPoint();
@@ -375,7 +379,11 @@ int CMLine::GetSampleCount(double step) const
     if (length == 0) {
         return 1;
     }
-    return std::max(1, static_cast<int>(std::ceil(length / step - 1e-9)));
+    const double pieces = std::ceil(length / step - 1e-9);
+    if (!(pieces < kMaxSampleCount)) {
+        return kMaxSampleCount;
+    }
+    return std::max(1, static_cast<int>(pieces));
 }
 
 bool CMLine::Sample(double step, std::vector<double>& xs) const

@@ -170,7 +170,7 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
-    /// The number of pieces that `Sample` cuts the element into.
+    /// The number of pieces that `Sample` cuts the element into, at most 65536.
     virtual int GetSampleCount(double step) const;
 
 private:
