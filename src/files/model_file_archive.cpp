@@ -66,12 +66,13 @@ bool Model::ReadArchive(CFile& file, int bufferSize, PC* pc)
         CArchive ar(&file, CArchive::load, bufferSize);
         Serialize(ar, pc);
         ar.Close();
+        // Geometry that cannot be built fails the load like a damaged record.
+        Init(true);
     } catch (const std::exception& error) {
         ShowError(error);
         RestoreSnapshot(snapshot, wasModified);
         return false;
     }
-    Init(true);
     return true;
 }
 
