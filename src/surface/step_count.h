@@ -23,10 +23,14 @@ inline void CheckStep(double step, const char* className, const char* function)
     }
 }
 
-/// A whole count as an int; throws `GeometryException` when it is negative, not finite or too large.
+/// No line is cut into more pieces than this: a model cannot ask for endless meshing.
+inline constexpr int kMaxPieceCount = 1 << 20;
+
+/// A whole count as an int; throws `GeometryException` when it is negative, not finite or larger
+/// than `kMaxPieceCount`.
 inline int CheckedCount(double count, const char* className, const char* function)
 {
-    if (!(count >= 0.0 && count < static_cast<double>(std::numeric_limits<int>::max()))) {
+    if (!(count >= 0.0 && count <= static_cast<double>(kMaxPieceCount))) {
         ThrowInvalidStep(className, function);
     }
     return static_cast<int>(count);
