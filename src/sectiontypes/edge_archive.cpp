@@ -3,6 +3,7 @@
 #include "svgeom/core/geom_schema.h"
 #include "svgeom/core/model_writer.h"
 #include "svgeom/foundation/platform/archive.h"
+#include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/sectiontypes/edge.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ void CEdge::Serialize(CArchive& ar)
         Clear();
     }
     ElementList::Serialize(ar);
+    // An edge is walked cell by cell without looking for holes.
+    if (ar.IsLoading() && Find(nullptr)) {
+        throw CArchiveException(CArchiveException::badClass, "an edge with an empty cell");
+    }
     SerializeBoolWord(ar, m_bReversed);
     SerializeBoolWord(ar, m_bShared);
     PP<CEdge> self(this);

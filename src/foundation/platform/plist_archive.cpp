@@ -21,10 +21,6 @@ void CObList::SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFil
     }
     for (std::size_t left = ar.ReadCountBounded(kMinReferenceSize); left > 0; --left) {
         CObject* object = ar.ReadObject(expected);
-        // A typed list holds elements only: its users walk it without looking for holes.
-        if (accepts && !object) {
-            throw CArchiveException(CArchiveException::badClass, "empty list element");
-        }
         if (object && accepts && !accepts(object)) {
             throw CArchiveException(CArchiveException::badClass, "list element of a wrong class");
         }

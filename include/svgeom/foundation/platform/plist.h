@@ -131,8 +131,7 @@ public:
 
 protected:
     /// The archive form, loading only objects of class `expected` (any when null) that `accepts` takes
-    /// (any when null); another object, or a null element where `accepts` is given, raises the
-    /// archive exception `badClass`.
+    /// (any when null); another object raises the archive exception `badClass`.
     void SerializeAs(CArchive& ar, const CRuntimeClass* expected, ObjectFilter accepts);
 };
 
