@@ -13,6 +13,8 @@
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
+#include "std_shape_sizes.h"
+
 #include <string>
 
 namespace svgeom {
@@ -141,6 +143,9 @@ HRESULT Model::XStdShape::Line(TWPoint* p0, TWPoint* p1, ISection** out)
 
 HRESULT Model::XStdShape::Rectangle(double a, double b, ISection** out)
 {
+    if (!AllFinite({a, b})) {
+        return status::kBadArgument;
+    }
     return AddSection(CreateRectangle(a, b), kWordRectangle, out);
 }
 

@@ -5,6 +5,8 @@
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sectiontypes/sor_section.h"
 
+#include "std_shape_sizes.h"
+
 #include <memory>
 
 namespace svgeom {
@@ -86,18 +88,24 @@ CSectSOR* Model::XStdShape::CreateSphere(double r)
 
 HRESULT Model::XStdShape::Cylinder(double r0, double r1, double h, ISection** out)
 {
+    if (!AllFinite({r0, r1, h})) {
+        return status::kBadArgument;
+    }
     return AddSection(CreateCylinder(r0, r1, h), kWordCylinder, out);
 }
 
 HRESULT Model::XStdShape::Disk(double r0, double r1, ISection** out)
 {
+    if (!AllFinite({r0, r1})) {
+        return status::kBadArgument;
+    }
     return AddSection(CreateDisk(r0, r1), kWordDisk, out);
 }
 
 HRESULT Model::XStdShape::Sphere(double r, ISection** out)
 {
     // Written so that NaN is refused too.
-    if (!(r >= kMinSize)) {
+    if (!(r >= kMinSize) || !AllFinite({r})) {
         return status::kBadArgument;
     }
     return AddSection(CreateSphere(r), kWordSphere, out);
@@ -105,7 +113,7 @@ HRESULT Model::XStdShape::Sphere(double r, ISection** out)
 
 HRESULT Model::XStdShape::Torus(double R, double r, ISection** out)
 {
-    if (!(R >= kMinSize && r >= kMinSize)) {
+    if (!(R >= kMinSize && r >= kMinSize) || !AllFinite({R, r})) {
         return status::kBadArgument;
     }
     // A full circle of radius r round (0, R): two half circles, counter-clockwise in (z, r).
@@ -119,6 +127,9 @@ HRESULT Model::XStdShape::Torus(double R, double r, ISection** out)
 
 HRESULT Model::XStdShape::Circle(double r, ISection** out)
 {
+    if (!AllFinite({r})) {
+        return status::kBadArgument;
+    }
     auto* section = new CSectSOR;
     AddPoint(*section, 0.0, r);
     section->CoverEdge(CSectSOR::kStartCap, false);

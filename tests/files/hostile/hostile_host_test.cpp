@@ -126,7 +126,7 @@ TEST_F(HostileHost, ShapesRefuseBadSizesAndMakeNothing)
     ExpectSavesAndLoads();
 }
 
-TEST_F(HostileHost, InfiniteSizesAnswerAStatusAndTheModelStillSaves)
+TEST_F(HostileHost, NonFiniteSizesAreRefusedAndTheModelStillSaves)
 {
     ComPtr<ISection> out;
     const std::vector<HostileCall> calls = {
@@ -139,9 +139,10 @@ TEST_F(HostileHost, InfiniteSizesAnswerAStatusAndTheModelStillSaves)
     };
     for (const HostileCall& c : calls) {
         SCOPED_TRACE(c.name);
-        const HRESULT hr = c.call();
-        EXPECT_TRUE(hr == status::kOk || hr == status::kBadArgument) << hr;
+        EXPECT_EQ(c.call(), status::kBadArgument);
+        EXPECT_EQ(out.Get(), nullptr);
     }
+    EXPECT_EQ(m_model.GetSectCount(false), m_sectionCount);
     ExpectSavesAndLoads();
 }
 
