@@ -65,7 +65,7 @@ void StateGeom::Copy(const StateGeom& other)
     m_dSamplingAux = other.m_dSamplingAux;
     m_nSimplPerDim = other.m_nSimplPerDim;
     m_btProcessorCount = other.m_btProcessorCount;
-    // TODO(StateGeomDbg): copy the debug channel (StateGeomDbg::Copy).
+    CopyDbg(other);
 }
 
 bool StateGeom::operator==(const StateGeom& other) const
@@ -153,12 +153,6 @@ CString StateGeom::GetExeFolder() const
 ClassRegistry* StateGeom::GetClassRegistry() const
 {
     return &theClassRegistry;
-}
-
-void StateGeom::AttachModel(Model* model)
-{
-    // TODO(StateGeomDbg): hand the model to the debug channel (StateGeomDbg::AttachModel).
-    static_cast<void>(model);
 }
 
 } // namespace svgeom

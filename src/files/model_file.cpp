@@ -4,6 +4,8 @@
 #include "svgeom/sections/section.h"
 
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/state_geom.h"
+#include "svgeom/files/debug/state_geom_dbg.h"
 #include "svgeom/files/install_locations.h"
 #include "svgeom/files/model_crypt.h"
 #include "svgeom/files/paths.h"
@@ -14,6 +16,7 @@
 #include "svgeom/foundation/base/tw_blob.h"
 #include "svgeom/foundation/platform/folder_watch.h"
 #include "svgeom/foundation/platform/messages.h"
+#include "svgeom/foundation/platform/named_mutex.h"
 #include "svgeom/foundation/platform/temp_file.h"
 
 #include <filesystem>
@@ -82,9 +85,14 @@ bool CopyFileSafely(const CString& from, const CString& to)
 bool Model::Load(const CString& path, bool keepInit, bool lock)
 {
     if (lock) {
-        // TODO(DebugChannel): on the viewer side of the debug channel, wait at most 10 000 ms for
-        // the mutex "Solvane3DProbePersist" and load nothing when it is not taken.
-        return LoadCore(path, keepInit);
+        // The viewer of the debug channel reads dump files only while no dump is being written.
+        const StateGeomDbg& dbg = theState.GetDbg();
+        if (!dbg.m_bViewerSide) {
+            return LoadCore(path, keepInit);
+        }
+        NamedMutex persist(kPersistMutexName);
+        const ScopedLock hold(persist, dbg.GetTimeouts().persistMs);
+        return hold.IsLocked() && LoadCore(path, keepInit);
     }
     return LoadCore3(path, keepInit);
 }

@@ -5,6 +5,8 @@
 
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/object_context.h"
+#include "svgeom/core/bus_interface_ids.h"
+#include "svgeom/core/state_geom.h"
 #include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_ex.h"
@@ -162,8 +164,7 @@ HRESULT Model::GetProperty(char* name, IUnknown** out)
         return FlatSectionArray(*this, out);
     }
     if (Named(name, "3DProbe")) {
-        // TODO(StateGeomDbg): the debug object's answer for I3DProbe.
-        return status::kNoInterface;
+        return theState.QueryDbgInterface(kIidI3DProbe, reinterpret_cast<void**>(out));
     }
     if (Named(name, "RawUserData")) {
         if (!out) {

@@ -20,8 +20,6 @@ constexpr int kArgCount = 3;
 constexpr int kArgMaxDepth = 4;
 /// The top-level sections stand at depth 1 of the request.
 constexpr std::int32_t kTopDepth = 1;
-/// The element flag that marks a section of a dump.
-constexpr int kDumpFlag = 0;
 
 /// The object type id that an item reports through `ITypeBasic_SV`; 0 when it has none.
 int TypeIdOf(SceneItem* item)
@@ -143,7 +141,7 @@ void Model::BeginDump()
 {
     for (int i = m_arrSections.GetValidCount() - 1; i >= 0; --i) {
         Section* section = m_arrSections.GetAt(i);
-        if (section && section->GetFlag(kDumpFlag)) {
+        if (section && section->GetFlag(Section::kFlagDumpTransient)) {
             DeleteSection(i, true, true, false);
         }
     }

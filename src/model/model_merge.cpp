@@ -16,8 +16,6 @@ namespace svgeom {
 
 namespace {
 
-/// The element flag that marks a section taken over by a merge.
-constexpr int kMergedFlag = 5;
 /// Name tokens shorter than this are too weak for a merge to match by.
 constexpr std::size_t kMergeTokenMinLength = 8;
 /// The copy of a replica lies this many sizes further along its x axis.
@@ -113,7 +111,7 @@ void Model::Merge(Model* other, bool init)
             continue;
         }
         if (init && !source->GetParent()) {
-            source->SetFlag(kMergedFlag, true, false);
+            source->SetFlag(Section::kFlagJustMerged, true, false);
         }
         if (!MergeOne(*source, init, hashes)) {
             continue;

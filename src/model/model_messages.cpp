@@ -80,18 +80,4 @@ void Model::Pr()
     OutputDebugStringA(text);
 }
 
-void Model::Dump(bool lock)
-{
-    // TODO(StateGeomDbg): Init(true), then Persist to the debug stream path of the model's name,
-    // under the named mutex "Solvane3DProbePersist" (10000 ms) when `lock` is set.
-    static_cast<void>(lock);
-}
-
-void Model::DumpDbg(bool a, bool b)
-{
-    // TODO(StateGeomDbg): the global state's debug object DumpModel(this, a, b).
-    static_cast<void>(a);
-    static_cast<void>(b);
-}
-
 } // namespace svgeom

@@ -125,10 +125,8 @@ HRESULT Model::QueryOther(REFIID iid, void** out)
     if (iid == IStdShape::kIid) {
         return HandOutPart(&m_xStdShape, out);
     }
-    // TODO(StateGeomDbg): every other id goes to the debug object of the global state, which
-    // answers the debug channel and a frame wrapper over its own frame.
-    *out = nullptr;
-    return status::kNoInterface;
+    // Every other id goes to the debug channel, which answers its own interfaces.
+    return theState.QueryDbgInterface(iid, out);
 }
 
 HRESULT Model::QueryDataContext(REFIID iid, void** out)

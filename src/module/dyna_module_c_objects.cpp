@@ -2,11 +2,16 @@
 // debug channel.
 
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/state_geom.h"
+#include "svgeom/files/debug/state_geom_dbg.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace svgeom {
 
@@ -33,22 +38,25 @@ bool DynaModuleC::CreateUnansweredModel(QC& record)
 
 bool DynaModuleC::DumpFrustum(QC& /*record*/)
 {
-    // TODO(StateGeomDbg): theState's debug object DumpFrustum(record.m_pObject, record.m_bFlag[0]), and
+    // TODO(Frustum): theState's debug object DumpFrustum(record.m_pObject, record.m_bFlag[0]), and
     // answer true.
     return false;
 }
 
-bool DynaModuleC::AnswerDebugStreamName(QC& /*record*/)
+bool DynaModuleC::AnswerDebugStreamName(QC& record)
 {
-    // TODO(StateGeomDbg): copy theState's debug object's GetCurStreamName() with its terminating zero
-    // into the buffer of record.m_pResult (record.m_nArg[0] bytes, cut to fit), and answer true.
-    return false;
+    const CString name = theState.GetDbg().GetCurStreamName();
+    const std::size_t capacity = static_cast<std::size_t>(record.m_nArg[0]);
+    const std::size_t length = std::min(name.size(), capacity - 1);
+    char* buffer = static_cast<char*>(record.m_pResult);
+    std::memcpy(buffer, name.data(), length);
+    buffer[length] = '\0';
+    return true;
 }
 
-HRESULT DynaModuleC::AnswerByDebugObject(QC& /*record*/)
+HRESULT DynaModuleC::AnswerByDebugObject(QC& record)
 {
-    // TODO(StateGeomDbg): theState's debug object QueryInterface(*record.m_pInterfaceID, &record.m_pResult).
-    return status::kNoInterface;
+    return theState.QueryDbgInterface(*record.m_pInterfaceID, &record.m_pResult);
 }
 
 HRESULT DynaModuleC::CreateSectionInterface(QC& record)

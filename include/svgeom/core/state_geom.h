@@ -11,6 +11,7 @@
 #include "svgeom/foundation/platform/named_mutex.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace svgeom {
@@ -20,6 +21,7 @@ class CBundle;
 class CBundleMorphism;
 class ClassRegistry;
 class Model;
+class StateGeomDbg;
 class VirtConstructor;
 
 /// The library's error list as a host reads it.
@@ -117,7 +119,12 @@ public:
     /// The folder of `m_strExePath` when it holds a drive mark ':'; else empty.
     CString GetExeFolder() const;
     ClassRegistry* GetClassRegistry() const;
+    /// Hands the model that loaded dumps merge into to the debug channel.
     void AttachModel(Model* model);
+    /// The debug channel of this state, made on first use.
+    StateGeomDbg& GetDbg();
+    /// The debug channel's answer for `iid` (see `StateGeomDbg::QueryInterface`).
+    HRESULT QueryDbgInterface(REFIID iid, void** out);
     /// The library-wide mutex (see `StateGeomLock`).
     NamedMutex& GetMutex() { return m_mutex; }
 
@@ -167,7 +174,14 @@ private:
     BYTE m_btProcessorCount = 0;
     std::vector<CString> m_arrErrors; ///< oldest first, so that a push appends
     StateStack<StateGeom> m_stack;
-    // TODO(StateGeomDbg): embed the debug channel `m_dbg`, copied with the state.
+
+    /// Deletes the debug channel where its class is known.
+    struct DbgDelete
+    {
+        void operator()(StateGeomDbg* dbg) const;
+    };
+    void CopyDbg(const StateGeom& other);
+    std::unique_ptr<StateGeomDbg, DbgDelete> m_pDbg;
 };
 
 /// The global state.

@@ -98,6 +98,11 @@ public:
     using ItemArray = CTypedPtrArray<CObArray, SceneItem*>;
     using SectionList = CTypedPtrList<CObList, Section*>;
 
+    /// The element flag of a section dumped for one dump only, dropped by `Model::BeginDump`.
+    static constexpr int kFlagDumpTransient = 0;
+    /// The element flag of a top-level section that a marking `Model::Merge` just brought in.
+    static constexpr int kFlagJustMerged = 5;
+
     // ---- Construction, class and identity ------------------------------------------------------
     Section();
     /// A section built from a legacy entity.

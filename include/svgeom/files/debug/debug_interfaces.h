@@ -1,0 +1,123 @@
+#pragma once
+/// The interfaces of the debug object: its control channel, an immediate-mode drawing interface,
+/// standard shapes, a typed property context, an attribute stack and two object factories. Every
+/// method answers a status, 0 on success.
+
+#include "svgeom/core/bus_interface_ids.h"
+#include "svgeom/foundation/platform/com.h"
+#include "svgeom/foundation/platform/variant.h"
+
+namespace svgeom {
+
+/// The debug channel: dumps objects to the current stream and controls the streams.
+struct I3DProbe : IUnknown
+{
+    static constexpr GUID kIid = kIidI3DProbe;
+    /// A section is dumped under `key`; a model is dumped section by section. `dumpNow` writes the
+    /// stream at once (any non-zero value for a section, -1 for a model); `transient` -1 marks the
+    /// section to be dropped before the next dump.
+    virtual HRESULT DumpObject(IUnknown* object, void* key, short dumpNow, short transient) = 0;
+    virtual HRESULT Dump() = 0;
+    virtual HRESULT AttachStream(const char* name) = 0;
+    virtual HRESULT CloseStream(const char* name) = 0;
+    virtual HRESULT BeginSession() = 0;
+    virtual HRESULT BeginDump() = 0;
+    virtual HRESULT BlockDump(short lock) = 0;
+
+protected:
+    ~I3DProbe() = default;
+};
+
+/// Immediate-mode drawing: primitives between `Begin` and `End` become sections of the stream.
+struct IDraw : IUnknown
+{
+    static constexpr GUID kIid = MakeGuid("FE0F1E9B-73DA-4AC5-9A6D-758BEE9A5B94");
+    virtual HRESULT Begin(int mode) = 0;
+    virtual HRESULT End() = 0;
+    virtual HRESULT Vertex(double x, double y, double z) = 0;
+    virtual HRESULT Normal(double x, double y, double z) = 0;
+    virtual HRESULT Color(double r, double g, double b, double a) = 0;
+    virtual HRESULT LineWidth(float width) = 0;
+    virtual HRESULT PointSize(float size) = 0;
+    virtual HRESULT PushAttrib() = 0;
+    virtual HRESULT PopAttrib() = 0;
+    virtual HRESULT PushMatrix() = 0;
+    virtual HRESULT PopMatrix() = 0;
+    virtual HRESULT Translate(double x, double y, double z) = 0;
+    virtual HRESULT Rotate(double angle, double x, double y, double z) = 0;
+    virtual HRESULT LoadIdentity() = 0;
+
+protected:
+    ~IDraw() = default;
+};
+
+/// Standard shapes added to the stream in the current frame.
+struct IDrawUtil : IUnknown
+{
+    static constexpr GUID kIid = MakeGuid("F40A7C62-52BC-49B3-9E7F-5F2718BA8792");
+    virtual HRESULT Cylinder(double a, double b, double c) = 0;
+    virtual HRESULT Disk(double a, double b) = 0;
+    virtual HRESULT Sphere(double radius) = 0;
+    virtual HRESULT SetResolution(int resolution) = 0;
+    virtual HRESULT GetResolution(int* resolution) = 0;
+    virtual HRESULT Box(double a, double b, double c, int unused) = 0;
+    virtual HRESULT Rectangle(double width, double height, int outline) = 0;
+
+protected:
+    ~IDrawUtil() = default;
+};
+
+/// A small typed property context; only property index 0 exists.
+struct ISVContext : IUnknown
+{
+    static constexpr GUID kIid = MakeGuid("90072361-7E9F-454C-961C-75678D5F0DB8");
+    virtual HRESULT GetPropertyCount(int type, int* count) = 0;
+    virtual HRESULT GetInt(int index, int* value) = 0;
+    virtual HRESULT SetInt(int index, int value) = 0;
+    virtual HRESULT GetDouble(int index, double* value) = 0;
+    virtual HRESULT SetDouble(int index, double value) = 0;
+    virtual HRESULT GetBool(int index, short* value) = 0;
+    virtual HRESULT SetBool(int index, short value) = 0;
+    virtual HRESULT GetString(int index, BSTR* value) = 0;
+    virtual HRESULT SetString(int index, const char* value) = 0;
+    virtual HRESULT GetReserved() = 0;
+    virtual HRESULT SetReserved() = 0;
+
+protected:
+    ~ISVContext() = default;
+};
+
+/// The attribute stack of the drawing state.
+struct ISVStack : IUnknown
+{
+    static constexpr GUID kIid = MakeGuid("D3E2ED43-99C3-4935-BA83-6BF9083972FF");
+    virtual HRESULT Push(int what) = 0;
+    virtual HRESULT Pop(int what) = 0;
+
+protected:
+    ~ISVStack() = default;
+};
+
+/// Creates objects by their object-type number.
+struct ITWObjGenerator : IUnknown
+{
+    static constexpr GUID kIid = kIidITWObjGenerator;
+    virtual HRESULT Create(int type, IUnknown** out) = 0;
+    virtual HRESULT Create2(int type, VARIANT* out) = 0;
+    virtual HRESULT Create3(int type, void* argument) = 0;
+
+protected:
+    ~ITWObjGenerator() = default;
+};
+
+/// Creates surface-of-revolution sections from a parameter record.
+struct ISORSectionGenerator : IUnknown
+{
+    static constexpr GUID kIid = MakeGuid("38B04A5A-238E-4A85-B6CB-1AB0E2055227");
+    virtual HRESULT Create(const void* parameters, IUnknown** out) = 0;
+
+protected:
+    ~ISORSectionGenerator() = default;
+};
+
+} // namespace svgeom
