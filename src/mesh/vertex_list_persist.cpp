@@ -53,10 +53,4 @@ PointArraySection* VertexListBase::CreateDump() const
     return nullptr;
 }
 
-void VertexListBase::Dump(bool bFlag) const
-{
-    // TODO(StateGeomDbg): hand the list and CreateDump()'s section to the debug dump.
-    (void)bFlag;
-}
-
 } // namespace svgeom

@@ -28,13 +28,4 @@ bool Section::IsValidMemoryObject() const
            IsValidVar(m_bVisible) && IsValidVar(m_bInitExDone) && IsValidVar(m_bInitDone);
 }
 
-void Section::Dump(bool mark, bool arg)
-{
-    if (mark) {
-        SetFlag(0, true, false);
-    }
-    // TODO(StateGeomDbg): dump the section to the debug channel, passing `arg` through.
-    (void)arg;
-}
-
 } // namespace svgeom

@@ -102,6 +102,8 @@ public:
 
     /// The point-cloud section of the list for the debug viewer; the caller owns it.
     PointArraySection* CreateDump() const;
+    /// Hands `CreateDump` to the global state's debug channel under this list, written at once
+    /// with bFlag; nothing while the list gives no section.
     void Dump(bool bFlag) const;
     void Dp() const { Dump(true); }
 

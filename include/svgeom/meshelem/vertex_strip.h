@@ -173,8 +173,9 @@ public:
     PointArraySection* CreateSection(BYTE pointSize, bool bPointer, bool bPolyline, float* pColor);
     /// `CreateSection` with point size 5, named after the strip.
     PointArraySection* CreateDump(bool bPointer, bool bPolyline, float* pColor);
-    /// A dump section handed to the global state's debug channel under this strip.
-    // TODO(StateGeomDbg): define it beside `CreateDump`, once the debug channel exists.
+    /// `CreateDump` handed to the global state's debug channel under this strip, written at once
+    /// with bFlush and dropped at the next dump unless bKeep; answers the section, which the
+    /// channel's stream owns.
     PointArraySection* Dump(bool bFlush, bool bKeep, bool bPointer, float* pColor);
 
 private:

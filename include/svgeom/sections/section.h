@@ -331,6 +331,8 @@ public:
     void CopyChildren(Section* src, bool move);
     /// A copy, with `deep` of the whole subtree.
     Section* ReplicateEx(bool deep);
+    /// Hands the section to the global state's debug channel under itself (a copy is dumped),
+    /// written at once with `arg`; `mark` marks this section transient first.
     void Dump(bool mark, bool arg);
     void Dp() { Dump(false, true); }
 

@@ -18,8 +18,6 @@ constexpr int kPropertyIndex = 0;
 /// The property types that have one property each; type 0 asks for the sum over types 1 to 8.
 constexpr std::array<int, 4> kTypesWithProperty = {1, 3, 5, 6};
 constexpr int kAllTypes = 0;
-/// A true 16-bit boolean.
-constexpr short kVariantTrue = -1;
 constexpr const char* kRectangleName = "Rectangle";
 
 int CountProperties(int type)
@@ -129,13 +127,13 @@ HRESULT StateGeomDbg::XSVContext::SetReserved()
     return status::kNotImplemented;
 }
 
-HRESULT StateGeomDbg::XSVStack::Push(int /*what*/)
+HRESULT StateGeomDbg::XSVStack::Push(LONG /*what*/)
 {
     Dbg().m_state.Push();
     return status::kOk;
 }
 
-HRESULT StateGeomDbg::XSVStack::Pop(int /*what*/)
+HRESULT StateGeomDbg::XSVStack::Pop(LONG /*what*/)
 {
     Dbg().m_state.Pop();
     return status::kOk;

@@ -63,15 +63,15 @@ HRESULT StateGeomDbg::XDraw::Color(double r, double g, double b, double a)
     return status::kOk;
 }
 
-HRESULT StateGeomDbg::XDraw::LineWidth(float width)
+HRESULT StateGeomDbg::XDraw::LineWidth(LONG width)
 {
-    Dbg().m_state.m_fLineWidth = width;
+    Dbg().m_state.m_fLineWidth = static_cast<float>(width);
     return status::kOk;
 }
 
-HRESULT StateGeomDbg::XDraw::PointSize(float size)
+HRESULT StateGeomDbg::XDraw::PointSize(LONG size)
 {
-    Dbg().m_state.m_fPointSize = size;
+    Dbg().m_state.m_fPointSize = static_cast<float>(size);
     return status::kOk;
 }
 

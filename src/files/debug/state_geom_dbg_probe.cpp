@@ -66,6 +66,14 @@ HRESULT StateGeomDbg::Part<I>::QueryInterface(REFIID iid, void** out)
     return Dbg().QueryInterface(iid, out);
 }
 
+template class StateGeomDbg::Part<I3DProbe>;
+template class StateGeomDbg::Part<IDraw>;
+template class StateGeomDbg::Part<IDrawUtil>;
+template class StateGeomDbg::Part<ISVContext>;
+template class StateGeomDbg::Part<ISVStack>;
+template class StateGeomDbg::Part<ITWObjGenerator>;
+template class StateGeomDbg::Part<ISORSectionGenerator>;
+
 HRESULT StateGeomDbg::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {

@@ -1,9 +1,12 @@
 #pragma once
-/// The interfaces of the debug object: its control channel, an immediate-mode drawing interface,
+/// The interfaces of the debug object (its drawing interface is `IDraw` and its attribute stack `ISVStack`, shared with the sections): its control channel, an immediate-mode drawing interface,
 /// standard shapes, a typed property context, an attribute stack and two object factories. Every
 /// method answers a status, 0 on success.
 
 #include "svgeom/core/bus_interface_ids.h"
+#include "svgeom/sections/section_interfaces.h"
+#include "svgeom/sectiontypes/line_strip_interfaces.h"
+#include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/variant.h"
 
@@ -26,29 +29,6 @@ struct I3DProbe : IUnknown
 
 protected:
     ~I3DProbe() = default;
-};
-
-/// Immediate-mode drawing: primitives between `Begin` and `End` become sections of the stream.
-struct IDraw : IUnknown
-{
-    static constexpr GUID kIid = MakeGuid("FE0F1E9B-73DA-4AC5-9A6D-758BEE9A5B94");
-    virtual HRESULT Begin(int mode) = 0;
-    virtual HRESULT End() = 0;
-    virtual HRESULT Vertex(double x, double y, double z) = 0;
-    virtual HRESULT Normal(double x, double y, double z) = 0;
-    virtual HRESULT Color(double r, double g, double b, double a) = 0;
-    virtual HRESULT LineWidth(float width) = 0;
-    virtual HRESULT PointSize(float size) = 0;
-    virtual HRESULT PushAttrib() = 0;
-    virtual HRESULT PopAttrib() = 0;
-    virtual HRESULT PushMatrix() = 0;
-    virtual HRESULT PopMatrix() = 0;
-    virtual HRESULT Translate(double x, double y, double z) = 0;
-    virtual HRESULT Rotate(double angle, double x, double y, double z) = 0;
-    virtual HRESULT LoadIdentity() = 0;
-
-protected:
-    ~IDraw() = default;
 };
 
 /// Standard shapes added to the stream in the current frame.
@@ -85,17 +65,6 @@ struct ISVContext : IUnknown
 
 protected:
     ~ISVContext() = default;
-};
-
-/// The attribute stack of the drawing state.
-struct ISVStack : IUnknown
-{
-    static constexpr GUID kIid = MakeGuid("D3E2ED43-99C3-4935-BA83-6BF9083972FF");
-    virtual HRESULT Push(int what) = 0;
-    virtual HRESULT Pop(int what) = 0;
-
-protected:
-    ~ISVStack() = default;
 };
 
 /// Creates objects by their object-type number.

@@ -151,6 +151,8 @@ public:
     void Dp(const Plane& plane, double size);
     /// A red segment from p to q, dumped transient without a key.
     void DumpSegment(const SMat& p, const SMat& q);
+    // TODO(FrameOI): the static `CreateDump(frame, size)`, the section behind the frame's dump object
+    // (`MFrame::CreateDump`), or null.
     // TODO(Frustum): `CreateFrustumWireframe(Frustum&)` and `DumpFrustum(Frustum*, bool)`, with the
     // view frustum of the math library; the module's frustum request answers through them.
 
@@ -205,8 +207,8 @@ private:
         HRESULT Vertex(double x, double y, double z) override;
         HRESULT Normal(double x, double y, double z) override;
         HRESULT Color(double r, double g, double b, double a) override;
-        HRESULT LineWidth(float width) override;
-        HRESULT PointSize(float size) override;
+        HRESULT LineWidth(LONG width) override;
+        HRESULT PointSize(LONG size) override;
         HRESULT PushAttrib() override;
         HRESULT PopAttrib() override;
         HRESULT PushMatrix() override;
@@ -247,8 +249,8 @@ private:
     {
     public:
         using Part::Part;
-        HRESULT Push(int what) override;
-        HRESULT Pop(int what) override;
+        HRESULT Push(LONG what) override;
+        HRESULT Pop(LONG what) override;
     };
     class XTWObjGenerator : public Part<ITWObjGenerator>
     {

@@ -34,7 +34,8 @@ public:
     /// From and into a legacy frame: the origin and the three axes.
     void Copy(const OG::Frame& legacy);
     void CopyTo(OG::Frame& legacy) const;
-    // TODO(StateGeomDbg): CreateDump(size), the frame's debug section, with the debug channel.
+    // TODO(FrameOI): CreateDump(size), the frame's debug object, whose section the debug channel
+    // answers through `StateGeomDbg::CreateDump(frame, size)`.
 
     const SMat& GetOrigin() const { return m_geometry.origin; }
     void SetOrigin(const SMat& origin) { m_geometry.origin = origin; }

@@ -1,0 +1,34 @@
+#include "svgeom/files/debug/dumper_geom.h"
+
+#include "svgeom/foundation/shapes/sampled_line.h"
+#include "svgeom/sectiontypes/segment_strip_section.h"
+
+namespace svgeom {
+
+SegmentStripSection* DumperGeom::CreateDump(const std::vector<SMat>& points)
+{
+    auto* section = new SegmentStripSection();
+    section->SetArraySize(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        section->SetPoint(static_cast<int>(i), points[i]);
+    }
+    section->UpdateState(/*closed=*/false);
+    section->SetPointSize(kPointSize);
+    section->SetPointColor(0, 1.0F, 0.0F, 0.0F);
+    return section;
+}
+
+SegmentStripSection* DumperGeom::CreateDump(const SampledLine& line)
+{
+    std::vector<SMat> points;
+    points.reserve(static_cast<std::size_t>(line.GetPointCount()) + 1);
+    for (int i = 0; i < line.GetPointCount(); ++i) {
+        points.push_back(line.GetTablePoint(i));
+    }
+    if (line.IsClosed() && !points.empty()) {
+        points.push_back(points.front());
+    }
+    return CreateDump(points);
+}
+
+} // namespace svgeom
