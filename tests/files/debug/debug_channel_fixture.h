@@ -58,6 +58,7 @@ protected:
         state.ClearPending();
         state.m_vertices.clear();
         state.m_matrix.Reset();
+        state.m_color = GLColor();
     }
 
     /// Names `program` as the viewer in the user's settings.

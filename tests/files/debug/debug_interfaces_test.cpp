@@ -1,0 +1,158 @@
+// The debug object's interface lookup, its control interface and its object factories.
+
+#include "debug_channel_fixture.h"
+
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/platform/status.h"
+#include "svgeom/model/model_interfaces.h"
+#include "svgeom/sections/section_interfaces.h"
+#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/sor_section.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace svgeom::test {
+namespace {
+
+using DebugInterfaces = DebugChannelTest;
+
+TEST_F(DebugInterfaces, TheLookupAnswersEveryPartAndTheStreamModel)
+{
+    void* out = &out;
+    EXPECT_EQ(m_dbg.QueryInterface(IDraw::kIid, nullptr), status::kBadArgument);
+    EXPECT_EQ(m_dbg.QueryInterface(MakeGuid("00000000-0000-0000-0000-000000000001"), &out), status::kNoInterface);
+    EXPECT_EQ(out, nullptr);
+
+    ComPtr<IUnknown> unknown;
+    ASSERT_EQ(m_dbg.QueryInterface(IUnknown::kIid, unknown.PutVoid()), status::kOk);
+    ComPtr<I3DProbe> probe = Query<I3DProbe>(unknown.Get());
+    EXPECT_EQ(static_cast<IUnknown*>(probe.Get()), unknown.Get());
+    EXPECT_EQ(probe->AddRef(), 2U);
+    EXPECT_EQ(probe->Release(), 1U);
+    // Every part answers every other part's id and its own.
+    ComPtr<ISVStack> stack = Query<ISVStack>(probe.Get());
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(Query<ITWObjGenerator>(stack.Get()));
+    EXPECT_TRUE(Query<ISORSectionGenerator>(stack.Get()));
+    EXPECT_TRUE(Query<IDrawUtil>(stack.Get()));
+
+    m_dbg.Init();
+    ComPtr<IModel> model = Query<IModel>(probe.Get());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(ObjectFromInterfaceAs<Model>(model.Get()), m_dbg.GetCurStream()->GetModel());
+
+    // A model's "3DProbe" property and the module's bus reach the same channel.
+    Model host;
+    IUnknown* property = nullptr;
+    ASSERT_EQ(host.GetProperty(const_cast<char*>("3DProbe"), &property), status::kOk);
+    EXPECT_EQ(property, static_cast<IUnknown*>(probe.Get()));
+    property->Release();
+    char name[32] = {};
+    QC query(&DMID_GEOM);
+    query.m_eKind = eQcQuery;
+    query.m_nSubCode = eQcQueryDebugStreamName;
+    query.m_bFlag[0] = true;
+    query.m_nArg[0] = sizeof(name);
+    query.m_pResult = name;
+    EXPECT_TRUE(dynaModuleGeom.Execute(query));
+    EXPECT_STREQ(name, "Dump");
+}
+
+TEST_F(DebugInterfaces, DumpObjectTakesSectionsAndModels)
+{
+    ComPtr<I3DProbe> probe;
+    ASSERT_EQ(m_dbg.QueryInterface(I3DProbe::kIid, probe.PutVoid()), status::kOk);
+    EXPECT_EQ(probe->DumpObject(nullptr, nullptr, 0, 0), status::kBadArgument);
+
+    auto* section = new PointArraySection();
+    section->SetName("by interface");
+    ComPtr<ISectionStd> std = Query<ISectionStd>(section);
+    section->Release();
+    int key = 0;
+    EXPECT_EQ(probe->DumpObject(std.Get(), &key, /*dumpNow=*/-1, /*transient=*/-1), status::kOk);
+    EXPECT_EQ(m_dbg.GetDumpSection(reinterpret_cast<DumpKey>(&key)), section);
+    EXPECT_TRUE(section->GetFlag(Section::kFlagDumpTransient));
+
+    Model source;
+    auto* listed = new PointArraySection();
+    listed->SetName("listed");
+    source.AddSection(listed, -1);
+    ComPtr<IModel> model = Query<IModel>(&source);
+    EXPECT_EQ(probe->DumpObject(model.Get(), nullptr, /*dumpNow=*/-1, 0), status::kOk);
+    ModelPtr loaded = LoadDump();
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->GetSectCount(false), 2);
+    EXPECT_EQ(loaded->GetSection(0)->GetNameString(), "by interface");
+    EXPECT_TRUE(loaded->GetSection(1)->GetNameString().starts_with("listed Section 0x"));
+
+    EXPECT_EQ(probe->BlockDump(1), status::kOk);
+    EXPECT_TRUE(m_dbg.IsDumpLocked());
+    EXPECT_EQ(probe->BlockDump(0), status::kOk);
+    EXPECT_EQ(probe->BeginSession(), status::kOk);
+    EXPECT_EQ(m_dbg.GetCurStream()->GetModel()->GetSectCount(false), 0);
+}
+
+TEST_F(DebugInterfaces, TheGeneratorHandsOverTheOnlyReference)
+{
+    ComPtr<ITWObjGenerator> generator;
+    ASSERT_EQ(m_dbg.QueryInterface(ITWObjGenerator::kIid, generator.PutVoid()), status::kOk);
+    EXPECT_EQ(generator->Create(eObjTypeMeshSection, nullptr), status::kBadArgument);
+    for (const int type : {2, 8, 9, 15, 26}) {
+        SCOPED_TRACE(type);
+        IUnknown* object = nullptr;
+        ASSERT_EQ(generator->Create(type, &object), status::kOk);
+        Section* section = ObjectFromInterfaceAs<Section>(object);
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->GetRefCount(), 1U);
+        object->Release();
+    }
+    IUnknown* own = nullptr;
+    ASSERT_EQ(generator->Create(4, &own), status::kOk);
+    ComPtr<ISORSectionGenerator> sor;
+    m_dbg.QueryInterface(ISORSectionGenerator::kIid, sor.PutVoid());
+    EXPECT_EQ(own, static_cast<IUnknown*>(sor.Get()));
+    IUnknown* none = own;
+    EXPECT_EQ(generator->Create(3, &none), status::kNoInterface);
+    EXPECT_EQ(none, nullptr);
+
+    VARIANT value;
+    ASSERT_EQ(generator->Create2(eObjTypePointArraySection, &value), status::kOk);
+    EXPECT_EQ(value.vt, VT_UNKNOWN);
+    EXPECT_NE(ObjectFromInterfaceAs<PointArraySection>(value.punkVal), nullptr);
+    EXPECT_EQ(generator->Create2(3, &value), static_cast<HRESULT>(0x0801A002));
+    EXPECT_EQ(generator->Create3(0, nullptr), status::kNotImplemented);
+}
+
+TEST_F(DebugInterfaces, TheRevolutionGeneratorReadsItsRecordAndTamesAWildSize)
+{
+    ComPtr<ISORSectionGenerator> generator;
+    ASSERT_EQ(m_dbg.QueryInterface(ISORSectionGenerator::kIid, generator.PutVoid()), status::kOk);
+    unsigned char record[24] = {};
+    const std::int32_t closed = 1;
+    const std::int32_t count = 4;
+    const double size = -20000.0;
+    const std::int32_t lines = 1;
+    std::memcpy(record, &closed, 4);
+    std::memcpy(record + 4, &count, 4);
+    std::memcpy(record + 8, &size, 8);
+    std::memcpy(record + 16, &lines, 4);
+    IUnknown* out = nullptr;
+    EXPECT_EQ(generator->Create(nullptr, &out), status::kBadArgument);
+    EXPECT_EQ(generator->Create(record, nullptr), status::kBadArgument);
+    ASSERT_EQ(generator->Create(record, &out), status::kOk);
+    auto* section = ObjectFromInterfaceAs<CSectSOR>(out);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetRefCount(), 1U);
+    Box box;
+    ASSERT_TRUE(section->GetLocDims(box));
+    EXPECT_GT(box.GetMaxDimension(), 0.0);
+    EXPECT_LT(box.GetMaxDimension(), 100.0) << "a size of magnitude above 10000 is replaced by 10";
+    out->Release();
+}
+
+} // namespace
+} // namespace svgeom::test
