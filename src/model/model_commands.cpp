@@ -3,9 +3,9 @@
 #include "svgeom/core/ptr_array_oi.h"
 #include "svgeom/model/model.h"
 
+#include "svgeom/core/bus_interface_ids.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/object_context.h"
-#include "svgeom/core/bus_interface_ids.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/base/module_ids.h"

@@ -20,9 +20,8 @@ void DumpState::Copy(const DumpState& other)
 bool DumpState::operator==(const DumpState& other) const
 {
     return m_fPointSize == other.m_fPointSize && m_fLineWidth == other.m_fLineWidth &&
-           m_color.R() == other.m_color.R() && m_color.G() == other.m_color.G() &&
-           m_color.B() == other.m_color.B() && m_color.A() == other.m_color.A() && m_strName == other.m_strName &&
-           m_dwKey == other.m_dwKey;
+           m_color.R() == other.m_color.R() && m_color.G() == other.m_color.G() && m_color.B() == other.m_color.B() &&
+           m_color.A() == other.m_color.A() && m_strName == other.m_strName && m_dwKey == other.m_dwKey;
 }
 
 void DumpState::Reset()

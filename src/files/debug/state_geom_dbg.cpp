@@ -2,12 +2,12 @@
 
 #include "svgeom/files/debug/state_geom_dbg.h"
 
+#include "svgeom/core/dyna_module_c.h"
 #include "svgeom/files/file_folders.h"
 #include "svgeom/files/paths.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/temp_file.h"
-#include "svgeom/core/dyna_module_c.h"
 #include "svgeom/model/model.h"
 
 #include <algorithm>
@@ -164,7 +164,8 @@ CString StateGeomDbg::GetCurStreamName()
 CString StateGeomDbg::ToPathComponent(const CString& name)
 {
     CString component = name;
-    std::replace_if(component.begin(), component.end(), [](char c) { return twIsSeparator(c) || c == '\0'; }, '_');
+    std::replace_if(
+        component.begin(), component.end(), [](char c) { return twIsSeparator(c) || c == '\0'; }, '_');
     if (component == "." || component == "..") {
         component = "_";
     }

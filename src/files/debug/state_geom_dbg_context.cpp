@@ -199,8 +199,7 @@ void StateGeomDbg::DumpRectangle(double width, double height)
 {
     auto* section = new MeshSection();
     Mesh& mesh = *section->GetMeshPtr();
-    const std::array<SMat, 4> corners = {SMat(0, 0, 0), SMat(width, 0, 0), SMat(width, height, 0),
-                                         SMat(0, height, 0)};
+    const std::array<SMat, 4> corners = {SMat(0, 0, 0), SMat(width, 0, 0), SMat(width, height, 0), SMat(0, height, 0)};
     std::array<Vertex*, 4> v{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         v[i] = mesh.CreateTempVertex();

@@ -58,8 +58,8 @@ HRESULT StateGeomDbg::XDraw::Normal(double, double, double)
 
 HRESULT StateGeomDbg::XDraw::Color(double r, double g, double b, double a)
 {
-    Dbg().m_state.m_color = GLColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
-                                    static_cast<float>(a));
+    Dbg().m_state.m_color =
+        GLColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a));
     return status::kOk;
 }
 

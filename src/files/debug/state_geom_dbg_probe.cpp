@@ -2,12 +2,12 @@
 
 #include "svgeom/files/debug/state_geom_dbg.h"
 
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"
 #include "svgeom/foundation/platform/status.h"
-#include "svgeom/core/dyna_module_c.h"
-#include "svgeom/core/state_geom.h"
 #include "svgeom/model/model.h"
 #include "svgeom/model/model_interfaces.h"
 #include "svgeom/sections/section.h"

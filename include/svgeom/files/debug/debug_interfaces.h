@@ -1,14 +1,14 @@
 #pragma once
-/// The interfaces of the debug object (its drawing interface is `IDraw` and its attribute stack `ISVStack`, shared with the sections): its control channel, an immediate-mode drawing interface,
-/// standard shapes, a typed property context, an attribute stack and two object factories. Every
-/// method answers a status, 0 on success.
+/// The interfaces of the debug object (its drawing interface is `IDraw` and its attribute stack `ISVStack`, shared with
+/// the sections): its control channel, an immediate-mode drawing interface, standard shapes, a typed property context,
+/// an attribute stack and two object factories. Every method answers a status, 0 on success.
 
 #include "svgeom/core/bus_interface_ids.h"
-#include "svgeom/sections/section_interfaces.h"
-#include "svgeom/sectiontypes/line_strip_interfaces.h"
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/variant.h"
+#include "svgeom/sections/section_interfaces.h"
+#include "svgeom/sectiontypes/line_strip_interfaces.h"
 
 namespace svgeom {
 

@@ -70,8 +70,8 @@ public:
     std::int32_t m_nResolution = kDefaultResolution;
     double m_dAngle = kDefaultAngle;
     bool m_bFlag = false;
-    CString m_strName;  ///< names the next recorded object
-    DWORD m_dwKey = 0;  ///< identifies the next recorded object in the key map; 0 for none
+    CString m_strName; ///< names the next recorded object
+    DWORD m_dwKey = 0; ///< identifies the next recorded object in the key map; 0 for none
 
 private:
     StateStack<DumpState> m_stack;

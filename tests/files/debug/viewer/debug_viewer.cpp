@@ -72,8 +72,8 @@ int LoadOneDump()
     for (const auto& entry : std::filesystem::directory_iterator(dbg.GetCurrentStreamFolder())) {
         if (entry.path().extension() == ".glm") {
             dumps.push_back(entry.path().string());
-            events.push_back(std::make_unique<NamedEvent>(
-                StateGeomDbg::GetDumpEventName(twGetFileTitle(entry.path().string()))));
+            events.push_back(
+                std::make_unique<NamedEvent>(StateGeomDbg::GetDumpEventName(twGetFileTitle(entry.path().string()))));
         }
     }
     NamedEvent(kServerReadyEventName).Set();
