@@ -1,5 +1,7 @@
+#include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/math/segment.h"
 #include "svgeom/foundation/shapes/line.h"
+#include "svgeom/meshelem/vertex_segment.h"
 #include "svgeom/meshelem/vertex_strip.h"
 #include "svgeom/sections/export_context.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
@@ -14,6 +16,8 @@ namespace {
 
 /// The tolerance of the arc-length search.
 constexpr double kLengthTolerance = 1e-10;
+constexpr const char* kSegmentsDumpName = "Segments";
+constexpr int kSegmentsDumpLineWidth = 2;
 
 double Distance(const SMat& a, const SMat& b)
 {
@@ -105,6 +109,17 @@ void SegmentStripSection::Add(VertexStrip* strip)
         return;
     }
     AppendRun(first, count, strip->IsClosed());
+}
+
+SegmentStripSection* SegmentStripSection::CreateDump(TWPtrList<VertexSegment>& segments)
+{
+    auto* section = new SegmentStripSection();
+    for (POSITION pos = segments.GetHeadPosition(); pos;) {
+        section->Add(segments.GetNext(pos)->GetBase());
+    }
+    section->SetName(kSegmentsDumpName);
+    section->SetLineWidth(kSegmentsDumpLineWidth);
+    return section;
 }
 
 void SegmentStripSection::AddCell1D(Cell1D* cell)

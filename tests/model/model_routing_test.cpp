@@ -88,7 +88,6 @@ TEST(ModelRouting, IdsOfAbsentModulesFailWithNothingHandedOut)
         {"data exchange", MakeGuid("A006385D-67DA-4091-8511-1EB879798C31"), status::kUnexpected},
         {"geometry extension", MakeGuid("E07ECE47-B0C6-41E6-BDF6-F8A9201D55BD"), status::kUnexpected},
         {"geometry extension, second id", MakeGuid("BE0B32E0-6752-4624-AC9F-1A17774E1EE8"), status::kUnexpected},
-        {"object generator", kIidITWObjGenerator, status::kNoInterface},
         {"unknown", MakeGuid("00000000-1111-2222-3333-444444444444"), status::kNoInterface},
     };
     Model model;

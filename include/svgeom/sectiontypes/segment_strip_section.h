@@ -19,7 +19,10 @@ class Circle;
 class Line;
 class Segment;
 class SectInfoEx;
+class VertexSegment;
 class VertexSegmentBase;
+template <typename T>
+class TWPtrList;
 
 class SegmentStripSection : public PointArraySection
 {
@@ -129,8 +132,9 @@ public:
     /// n points at equal arc length along the line, from its start to its end; the references are
     /// not touched. Nothing for a null line or n below 2.
     void BuildPresentationOf(Line* line, int n);
-    // TODO(VertexSegment): the static `CreateDump(TWPtrList<VertexSegment>&)`, one strip for each
-    // segment's ends, named "Segments", line width 2.
+    /// A new section with one strip for each segment's ends, named "Segments", line width 2; the
+    /// caller owns it.
+    static SegmentStripSection* CreateDump(TWPtrList<VertexSegment>& segments);
     // TODO(SceneItem2DNetwork): `CreateProjection(MFrame&, bool)`, the points and segments projected
     // into a frame as a 2D network, with the children's networks.
     // TODO(IndexAlg): `GetStrips(CPtrArray&, CPtrArray&)`, the runs of references compacted.

@@ -5,7 +5,10 @@
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/sor_section.h"
 
 #include <array>
 
@@ -139,27 +142,28 @@ HRESULT StateGeomDbg::XSVStack::Pop(LONG /*what*/)
     return status::kOk;
 }
 
-// TODO(IStdShape): Cylinder, Disk, Sphere and Box add the model's standard shapes, named with the
-// pending name or "Cylinder", "Disk", "Sphere" and "Box", placed in the current matrix with the
-// stored resolution and dumped as `DumpDrawn` does. Until the shapes exist they add nothing.
-HRESULT StateGeomDbg::XDrawUtil::Cylinder(double, double, double)
+HRESULT StateGeomDbg::XDrawUtil::Cylinder(double r0, double r1, double h)
 {
-    return status::kNotImplemented;
+    Dbg().DumpShape(Model::XStdShape::CreateCylinder(r0, r1, h), "Cylinder");
+    return status::kOk;
 }
 
-HRESULT StateGeomDbg::XDrawUtil::Disk(double, double)
+HRESULT StateGeomDbg::XDrawUtil::Disk(double r0, double r1)
 {
-    return status::kNotImplemented;
+    Dbg().DumpShape(Model::XStdShape::CreateDisk(r0, r1), "Disk");
+    return status::kOk;
 }
 
-HRESULT StateGeomDbg::XDrawUtil::Sphere(double)
+HRESULT StateGeomDbg::XDrawUtil::Sphere(double radius)
 {
-    return status::kNotImplemented;
+    Dbg().DumpShape(Model::XStdShape::CreateSphere(radius), "Sphere");
+    return status::kOk;
 }
 
-HRESULT StateGeomDbg::XDrawUtil::Box(double, double, double, int)
+HRESULT StateGeomDbg::XDrawUtil::Box(double a, double b, double c, int /*unused*/)
 {
-    return status::kNotImplemented;
+    Dbg().DumpShape(Model::XStdShape::CreateBox(a, b, c), "Box");
+    return status::kOk;
 }
 
 HRESULT StateGeomDbg::XDrawUtil::SetResolution(int resolution)
@@ -195,6 +199,17 @@ HRESULT StateGeomDbg::XDrawUtil::Rectangle(double width, double height, int outl
     return draw.End();
 }
 
+void StateGeomDbg::DumpShape(Section* section, const char* defaultName)
+{
+    if (!section) {
+        return;
+    }
+    section->SetName(!m_state.m_strName.empty() ? m_state.m_strName : CString(defaultName));
+    section->SetFrame(m_state.m_matrix);
+    section->SetResolution(m_state.m_nResolution);
+    DumpDrawn(section);
+}
+
 void StateGeomDbg::DumpRectangle(double width, double height)
 {
     auto* section = new MeshSection();
@@ -216,7 +231,8 @@ void StateGeomDbg::DumpRectangle(double width, double height)
     mesh.SetModified();
     section->SetFrame(m_state.m_matrix);
     section->SetName(!m_state.m_strName.empty() ? m_state.m_strName : CString(kRectangleName));
-    Dump(reinterpret_cast<DumpKey>(section), section, /*dumpNow=*/true, /*transient=*/false);
+    // Not keyed by its address, which the next rectangle may reuse (see `DumpDrawn`).
+    Dump(0, section, /*dumpNow=*/true, /*transient=*/false);
     section->Release();
 }
 

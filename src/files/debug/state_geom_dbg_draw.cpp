@@ -223,8 +223,9 @@ HRESULT StateGeomDbg::RecordFaces()
 
 void StateGeomDbg::DumpDrawn(Section* section)
 {
-    const DumpKey key = m_state.m_dwKey ? m_state.m_dwKey : reinterpret_cast<DumpKey>(section);
-    Dump(key, section, /*dumpNow=*/false, /*transient=*/false);
+    // A drawn section goes with its drawing, so its address names nothing: without a pending key
+    // every drawn object is a section of its own, and a later one at the same address replaces none.
+    Dump(m_state.m_dwKey, section, /*dumpNow=*/false, /*transient=*/false);
     section->Release();
 }
 

@@ -123,7 +123,7 @@ TEST_F(DebugDraw, PointsTakeThePushedAttributesWhichPopBack)
     ModelPtr loaded = WriteAndLoad();
     ASSERT_EQ(loaded->GetSectCount(false), 1);
     PointArraySection* cloud = Points(*loaded, 0);
-    EXPECT_TRUE(cloud->GetNameString().starts_with("cloud Section 0x")) << cloud->GetNameString();
+    EXPECT_EQ(cloud->GetNameString(), "cloud");
     EXPECT_EQ(cloud->GetPointCount(), 4);
     EXPECT_EQ(cloud->GetPointSize(), 9);
     EXPECT_TRUE(cloud->GetColorPerVtxFlag());
@@ -203,18 +203,42 @@ TEST_F(DebugDraw, RectanglesAreTwoTrianglesOrAnOutline)
     ASSERT_EQ(loaded->GetSectCount(false), 1);
     auto* filled = dynamic_cast<MeshSection*>(loaded->GetSection(0));
     ASSERT_NE(filled, nullptr);
-    EXPECT_TRUE(filled->GetNameString().starts_with("Rectangle Section 0x"));
+    EXPECT_EQ(filled->GetNameString(), "Rectangle");
     EXPECT_EQ(filled->GetMesh()->GetCount(), 2);
 
+    // A second rectangle is a section of its own, wherever it lies in memory.
+    EXPECT_EQ(util->Rectangle(1.0, 1.0, /*outline=*/0), status::kOk);
     EXPECT_EQ(util->Rectangle(2.0, 3.0, /*outline=*/1), status::kOk);
     loaded = WriteAndLoad();
-    ASSERT_EQ(loaded->GetSectCount(false), 2);
-    auto* outline = dynamic_cast<SegmentStripSection*>(loaded->GetSection(1));
+    ASSERT_EQ(loaded->GetSectCount(false), 3);
+    auto* outline = dynamic_cast<SegmentStripSection*>(loaded->GetSection(2));
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->IsClosed());
     SMat corner;
     outline->GetArrayPoint(2, corner, /*global=*/false);
     EXPECT_TRUE(corner.IsSame(SMat(2, 3, 0)));
+}
+
+TEST_F(DebugDraw, StandardShapesTakeTheCurrentMatrixAndName)
+{
+    ComPtr<IDrawUtil> util = QueryDbg<IDrawUtil>(m_dbg);
+    util->SetResolution(12);
+    m_draw->Translate(0, 0, 4);
+    EXPECT_EQ(util->Sphere(1.5), status::kOk);
+    m_context->SetString(0, "crate");
+    EXPECT_EQ(util->Box(1, 2, 3, 0), status::kOk);
+    m_context->SetString(0, "");
+    EXPECT_EQ(util->Cylinder(1, 1, 2), status::kOk);
+    EXPECT_EQ(util->Disk(0.5, 1), status::kOk);
+
+    ModelPtr loaded = WriteAndLoad();
+    const std::vector<std::string> names = Names(*loaded);
+    ASSERT_EQ(names.size(), 4U) << ::testing::PrintToString(names);
+    const char* expected[] = {"Sphere", "crate", "Cylinder", "Disk"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i], expected[i]);
+        EXPECT_TRUE(loaded->GetSection(static_cast<int>(i))->GetFrame().GetOrigin().IsSame(SMat(0, 0, 4)));
+    }
 }
 
 } // namespace

@@ -51,6 +51,9 @@ TEST_F(DebugInterfaces, TheLookupAnswersEveryPartAndTheStreamModel)
     ASSERT_EQ(host.GetProperty(const_cast<char*>("3DProbe"), &property), status::kOk);
     EXPECT_EQ(property, static_cast<IUnknown*>(probe.Get()));
     property->Release();
+    ComPtr<ITWObjGenerator> generator;
+    ASSERT_EQ(host.QueryInterface(ITWObjGenerator::kIid, generator.PutVoid()), status::kOk);
+    EXPECT_EQ(static_cast<IUnknown*>(Query<I3DProbe>(generator.Get()).Get()), unknown.Get());
     char name[32] = {};
     QC query(&DMID_GEOM);
     query.m_eKind = eQcQuery;

@@ -3,10 +3,13 @@
 #include "debug_channel_fixture.h"
 
 #include "svgeom/files/debug/dumper_geom.h"
+#include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/math/circle.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/foundation/math/segment.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
+#include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex_segment.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +96,24 @@ TEST(StateGeomDbgShapes, APlaneIsACircleWithItsNormalAsAChild)
     EXPECT_TRUE(PointOf(*normal, 1, /*global=*/true).IsSame(SMat(0, 0, 7)));
     ExpectColour(ColourOf(*normal, 0), 1, 0, 0);
     ExpectColour(ColourOf(*normal, 1), 0, 0, 1);
+}
+
+TEST(SegmentStripSectionDump, EachSegmentIsAStripOfItsEnds)
+{
+    Vertex a(SMat(0, 0, 0));
+    Vertex b(SMat(1, 0, 0));
+    Vertex c(SMat(1, 1, 0));
+    VertexSegment ab(&a, &b);
+    VertexSegment bc(&b, &c);
+    TWPtrList<VertexSegment> segments;
+    segments.AddTail(&ab);
+    segments.AddTail(&bc);
+    StripPtr section(SegmentStripSection::CreateDump(segments));
+    EXPECT_EQ(section->GetNameString(), "Segments");
+    EXPECT_EQ(section->GetLineWidth(), 2);
+    EXPECT_EQ(section->GetPointCount(), 4);
+    EXPECT_EQ(section->GetStripCount(), 2);
+    EXPECT_TRUE(PointOf(*section, 3).IsSame(SMat(1, 1, 0)));
 }
 
 using DebugShapeDumps = DebugChannelTest;

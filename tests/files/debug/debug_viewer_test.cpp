@@ -82,6 +82,8 @@ TEST_F(DebugViewer, KilledWhileHoldingThePersistMutexBlocksNobody)
     EXPECT_FALSE(std::filesystem::exists(DumpPath())) << "no dump is written while the viewer holds the mutex";
 
     ASSERT_EQ(::kill(viewer, SIGKILL), 0);
+    // The dump below must not start another viewer.
+    ConfigureViewer(m_scratch / "no-viewer");
     NamedMutex persist(kPersistMutexName);
     ASSERT_TRUE(persist.Lock(30000));
     persist.Unlock();

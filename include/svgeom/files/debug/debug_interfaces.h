@@ -35,8 +35,9 @@ protected:
 struct IDrawUtil : IUnknown
 {
     static constexpr GUID kIid = MakeGuid("F40A7C62-52BC-49B3-9E7F-5F2718BA8792");
-    virtual HRESULT Cylinder(double a, double b, double c) = 0;
-    virtual HRESULT Disk(double a, double b) = 0;
+    /// The standard cylinder, disk, sphere and box of the model, in the current matrix.
+    virtual HRESULT Cylinder(double r0, double r1, double h) = 0;
+    virtual HRESULT Disk(double r0, double r1) = 0;
     virtual HRESULT Sphere(double radius) = 0;
     virtual HRESULT SetResolution(int resolution) = 0;
     virtual HRESULT GetResolution(int* resolution) = 0;

@@ -221,8 +221,8 @@ private:
     {
     public:
         using Part::Part;
-        HRESULT Cylinder(double a, double b, double c) override;
-        HRESULT Disk(double a, double b) override;
+        HRESULT Cylinder(double r0, double r1, double h) override;
+        HRESULT Disk(double r0, double r1) override;
         HRESULT Sphere(double radius) override;
         HRESULT SetResolution(int resolution) override;
         HRESULT GetResolution(int* resolution) override;
@@ -283,8 +283,10 @@ private:
     void RecordPoints();
     void RecordLines();
     HRESULT RecordFaces();
-    /// Dumps a section made by the drawing interfaces under the pending key, else under itself.
+    /// Dumps a section made by the drawing interfaces under the pending key, else as a new one.
     void DumpDrawn(Section* section);
+    /// Names, places and dumps a standard shape as `DumpDrawn` does; nothing for none.
+    void DumpShape(Section* section, const char* defaultName);
     void DumpRectangle(double width, double height);
     /// Names a display section, hides its own frame and dumps it transient under `key`.
     void DumpTransientShape(SegmentStripSection* section, const char* name, DumpKey key);

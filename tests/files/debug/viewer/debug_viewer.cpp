@@ -46,7 +46,9 @@ void Report(const std::string& text)
     const std::string path = Variable("SVGEOM_TEST_VIEWER_REPORT");
     const std::string work = path + ".part";
     std::ofstream(work) << text;
-    std::filesystem::rename(work, path);
+    // The report appears whole; a test that is gone no longer reads it.
+    std::error_code ignored;
+    std::filesystem::rename(work, path, ignored);
 }
 
 int Hold()
