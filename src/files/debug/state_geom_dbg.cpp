@@ -9,6 +9,7 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/temp_file.h"
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,6 +6,7 @@
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/sor_section.h"
