@@ -103,17 +103,20 @@ TEST(SegmentStripSectionDump, EachSegmentIsAStripOfItsEnds)
     Vertex a(SMat(0, 0, 0));
     Vertex b(SMat(1, 0, 0));
     Vertex c(SMat(1, 1, 0));
-    VertexSegment ab(&a, &b);
-    VertexSegment bc(&b, &c);
+    auto* ab = new VertexSegment(&a, &b);
+    auto* bc = new VertexSegment(&b, &c);
     TWPtrList<VertexSegment> segments;
-    segments.AddTail(&ab);
-    segments.AddTail(&bc);
+    segments.AddTail(ab);
+    segments.AddTail(bc);
     StripPtr section(SegmentStripSection::CreateDump(segments));
     EXPECT_EQ(section->GetNameString(), "Segments");
     EXPECT_EQ(section->GetLineWidth(), 2);
     EXPECT_EQ(section->GetPointCount(), 4);
     EXPECT_EQ(section->GetStripCount(), 2);
     EXPECT_TRUE(PointOf(*section, 3).IsSame(SMat(1, 1, 0)));
+    // A segment's base owns the segment.
+    delete ab->GetBase();
+    delete bc->GetBase();
 }
 
 using DebugShapeDumps = DebugChannelTest;
