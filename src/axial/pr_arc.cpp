@@ -26,14 +26,6 @@ CPrArc::CPrArc(double value) : m_pendingValue(value)
     Init();
 }
 
-CPrArc::CPrArc(OG::PrArc& og, CBundle& bundle)
-{
-    // TODO(OG::PrArc): the line part and the curvature function come from the legacy arc (its
-    // profile's GetData arrays), the radial flag from its IsRadial.
-    static_cast<void>(og);
-    AttachBundle(&bundle);
-}
-
 CPrArc::~CPrArc() = default;
 
 CPrArc* CPrArc::CreatePrArc(CPrPoint* p, CPrPoint* q)
@@ -161,13 +153,6 @@ bool CPrArc::CopyCurvature(const CPrArc& src)
     m_pendingValue = src.m_pendingValue;
     m_curvature.SetBase(m_pBundle);
     return m_curvature.Copy(&src.m_curvature, false);
-}
-
-void CPrArc::CopyToOg(OG::PrLine* og, OG::AxiBase* axi, OG::PrPoint* p, OG::PrPoint* q)
-{
-    // TODO(OG::PrArc): for a legacy arc, the line part, the curvature function into its profile
-    // and its radial flag.
-    static_cast<void>(og), static_cast<void>(axi), static_cast<void>(p), static_cast<void>(q);
 }
 
 bool CPrArc::IsModified() const

@@ -18,12 +18,6 @@ constexpr double kFullRangeMax = 1e307;
 
 } // namespace
 
-CPrElem::CPrElem(OG::PrElem& og)
-{
-    // TODO(OG::PrElem): the element base is built from the legacy element's base part.
-    static_cast<void>(og);
-}
-
 int CPrElem::Release()
 {
     const int count = --m_nRefCount;
@@ -48,12 +42,6 @@ void CPrElem::CompileProfiles(CProfileArray* profiles)
     if (profiles) {
         profiles->RemoveAll();
     }
-}
-
-void CPrElem::CopyToOg(OG::PrElem* og, OG::AxiBase* axi)
-{
-    // TODO(OG::PrElem): the legacy element's AttachAxiBase(axi).
-    static_cast<void>(og), static_cast<void>(axi);
 }
 
 void CPrElem::Serialize(CArchive& ar)

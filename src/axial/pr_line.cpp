@@ -14,12 +14,6 @@ CPrLine::CPrLine(ELineCreate create)
     CreateEnds(create);
 }
 
-CPrLine::CPrLine(OG::PrLine& og)
-{
-    // TODO(OG::PrLine): the element base is built from the legacy line.
-    static_cast<void>(og);
-}
-
 CPrLine::~CPrLine()
 {
     ReleaseTexture();
@@ -156,13 +150,6 @@ void CPrLine::CopyTo(Elemt* dst) const
         line->AttachTexture(m_pTexture);
         line->UpdateState();
     }
-}
-
-void CPrLine::CopyToOg(OG::PrLine* og, OG::AxiBase* axi, OG::PrPoint* p, OG::PrPoint* q)
-{
-    // TODO(OG::PrLine): attach the legacy axial base, set the legacy ends to p and q, attach the
-    // base again and update the legacy line's state.
-    static_cast<void>(og), static_cast<void>(axi), static_cast<void>(p), static_cast<void>(q);
 }
 
 void CPrLine::PopModified(bool clear)

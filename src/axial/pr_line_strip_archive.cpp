@@ -1,5 +1,5 @@
 // The profile strip's stored forms: the archive, the staged record of its lines' textures, the
-// XML element, and the legacy generation.
+// XML element.
 
 #include "svgeom/axial/pr_arc.h"
 #include "svgeom/axial/pr_line_strip.h"
@@ -212,20 +212,6 @@ void PrLineStrip::BuildXmlLines(const std::vector<INT32>& kinds, bool closed)
         line->SetQ(ends[static_cast<std::size_t>((i + 1) % points)]);
         AddTail(line);
     }
-}
-
-void PrLineStrip::CopyToOg(OG::PrLineStrip* og, OG::AxiBase* axi)
-{
-    // TODO(OG::PrLineStrip): the legacy lists are cleared and refilled with a legacy point per
-    // point (CPrPoint::CopyToOg) and a legacy line or arc per line, by its element type.
-    static_cast<void>(og), static_cast<void>(axi);
-}
-
-void PrLineStrip::Init(OG::Geometry* geometry, CBundle& bundle)
-{
-    // TODO(OG::S3DGeometry): each legacy point becomes CPrPoint(legacy point, bundle) and each
-    // legacy element a CPrArc or CPrLine between the new points at its ends' legacy indices.
-    static_cast<void>(geometry), static_cast<void>(bundle);
 }
 
 } // namespace svgeom

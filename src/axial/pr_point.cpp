@@ -57,15 +57,6 @@ CPrPoint::CPrPoint(ECoordType ct, ELineElemType kind, CBundle* bundle)
     m_cRegularity = kNotSmooth;
 }
 
-CPrPoint::CPrPoint(OG::PrPoint& og, CBundle& bundle)
-{
-    // TODO(OG::PrPoint): the element part, the regularity, both profiles (their GetData arrays
-    // through CProfile::Init) and the singularity flags come from the legacy point.
-    static_cast<void>(og);
-    Contstruct();
-    AttachBundle(&bundle);
-}
-
 bool CPrPoint::operator=(const CPrPoint& /*other*/)
 {
     return false;
@@ -287,13 +278,6 @@ void CPrPoint::CopyTo(Elemt* dst) const
     if (dst && dst != this && dst->IsKindOf(RUNTIME_CLASS(CPrPoint))) {
         static_cast<CPrPoint*>(dst)->CopyMembers(*this, false);
     }
-}
-
-void CPrPoint::CopyToOg(OG::PrPoint* og, OG::AxiBase* axi)
-{
-    // TODO(OG::PrPoint): the element part, both profiles (CProfile::CopyToOg), the regularity and
-    // the flags go into the legacy point.
-    static_cast<void>(og), static_cast<void>(axi);
 }
 
 DictionarySV* CPrPoint::GetDynamicProperties(bool create)

@@ -21,6 +21,11 @@ class C2DPoint;
 class CMLine;
 class RangeR1;
 
+namespace OG {
+class AxiLine;
+class AxiPointBase;
+} // namespace OG
+
 class CAxiLine : public CLineElem
 {
     SVGEOM_DECLARE_SERIAL(CAxiLine)
@@ -140,7 +145,9 @@ public:
     bool Copy(const Elemt* src) override;
     /// Gives dst this piece's points and link, or writes it into a 2D line.
     void CopyTo(Elemt* dst) const override;
-    // TODO(OG::AxiLine): CopyToOg, which waits for the legacy object model.
+    /// Gives the legacy line this piece's element part, the two given legacy points (which stay
+    /// the caller's) and the link.
+    void CopyToOg(OG::AxiLine* dst, OG::AxiPointBase* start, OG::AxiPointBase* end) const;
 
     const char* GetName() const override { return "Axial line"; }
     int GetElemType() const override { return kElemType; }

@@ -6,6 +6,10 @@
 
 namespace svgeom {
 
+namespace OG {
+class AxiPoint;
+} // namespace OG
+
 class CAxiPoint : public CAxiPointBase
 {
     SVGEOM_DECLARE_SERIAL(CAxiPoint)
@@ -31,7 +35,9 @@ public:
     CAxiPoint& operator*=(double f);
     /// Same knot, value fields within the tolerance.
     bool operator==(const CAxiPoint& other) const;
-    // TODO(OG::AxiPoint): CopyToOg, which waits for the legacy object model.
+    /// The base's copy, then the legacy point's value field.
+    void CopyToOg(OG::AxiPoint* dst) const;
+    using CAxiPointBase::CopyToOg;
 
     bool PopDifferent() override { return m_stack.PopDifferent(); }
     int GetStackCount() const override { return m_stack.GetStackCount(); }

@@ -12,6 +12,10 @@ namespace svgeom {
 
 class C2DPoint;
 
+namespace OG {
+class AxiPointBase;
+} // namespace OG
+
 class CAxiPointBase : public Elemt
 {
     SVGEOM_DECLARE_SERIAL(CAxiPointBase)
@@ -60,7 +64,8 @@ public:
     /// x = the knot's position, y = the value, each written only when it moved by more than the
     /// tolerance; false without a current base, else whether anything changed.
     bool To2DPoint(C2DPoint* p) const;
-    // TODO(OG::AxiPointBase): CopyToOg, which waits for the legacy object model.
+    /// Gives the legacy point this point's knot, then its value, without pushing.
+    void CopyToOg(OG::AxiPointBase* dst) const;
     int GetStorageSizeUpperEstim() const { return kStorageSize; }
     /// Same knot, values within the tolerance.
     bool operator==(const CAxiPointBase& other) const;

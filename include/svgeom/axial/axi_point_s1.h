@@ -7,6 +7,10 @@
 
 namespace svgeom {
 
+namespace OG {
+class AxiPointS1;
+} // namespace OG
+
 class CAxiPointS1 : public CAxiPointBase
 {
     SVGEOM_DECLARE_SERIAL(CAxiPointS1)
@@ -34,7 +38,9 @@ public:
     std::unique_ptr<CAxiPointBase> Create() const override;
     bool operator==(const CAxiPointS1& other) const { return CAxiPointBase::operator==(other); }
     bool IsValid() const override;
-    // TODO(OG::AxiPointS1): CopyToOg, which waits for the legacy object model.
+    /// The base's copy, then the legacy angle.
+    void CopyToOg(OG::AxiPointS1* dst) const;
+    using CAxiPointBase::CopyToOg;
 
     bool PopDifferent() override { return m_stack.PopDifferent(); }
     int GetStackCount() const override { return m_stack.GetStackCount(); }

@@ -26,6 +26,11 @@ class CAxiLine;
 class CAxiPointBase;
 class PCEx;
 
+namespace OG {
+class AxiBase;
+class Profile;
+} // namespace OG
+
 /// The points of a profile in the object-array form; loading accepts only axial points.
 class CAxiPointArray : public CTypedPtrArray<CObArray, CAxiPointBase*>
 {
@@ -52,8 +57,8 @@ public:
     /// One piece of `kind` per knot interval of `base`; not built yet.
     CProfile(CAxiBase* base, EScalarType type, ELineElemType kind);
     CProfile(CProfile& source);
-    // TODO(OG::Profile): the legacy constructor, assignment and CopyToOg wait for the legacy
-    // object model.
+    /// A default profile with the legacy profile's name and value type.
+    explicit CProfile(const OG::Profile& legacy);
     /// Destroys the pieces and points when the profile owns them.
     ~CProfile() override;
 
@@ -99,6 +104,10 @@ public:
     /// Makes this profile a view of the source's pieces and points, which it does not own.
     void CopyAttrib(const CProfile& source);
     CProfile& operator=(CProfile& source);
+    /// Takes the legacy profile's name and value type.
+    CProfile& operator=(const OG::Profile& legacy);
+    /// Gives `legacy` this profile's name, value type and data arrays over `base`.
+    void CopyToOg(OG::Profile* legacy, OG::AxiBase* base) const;
 
     // Access.
     int GetPieceCount() const { return GetSize(); }

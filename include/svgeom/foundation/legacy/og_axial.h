@@ -1,7 +1,9 @@
 #pragma once
 /// The legacy axial base (knots along an axis) and the legacy geometry of a lofted section.
+#include "svgeom/foundation/legacy/og_profile_strip.h"
 #include "svgeom/foundation/legacy/og_surface.h"
 
+#include <memory>
 #include <vector>
 
 namespace svgeom::OG {
@@ -34,9 +36,13 @@ public:
     S3DGeometry() : SurfaceGeometry(kLoftedType) {}
 
     AxiBase& GetAxiBase() { return m_axiBase; }
+    const AxiBase& GetAxiBase() const { return m_axiBase; }
+    /// The profile strip, created with `create` when there is none; null otherwise.
+    PrLineStrip* GetGeometry(bool create = false);
 
 private:
     AxiBase m_axiBase;
+    std::unique_ptr<PrLineStrip> m_pStrip;
 };
 
 } // namespace svgeom::OG
