@@ -53,4 +53,62 @@ HRESULT Symmetry::SetLinealDirection(double x, double y, double z)
     return status::kOk;
 }
 
+HRESULT Symmetry::XLinealAxis::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    if (iid != IAxis::kIid && iid != IUnknown::kIid) {
+        *out = nullptr;
+        return status::kNoInterface;
+    }
+    *out = static_cast<IAxis*>(this);
+    m_pOwner->AddRef();
+    return status::kOk;
+}
+
+HRESULT Symmetry::XLinealAxis::GetLocation(double* x, double* y, double* z)
+{
+    return m_pOwner->GetLinealLocation(x, y, z);
+}
+
+HRESULT Symmetry::XLinealAxis::SetLocation(double x, double y, double z)
+{
+    return m_pOwner->SetLinealLocation(x, y, z);
+}
+
+HRESULT Symmetry::XLinealAxis::GetDirection(double* x, double* y, double* z)
+{
+    return m_pOwner->GetLinealDirection(x, y, z);
+}
+
+HRESULT Symmetry::XLinealAxis::SetDirection(double x, double y, double z)
+{
+    return m_pOwner->SetLinealDirection(x, y, z);
+}
+
+HRESULT Symmetry::XLinealLocation::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    if (iid != ILocation::kIid && iid != IUnknown::kIid) {
+        *out = nullptr;
+        return status::kNoInterface;
+    }
+    *out = static_cast<ILocation*>(this);
+    m_pOwner->AddRef();
+    return status::kOk;
+}
+
+HRESULT Symmetry::XLinealLocation::GetLocation(double* x, double* y, double* z)
+{
+    return m_pOwner->GetLinealLocation(x, y, z);
+}
+
+HRESULT Symmetry::XLinealLocation::SetLocation(double x, double y, double z)
+{
+    return m_pOwner->SetLinealLocation(x, y, z);
+}
+
 } // namespace svgeom

@@ -68,34 +68,14 @@ private:
         HRESULT GetAngle(double* angle) override;
         HRESULT SetAngle(double angle) override;
     };
-    class XAxis : public InterfacePart<AxialSymmetry, IAxis>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-        HRESULT GetDirection(double* x, double* y, double* z) override;
-        HRESULT SetDirection(double x, double y, double z) override;
-    };
-    class XLocation : public InterfacePart<AxialSymmetry, ILocation>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-    };
     friend class InterfacePart<AxialSymmetry, IAxialSymmetry>;
-    friend class InterfacePart<AxialSymmetry, IAxis>;
-    friend class InterfacePart<AxialSymmetry, ILocation>;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
 
     XAxialSymmetry m_xAxialSymmetry{this};
-    XLocation m_xLocation{this};
-    XAxis m_xAxis{this};
+    XLinealLocation m_xLocation{this};
+    XLinealAxis m_xAxis{this};
 
     double m_dAngle;
     Lineal m_axis;

@@ -44,32 +44,12 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    class XAxis : public InterfacePart<MirrorSymmetry, IAxis>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-        HRESULT GetDirection(double* x, double* y, double* z) override;
-        HRESULT SetDirection(double x, double y, double z) override;
-    };
-    class XLocation : public InterfacePart<MirrorSymmetry, ILocation>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-    };
-    friend class InterfacePart<MirrorSymmetry, IAxis>;
-    friend class InterfacePart<MirrorSymmetry, ILocation>;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
 
-    XLocation m_xLocation{this};
-    XAxis m_xAxis{this};
+    XLinealLocation m_xLocation{this};
+    XLinealAxis m_xAxis{this};
 
     Plane m_plane;
 };

@@ -12,6 +12,7 @@
 /// A symmetry is born with one reference, which its list takes over.
 
 #include "svgeom/foundation/geo2d/elemt.h"
+#include "svgeom/sections/axis_interface.h"
 #include "svgeom/sections/symmetry_interfaces.h"
 
 namespace svgeom {
@@ -118,6 +119,28 @@ protected:
     HRESULT GetLinealDirection(double* x, double* y, double* z);
     HRESULT SetLinealDirection(double x, double y, double z);
 
+    /// The `IAxis` part of a kind with a line: the lineal slots above. It answers itself and
+    /// `IUnknown`, and nothing else.
+    class XLinealAxis : public InterfacePart<Symmetry, IAxis>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetLocation(double* x, double* y, double* z) override;
+        HRESULT SetLocation(double x, double y, double z) override;
+        HRESULT GetDirection(double* x, double* y, double* z) override;
+        HRESULT SetDirection(double x, double y, double z) override;
+    };
+    /// The `ILocation` part of a kind with a line: the origin of the line.
+    class XLinealLocation : public InterfacePart<Symmetry, ILocation>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT QueryInterface(REFIID iid, void** out) override;
+        HRESULT GetLocation(double* x, double* y, double* z) override;
+        HRESULT SetLocation(double x, double y, double z) override;
+    };
+
     bool m_bVisible = false;
     bool m_bReversing = false;
     bool m_bEnabled = true;
@@ -162,6 +185,8 @@ private:
     };
     friend class InterfacePart<Symmetry, ISymmetryStd>;
     friend class InterfacePart<Symmetry, ISymmetryNet>;
+    friend class InterfacePart<Symmetry, IAxis>;
+    friend class InterfacePart<Symmetry, ILocation>;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
