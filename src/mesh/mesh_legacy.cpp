@@ -7,6 +7,7 @@
 #include "svgeom/mesh/mesh_mods_record.h"
 #include "svgeom/meshelem/vertex_adaptor.h"
 
+#include <memory>
 #include <vector>
 
 // Conversions of a mesh from and into the legacy mesh.
@@ -42,7 +43,9 @@ Mesh::Mesh(OG::Mesh& src)
         s->SetFlag(static_cast<Simplex::EFlag>(1), legacy.GetFlag(1));
         s->SetFlag(static_cast<Simplex::EFlag>(0), legacy.GetFlag(0));
     }
-    // TODO(OG::Mesh2D): the texture mesh converted from the legacy texture mesh.
+    if (const OG::Mesh2D* texture = src.GetTexMesh()) {
+        m_pTexMesh = std::make_unique<Mesh2Df>(*texture);
+    }
 }
 
 void Mesh::CopyTo(OG::Mesh* dst)
@@ -62,7 +65,10 @@ void Mesh::CopyTo(OG::Mesh* dst)
     for (POSITION pos = GetHeadPosition(); pos;) {
         dst->AddSimplex(GetNext(pos)->CloneOG(map));
     }
-    // TODO(OG::Mesh2D): the texture mesh into the legacy texture mesh.
+    dst->ClearTexMesh();
+    if (m_pTexMesh) {
+        m_pTexMesh->CopyTo(*dst->GetTexMesh(/*create=*/true));
+    }
 }
 
 } // namespace svgeom

@@ -22,13 +22,6 @@ CSectSOR::CSectSOR()
     Construct();
 }
 
-CSectSOR::CSectSOR(OG::Entity& legacy) : Section2D(legacy), m_strip(nullptr)
-{
-    Construct();
-    // TODO(OG::Entity): the strip from the entity's geometry, and the draw-side flag from a legacy
-    // surface-of-revolution geometry's `IsDrawSide`.
-}
-
 CSectSOR::~CSectSOR()
 {
     for (int side = kStartCap; side < kCapCount; ++side) {

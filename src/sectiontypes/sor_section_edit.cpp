@@ -1,5 +1,5 @@
 // The edits of a surface of revolution as a whole: cutting at a connector, copies, reversing the
-// sides, the reset and the modification bookkeeping, the type change and the legacy export.
+// sides, the reset and the modification bookkeeping, and the type change.
 
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/mmc.h"
@@ -212,19 +212,6 @@ Section* CSectSOR::SetType(ESectType kind, bool flag, DictionarySV* params)
     record.m_uGuard = qc_guard::kConvertSection;
     record.m_nArg[0] = kGeomExKind;
     return m_pExLayer->Execute(record) ? static_cast<Section*>(record.m_pResult) : nullptr;
-}
-
-void CSectSOR::CopyTo(OG::Entity* legacy)
-{
-    Section2D::CopyTo(legacy);
-    // TODO(OG::Entity): a legacy surface-of-revolution geometry receives the profile in its line
-    // strip and the angular range as its begin and end.
-}
-
-OG::Entity* CSectSOR::CloneOG()
-{
-    // TODO(OG::Entity): a new legacy entity of type "SOR" filled by `CopyTo`.
-    return nullptr;
 }
 
 } // namespace svgeom

@@ -8,13 +8,6 @@ namespace svgeom {
 
 SORStrip::SORStrip() = default;
 
-SORStrip::SORStrip(OG::Geometry* geometry)
-{
-    // TODO(OG::SORGeometry): for a legacy surface-of-revolution geometry the profile is copied
-    // from its line strip and the range from its range (begin, end, flag word); then `Create`.
-    static_cast<void>(geometry);
-}
-
 SORStrip::~SORStrip()
 {
     Clear();

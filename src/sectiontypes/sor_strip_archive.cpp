@@ -126,17 +126,4 @@ std::size_t SORStrip::GetStorageSizeUpperEstim() const
     return size;
 }
 
-void SORStrip::CopyToOg(OG::MLineStrip* og) const
-{
-    // TODO(OG::MLineStrip): the legacy line strip receives a copy of the profile's points, lines
-    // and arcs.
-    static_cast<void>(og);
-}
-
-void SORStrip::CopyToOg(OG::RangeS1* og) const
-{
-    // TODO(OG::RangeS1): the legacy range receives the angular range's begin and end.
-    static_cast<void>(og);
-}
-
 } // namespace svgeom

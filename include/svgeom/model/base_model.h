@@ -21,6 +21,10 @@ class CArchive;
 class CWnd;
 class PC;
 class QC;
+
+namespace OG {
+class BaseModel;
+} // namespace OG
 enum ESchema : std::int32_t;
 
 /// Opaque device and rendering-context handles of the host's drawing surface.
@@ -61,7 +65,9 @@ public:
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
 
-    // TODO(BaseModelInterfaces): the upgrade constructor from a legacy model.
+    /// The upgrade from a legacy model: the same as the default constructor, since the legacy
+    /// base holds nothing that the model keeps; `Model` takes over the legacy content.
+    explicit BaseModel(OG::BaseModel& legacy);
 
     virtual HRESULT QueryInterface(REFIID iid, void** out);
     /// With an outer object attached its count governs the model's life.

@@ -112,7 +112,6 @@ public:
 
     Model();
     /// Takes the entities, shared clip planes and view points of a legacy model.
-    // TODO(OG): defined with the legacy object model, as CopyTo(OG::Model&) is.
     explicit Model(OG::Model& legacy);
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
@@ -720,6 +719,8 @@ private:
     /// The registered section class whose user name is `name`, or null.
     static const CRuntimeClass* SectionClassByUserName(const CString& name);
     void ReleaseItemsAndViewPoints();
+    /// Appends a section for each legacy entity that makes one and lists their shared planes.
+    void TakeLegacySections(OG::Model& legacy);
     void ForgetModelOf(SceneItem* item);
     void FreeRawUserData();
     void SendModelDeleted();

@@ -1,5 +1,7 @@
 #include "svgeom/foundation/legacy/og_entity.h"
 
+#include "svgeom/foundation/legacy/og_label.h"
+
 namespace svgeom::OG {
 
 namespace {
@@ -14,6 +16,9 @@ std::string GeometricItem::GetGeometryType() const
 Entity::Entity(const std::string& typeName)
 {
     SetGeometry(CreateGeometry(typeName));
+    if (typeName == kLabelType) {
+        SetTypeID(kLabelTypeID);
+    }
 }
 
 Entity::~Entity()

@@ -5,6 +5,7 @@
 #include "svgeom/foundation/legacy/og_mesh.h"
 #include "svgeom/foundation/legacy/og_pipe.h"
 #include "svgeom/foundation/legacy/og_point_array.h"
+#include "svgeom/foundation/legacy/og_revolution.h"
 #include "svgeom/foundation/legacy/og_view_point.h"
 
 namespace svgeom::OG {
@@ -34,6 +35,9 @@ std::unique_ptr<Geometry> CreateGeometry(const std::string& typeName)
     }
     if (typeName == kLoftedType) {
         return std::make_unique<S3DGeometry>();
+    }
+    if (typeName == kRevolutionType) {
+        return std::make_unique<SORGeometry>();
     }
     return std::make_unique<Geometry>(typeName);
 }

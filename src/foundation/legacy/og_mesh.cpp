@@ -45,6 +45,14 @@ void Mesh::Clear()
     m_vertices.clear();
 }
 
+Mesh2D* Mesh::GetTexMesh(bool create)
+{
+    if (!m_pTexMesh && create) {
+        m_pTexMesh = std::make_unique<Mesh2D>();
+    }
+    return m_pTexMesh.get();
+}
+
 Mesh* MeshGeometry::GetMesh(bool create)
 {
     if (!m_pMesh && create) {

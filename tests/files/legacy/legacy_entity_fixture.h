@@ -1,6 +1,7 @@
 #pragma once
 // A legacy entity tree with every part the section framework converts.
 #include "svgeom/foundation/legacy/og_entity.h"
+#include "svgeom/foundation/legacy/og_revolution.h"
 
 #include <memory>
 #include <string>
@@ -79,6 +80,19 @@ inline std::unique_ptr<OG::Entity> MakeLegacyTree(std::initializer_list<const ch
         root->AddChild(child, -1, /*own=*/true);
     }
     return root;
+}
+
+/// The torus of radii (3, 1) as a legacy surface of revolution: two arcs of curvature 1 round
+/// (0, 3), closed, drawn without its side.
+inline std::unique_ptr<OG::Entity> MakeLegacyTorus()
+{
+    auto entity = std::make_unique<OG::Entity>(OG::kRevolutionType);
+    auto& geometry = *static_cast<OG::SORGeometry*>(entity->GetGeometry());
+    OG::MLineStrip& profile = geometry.GetLineStrip();
+    profile.points = {{1.0, 3.0}, {-1.0, 3.0}};
+    profile.lines = {{OG::StripLine::kKindArc, 1.0}, {OG::StripLine::kKindArc, 1.0}};
+    geometry.SetDrawSide(false);
+    return entity;
 }
 
 } // namespace svgeom::test

@@ -1,3 +1,6 @@
+#include "files/legacy/legacy_entity_fixture.h"
+#include "files/legacy/legacy_round_trip.h"
+#include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/legacy/og_entity.h"
 #include "svgeom/foundation/legacy/og_mesh.h"
 #include "svgeom/foundation/legacy/og_pipe.h"
@@ -5,6 +8,7 @@
 #include "svgeom/foundation/shapes/line.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/vertex_dword.h"
+#include "svgeom/sections/material_base.h"
 #include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/pipe_section.h"
 #include "svgeom/sectiontypes/point_array_section.h"
@@ -12,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace svgeom {
@@ -78,6 +84,44 @@ TEST(SectionKindsLegacy, SquareGoesToAMeshSectionAndBack)
     const OG::Vertex* c = out->GetSimplex(1)->GetVertex(2);
     EXPECT_DOUBLE_EQ(c->position.v[1], 1.0);
     EXPECT_EQ(c->rank, 1);
+}
+
+TEST(SectionKindsLegacy, TextureMeshGoesWithTheMeshBothWays)
+{
+    const auto legacy = LegacySquare();
+    OG::Mesh& source = *static_cast<OG::MeshGeometry*>(legacy->GetGeometry())->GetMesh(/*create=*/false);
+    OG::Mesh2D& texture = *source.GetTexMesh(/*create=*/true);
+    texture.points = {{0.0F, 0.0F}, {1.0F, 0.0F}, {1.0F, 1.0F}, {0.0F, 0.25F}};
+    texture.triangles = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}}; // the last names a point that is not there
+
+    Mesh mesh(source);
+    const Mesh2Df* converted = mesh.GetTexMesh();
+    ASSERT_NE(converted, nullptr);
+    ASSERT_EQ(converted->GetVertexCount(), 4U);
+    ASSERT_EQ(converted->GetSimplexCount(), 2U) << "a triangle off the texture points is left out";
+    float u = -1.0F;
+    float v = -1.0F;
+    ASSERT_TRUE(converted->GetVertex(3, u, v));
+    EXPECT_FLOAT_EQ(u, 0.0F);
+    EXPECT_FLOAT_EQ(v, 0.25F);
+    DWORD corners[3] = {};
+    ASSERT_TRUE(converted->GetSimplexIndecies(1, corners));
+    EXPECT_EQ(corners[2], 3U);
+
+    OG::Mesh out;
+    out.GetTexMesh(/*create=*/true)->points.resize(9);
+    mesh.CopyTo(&out);
+    const OG::Mesh2D* back = out.GetTexMesh();
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->points.size(), 4U) << "the old texture mesh is replaced";
+    EXPECT_FLOAT_EQ(back->points[2][1], 1.0F);
+    ASSERT_EQ(back->triangles.size(), 2U);
+    EXPECT_EQ(back->triangles[1], (std::array<std::uint32_t, 3>{0, 2, 3}));
+
+    Mesh plain(source);
+    plain.ClearTexMesh();
+    plain.CopyTo(&out);
+    EXPECT_EQ(out.GetTexMesh(), nullptr) << "a mesh without texture leaves none behind";
 }
 
 TEST(SectionKindsLegacy, PointCloudKeepsPointsColoursAndSize)
@@ -188,25 +232,47 @@ TEST(SectionKindsLegacy, PipeKeepsItsLineRadiiAndSolidFlag)
 
 TEST(SectionKindsLegacy, TreeOfEveryExportableKindComesBack)
 {
-    const auto square = LegacySquare();
     OG::Entity root(OG::kMeshType);
     root.GetMaterial(/*create=*/true)->SetShininess(7.0F);
     for (const char* kind : {OG::kPointArrayType, OG::kSegmentStripType, OG::kPipeType, OG::kMeshType}) {
         root.AddChild(new OG::Entity(kind), -1, /*own=*/true);
     }
+    OG::Entity* torus = test::MakeLegacyTorus().release();
+    test::AddSymmetries(*torus);
+    test::AddAppearance(*torus);
+    root.AddChild(torus, -1, /*own=*/true);
+    constexpr int kChildren = 5;
+    constexpr int kTorusChild = 4;
+
     SectionPtr section(Section::CreateSection(root));
     ASSERT_NE(section, nullptr);
-    ASSERT_EQ(section->GetChildCount(false), 4);
+    ASSERT_EQ(section->GetChildCount(false), kChildren);
+    auto* sor = dynamic_cast<CSectSOR*>(section->GetChild(kTorusChild));
+    ASSERT_NE(sor, nullptr);
+    const double volume = test::MeshedVolume(*sor);
+    EXPECT_GT(volume, 0.0);
 
     std::unique_ptr<OG::Entity> back(section->CloneOG());
-    ASSERT_EQ(back->GetChildCount(false), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(back->GetChildCount(false), kChildren);
+    for (int i = 0; i < kChildren; ++i) {
         EXPECT_EQ(back->GetChild(i)->GetGeometryType(), root.GetChild(i)->GetGeometryType()) << "child " << i;
     }
     EXPECT_FLOAT_EQ(back->GetMaterial(false)->GetShininess(), 7.0F);
+    OG::Entity& torusBack = *back->GetChild(kTorusChild);
+    test::ExpectSameProfile(test::ProfileOf(torusBack), test::ProfileOf(*torus));
+    EXPECT_EQ(torusBack.GetSymmetries(false)->GetCount(), 3);
+    EXPECT_TRUE(torusBack.GetClipArray(false)->GetPlane(test::kMirroredPlane)->IsEnabled());
+    EXPECT_FLOAT_EQ(torusBack.GetMaterial(false)->GetShininess(), 12.0F);
+
     SectionPtr again(Section::CreateSection(*back));
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->GetChildCount(false), 4);
+    ASSERT_EQ(again->GetChildCount(false), kChildren);
+    auto* sorAgain = dynamic_cast<CSectSOR*>(again->GetChild(kTorusChild));
+    ASSERT_NE(sorAgain, nullptr);
+    EXPECT_DOUBLE_EQ(test::MeshedVolume(*sorAgain), volume);
+    EXPECT_EQ(sorAgain->GetSymmetries().GetSize(), 3);
+    EXPECT_EQ(sorAgain->GetEnabledClipPlaneCount(), 1);
+    EXPECT_FLOAT_EQ(sorAgain->GetMaterial()->GetShininess(), 12.0F);
 }
 
 } // namespace

@@ -9,6 +9,10 @@ namespace svgeom {
 class C2DPoint;
 class Mesh2DfEx;
 
+namespace OG {
+class Mesh2D;
+} // namespace OG
+
 class Mesh2Df : public MeshBufferedBase
 {
 public:
@@ -21,7 +25,12 @@ public:
     Mesh2Df(const Mesh2Df& other) : MeshBufferedBase(other) {}
     Mesh2Df& operator=(const Mesh2Df& other);
 
-    // TODO(OG::Mesh2D): the constructor from the legacy 2D mesh.
+    /// The texture points and triangles of a legacy texture mesh; a triangle that names a point
+    /// the legacy mesh does not have is left out.
+    explicit Mesh2Df(const OG::Mesh2D& legacy);
+    /// Writes the texture points and triangles into the legacy texture mesh in place of its own.
+    void CopyTo(OG::Mesh2D& legacy) const;
+    using MeshBufferedBase::CopyTo;
 
     /// `count` texture points at (0, 0) in place of the old ones.
     void CreateVertexBuffer(std::size_t count) { MeshBufferedBase::CreateVertexBuffer(kVertexRowSize, count); }

@@ -16,6 +16,10 @@ namespace svgeom {
 class PCExBase;
 class SelectionItem;
 
+namespace OG {
+class MLineStrip;
+} // namespace OG
+
 class MLineStrip : public Strip<CMLine, C2DPoint>
 {
 public:
@@ -109,6 +113,12 @@ public:
     void Serialize(CArchive& ar) override;
     /// The same as child elements "Pt" and "Ln" of an element "MLS" of the current element.
     void PersistXML(PCExBase& pc);
+
+    /// Becomes the legacy strip: its points, and its lines and arcs with their curvatures, closed
+    /// when the legacy strip is. Impossible curvatures are clamped (`InitSafe`).
+    void Copy(const OG::MLineStrip& legacy);
+    /// Writes the points, lines and arcs into the legacy strip in place of its own.
+    void CopyTo(OG::MLineStrip& legacy) const;
 
 private:
     /// Lets go of the ends of lines that own them, so that clearing does not destroy them twice.

@@ -9,6 +9,8 @@ namespace svgeom::OG {
 
 inline constexpr const char* kLocalItemType = "LocalItem";
 inline constexpr const char* kLabelType = "Label3D";
+/// The item type id of an entity that holds a label.
+inline constexpr int kLabelTypeID = 38;
 
 /// Where a located item stands and how it is placed and stacked.
 class LocalItemGeometry : public Geometry

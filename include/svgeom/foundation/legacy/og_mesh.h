@@ -1,9 +1,11 @@
 #pragma once
-/// The legacy mesh: vertices with their normals, triangles over them, and the geometry of an
-/// entity of kind "Mesh" that holds one.
+/// The legacy mesh: vertices with their normals, triangles over them, a texture mesh, and the
+/// geometry of an entity of kind "Mesh" that holds one.
 #include "svgeom/foundation/legacy/og_geometry.h"
 #include "svgeom/foundation/legacy/og_values.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +51,14 @@ private:
     unsigned char m_btFlags = 0;
 };
 
+/// A texture mesh: texture points (u, v) and triangles of three indices into them.
+class Mesh2D
+{
+public:
+    std::vector<std::array<float, 2>> points;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+};
+
 class Mesh
 {
 public:
@@ -68,10 +78,17 @@ public:
     /// Empties the triangle and the vertex lists.
     void Clear();
 
+    /// The texture mesh, created empty with `create` when there is none; null otherwise.
+    Mesh2D* GetTexMesh(bool create);
+    const Mesh2D* GetTexMesh() const { return m_pTexMesh.get(); }
+    /// Drops the texture mesh.
+    void ClearTexMesh() { m_pTexMesh.reset(); }
+
 private:
     VertexFormat m_format;
     std::vector<std::unique_ptr<Vertex>> m_vertices;
     std::vector<std::unique_ptr<Simplex>> m_simplices;
+    std::unique_ptr<Mesh2D> m_pTexMesh;
 };
 
 class MeshGeometry : public Geometry

@@ -13,6 +13,13 @@ struct Color
     float a = 1.0F;
 };
 
+/// A point in a plane.
+struct Point2D
+{
+    double x = 0.0;
+    double y = 0.0;
+};
+
 /// A point or direction in space.
 struct Vector
 {
