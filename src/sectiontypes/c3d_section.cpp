@@ -281,15 +281,12 @@ void C3DSection::ClearGeometryException()
     ClearException();
 }
 
-void C3DSection::KeepFailure(std::unique_ptr<GeometryException> failure)
+void C3DSection::KeepFailure(const GeometryException& failure)
 {
-    if (!failure) {
+    if (const GeometryException* kept = GetExeption(); kept && failure.IsTheSameAs(kept)) {
         return;
     }
-    if (const GeometryException* kept = GetExeption(); kept && failure->IsTheSameAs(kept)) {
-        return;
-    }
-    SetException(std::move(failure));
+    SetException(std::unique_ptr<GeometryException>(static_cast<GeometryException*>(failure.Clone().release())));
 }
 
 bool C3DSection::IsCovered(int end) const

@@ -25,11 +25,6 @@ bool IsCutOfCap(const MMC& record, int cap)
            record.m_eElemKind == eElemKindFreeCell && record.m_nArg == cap;
 }
 
-std::unique_ptr<GeometryException> CloneFailure(const GeometryException& failure)
-{
-    return std::unique_ptr<GeometryException>(static_cast<GeometryException*>(failure.Clone().release()));
-}
-
 } // namespace
 
 void C3DSection::CreateCells()
@@ -222,10 +217,10 @@ bool C3DSection::UpdateFreeCell(int end, MMC& record, bool& checkedFree)
     } catch (ExceptMeshing& failure) {
         failure.m_nFreeCell = 1;
         m_bCoverEdge[end] = false;
-        KeepFailure(CloneFailure(failure));
+        KeepFailure(failure);
     } catch (GeometryException& failure) {
         m_bCoverEdge[end] = false;
-        KeepFailure(CloneFailure(failure));
+        KeepFailure(failure);
     }
     return true;
 }

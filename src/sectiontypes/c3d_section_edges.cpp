@@ -1,6 +1,7 @@
 // The boundary of a lofted section: which ends are closed loops, its edges built from the cells,
 // the caps' cover and visibility, blending, and the cross-sections at an axial position.
 
+#include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/geo2d/mline_strip.h"
 #include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/model/model_state.h"
@@ -31,6 +32,8 @@ constexpr int kMirrorInstances = 2;
 constexpr int kAxisZ = 2;
 /// Only an end loop of more sides than this is free.
 constexpr int kMinFreeSides = 2;
+/// The cells on the two sides of a side line.
+constexpr int kCell1DSides = 2;
 
 /// The length of the patch's middle layer over its whole parameter range.
 double PatchLength(CLnLine& patch)
@@ -242,6 +245,7 @@ void C3DSection::BlendTo(CEdge* edge, int end)
     if (!own) {
         return;
     }
+    ReleaseMeshesOf(*own);
     {
         ModelState shared;
         EdgePosn from;
@@ -250,7 +254,27 @@ void C3DSection::BlendTo(CEdge* edge, int end)
         }
     }
     own->SetShared(true);
-    UpdateMesh(end, eAspectMesh);
+    try {
+        UpdateMesh(end, eAspectMesh);
+    } catch (GeometryException& failure) {
+        // The fit stands; an end that could not be meshed is the section's kept failure.
+        KeepFailure(failure);
+    }
+}
+
+void C3DSection::ReleaseMeshesOf(CEdge& edge)
+{
+    // Fitting may give a side more points, and so a new vertex array: nothing may keep the old
+    // vertices. The merged mesh borrows the cells' triangles, so it goes first.
+    EmptyOwnMesh();
+    for (POSITION pos = edge.GetHeadPosition(); pos;) {
+        Cell1D* line = edge.GetNext(pos)->GetCell1D();
+        for (int i = 0; line && i < kCell1DSides; ++i) {
+            if (auto* cell = dynamic_cast<CellQuad*>(line->GetAdjointCell(i))) {
+                cell->GetMeshRef().ClearLists();
+            }
+        }
+    }
 }
 
 void C3DSection::DetachEdge(CPrLine* /*element*/)

@@ -97,7 +97,9 @@ EdgeCell* CEdge::Append(EdgeCell* cell)
 EdgeCell* CEdge::AddSideCell(CSide* side)
 {
     EdgeCell* cell = Append(new EdgeCell(side));
-    cell->SetModifiedFlag(true);
+    // A new piece is news to its surroundings, but its side stays the cell's own: only fitting
+    // the piece onto another edge takes the side over.
+    cell->m_bModified = true;
     return cell;
 }
 

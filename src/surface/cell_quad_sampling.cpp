@@ -240,7 +240,7 @@ void CellQuad::UpdateMetricAttrib(EAspect aspect)
         return;
     }
     MeshEdge& mesher = EnsureMeshEdge();
-    const double s = m_pPatch->AdjustSampler(oglMaxSimplexSize);
+    const double s = std::max(m_pPatch->AdjustSampler(oglMaxSimplexSize), TakenOverSpacing());
     mesher.SetSamplingDist(s);
     const double start = CornerDist(kCornerStartP, kCornerStartQ);
     const double end = CornerDist(kCornerEndQ, kCornerEndP);
@@ -306,6 +306,18 @@ double CellQuad::CoarsestSideSampling() const
         const double length = e ? e->GetLength() : 0.0;
         if (length > kTolerance) {
             coarsest = std::max(coarsest, e->GetSize() > 0 ? length / e->GetSize() : length);
+        }
+    }
+    return coarsest;
+}
+
+double CellQuad::TakenOverSpacing() const
+{
+    double coarsest = -1.0;
+    for (int side = 0; side < kCorners; ++side) {
+        Cell1D* e = GetSideCell(side);
+        if (e && m_pSides[side].m_bModified) {
+            coarsest = std::max(coarsest, e->GetLength() / (e->GetSize() + 1));
         }
     }
     return coarsest;

@@ -616,7 +616,10 @@ private:
     void JoinCapSides(CellFree& cap, int end, bool join);
     bool UpdateFreeCell(int end, MMC& record, bool& checkedFree);
     bool IsCapTextureRebuild(CellFree& cap, MMC& record);
-    void KeepFailure(std::unique_ptr<GeometryException> failure);
+    /// Keeps a copy of `failure` as the section's exception, unless the same one is kept already.
+    void KeepFailure(const GeometryException& failure);
+    /// Empties the merged mesh and the meshes of the cells on both sides of `edge`'s pieces.
+    void ReleaseMeshesOf(CEdge& edge);
     bool IsCovered(int end) const;
     // Meshing steps.
     void EmptyOwnMesh();

@@ -93,6 +93,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    friend class CEdge;
+
     /// Leaves the partner edge's list of fitted pieces.
     void LeavePartner();
     void ReleaseHeldLine();

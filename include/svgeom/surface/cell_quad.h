@@ -122,6 +122,9 @@ private:
     double CornerDist(int a, int b) const;
     /// The largest side length per interior point, −1 without a side.
     double CoarsestSideSampling() const;
+    /// The spacing of the points of the coarsest side that a section edge has taken over; -1 when
+    /// no edge has taken a side over.
+    double TakenOverSpacing() const;
 };
 
 } // namespace svgeom

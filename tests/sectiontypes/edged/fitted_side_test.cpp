@@ -33,7 +33,7 @@ TEST(FittedSide, MeshingACellAgainKeepsTheSideThatAnEdgeTookOver)
 
     // An edge fits the side onto another section, moving its points a little off the patch.
     CEdge edge;
-    edge.AddSideCell(&side);
+    edge.AddSideCell(&side)->SetModifiedFlag(true);
     ASSERT_GT(line->GetSize(), 0);
     for (int i = 0; i < line->GetSize(); ++i) {
         line->GetVertex(i)->Translate(SMat(0.0, 0.0, 0.01));

@@ -4,10 +4,12 @@
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/sectiontypes/edge.h"
 #include "svgeom/sectiontypes/edge_cell.h"
+#include "svgeom/surface/cell_side.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace svgeom::test {
 namespace {
@@ -78,52 +80,91 @@ void OpenLoft(C3DSection& section, int resolution, int open)
     section.UpdateMesh(open, eAspectMesh);
 }
 
-// TODO(MeshEdge): the fitted sides keep the lower section's points through the remesh, but those
-// segments are about three of the upper section's sampling distances long, and the corner step
-// gives up next to a neighbour farther than 2.2 of them (the parameter placement fails as well), so
-// the remesh of the first fitted cell throws. Enable this test once the mesher meshes a cell whose
-// side is much coarser than its sampling distance.
-TEST(LoftBlend, DISABLED_BlendedSectionsShareTheirEdgeWithoutAGap)
+/// The triangles of `section`, raised by `height` along z.
+std::vector<TriangleCorners> RaisedTriangles(C3DSection& section, double height)
 {
+    std::vector<TriangleCorners> out = TrianglesOf(section);
+    for (TriangleCorners& t : out) {
+        for (Point& p : t) {
+            p[2] += height;
+        }
+    }
+    return out;
+}
+
+/// Two default lofts, one on top of the other, open where they meet: the lower at resolution 4,
+/// the upper at 11, so that the lower's seam is about three of the upper's sampling distances apart.
+struct StackedLofts
+{
+    StackedLofts()
+    {
+        OpenLoft(lower, kLowerResolution, C3DSection::kEndEnd);
+        MFrame raised;
+        raised.Translate(kSeamHeight, 2);
+        upper.SetFrame(raised);
+        OpenLoft(upper, kUpperResolution, C3DSection::kStartEnd);
+    }
+
+    static constexpr int kLowerResolution = 4;
+    static constexpr int kUpperResolution = 11;
     LoftScope scope;
     C3DSection lower;
-    OpenLoft(lower, 4, C3DSection::kEndEnd);
     C3DSection upper;
-    MFrame raised;
-    raised.Translate(kSeamHeight, 2);
-    upper.SetFrame(raised);
-    OpenLoft(upper, 11, C3DSection::kStartEnd);
-    auto upperTriangles = [&upper] {
-        std::vector<TriangleCorners> out = TrianglesOf(upper);
-        for (TriangleCorners& t : out) {
-            for (Point& p : t) {
-                p[2] += kSeamHeight;
-            }
-        }
-        return out;
-    };
-    // Sampled at different resolutions, the chords of the two round ends part.
-    EXPECT_GT(SeamGap(TrianglesOf(lower), upperTriangles()), 1e-3);
+};
 
-    CEdge* seam = lower.GetEdge(C3DSection::kEndEnd);
+TEST(LoftBlend, BlendedSectionsShareTheirEdgeWithoutAGap)
+{
+    StackedLofts lofts;
+    C3DSection& upper = lofts.upper;
+    // Sampled at different resolutions, the chords of the two round ends part.
+    EXPECT_GT(SeamGap(TrianglesOf(lofts.lower), RaisedTriangles(upper, kSeamHeight)), 1e-3);
+
+    CEdge* seam = lofts.lower.GetEdge(C3DSection::kEndEnd);
     ASSERT_NE(seam, nullptr);
     upper.BlendTo(seam, C3DSection::kStartEnd);
+    EXPECT_EQ(upper.GetExeption(), nullptr);
     EXPECT_TRUE(upper.GetEdge(C3DSection::kStartEnd)->IsShared());
-    EXPECT_LT(SeamGap(TrianglesOf(lower), upperTriangles()), 1e-9);
-    EXPECT_EQ(Audit(upperTriangles()).boundaryEdges, SeamSegments(upperTriangles(), kSeamHeight).size());
+
+    const std::vector<TriangleCorners> below = TrianglesOf(lofts.lower);
+    const std::vector<TriangleCorners> above = RaisedTriangles(upper, kSeamHeight);
+    EXPECT_LT(SeamGap(below, above), 1e-9);
+    // Each section is a disc: open only along the seam.
+    const MeshAudit aboveAudit = Audit(above);
+    EXPECT_EQ(aboveAudit.boundaryEdges, SeamSegments(above, kSeamHeight).size());
+    EXPECT_EQ(aboveAudit.euler, 1);
+    EXPECT_EQ(aboveAudit.degenerate, 0u);
+    EXPECT_EQ(Audit(below).euler, 1);
+
+    // Together they close a cylinder of radius 10 and height 20 along the same seam vertices.
+    std::vector<TriangleCorners> both = below;
+    both.insert(both.end(), above.begin(), above.end());
+    const MeshAudit audit = Audit(both);
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.euler, 2);
+    constexpr double kCylinder = 2.0 * kSeamHeight * std::numbers::pi * 100.0;
+    EXPECT_LT(audit.signedVolume, kCylinder);
+    EXPECT_GT(audit.signedVolume, 0.97 * kCylinder);
+}
+
+TEST(LoftBlend, AnEdgeTakesOverOnlyTheSidesItIsFittedOnto)
+{
+    StackedLofts lofts;
+    CEdge* far = lofts.upper.GetEdge(C3DSection::kEndEnd);
+    ASSERT_NE(far, nullptr);
+    lofts.upper.BlendTo(lofts.lower.GetEdge(C3DSection::kEndEnd), C3DSection::kStartEnd);
+    // The far end was listed in an edge, never fitted: its sides are still sampled by their cells.
+    for (POSITION pos = far->GetHeadPosition(); pos;) {
+        const EdgeCell* cell = far->GetNext(pos);
+        ASSERT_NE(cell->GetSide(), nullptr);
+        EXPECT_FALSE(cell->GetSide()->m_bModified);
+    }
 }
 
 TEST(LoftBlend, FittedEdgeCellsKnowTheirPartnerUntilTheEdgeIsDetached)
 {
-    LoftScope scope;
-    C3DSection lower;
-    OpenLoft(lower, 4, C3DSection::kEndEnd);
-    C3DSection upper;
-    MFrame raised;
-    raised.Translate(kSeamHeight, 2);
-    upper.SetFrame(raised);
-    OpenLoft(upper, 11, C3DSection::kStartEnd);
-    CEdge* seam = lower.GetEdge(C3DSection::kEndEnd);
+    StackedLofts lofts;
+    C3DSection& upper = lofts.upper;
+    CEdge* seam = lofts.lower.GetEdge(C3DSection::kEndEnd);
     ASSERT_NE(seam, nullptr);
     // The fit of a blend, without the remesh that follows it.
     CEdge* fitted = upper.GetEdge(C3DSection::kStartEnd);
