@@ -146,18 +146,31 @@ TEST(LoftBlend, BlendedSectionsShareTheirEdgeWithoutAGap)
     EXPECT_GT(audit.signedVolume, 0.97 * kCylinder);
 }
 
+/// How many of `edge`'s pieces lie on sides that an edge has taken over from their cells.
+int TakenOverSides(const CEdge& edge)
+{
+    int count = 0;
+    for (POSITION pos = edge.GetHeadPosition(); pos;) {
+        const CSide* side = edge.GetNext(pos)->GetSide();
+        count += side && side->m_bModified ? 1 : 0;
+    }
+    return count;
+}
+
 TEST(LoftBlend, AnEdgeTakesOverOnlyTheSidesItIsFittedOnto)
 {
     StackedLofts lofts;
-    CEdge* far = lofts.upper.GetEdge(C3DSection::kEndEnd);
+    // Listed in an edge, the far end's sides are still sampled by their cells.
+    const CEdge* far = lofts.upper.GetEdge(C3DSection::kEndEnd);
     ASSERT_NE(far, nullptr);
-    lofts.upper.BlendTo(lofts.lower.GetEdge(C3DSection::kEndEnd), C3DSection::kStartEnd);
-    // The far end was listed in an edge, never fitted: its sides are still sampled by their cells.
-    for (POSITION pos = far->GetHeadPosition(); pos;) {
-        const EdgeCell* cell = far->GetNext(pos);
-        ASSERT_NE(cell->GetSide(), nullptr);
-        EXPECT_FALSE(cell->GetSide()->m_bModified);
+    EXPECT_EQ(TakenOverSides(*far), 0);
+    CEdge* fitted = lofts.upper.GetEdge(C3DSection::kStartEnd);
+    ASSERT_NE(fitted, nullptr);
+    for (POSITION pos = fitted->GetHeadPosition(); pos;) {
+        EXPECT_TRUE(lofts.lower.GetEdge(C3DSection::kEndEnd)->FitCell(fitted->GetNext(pos), EdgePosn()));
     }
+    EXPECT_EQ(TakenOverSides(*fitted), fitted->GetCount());
+    EXPECT_EQ(TakenOverSides(*far), 0);
 }
 
 TEST(LoftBlend, FittedEdgeCellsKnowTheirPartnerUntilTheEdgeIsDetached)
