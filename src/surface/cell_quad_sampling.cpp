@@ -33,6 +33,11 @@ constexpr double kCoincidingEdges = 1e3 * CellBase::kTolerance;
 constexpr double kRelabelSimplexRatio = 0.25;
 /// ... when this share of the coarsest side sampling still exceeds the distance.
 constexpr double kCoarseSideRatio = 0.3333;
+/// A cell with sides that an edge has taken over steps at no more than this many of their shortest
+/// segments ...
+constexpr double kTakenOverClosingReach = 2.0;
+/// ... and at no less than their longest segment over this many steps.
+constexpr double kTakenOverNeighbourReach = 2.0;
 /// The code by which the cell matrix recognises a failure worth one retry.
 constexpr int kRetryCode = 2;
 
@@ -240,7 +245,7 @@ void CellQuad::UpdateMetricAttrib(EAspect aspect)
         return;
     }
     MeshEdge& mesher = EnsureMeshEdge();
-    const double s = std::max(m_pPatch->AdjustSampler(oglMaxSimplexSize), TakenOverSpacing());
+    const double s = SamplerForTakenOverSides(m_pPatch->AdjustSampler(oglMaxSimplexSize));
     mesher.SetSamplingDist(s);
     const double start = CornerDist(kCornerStartP, kCornerStartQ);
     const double end = CornerDist(kCornerEndQ, kCornerEndP);
@@ -311,16 +316,25 @@ double CellQuad::CoarsestSideSampling() const
     return coarsest;
 }
 
-double CellQuad::TakenOverSpacing() const
+double CellQuad::SamplerForTakenOverSides(double s)
 {
+    double finest = -1.0;
     double coarsest = -1.0;
     for (int side = 0; side < kCorners; ++side) {
         Cell1D* e = GetSideCell(side);
-        if (e && m_pSides[side].m_bModified) {
-            coarsest = std::max(coarsest, e->GetLength() / (e->GetSize() + 1));
+        if (!e || !m_pSides[side].m_bModified) {
+            continue;
         }
+        const double spacing = e->GetLength() / (e->GetSize() + 1);
+        finest = finest < 0.0 ? spacing : std::min(finest, spacing);
+        coarsest = std::max(coarsest, spacing);
     }
-    return coarsest;
+    if (finest < 0.0) {
+        return s;
+    }
+    // The mesher closes a point whose neighbours are nearer than its step, and cannot reach a
+    // neighbour much farther than two steps: between the two, the step fits the kept points.
+    return std::max(std::min(s, kTakenOverClosingReach * finest), coarsest / kTakenOverNeighbourReach);
 }
 
 void CellQuad::ReplicateMeshTo(Mesh* m)

@@ -122,9 +122,9 @@ private:
     double CornerDist(int a, int b) const;
     /// The largest side length per interior point, −1 without a side.
     double CoarsestSideSampling() const;
-    /// The spacing of the points of the coarsest side that a section edge has taken over; -1 when
-    /// no edge has taken a side over.
-    double TakenOverSpacing() const;
+    /// The sampling distance `s` of the patch, fitted to the points of the sides that a section
+    /// edge has taken over (`s` itself when there is none).
+    double SamplerForTakenOverSides(double s);
 };
 
 } // namespace svgeom

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace svgeom::test {
 namespace {
@@ -92,21 +94,19 @@ std::vector<TriangleCorners> RaisedTriangles(C3DSection& section, double height)
     return out;
 }
 
-/// Two default lofts, one on top of the other, open where they meet: the lower at resolution 4,
-/// the upper at 11, so that the lower's seam is about three of the upper's sampling distances apart.
+/// Two default lofts, one on top of the other, open where they meet.
 struct StackedLofts
 {
-    StackedLofts()
+    /// By default the lower's seam points lie about three of the upper's sampling distances apart.
+    explicit StackedLofts(int lowerResolution = 4, int upperResolution = 11)
     {
-        OpenLoft(lower, kLowerResolution, C3DSection::kEndEnd);
+        OpenLoft(lower, lowerResolution, C3DSection::kEndEnd);
         MFrame raised;
         raised.Translate(kSeamHeight, 2);
         upper.SetFrame(raised);
-        OpenLoft(upper, kUpperResolution, C3DSection::kStartEnd);
+        OpenLoft(upper, upperResolution, C3DSection::kStartEnd);
     }
 
-    static constexpr int kLowerResolution = 4;
-    static constexpr int kUpperResolution = 11;
     LoftScope scope;
     C3DSection lower;
     C3DSection upper;
@@ -114,36 +114,40 @@ struct StackedLofts
 
 TEST(LoftBlend, BlendedSectionsShareTheirEdgeWithoutAGap)
 {
-    StackedLofts lofts;
-    C3DSection& upper = lofts.upper;
-    // Sampled at different resolutions, the chords of the two round ends part.
-    EXPECT_GT(SeamGap(TrianglesOf(lofts.lower), RaisedTriangles(upper, kSeamHeight)), 1e-3);
+    // A fine section onto a coarse one's edge, and a coarse one onto a fine one's.
+    for (const auto& [lowerResolution, upperResolution] : {std::pair{4, 11}, std::pair{11, 4}}) {
+        SCOPED_TRACE(std::to_string(lowerResolution) + " below " + std::to_string(upperResolution));
+        StackedLofts lofts(lowerResolution, upperResolution);
+        C3DSection& upper = lofts.upper;
+        // Sampled at different resolutions, the chords of the two round ends part.
+        EXPECT_GT(SeamGap(TrianglesOf(lofts.lower), RaisedTriangles(upper, kSeamHeight)), 1e-3);
 
-    CEdge* seam = lofts.lower.GetEdge(C3DSection::kEndEnd);
-    ASSERT_NE(seam, nullptr);
-    upper.BlendTo(seam, C3DSection::kStartEnd);
-    EXPECT_EQ(upper.GetExeption(), nullptr);
-    EXPECT_TRUE(upper.GetEdge(C3DSection::kStartEnd)->IsShared());
+        CEdge* seam = lofts.lower.GetEdge(C3DSection::kEndEnd);
+        ASSERT_NE(seam, nullptr);
+        upper.BlendTo(seam, C3DSection::kStartEnd);
+        EXPECT_EQ(upper.GetExeption(), nullptr);
+        EXPECT_TRUE(upper.GetEdge(C3DSection::kStartEnd)->IsShared());
 
-    const std::vector<TriangleCorners> below = TrianglesOf(lofts.lower);
-    const std::vector<TriangleCorners> above = RaisedTriangles(upper, kSeamHeight);
-    EXPECT_LT(SeamGap(below, above), 1e-9);
-    // Each section is a disc: open only along the seam.
-    const MeshAudit aboveAudit = Audit(above);
-    EXPECT_EQ(aboveAudit.boundaryEdges, SeamSegments(above, kSeamHeight).size());
-    EXPECT_EQ(aboveAudit.euler, 1);
-    EXPECT_EQ(aboveAudit.degenerate, 0u);
-    EXPECT_EQ(Audit(below).euler, 1);
+        const std::vector<TriangleCorners> below = TrianglesOf(lofts.lower);
+        const std::vector<TriangleCorners> above = RaisedTriangles(upper, kSeamHeight);
+        EXPECT_LT(SeamGap(below, above), 1e-9);
+        // Each section is a disc, open only along the seam.
+        const MeshAudit aboveAudit = Audit(above);
+        EXPECT_EQ(aboveAudit.boundaryEdges, SeamSegments(above, kSeamHeight).size());
+        EXPECT_EQ(aboveAudit.euler, 1);
+        EXPECT_EQ(aboveAudit.degenerate, 0u);
+        EXPECT_EQ(Audit(below).euler, 1);
 
-    // Together they close a cylinder of radius 10 and height 20 along the same seam vertices.
-    std::vector<TriangleCorners> both = below;
-    both.insert(both.end(), above.begin(), above.end());
-    const MeshAudit audit = Audit(both);
-    EXPECT_TRUE(audit.closed);
-    EXPECT_EQ(audit.euler, 2);
-    constexpr double kCylinder = 2.0 * kSeamHeight * std::numbers::pi * 100.0;
-    EXPECT_LT(audit.signedVolume, kCylinder);
-    EXPECT_GT(audit.signedVolume, 0.97 * kCylinder);
+        // Together they close a cylinder of radius 10 and height 20 along the same seam vertices.
+        std::vector<TriangleCorners> both = below;
+        both.insert(both.end(), above.begin(), above.end());
+        const MeshAudit audit = Audit(both);
+        EXPECT_TRUE(audit.closed);
+        EXPECT_EQ(audit.euler, 2);
+        constexpr double kCylinder = 2.0 * kSeamHeight * std::numbers::pi * 100.0;
+        EXPECT_LT(audit.signedVolume, kCylinder);
+        EXPECT_GT(audit.signedVolume, 0.99 * kCylinder);
+    }
 }
 
 /// How many of `edge`'s pieces lie on sides that an edge has taken over from their cells.
