@@ -245,7 +245,13 @@ void CellQuad::UpdateMetricAttrib(EAspect aspect)
         return;
     }
     MeshEdge& mesher = EnsureMeshEdge();
-    const double s = SamplerForTakenOverSides(m_pPatch->AdjustSampler(oglMaxSimplexSize));
+    const double patchStep = m_pPatch->AdjustSampler(oglMaxSimplexSize);
+    const double s = SamplerForTakenOverSides(patchStep);
+    if (s != patchStep) {
+        // The sides that are still the cell's own keep the patch's sampling, which the neighbours
+        // and the caps share; only the inside is meshed at the fitted step.
+        SampleOwnSides(patchStep);
+    }
     mesher.SetSamplingDist(s);
     const double start = CornerDist(kCornerStartP, kCornerStartQ);
     const double end = CornerDist(kCornerEndQ, kCornerEndP);
@@ -314,6 +320,13 @@ double CellQuad::CoarsestSideSampling() const
         }
     }
     return coarsest;
+}
+
+void CellQuad::SampleOwnSides(double step)
+{
+    for (int side = 0; side < kCorners; ++side) {
+        SampleSide(side, step, /*bCleanup=*/false);
+    }
 }
 
 double CellQuad::SamplerForTakenOverSides(double s)

@@ -125,6 +125,8 @@ private:
     /// The sampling distance `s` of the patch, fitted to the points of the sides that a section
     /// edge has taken over (`s` itself when there is none).
     double SamplerForTakenOverSides(double s);
+    /// Samples at `step` every side that is neither sampled nor taken over by a section edge.
+    void SampleOwnSides(double step);
 };
 
 } // namespace svgeom
