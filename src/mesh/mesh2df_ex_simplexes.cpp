@@ -152,13 +152,6 @@ void Mesh2DfEx::GetSubmesh(Mesh* mesh, Mesh* sub)
     }
 }
 
-void Mesh2DfEx::Dp() const
-{
-    // TODO(MeshSection): a section named "Mesh2DfEx 0x%08x" after this object's address, frame hidden,
-    // a vertex at (u, v, 0) with normal (0, 0, 1) per texel point and a triangle per texture triangle,
-    // handed to the debug dump.
-}
-
 void Mesh2DfEx::Dp(const Triangle2D* triangle)
 {
     if (!triangle || !triangle->HasCorners()) {

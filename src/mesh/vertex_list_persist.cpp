@@ -46,11 +46,4 @@ void VertexListBase::PersistSublist(PCEx& pc, TWPtrList<Vertex>& sub)
     }
 }
 
-PointArraySection* VertexListBase::CreateDump() const
-{
-    // TODO(PointArraySection): a point per vertex, named "VertexList %08x" after the list's address,
-    // point size 2, the first point blue, the frame hidden.
-    return nullptr;
-}
-
 } // namespace svgeom

@@ -1,4 +1,4 @@
-// Messages of the model, its text summary for the debugger, and the debug dumps.
+// Messages of the model and its text summary for the debugger.
 
 #include "svgeom/model/model.h"
 
@@ -16,8 +16,6 @@ namespace {
 
 /// The buffer of a formatted message: 255 characters and the terminating zero.
 constexpr std::size_t kMessageBufferSize = 256;
-constexpr const char* kDisplayRefusal =
-    "Sorry mate. IModel2.Display() currently cannot add this type of object. Please let us know";
 
 /// The printed form of an address: its low 32 bits, which tell objects apart in a summary.
 unsigned int PrintedAddress(const void* address)
@@ -53,18 +51,6 @@ void Model::Message(const char* prefix, const char* format, ...)
         return;
     }
     throw CModelExeption(text);
-}
-
-Section* Model::Display(IUnknown* object, bool /*unused*/)
-{
-    if (!object) {
-        return nullptr;
-    }
-    // TODO(DumperGeom): an object that offers ICurve and is a sampled line is shown through
-    // DumperGeom::CreateDump, resampled from its surface points when it carries them (a
-    // SurfacePointArray riding on the line under SurfacePointArrayOI::kLineDataCode).
-    theState.PushError(kDisplayRefusal, false, true);
-    return nullptr;
 }
 
 void Model::Pr()

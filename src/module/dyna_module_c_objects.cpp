@@ -5,6 +5,7 @@
 #include "svgeom/core/state_geom.h"
 #include "svgeom/files/debug/state_geom_dbg.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/math/frustum.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
@@ -36,11 +37,10 @@ bool DynaModuleC::CreateUnansweredModel(QC& record)
     return true;
 }
 
-bool DynaModuleC::DumpFrustum(QC& /*record*/)
+bool DynaModuleC::DumpFrustum(QC& record)
 {
-    // TODO(Frustum): theState's debug object DumpFrustum(record.m_pObject, record.m_bFlag[0]), and
-    // answer true.
-    return false;
+    theState.GetDbg().DumpFrustum(*static_cast<const Frustum*>(record.m_pObject), record.m_bFlag[0]);
+    return true;
 }
 
 bool DynaModuleC::AnswerDebugStreamName(QC& record)

@@ -31,4 +31,9 @@ SegmentStripSection* DumperGeom::CreateDump(const SampledLine& line)
     return CreateDump(points);
 }
 
+SegmentStripSection* DumperGeom::CreateFrustumDump(const Frustum& /*frustum*/)
+{
+    return new SegmentStripSection();
+}
+
 } // namespace svgeom

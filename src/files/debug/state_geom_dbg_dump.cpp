@@ -4,6 +4,7 @@
 
 #include "svgeom/files/install_locations.h"
 #include "svgeom/files/paths.h"
+#include "svgeom/foundation/geo2d/an_geo_state.h"
 #include "svgeom/foundation/platform/named_event.h"
 #include "svgeom/foundation/platform/named_mutex.h"
 #include "svgeom/foundation/platform/process.h"
@@ -211,7 +212,7 @@ void StateGeomDbg::BeginDump()
 void StateGeomDbg::SetDumpLocked(bool lock)
 {
     m_bDumpLocked = lock;
-    // TODO(AnGeoState): pass the lock on to the 2D geometry library's state (`theStateAnGeo`).
+    theStateAnGeo.SetDumpLocked(lock);
 }
 
 } // namespace svgeom

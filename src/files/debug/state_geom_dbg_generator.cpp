@@ -10,8 +10,13 @@
 #include "svgeom/foundation/base/object_type.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"
+#include "svgeom/foundation/geo2d/arc_oi.h"
+#include "svgeom/foundation/math/circle_oi.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/foundation/shapes/line_ellipse.h"
+#include "svgeom/foundation/shapes/line_flat_arc_spline_strip.h"
+#include "svgeom/foundation/shapes/sampled_line.h"
 #include "svgeom/sections/section_interfaces.h"
 #include "svgeom/sectiontypes/line_section.h"
 #include "svgeom/sectiontypes/mesh_section.h"
@@ -33,7 +38,12 @@ constexpr HRESULT kObjectNotCreated = static_cast<HRESULT>(0x0801A002);
 /// The object-type numbers that `ITWObjGenerator::Create` knows beyond the section kinds.
 constexpr int kTypeSORGenerator = 4;
 constexpr int kTypeBox = 11;
+constexpr int kTypeArc = 12;
+constexpr int kTypeSampledLine = 13;
+constexpr int kTypeFlatArcSplineStrip = 14;
+constexpr int kTypeCircle = 17;
 constexpr int kTypeGraphicsObject = 23;
+constexpr int kTypeEllipse = 27;
 constexpr int kTypePointerArray = 29;
 /// The interfaces of the objects that other modules make for types 23 and 25.
 constexpr GUID kIidGraphicsObject = MakeGuid("AA5EBDCD-D212-419C-9E25-50658AD33464");
@@ -114,7 +124,19 @@ HRESULT StateGeomDbg::XTWObjGenerator::Create(int type, IUnknown** out)
         result = OfferSection(new SegmentStripSection(), out);
         break;
     case kTypeBox:
-        result = (new BoxEx())->QueryInterface(IBox_SV::kIid, reinterpret_cast<void**>(out));
+        result = HandOutNew(new BoxEx(), IBox_SV::kIid, out);
+        break;
+    case kTypeArc:
+        result = HandOutNew(new ArcOI(/*bOwnedEnds=*/true), IArc_SV::kIid, out);
+        break;
+    case kTypeSampledLine:
+        result = HandOutNew(new SampledLine(), ICurve::kIid, out);
+        break;
+    case kTypeFlatArcSplineStrip:
+        result = HandOutNew(new LineFlatArcSplineStrip(), ICurve::kIid, out);
+        break;
+    case kTypeCircle:
+        result = HandOutNew(new CircleOI(), ICircle_SV::kIid, out);
         break;
     case eObjTypePipeSection:
         result = OfferSection(new PipeSection(), out);
@@ -128,15 +150,14 @@ HRESULT StateGeomDbg::XTWObjGenerator::Create(int type, IUnknown** out)
     case eObjTypeLineSection:
         result = OfferSection(new LineSection(), out);
         break;
+    case kTypeEllipse:
+        result = HandOutNew(new LineEllipse(), ILineEllipse_SV::kIid, out);
+        break;
     case kTypePointerArray:
         result = PtrArrayOI::Create({}, reinterpret_cast<void**>(out));
         break;
     default:
         // TODO(FrameOI): type 6, a frame object of the math library.
-        // TODO(ArcOI): type 12, an arc object of the 2D geometry library, for its own interface.
-        // TODO(SampledLine): types 13 and 14, a sampled line and a flat arc-spline strip, for ICurve.
-        // TODO(CircleOI): type 17, a circle object of the math library, for its own interface.
-        // TODO(LineEllipse): type 27, an ellipse line, for its own interface.
         return status::kNoInterface;
     }
     if (result != status::kOk) {

@@ -3,6 +3,7 @@
 #include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/base/pcex_base.h"
 #include "svgeom/foundation/math/lineal.h"
+#include "svgeom/foundation/platform/status.h"
 #include "svgeom/foundation/shapes/box.h"
 
 #include <algorithm>
@@ -38,6 +39,20 @@ SVGEOM_IMPLEMENT_DYNAMIC(LineEllipse, Line)
 LineEllipse::LineEllipse(double a, double b)
 {
     SetAxes(a, b);
+}
+
+LineEllipse::LineEllipse(const LineEllipse& other)
+    : Line(other), m_dA(other.m_dA), m_dB(other.m_dB), m_arcLengths(other.m_arcLengths)
+{}
+
+HRESULT LineEllipse::QueryInterface(REFIID iid, void** out)
+{
+    if (out && iid == ILineEllipse_SV::kIid) {
+        *out = static_cast<ILineEllipse_SV*>(&m_xEllipse);
+        AddRef();
+        return status::kOk;
+    }
+    return Line::QueryInterface(iid, out);
 }
 
 void LineEllipse::SetAxes(double a, double b)

@@ -4,6 +4,7 @@
 #include "svgeom/foundation/base/pcex_base.h"
 #include "svgeom/foundation/shapes/line.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"
+#include "svgeom/foundation/shapes/line_flat_arc_spline_strip.h"
 #include "svgeom/foundation/shapes/line_infinite.h"
 #include "svgeom/foundation/shapes/line_sub_curve.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
@@ -21,6 +22,8 @@ Line* Line::CreateByClass(int lineClass)
         return new LineEllipse;
     case eLineClassInfinite:
         return new LineInfinite;
+    case eLineClassFlatArcSpline:
+        return new LineFlatArcSplineStrip;
     default:
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "debug_channel_fixture.h"
 
+#include "svgeom/foundation/geo2d/an_geo_state.h"
 #include "svgeom/foundation/platform/named_event.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 
@@ -192,10 +193,12 @@ TEST_F(DebugDumps, ALockedChannelWritesNothing)
 {
     m_dbg.Init();
     m_dbg.SetDumpLocked(true);
+    EXPECT_TRUE(theStateAnGeo.IsDumpLocked());
     PointArraySection* section = NewPoints("p", 3);
     m_dbg.Dump(section, /*dumpNow=*/true);
     EXPECT_FALSE(std::filesystem::exists(DumpPath()));
     m_dbg.SetDumpLocked(false);
+    EXPECT_FALSE(theStateAnGeo.IsDumpLocked());
     m_dbg.Dump();
     EXPECT_TRUE(std::filesystem::exists(DumpPath()));
     section->Release();

@@ -5,7 +5,13 @@
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/geo2d/arc_oi.h"
+#include "svgeom/foundation/math/circle_oi.h"
 #include "svgeom/foundation/platform/status.h"
+#include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/foundation/shapes/line_ellipse.h"
+#include "svgeom/foundation/shapes/line_flat_arc_spline_strip.h"
+#include "svgeom/foundation/shapes/sampled_line.h"
 #include "svgeom/model/model_interfaces.h"
 #include "svgeom/sections/section_interfaces.h"
 #include "svgeom/sectiontypes/point_array_section.h"
@@ -111,6 +117,31 @@ TEST_F(DebugInterfaces, TheGeneratorHandsOverTheOnlyReference)
         Section* section = ObjectFromInterfaceAs<Section>(object);
         ASSERT_NE(section, nullptr);
         EXPECT_EQ(section->GetRefCount(), 1U);
+        object->Release();
+    }
+    struct Other
+    {
+        int type;
+        GUID iid;
+        const CRuntimeClass* objectClass;
+    };
+    const Other others[] = {
+        {11, IBox_SV::kIid, BoxEx::GetThisClass()},       {12, IArc_SV::kIid, ArcOI::GetThisClass()},
+        {13, ICurve::kIid, SampledLine::GetThisClass()},  {14, ICurve::kIid, LineFlatArcSplineStrip::GetThisClass()},
+        {17, ICircle_SV::kIid, CircleOI::GetThisClass()}, {27, ILineEllipse_SV::kIid, LineEllipse::GetThisClass()},
+    };
+    for (const Other& other : others) {
+        SCOPED_TRACE(other.type);
+        IUnknown* object = nullptr;
+        ASSERT_EQ(generator->Create(other.type, &object), status::kOk);
+        ComPtr<IUnknown> same;
+        ASSERT_EQ(object->QueryInterface(other.iid, same.PutVoid()), status::kOk);
+        EXPECT_EQ(same.Get(), object) << "the answer is the object's own interface";
+        auto* created = dynamic_cast<RefObj*>(ObjectFromInterface(object));
+        ASSERT_NE(created, nullptr);
+        EXPECT_TRUE(created->IsKindOf(other.objectClass));
+        same.Reset();
+        EXPECT_EQ(created->GetRefCount(), 1U);
         object->Release();
     }
     IUnknown* own = nullptr;

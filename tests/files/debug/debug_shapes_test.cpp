@@ -2,9 +2,14 @@
 
 #include "debug_channel_fixture.h"
 
+#include "svgeom/core/dyna_module_c.h"
 #include "svgeom/files/debug/dumper_geom.h"
+#include "svgeom/foundation/base/module_ids.h"
+#include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/base/qc_codes.h"
 #include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/math/circle.h"
+#include "svgeom/foundation/math/frustum.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/foundation/math/segment.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
@@ -119,7 +124,66 @@ TEST(SegmentStripSectionDump, EachSegmentIsAStripOfItsEnds)
     delete bc->GetBase();
 }
 
+/// A perspective frustum seen from (0, 0, 5), its near rectangle 2 by 2 at distance 1.
+Frustum ViewFrom5(bool ortho)
+{
+    MFrame frame;
+    frame.SetOrigin(0, 0, 5);
+    return Frustum(frame, -1, 1, -1, 1, 1, 4, ortho);
+}
+
+/// The section's points and its references: what a frustum's wireframe is made of.
+void ExpectWireframe(SegmentStripSection& section, const Frustum& frustum)
+{
+    ASSERT_EQ(section.GetPointCount(), 10);
+    for (int i = 0; i < Frustum::kCornerCount; ++i) {
+        EXPECT_TRUE(PointOf(section, i).IsSame(frustum.GetFrustumCorner(i, /*bGlobal=*/false))) << i;
+        EXPECT_TRUE(PointOf(section, i, /*global=*/true).IsSame(frustum.GetFrustumCorner(i, /*bGlobal=*/true))) << i;
+    }
+    EXPECT_TRUE(PointOf(section, 8).IsSame(SMat()));
+    EXPECT_TRUE(PointOf(section, 9, /*global=*/true).IsSame(SMat(0, 0, 5)));
+    const std::vector<std::int32_t> expected = {0, 1, 2,  3, 0, -1, 4, 5, 6,  7, 4, -1, 0, 4, -1, 1, 5, -1,
+                                                2, 6, -1, 3, 7, -1, 4, 9, -1, 5, 9, -1, 6, 9, -1, 7, 9, -1};
+    EXPECT_EQ(section.GetReferences(), expected);
+    EXPECT_EQ(section.GetStripCount(), 10);
+}
+
+TEST(StateGeomDbgShapes, AFrustumWireframeJoinsItsRectanglesAndItsFarCornersToTheApex)
+{
+    const Frustum frustum = ViewFrom5(/*ortho=*/false);
+    StripPtr section(theState.GetDbg().CreateFrustumWireframe(frustum));
+    ExpectWireframe(*section, frustum);
+    EXPECT_TRUE(section->GetNameString().empty());
+    EXPECT_TRUE(section->GetFrame().IsSame(frustum.GetFrame()));
+
+    StripPtr empty(DumperGeom::CreateFrustumDump(frustum));
+    EXPECT_EQ(empty->GetPointCount(), 0);
+}
+
 using DebugShapeDumps = DebugChannelTest;
+
+TEST_F(DebugShapeDumps, APerspectiveFrustumLoadsBackAsItsWireframeAndAnOrthographicOneAddsNoSection)
+{
+    const Frustum frustum = ViewFrom5(/*ortho=*/false);
+    QC request(&DMID_GEOM);
+    request.m_eKind = eQcModuleOperation;
+    request.m_nSubCode = eQcOpDump;
+    request.m_eObjectType = QC::eQcObjViewFrustum;
+    request.m_pObject = const_cast<Frustum*>(&frustum);
+    ASSERT_TRUE(dynaModuleGeom.Execute(request));
+    m_dbg.Dump();
+    ModelPtr loaded = LoadDump();
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->GetSectCount(/*withChildren=*/false), 1);
+    auto* wireframe = dynamic_cast<SegmentStripSection*>(loaded->GetSection(0));
+    ASSERT_NE(wireframe, nullptr);
+    EXPECT_EQ(wireframe->GetNameString().rfind("Frustum Section 0x", 0), 0U) << wireframe->GetNameString();
+    ExpectWireframe(*wireframe, frustum);
+
+    // An orthographic frustum goes to the debugger output as a box.
+    m_dbg.DumpFrustum(ViewFrom5(/*ortho=*/true), /*unused=*/false);
+    EXPECT_EQ(m_dbg.GetCurStream()->GetModel()->GetSectCount(/*withChildren=*/false), 1);
+}
 
 TEST_F(DebugShapeDumps, TheSameCircleReplacesItsDumpAndEachDumpIsWritten)
 {

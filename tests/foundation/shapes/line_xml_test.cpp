@@ -2,6 +2,7 @@
 #include "svgeom/foundation/geo2d/line_style_sv.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"
+#include "svgeom/foundation/shapes/line_flat_arc_spline_strip.h"
 #include "svgeom/foundation/shapes/line_infinite.h"
 #include "svgeom/foundation/shapes/line_sub_curve.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
@@ -56,8 +57,13 @@ TEST(LineXml, EveryKindOfLineReadsBackWithItsGeometry)
     LineEllipse ellipse(2.5, 0.75);
     LineInfinite ray(SMat(1, 2, 3), SMat(1, 1, 0), /*ray=*/true);
     LineSubCurve piece(polyline, RangeR1(0.5, 3.0));
+    LineFlatArcSplineStrip arcs;
+    arcs.AddKnot(0, 0, 0.25);
+    arcs.AddKnot(3, 1, -1.0 / 3.0);
+    arcs.AddKnot(4, 4, 0.0);
+    arcs.SetClosed(true);
 
-    for (Line* line : std::initializer_list<Line*>{&polyline, &ellipse, &ray, &piece}) {
+    for (Line* line : std::initializer_list<Line*>{&polyline, &ellipse, &ray, &piece, &arcs}) {
         SCOPED_TRACE(line->GetClass());
         Line* read = RoundTrip(*line);
         ASSERT_NE(read, nullptr);

@@ -8,6 +8,7 @@
 
 namespace svgeom {
 
+class Frustum;
 class SampledLine;
 class SegmentStripSection;
 
@@ -24,8 +25,9 @@ public:
     /// The line's sample points as `CreateDump` of points, the first repeated at the end of a
     /// closed line.
     static SegmentStripSection* CreateDump(const SampledLine& line);
-    // TODO(Frustum): `CreateFrustumDump(Frustum&)`, a new empty segment-strip section that does not
-    // use the frustum.
+    /// A new empty polyline section; the frustum's edges come from
+    /// `StateGeomDbg::CreateFrustumWireframe`.
+    static SegmentStripSection* CreateFrustumDump(const Frustum& frustum);
 };
 
 } // namespace svgeom

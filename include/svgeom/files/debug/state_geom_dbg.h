@@ -21,6 +21,7 @@
 namespace svgeom {
 
 class Circle;
+class Frustum;
 class Model;
 class Plane;
 class Section;
@@ -153,8 +154,12 @@ public:
     void DumpSegment(const SMat& p, const SMat& q);
     // TODO(FrameOI): the static `CreateDump(frame, size)`, the section behind the frame's dump object
     // (`MFrame::CreateDump`), or null.
-    // TODO(Frustum): `CreateFrustumWireframe(Frustum&)` and `DumpFrustum(Frustum*, bool)`, with the
-    // view frustum of the math library; the module's frustum request answers through them.
+    /// The frustum's edges in its frame: the two end rectangles, the side edges, and the far
+    /// corners joined to the apex; unnamed, owned by the caller.
+    SegmentStripSection* CreateFrustumWireframe(const Frustum& frustum);
+    /// Dumps a frustum named "Frustum": an orthographic one as a box to the debugger output, a
+    /// perspective one as its wireframe, stored as a copy. The flag has no effect.
+    void DumpFrustum(const Frustum& frustum, bool unused);
 
     /// Dumps `count` points (all when negative) from `start` as a strip under the pending key when
     /// `asObject`, else under the strip itself; coloured, placed and named from the drawing state.

@@ -36,6 +36,7 @@ public:
         eLineClassSubCurve = 2,
         eLineClassEllipse = 3,
         eLineClassInfinite = 4,
+        eLineClassFlatArcSpline = 7,
     };
     /// How a line is given: by a table of points, by a formula of its parameter, or without end.
     enum EGeomType : int

@@ -1,12 +1,22 @@
 #pragma once
 /// An ellipse about the origin in the xy plane, with semi-axis a along x and b along y. It starts
-/// at (a, 0, 0) and runs counter-clockwise about +z; its parameter is the arc length.
+/// at (a, 0, 0) and runs counter-clockwise about +z; its parameter is the arc length. Besides
+/// `ICurve` it answers the ellipse interface.
 
 #include "svgeom/foundation/shapes/line.h"
 
 #include <vector>
 
 namespace svgeom {
+
+/// The ellipse interface: it carries no methods of its own.
+struct ILineEllipse_SV : IUnknown
+{
+    static constexpr GUID kIid = MakeGuid("D123B939-3078-4E7C-B200-398AE4015020");
+
+protected:
+    ~ILineEllipse_SV() = default;
+};
 
 class LineEllipse : public Line
 {
@@ -16,7 +26,7 @@ public:
     /// The unit circle.
     LineEllipse() : LineEllipse(1.0, 1.0) {}
     LineEllipse(double a, double b);
-    LineEllipse(const LineEllipse&) = default;
+    LineEllipse(const LineEllipse& other);
 
     double GetA() const { return m_dA; }
     double GetB() const { return m_dB; }
@@ -31,12 +41,24 @@ public:
     void GetTangent(double t, Lineal& tangent) const override;
     /// [−a, a] × [−b, b] × [0, 0].
     bool GetDims(Box& box) const override;
+    /// Answers `ILineEllipse_SV`, and `ICurve` and `IUnknown` as every line does.
+    HRESULT QueryInterface(REFIID iid, void** out) override;
 
 protected:
     Line* Clone() const override { return new LineEllipse(*this); }
     void PersistXMLBody(PCExBase& pc) override;
 
 private:
+    class XEllipse : public InterfacePart<LineEllipse, ILineEllipse_SV>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+    };
+    friend class InterfacePart<LineEllipse, ILineEllipse_SV>;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+
     /// The speed |dP/dθ| at angle θ.
     double Speed(double angle) const;
     /// The arc length from angle θ0 to θ1, within one table interval.
@@ -49,6 +71,7 @@ private:
     double m_dB = 1.0;
     /// The arc length at the start of each of the equal angle intervals, and the whole length last.
     std::vector<double> m_arcLengths;
+    XEllipse m_xEllipse{this};
 };
 
 } // namespace svgeom

@@ -1,0 +1,7 @@
+#include "svgeom/foundation/geo2d/an_geo_state.h"
+
+namespace svgeom {
+
+AnGeoState theStateAnGeo;
+
+} // namespace svgeom
