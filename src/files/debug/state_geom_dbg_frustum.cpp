@@ -21,9 +21,8 @@ constexpr std::int32_t kEnd = -1;
 /// The wireframe's polylines by point: the near and far rectangles, the side edges, and the far
 /// corners joined to the apex.
 const std::vector<std::vector<std::int32_t>> kWireframePolylines = {
-    {0, 1, 2, 3, 0},         {4, 5, 6, 7, 4},         {0, 4},                  {1, 5},
-    {2, 6},                  {3, 7},                  {4, kApexPoint},         {5, kApexPoint},
-    {6, kApexPoint},         {7, kApexPoint},
+    {0, 1, 2, 3, 0}, {4, 5, 6, 7, 4}, {0, 4},          {1, 5},          {2, 6},
+    {3, 7},          {4, kApexPoint}, {5, kApexPoint}, {6, kApexPoint}, {7, kApexPoint},
 };
 constexpr const char* kFrustumName = "Frustum";
 

@@ -209,7 +209,17 @@ TEST_F(DebugShapeDumps, TheSameCircleReplacesItsDumpAndEachDumpIsWritten)
     auto* red = static_cast<SegmentStripSection*>(loaded->GetSection(2));
     EXPECT_EQ(red->GetLineWidth(), 2);
     EXPECT_TRUE(PointOf(*red, 0).IsSame(SMat(1, 1, 1)));
-    EXPECT_EQ(loaded->GetSection(3)->GetChildCount(/*deep=*/false), 1);
+    // The plane's circle lies in the plane y = 0 about its origin, its normal along +y.
+    auto* plane = static_cast<SegmentStripSection*>(loaded->GetSection(3));
+    ASSERT_EQ(plane->GetPointCount(), 37);
+    for (int i = 0; i < 37; i += 6) {
+        const SMat p = PointOf(*plane, i, /*global=*/true);
+        EXPECT_NEAR(p[1], 0.0, 1e-12) << i;
+        EXPECT_NEAR(std::hypot(p[0], p[2]), 1.0, 1e-12) << i;
+    }
+    ASSERT_EQ(plane->GetChildCount(/*deep=*/false), 1);
+    auto* normal = static_cast<SegmentStripSection*>(plane->GetChild(0));
+    EXPECT_TRUE(PointOf(*normal, 1, /*global=*/true).IsSame(SMat(0, 3, 0), 1e-12));
 }
 
 } // namespace
