@@ -12,6 +12,7 @@
 #include "svgeom/foundation/math/frustum.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/foundation/math/segment.h"
+#include "svgeom/foundation/platform/messages.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_segment.h"
@@ -181,7 +182,12 @@ TEST_F(DebugShapeDumps, APerspectiveFrustumLoadsBackAsItsWireframeAndAnOrthograp
     ExpectWireframe(*wireframe, frustum);
 
     // An orthographic frustum goes to the debugger output as a box.
+    std::string output;
+    const DebugOutputHandler previous =
+        SetDebugOutputHandler([&output](std::string_view text) { output.append(text); });
     m_dbg.DumpFrustum(ViewFrom5(/*ortho=*/true), /*unused=*/false);
+    SetDebugOutputHandler(previous);
+    EXPECT_EQ(output.rfind("Frustum [-1, 1] x [-1, 1] x [-4, -1]\n", 0), 0U) << output;
     EXPECT_EQ(m_dbg.GetCurStream()->GetModel()->GetSectCount(/*withChildren=*/false), 1);
 }
 
