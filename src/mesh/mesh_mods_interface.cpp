@@ -4,6 +4,7 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_mods_record.h"
 
@@ -14,9 +15,8 @@ namespace {
 /// The frame behind a host's frame object; null when the object is none of the library's frames.
 MFrame* ResolveFrame(IUnknown* frame)
 {
-    // TODO(FrameOI): the frame object answers its MFrame through the object-pointer id.
-    static_cast<void>(ObjectFromInterface(frame));
-    return nullptr;
+    FrameOI* object = ObjectFromInterfaceAs<FrameOI>(frame);
+    return object ? &object->GetFrame() : nullptr;
 }
 
 } // namespace

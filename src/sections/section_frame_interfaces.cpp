@@ -1,4 +1,5 @@
 #include "svgeom/core/state_geom_lock.h"
+#include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/sections/section.h"
 
@@ -257,11 +258,15 @@ HRESULT Section::XFrame2::Copy(IFrame* other)
     return hr == status::kOk ? m_pOwner->m_xFrame.SetAxes(0, axis0, 1, axis1, kCopyAxesFlag) : hr;
 }
 
-HRESULT Section::XFrame2::ShareFrame(LONG /*a*/, LONG /*b*/, LONG /*c*/)
+HRESULT Section::XFrame2::ShareFrame(LONG a, LONG b, LONG c)
 {
-    // TODO(FrameOI): forward the three arguments to the math library's frame wrapper over the
-    // section's frame.
-    return status::kNotImplemented;
+    StateGeomLock lock;
+    if (!lock.IsLocked()) {
+        return status::kLockNotTaken;
+    }
+    ComPtr<IFrame2> wrapper;
+    const HRESULT hr = HandOutNew(new FrameOI(m_pOwner->m_frame, &m_pOwner->m_x3DObject), IFrame2::kIid, wrapper.Put());
+    return hr == status::kOk ? wrapper->ShareFrame(a, b, c) : hr;
 }
 
 } // namespace svgeom

@@ -3,6 +3,7 @@
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/state_base_lib.h"
+#include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/sections/constraint.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/section.h"
@@ -113,9 +114,11 @@ HRESULT Section::QueryOwnPart(REFIID iid, void** out)
 
 HRESULT Section::QuerySubObject(REFIID iid, void** out)
 {
-    if (iid == kIidFrameWrapper || iid == kIidPropertyArrayWrapper) {
-        // TODO(FrameOI): a new frame wrapper over the section's frame answers the first id.
-        // TODO(PropertyArray2OI): a wrapper made over the property-array part answers the second.
+    if (iid == kIidFrameWrapper) {
+        return HandOutNew(new FrameOI(m_frame, &m_x3DObject), iid, out);
+    }
+    if (iid == kIidPropertyArrayWrapper) {
+        // TODO(PropertyArray2OI): a wrapper made over the property-array part answers this id.
         *out = nullptr;
         return status::kNoInterface;
     }

@@ -1,7 +1,9 @@
 #include "mesh_fixture.h"
 
+#include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/shapes/box.h"
+#include "svgeom/mesh/mesh_mods_interface.h"
 #include "svgeom/meshelem/vertex_dword.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,27 @@ TEST(MeshTransform, ALeftHandedFrameKeepsASolidFacingOutwardBothWays)
     mesh.GetDimensions(box);
     EXPECT_NEAR(box.GetLimit(2, true), 0.0, 1e-12);
     EXPECT_NEAR(box.GetLimit(2, false), 1.0, 1e-12);
+}
+
+TEST(MeshTransform, TheHostPassesFramesAsFrameObjects)
+{
+    Mesh mesh;
+    const auto v = test::AddCube(mesh);
+    ComPtr<IMeshMods> mods = Query<IMeshMods>(&mesh);
+    ASSERT_TRUE(mods);
+    const SMat corner = v[7]->GetPoint();
+    SMat placed = corner;
+    LeftHanded().ToGlobal(placed);
+    ComPtr<IFrame> frame;
+    ASSERT_EQ(HandOutNew(new FrameOI(LeftHanded()), IFrame::kIid, frame.Put()), status::kOk);
+    EXPECT_EQ(mods->ToGlobal(frame.Get()), status::kOk);
+    EXPECT_TRUE(v[7]->GetPoint().Is(placed, 1e-12));
+    EXPECT_FALSE(placed.Is(corner, 1e-3));
+    EXPECT_EQ(mods->ToLocal(frame.Get()), status::kOk);
+    EXPECT_TRUE(v[7]->GetPoint().Is(corner, 1e-12));
+
+    EXPECT_EQ(mods->ToLocal(mods.Get()), status::kUnexpected) << "a mesh is no frame";
+    EXPECT_EQ(mods->ToGlobal(nullptr), status::kBadArgument);
 }
 
 TEST(MeshTransform, TransformsForgetTheCachedBox)

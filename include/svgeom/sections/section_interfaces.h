@@ -146,25 +146,6 @@ protected:
     ~ISVStack() = default;
 };
 
-/// Moves an object in its frame's own axes. Angles are degrees.
-struct IFrame2 : IUnknown
-{
-    static constexpr GUID kIid = MakeGuid("4EBFBEF0-E222-4B74-BE72-26A148BD8190");
-    virtual HRESULT Translate(double dx, double dy, double dz) = 0;
-    /// Turns about the line through the frame origin with the local direction.
-    virtual HRESULT Rotate(double angle, double ax, double ay, double az) = 0;
-    /// Turns about the line through (x0, y0, z0) with direction (ax, ay, az), in frame coordinates.
-    virtual HRESULT RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az) = 0;
-    /// Takes over the other object's origin and its axes 0 and 1.
-    virtual HRESULT Copy(IFrame* other) = 0;
-    virtual HRESULT ShareFrame(LONG a, LONG b, LONG c) = 0;
-
-protected:
-    ~IFrame2() = default;
-};
-
-/// The id through which a section hands out a new frame wrapper of the math library.
-constexpr GUID kIidFrameWrapper = MakeGuid("D0C32852-3B88-4E15-AF33-5429023CBF8C");
 /// The id of the property-array wrapper made over a section's `IPropertyArrayStd` part.
 constexpr GUID kIidPropertyArrayWrapper = MakeGuid("3C208520-4152-4EDF-8795-24EBBE1E883D");
 

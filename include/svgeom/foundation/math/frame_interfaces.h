@@ -1,7 +1,7 @@
 #pragma once
-/// The interfaces through which hosts place and move objects that have a frame: `I3DObject`, and
-/// `IFrame`, which repeats it and adds four methods. Coordinates and directions are global doubles,
-/// angles degrees.
+/// The interfaces through which hosts place and move objects that have a frame: `I3DObject`,
+/// `IFrame`, which repeats it and adds four methods, and `IFrame2`, which moves in the frame's own
+/// axes. Coordinates and directions are global doubles unless said otherwise, angles degrees.
 
 #include "svgeom/foundation/platform/com.h"
 
@@ -49,5 +49,28 @@ struct IFrame : I3DObject
 protected:
     ~IFrame() = default;
 };
+
+/// Moves an object in its frame's own axes. Angles are degrees.
+struct IFrame2 : IUnknown
+{
+    static constexpr GUID kIid = MakeGuid("4EBFBEF0-E222-4B74-BE72-26A148BD8190");
+    virtual HRESULT Translate(double dx, double dy, double dz) = 0;
+    /// Turns about the line through the frame origin with the local direction.
+    virtual HRESULT Rotate(double angle, double ax, double ay, double az) = 0;
+    /// Turns about the line through (x0, y0, z0) with direction (ax, ay, az), in frame coordinates.
+    virtual HRESULT RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az) = 0;
+    /// Takes over the other object's origin and its axes 0 and 1.
+    virtual HRESULT Copy(IFrame* other) = 0;
+    /// Offered to objects that share one frame between several holders; the frame objects of this
+    /// library keep a frame of their own or their owner's, and answer `status::kNotImplemented`.
+    virtual HRESULT ShareFrame(LONG a, LONG b, LONG c) = 0;
+
+protected:
+    ~IFrame2() = default;
+};
+
+/// The id of the frame object (`FrameOI`) itself: it answers with its `IFrame` part. A section or a
+/// view point asked for it hands out a new frame object over its own frame.
+constexpr GUID kIidFrameWrapper = MakeGuid("D0C32852-3B88-4E15-AF33-5429023CBF8C");
 
 } // namespace svgeom

@@ -1,0 +1,192 @@
+#include "svgeom/foundation/math/frame_oi.h"
+
+#include "svgeom/foundation/math/lineal.h"
+
+namespace svgeom {
+
+SVGEOM_IMPLEMENT_DYNAMIC(FrameOI, RefObj)
+
+namespace {
+
+/// What `IFrame2::Copy` passes as the unused flag of `IFrame::SetAxes`.
+constexpr LONG kCopyAxesFlag = 1;
+
+void WriteCoords(const SMat& value, double* x, double* y, double* z)
+{
+    *x = value[0];
+    *y = value[1];
+    *z = value[2];
+}
+
+} // namespace
+
+FrameOI::FrameOI() : m_pFrame(&m_ownFrame) {}
+
+FrameOI::FrameOI(const MFrame& frame) : m_ownFrame(frame), m_pFrame(&m_ownFrame) {}
+
+FrameOI::FrameOI(MFrame& frame, IUnknown* owner) : m_pFrame(&frame), m_pOwner(owner)
+{
+    if (m_pOwner) {
+        m_pOwner->AddRef();
+    }
+}
+
+FrameOI::~FrameOI()
+{
+    if (m_pOwner) {
+        m_pOwner->Release();
+    }
+}
+
+HRESULT FrameOI::QueryInterface(REFIID iid, void** out)
+{
+    if (!out) {
+        return status::kBadArgument;
+    }
+    if (iid == IFrame::kIid || iid == kIidFrameWrapper || iid == IUnknown::kIid) {
+        *out = static_cast<IFrame*>(&m_xFrame);
+    } else if (iid == I3DObject::kIid) {
+        *out = static_cast<I3DObject*>(&m_xFrame);
+    } else if (iid == IFrame2::kIid) {
+        *out = static_cast<IFrame2*>(&m_xFrame2);
+    } else {
+        return RefObj::QueryInterface(iid, out);
+    }
+    AddRef();
+    return status::kOk;
+}
+
+// ---- I3DObject and IFrame ---------------------------------------------------------------------------
+
+HRESULT FrameOI::XFrame::GetOrigin(double* x, double* y, double* z)
+{
+    if (!x || !y || !z) {
+        return status::kBadArgument;
+    }
+    WriteCoords(m_pOwner->GetFrame().GetOrigin(), x, y, z);
+    return status::kOk;
+}
+
+HRESULT FrameOI::XFrame::SetOrigin(double x, double y, double z)
+{
+    m_pOwner->GetFrame().SetOrigin(x, y, z);
+    return status::kOk;
+}
+
+HRESULT FrameOI::XFrame::GetAxis(int axis, double* x, double* y, double* z)
+{
+    if (!x || !y || !z || !IsFrameAxisIndex(axis)) {
+        return status::kBadArgument;
+    }
+    WriteCoords(m_pOwner->GetFrame().GetAxis(axis), x, y, z);
+    return status::kOk;
+}
+
+HRESULT FrameOI::XFrame::Translate(double dx, double dy, double dz)
+{
+    m_pOwner->GetFrame().TranslateGlob(SMat(dx, dy, dz));
+    return status::kOk;
+}
+
+HRESULT FrameOI::XFrame::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+{
+    SMat direction(ax, ay, az);
+    if (!direction.Normalize()) {
+        return status::kBadArgument;
+    }
+    m_pOwner->GetFrame().Rotate(Lineal(SMat(x0, y0, z0), direction), angle * kFrameDegreesToRadians);
+    return status::kOk;
+}
+
+HRESULT FrameOI::XFrame::RotateLocalAxis(double angle, int axis)
+{
+    if (!IsFrameAxisIndex(axis)) {
+        return status::kBadIndex;
+    }
+    const SMat& direction = m_pOwner->GetFrame().GetAxis(axis);
+    return Rotate(angle, 0.0, 0.0, 0.0, direction[0], direction[1], direction[2]);
+}
+
+HRESULT FrameOI::XFrame::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
+{
+    if (!IsFrameAxisIndex(a) || !IsFrameAxisIndex(b) || a == b) {
+        return status::kBadIndex;
+    }
+    if (!da || !db) {
+        return status::kBadArgument;
+    }
+    MFrame frame(m_pOwner->GetFrame());
+    if (!frame.SetAxes(a, SMat(da), b, SMat(db), /*bRightHanded=*/true)) {
+        return status::kBadArgument;
+    }
+    m_pOwner->GetFrame().Copy(frame);
+    return status::kOk;
+}
+
+HRESULT FrameOI::XFrame::Reset()
+{
+    m_pOwner->GetFrame().Reset();
+    return status::kOk;
+}
+
+HRESULT FrameOI::XFrame::ResetOrientation()
+{
+    MFrame& frame = m_pOwner->GetFrame();
+    const SMat origin = frame.GetOrigin();
+    frame.Reset();
+    frame.SetOrigin(origin);
+    return status::kOk;
+}
+
+// ---- IFrame2 ----------------------------------------------------------------------------------------
+
+HRESULT FrameOI::XFrame2::Translate(double dx, double dy, double dz)
+{
+    SMat offset(dx, dy, dz);
+    m_pOwner->GetFrame().ToGlobalVector(offset);
+    return m_pOwner->m_xFrame.Translate(offset[0], offset[1], offset[2]);
+}
+
+HRESULT FrameOI::XFrame2::Rotate(double angle, double ax, double ay, double az)
+{
+    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
+}
+
+HRESULT FrameOI::XFrame2::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+{
+    SMat point(x0, y0, z0);
+    SMat direction(ax, ay, az);
+    const MFrame& frame = m_pOwner->GetFrame();
+    frame.ToGlobal(point);
+    frame.ToGlobalVector(direction);
+    return m_pOwner->m_xFrame.Rotate(angle, point[0], point[1], point[2], direction[0], direction[1], direction[2]);
+}
+
+HRESULT FrameOI::XFrame2::Copy(IFrame* other)
+{
+    if (!other) {
+        return status::kBadArgument;
+    }
+    double origin[3] = {};
+    double axis0[3] = {};
+    double axis1[3] = {};
+    HRESULT hr = other->GetOrigin(&origin[0], &origin[1], &origin[2]);
+    if (hr == status::kOk) {
+        hr = m_pOwner->m_xFrame.SetOrigin(origin[0], origin[1], origin[2]);
+    }
+    if (hr == status::kOk) {
+        hr = other->GetAxis(0, &axis0[0], &axis0[1], &axis0[2]);
+    }
+    if (hr == status::kOk) {
+        hr = other->GetAxis(1, &axis1[0], &axis1[1], &axis1[2]);
+    }
+    return hr == status::kOk ? m_pOwner->m_xFrame.SetAxes(0, axis0, 1, axis1, kCopyAxesFlag) : hr;
+}
+
+HRESULT FrameOI::XFrame2::ShareFrame(LONG /*a*/, LONG /*b*/, LONG /*c*/)
+{
+    // A frame object keeps one frame, its own or its owner's, and shares it with no other holder.
+    return status::kNotImplemented;
+}
+
+} // namespace svgeom
