@@ -1,5 +1,6 @@
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/foundation/base/tw_string.h"
+#include "svgeom/foundation/math/property_array2_oi.h"
 #include "svgeom/model/base_model.h"
 
 #include <cstring>
@@ -39,8 +40,9 @@ HRESULT BaseModel::QueryInterface(REFIID iid, void** out)
         AddRef();
         return status::kOk;
     }
-    // TODO(PropertyArray2OI): kIidPropertyArrayWrapper answers a wrapper made by
-    // PropertyArray2OI::Create over the Std part.
+    if (iid == kIidPropertyArrayWrapper) {
+        return PropertyArray2OI::Create(&m_xPropertyArray, out);
+    }
     *out = nullptr;
     return status::kNoInterface;
 }

@@ -4,6 +4,7 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/foundation/math/frame_oi.h"
+#include "svgeom/foundation/math/property_array2_oi.h"
 #include "svgeom/sections/constraint.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/section.h"
@@ -118,9 +119,7 @@ HRESULT Section::QuerySubObject(REFIID iid, void** out)
         return HandOutNew(new FrameOI(m_frame, &m_x3DObject), iid, out);
     }
     if (iid == kIidPropertyArrayWrapper) {
-        // TODO(PropertyArray2OI): a wrapper made over the property-array part answers this id.
-        *out = nullptr;
-        return status::kNoInterface;
+        return PropertyArray2OI::Create(&m_xPropertyArray, out);
     }
     if (iid == ISymmetries::kIid) {
         const HRESULT hr = m_symmetries.QueryInterface(iid, out);

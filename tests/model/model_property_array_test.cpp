@@ -1,5 +1,6 @@
 #include "model/model_fixture.h"
 
+#include "svgeom/foundation/math/property_array2_oi.h"
 #include "svgeom/foundation/platform/bstr.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,37 @@ TEST(ModelPropertyArray, OneNamedPropertyAndTheModelsProperties)
     ASSERT_NE(items, nullptr);
     EXPECT_NE(Query<IArray2>(items).Get(), nullptr);
     items->Release();
+}
+
+TEST(ModelPropertyArray, TheWrapperForwardsToTheStdPartAndHoldsTheModel)
+{
+    Model model;
+    const ULONG before = RefCount(model);
+    void* out = nullptr;
+    ASSERT_EQ(model.QueryInterface(kIidPropertyArrayWrapper, &out), status::kOk);
+    ComPtr<IPropertyArrayStd> wrapper = ComPtr<IPropertyArrayStd>::Adopt(static_cast<IPropertyArrayStd*>(out));
+    EXPECT_EQ(RefCount(model), before + 1) << "the wrapper holds the model's Std part";
+    auto* object = ObjectFromInterfaceAs<PropertyArray2OI>(wrapper.Get());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetRefCount(), 1U);
+
+    model.SetNet();
+    char name[32] = {};
+    EXPECT_EQ(wrapper->GetName(0, name), status::kOk) << "narrow names whatever the Net mode";
+    EXPECT_STREQ(name, "LightSourceArray");
+    EXPECT_EQ(wrapper->GetName(1, name), status::kBadIndex);
+    LONG count = 0;
+    EXPECT_EQ(wrapper->GetCount(&count), status::kOk);
+    EXPECT_EQ(count, 1);
+    ComPtr<IUnknown> items;
+    EXPECT_EQ(wrapper->GetProperty("Items", items.Put()), status::kOk);
+    EXPECT_TRUE(Query<IArray2>(items.Get()));
+
+    EXPECT_EQ(PropertyArray2OI::Create(nullptr, &out), status::kBadArgument);
+    EXPECT_EQ(out, nullptr);
+    items.Reset();
+    wrapper.Reset();
+    EXPECT_EQ(RefCount(model), before);
 }
 
 } // namespace

@@ -123,7 +123,8 @@ TEST(SectionInterfaces, SubObjectsAndWrappers)
     PartFor(section, IFrame::kIid);
     EXPECT_EQ(PartFor(section, IArray::kIid), static_cast<IArray*>(&section.m_xArray));
 
-    EXPECT_EQ(PartFor(section, kIidFrameWrapper, status::kNoInterface), nullptr);
+    void* wrapper = PartFor(section, kIidFrameWrapper);
+    EXPECT_NE(wrapper, static_cast<IFrame*>(&section.m_xFrame)) << "a new frame object, let go again";
     EXPECT_EQ(section.GetRefCount(), 2u) << "the symmetry list answers for its section";
     symmetries.Reset();
     EXPECT_EQ(section.GetRefCount(), 1u);

@@ -6,6 +6,7 @@
 #include "svgeom/core/bus_interface_ids.h"
 #include "svgeom/foundation/base/object_type.h"
 #include "svgeom/foundation/math/frame_interfaces.h"
+#include "svgeom/foundation/math/property_array_interfaces.h"
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/com.h"
 
@@ -103,38 +104,6 @@ protected:
 /// without one refuse it.
 constexpr GUID kIidExtensionObject = MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492");
 
-/// The id shared by `IPropertyArrayStd` and `IPropertyArrayNet`.
-constexpr GUID kIidPropertyArray = MakeGuid("CB17987A-02DA-4DA5-A4DF-181EC765CBD4");
-/// A second id of `IPropertyArrayStd`, which follows the Net mode as the first does.
-constexpr GUID kIidPropertyArrayAlt = MakeGuid("8A47DFEA-CE95-417B-BC06-B7A5ED83B9B5");
-
-/// Named properties of an object, each an interface.
-struct IPropertyArrayStd : IUnknown
-{
-    static constexpr GUID kIid = kIidPropertyArray;
-    virtual HRESULT GetCount(LONG* count) = 0;
-    virtual HRESULT GetProperty(const char* name, IUnknown** value) = 0;
-    /// The name of property `index` into the caller's buffer.
-    virtual HRESULT GetName(LONG index, char* name) = 0;
-    /// Not implemented: 120.
-    virtual HRESULT SetProperty(const char* name, IUnknown* value) = 0;
-
-protected:
-    ~IPropertyArrayStd() = default;
-};
-
-struct IPropertyArrayNet : IUnknown
-{
-    static constexpr GUID kIid = kIidPropertyArray;
-    virtual HRESULT GetCount(LONG* count) = 0;
-    virtual HRESULT GetProperty(const char* name, IUnknown** value) = 0;
-    virtual HRESULT GetName(LONG index, BSTR* name) = 0;
-    virtual HRESULT SetProperty(const char* name, IUnknown* value) = 0;
-
-protected:
-    ~IPropertyArrayNet() = default;
-};
-
 /// Saves and restores an object's state; 0 addresses the frame.
 struct ISVStack : IUnknown
 {
@@ -145,9 +114,6 @@ struct ISVStack : IUnknown
 protected:
     ~ISVStack() = default;
 };
-
-/// The id of the property-array wrapper made over a section's `IPropertyArrayStd` part.
-constexpr GUID kIidPropertyArrayWrapper = MakeGuid("3C208520-4152-4EDF-8795-24EBBE1E883D");
 
 /// The colours of a section's material by kind: 0 ambient, 1 diffuse, 2 specular, 3 shininess.
 struct IMaterial : IUnknown
