@@ -9,22 +9,6 @@
 
 namespace svgeom {
 
-namespace {
-
-/// The side of tri nearest to p.
-BYTE NearestSide(const SimplPoint& p, const Triangle3D& tri)
-{
-    int nearest = 0;
-    for (int i = 1; i < 3; ++i) {
-        if (p.CalcDistToSide(i, tri) < p.CalcDistToSide(nearest, tri)) {
-            nearest = i;
-        }
-    }
-    return static_cast<BYTE>(nearest);
-}
-
-} // namespace
-
 void SimplIntersInfoEx::Distances(const SimplPoint& p, double* toSides, double* toCorners) const
 {
     for (int i = 0; i < 3; ++i) {
@@ -105,29 +89,42 @@ BYTE SimplIntersInfoEx::GetNearestSide(BYTE k, const Triangle3D& tri, bool bPrev
     return static_cast<BYTE>(m_hit[0].CalcDistToSide(s, tri) > m_hit[0].CalcDistToSide(other, tri) ? other : s);
 }
 
-bool SimplIntersInfoEx::IsNearEdge(double a, double, BYTE* pSide) const
+bool SimplIntersInfoEx::IsNearEdge(double a, double b, BYTE* pSide) const
 {
-    // TODO(SimplIntersInfo): the math record's side estimate (GetMinAngleSideEstim), whose weight
-    // above 0.3 decides first: true when a exceeds the estimate, false when the estimate exceeds b.
+    int estimatedSide = kNoSide;
+    double weight = 0.0;
+    const double estimate = GetMinAngleSideEstim(estimatedSide, weight);
+    if (weight > kEstimateWeight) {
+        if (a > estimate) {
+            return GiveNearestSide(pSide);
+        }
+        if (estimate > b) {
+            return false;
+        }
+    }
     if (!m_pSimplex) {
         return false;
     }
+    // A corner of the simplex that has widened by less than a since the record was made.
     Triangle3D tri;
     m_pSimplex->ToTriang3D(tri);
-    const SimplIntersInfo current = [&] {
-        SimplIntersInfo r;
-        r.SetTriangle(tri);
-        return r;
-    }();
     for (int c = 0; c < 3; ++c) {
-        if (a > current.GetCornerAngle(c) - m_dCornerAngle[c]) {
-            if (pSide) {
-                *pSide = NearestSide(m_hit[0], m_tri);
-            }
-            return true;
+        if (a > tri.GetCornerAngle(c) - m_dCornerAngle[c]) {
+            return GiveNearestSide(pSide);
         }
     }
+    if (pSide) {
+        *pSide = static_cast<BYTE>(estimatedSide);
+    }
     return false;
+}
+
+bool SimplIntersInfoEx::GiveNearestSide(BYTE* pSide) const
+{
+    if (pSide) {
+        *pSide = static_cast<BYTE>(m_hit[0].CalcNearestSide(m_tri));
+    }
+    return true;
 }
 
 } // namespace svgeom

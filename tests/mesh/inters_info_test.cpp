@@ -7,6 +7,7 @@
 #include "svgeom/meshelem/vertex_segment.h"
 #include "svgeom/meshelem/vertex_strip.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,41 @@ TEST(IntersInfo, TheVertexOfAHit)
     EXPECT_EQ(rec.StoreVertex(), nullptr);
     EXPECT_TRUE(rec.m_bVertexStored);
     EXPECT_EQ(rec.IsMeshEdge(), 0);
+}
+
+TEST(IntersInfo, NearAnEdgeByTheEstimateOrByTheSimplexCorners)
+{
+    const double h = std::sqrt(3.0) / 2.0;
+    SimplIntersInfoEx rec;
+    rec.SetTriangle(Triangle3D(SMat(0, 0, 0), SMat(1, 0, 0), SMat(0.5, h, 0)));
+    rec.m_nCount = 1;
+    BYTE side = 9;
+    rec.m_hit[0] = SimplPoint(SMat(0.5, 0.01, 0)); // its thinnest piece has an angle of 0.02
+    EXPECT_TRUE(rec.IsNearEdge(0.1, 0.5, &side));
+    EXPECT_EQ(side, 0);
+    rec.m_hit[0] = SimplPoint(SMat(0.2, 0.3, 0)); // nearest to side 2, its thinnest angle is 0.064
+    EXPECT_TRUE(rec.IsNearEdge(0.1, 0.5, &side));
+    EXPECT_EQ(side, 2);
+    rec.m_hit[0] = SimplPoint(SMat(0.5, h / 3.0, 0)); // the centre: its thinnest angle is π/6
+    side = 9;
+    EXPECT_FALSE(rec.IsNearEdge(0.01, 0.5, &side)) << "the estimate lies above b";
+    EXPECT_FALSE(rec.IsNearEdge(0.01, 0.6, &side)) << "undecided, and no simplex to ask";
+    EXPECT_EQ(side, 9);
+
+    // Undecided by the estimate, the simplex decides: its corners are as the record stored them.
+    Mesh mesh;
+    test::AddCube(mesh);
+    rec.m_pSimplex = mesh.GetHead();
+    Triangle3D tri;
+    rec.m_pSimplex->ToTriang3D(tri);
+    rec.SetTriangle(tri);
+    rec.m_hit[0] = SimplPoint((tri.GetVertex(0) + tri.GetVertex(1) + tri.GetVertex(2)) * (1.0 / 3.0));
+    EXPECT_TRUE(rec.IsNearEdge(0.01, 10.0, &side));
+    EXPECT_FALSE(rec.IsNearEdge(-0.01, 10.0, &side)) << "no corner widened by less than a negative angle";
+    int estimated = 0;
+    double weight = 0.0;
+    rec.GetMinAngleSideEstim(estimated, weight);
+    EXPECT_EQ(side, estimated);
 }
 
 TEST(IntersInfo, ACopyAnswersAsItsSource)

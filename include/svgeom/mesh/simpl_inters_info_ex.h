@@ -56,7 +56,10 @@ public:
     /// −1 at a corner; 1 when hit 0's side is a boundary of the mesh, 0 when it is inside or none.
     ETri IsMeshEdge() const;
     BYTE GetNearestSide(BYTE k, const Triangle3D& tri, bool bPrev, double angle) const;
-    /// Whether the hit lies near a side by the angles a and b; the side goes to pSide.
+    /// Whether the hit lies near a side by the angles a and b: a trusted estimate of the thinnest
+    /// piece below a says yes and one above b says no; otherwise yes when some corner of the
+    /// simplex has widened by less than a since the record was made. On yes pSide gets hit 0's nearest
+    /// side, on no the estimate's side.
     bool IsNearEdge(double a, double b, BYTE* pSide) const;
     /// `kStuckSimplex` when hit 0 moved onto a corner or a side, else 0.
     BYTE StickGeometry();
@@ -73,6 +76,8 @@ public:
     bool m_bVertexStored = false;
 
 private:
+    /// Hit 0's nearest side into pSide, when given; true.
+    bool GiveNearestSide(BYTE* pSide) const;
     /// p's distances to the record triangle's sides and corners.
     void Distances(const SimplPoint& p, double* toSides, double* toCorners) const;
 };

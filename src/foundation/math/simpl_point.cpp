@@ -38,6 +38,17 @@ int SimplPoint::GetNearestSide(int k, const Triangle3D& tri, bool bPrev) const
     return CalcDistToSide(neighbour, tri) < CalcDistToSide(side, tri) ? neighbour : side;
 }
 
+int SimplPoint::CalcNearestSide(const Triangle3D& tri) const
+{
+    int nearest = 0;
+    for (int s = 1; s < 3; ++s) {
+        if (CalcDistToSide(s, tri) < CalcDistToSide(nearest, tri)) {
+            nearest = s;
+        }
+    }
+    return nearest;
+}
+
 bool SimplPoint::StickToCornerModify(const Triangle3D& tri, int mode)
 {
     int nearest = 0;

@@ -40,6 +40,16 @@ public:
     void SetTriangle(const Triangle3D& tri);
     /// Gives the triangle the normal n and recomputes the corner angles; false for a zero normal.
     bool Update(const SMat& n);
+    /// How thin a piece splitting the triangle at hit 0 would be: joining the hit to the corners
+    /// cuts three triangles, one on each side, and the answer is the smallest angle among them (0
+    /// for a hit on a corner), with the side of the piece that holds it in `side`. The `weight`, in
+    /// [0, 1], says how far the estimate can be trusted: the triangle's own smallest angle over
+    /// π/3, so that a triangle that is a sliver already gives little. Without a hit the answer is
+    /// 0, the side `kNoSide` and the weight 0.
+    double GetMinAngleSideEstim(int& side, double& weight) const;
+
+    /// The side of `GetMinAngleSideEstim` when there is no hit.
+    static constexpr int kNoSide = 4;
 
     SimplPoint m_hit[kMaxHits];
     SegmentPoint m_segPt[kMaxHits];

@@ -51,6 +51,8 @@ public:
     /// Of side k and its neighbour (the previous side with bPrev, else the next), the one nearer
     /// to the point; side k on a tie.
     int GetNearestSide(int k, const Triangle3D& tri, bool bPrev) const;
+    /// The side of the triangle nearest to the point; the lower index on a tie.
+    int CalcNearestSide(const Triangle3D& tri) const;
     /// Moves the point onto its nearest corner when it lies within the tolerance of it, or in
     /// any case when mode is kStickAlways; true when it moved.
     bool StickToCornerModify(const Triangle3D& tri, int mode);
