@@ -49,7 +49,6 @@ Model::~Model()
         slot.reset();
     }
     RemoveSections();
-    // TODO(RecordSet): release m_pRecordSet once the data-source part attaches one.
     m_pRecordSet = nullptr;
     SendModelDeleted();
     ReleaseItemsAndViewPoints();
@@ -117,18 +116,17 @@ void Model::ForgetModelOf(SceneItem* item)
 
 void Model::FreeRawUserData()
 {
-    if (TWBlob* blob = std::exchange(m_pRawUserData, nullptr)) {
+    if (const std::shared_ptr<TWBlob> blob = std::exchange(m_pRawUserData, nullptr)) {
         blob->Delete();
-        delete blob;
     }
 }
 
 TWBlob* Model::GetRawUserData(bool create)
 {
     if (!m_pRawUserData && create) {
-        m_pRawUserData = new TWBlob;
+        m_pRawUserData = std::make_shared<TWBlob>();
     }
-    return m_pRawUserData;
+    return m_pRawUserData.get();
 }
 
 void Model::AttachExLayer(ObjectEx* layer)

@@ -8,6 +8,7 @@
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/core/state_geom_settings.h"
+#include "svgeom/foundation/base/blob_oi.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
@@ -171,9 +172,8 @@ HRESULT Model::GetProperty(char* name, IUnknown** out)
             UpdateProperty(eAttrSetRawUserData, true);
             return status::kOk;
         }
-        // TODO(BlobOI): a blob wrapper over m_pRawUserData (made with a new blob when there is
-        // none, which the model then keeps), counted so that freeing never strands it.
-        return status::kNoInterface;
+        GetRawUserData(/*create=*/true);
+        return HandOutNew(new BlobOI(m_pRawUserData), IBlobWrapper::kIid, out);
     }
     if (Named(name, "IVO_Model")) {
         if (!m_pExLayerVO) {

@@ -4,6 +4,7 @@
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/core/state_geom_window.h"
+#include "svgeom/foundation/base/blob_oi.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/math/lineal.h"
@@ -76,6 +77,27 @@ TEST(ModelCommands, PropertiesByName)
     EXPECT_EQ(model.GetProperty(layer, &out), status::kNoInterface);
     EXPECT_EQ(model.SetProperty(raw, nullptr), status::kOk);
     EXPECT_EQ(model.GetProperty(raw, nullptr), status::kOk);
+}
+
+TEST(ModelCommands, RawUserDataIsOneBlobThatOutlivesItsRelease)
+{
+    Model model;
+    char raw[] = "RawUserData";
+    ComPtr<IUnknown> first;
+    ASSERT_EQ(model.GetProperty(raw, first.Put()), status::kOk);
+    ASSERT_TRUE(Query<IBlobWrapper>(first.Get()));
+    TWBlob* blob = model.GetRawUserData(/*create=*/false);
+    ASSERT_NE(blob, nullptr) << "the first request makes the blob";
+    ComPtr<IUnknown> second;
+    ASSERT_EQ(model.GetProperty(raw, second.Put()), status::kOk);
+    EXPECT_NE(first.Get(), second.Get()) << "a new wrapper each time";
+    EXPECT_EQ(&ObjectFromInterfaceAs<BlobOI>(second.Get())->GetBlob(), blob) << "over the same blob";
+
+    const BYTE bytes[] = {1, 2, 3};
+    blob->SetData(bytes, sizeof bytes);
+    EXPECT_EQ(model.SetProperty(raw, nullptr), status::kOk);
+    EXPECT_EQ(model.GetRawUserData(/*create=*/false), nullptr);
+    EXPECT_TRUE(ObjectFromInterfaceAs<BlobOI>(first.Get())->GetBlob().IsEmpty()) << "freed, not stranded";
 }
 
 TEST(ModelCommands, TheFlatSectionArrayHoldsEverySectionOfTheTrees)

@@ -738,7 +738,8 @@ private:
     ObjectEx* m_pExLayer = nullptr;
     IModelEx* m_pModelEx = nullptr;
     ObjectEx* m_pExLayerVO = nullptr;
-    TWBlob* m_pRawUserData = nullptr;
+    /// Shared with the blob wrappers handed out for "RawUserData".
+    std::shared_ptr<TWBlob> m_pRawUserData;
     NotifyServer m_notifyServer;
     std::array<std::unique_ptr<CPtrArray>, kDynamicPropCount> m_pDynamicProps;
     RefObj* m_pDataContext = nullptr;
