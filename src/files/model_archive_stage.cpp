@@ -52,8 +52,8 @@ void Model::Serialize(PC& pc, CArchive& ar)
         storing ? StoreLateSections(ar) : LoadLateSections(ar);
     }
     if (stage == eSchema2UserData) {
-        // TODO(RecordSet): the record set's object record, once the data-source part attaches one;
-        // until then a null record.
+        // The record set's object record: a model of this library has none, so a null record; a
+        // file that holds one is refused rather than read past.
         if (storing) {
             ar.WriteObject(nullptr);
         } else if (uGeomCurSchema2 >= static_cast<UINT>(eSchema2UserData) && ar.ReadObject(nullptr)) {

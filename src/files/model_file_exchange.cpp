@@ -50,7 +50,7 @@ bool Model::PersistEx(const CString& path, bool storing)
     request.m_bFlag[0] = storing;
     request.m_pArg[eHostArgModel] = this;
     request.m_pArg[eHostArgPath] = const_cast<CString*>(&path);
-    // TODO(COleControl): the owner goes in the fourth argument when it is an ActiveX control.
+    // Owners here are plain windows, never controls of the host, so no owner goes with the request.
     const bool done = dynaModuleGeom.Execute(request) && request.m_pResult != nullptr;
     if (done && !storing) {
         Init(false);

@@ -44,8 +44,8 @@ void Model::Message(const char* prefix, const char* format, ...)
         va_end(arguments);
     }
     const CString caption = CString(prefix ? prefix : "") + GetRuntimeClass()->m_lpszClassName;
-    // TODO(COleControl): an owner that is an ActiveX control fires its error event 0x800A0005
-    // with the caption, a line break and the text.
+    // An owner window is told through the message handler. Owners here are plain windows: none is
+    // a control with an error event of its own to raise.
     if (m_pOwner) {
         MessageBox(text, caption, MB_OK);
         return;

@@ -130,7 +130,9 @@ HRESULT Model::XMeshMods::ToGlobal(IUnknown* /*frame*/)
     return status::kNotImplemented;
 }
 
-// IDataSource: the record set attached to the model.
+// IDataSource: the record set attached to the model. Record sets are tables of the host's data
+// layer, which this library does not carry: it never makes one, so a model has none to hand out or
+// drop, and a request to create one answers that it is not implemented.
 
 HRESULT Model::XDataSource::GetTable(LONG /*unused*/, IUnknown** table, VARIANT_BOOL* exists)
 {
@@ -138,7 +140,6 @@ HRESULT Model::XDataSource::GetTable(LONG /*unused*/, IUnknown** table, VARIANT_
         return status::kBadArgument;
     }
     *exists = 1;
-    // TODO(RecordSet): with a record set, its answer to {0AB681B0-A9C9-4BE9-92DE-A6368781F0C9}.
     *table = nullptr;
     *exists = 0;
     return status::kOk;
@@ -149,8 +150,6 @@ HRESULT Model::XDataSource::CreateTable(LONG /*unused*/)
     if (m_pOwner->m_pRecordSet) {
         return kRecordSetExists;
     }
-    // TODO(RecordSet): a new record set, kept in m_pRecordSet and counted so that interfaces
-    // already handed out outlive DropTable.
     return status::kNotImplemented;
 }
 
@@ -159,7 +158,6 @@ HRESULT Model::XDataSource::DropTable(LONG /*unused*/)
     if (!m_pOwner->m_pRecordSet) {
         return kNoRecordSet;
     }
-    // TODO(RecordSet): drop the model's reference to the record set and clear m_pRecordSet.
     return status::kNotImplemented;
 }
 
