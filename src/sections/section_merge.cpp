@@ -104,9 +104,16 @@ void MergeChildren(Section& section, Mesh& out, RM& render)
 
 void CopyPrimaryMesh(Section& section, Mesh& out, RM& render)
 {
-    section.MergeMeshPrimary(out, render);
-    out.SetOwnVertexes(true);
-    out.UpdateVertexList();
+    if (!section.LendsPrimaryMesh()) {
+        section.MergeMeshPrimary(out, render);
+        out.SetOwnVertexes(true);
+        out.UpdateVertexList();
+        return;
+    }
+    Mesh lent;
+    section.MergeMeshPrimary(lent, render);
+    AppendCopy(out, lent);
+    lent.RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
 }
 
 void Section::MergeMesh(Mesh& mesh, RM& render)

@@ -8,8 +8,8 @@ class Mesh;
 class RM;
 class Section;
 
-/// Appends the section's primary geometry (`MergeMeshPrimary`, which hands over copies) to `out`,
-/// which owns them, with its vertex list built.
+/// Appends copies of the section's primary geometry (`MergeMeshPrimary`) to `out`, which owns them,
+/// with its vertex list built; what a section lends to the merge it keeps.
 void CopyPrimaryMesh(Section& section, Mesh& out, RM& render);
 
 } // namespace svgeom

@@ -1,13 +1,10 @@
 #include "svgeom/sectiontypes/mesh_section.h"
 
-#include "svgeom/sectiontypes/c3d_section.h"
-
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/sections/render_mode.h"
 #include "svgeom/sections/scene_schema.h"
-#include "svgeom/sectiontypes/c3d_section.h"
 
 namespace svgeom {
 
@@ -128,19 +125,7 @@ void MeshSection::CopyMeshSect(Section* src)
     Section::Copy(src, false);
     src->InitEx();
     CreateOwnMesh();
-    // TODO(Section): `Section::MergeMesh(mesh, 0)`, which also takes the source's frame and its
-    // children into account; until then the source's own geometry is merged as copies.
-    // The copy takes replicas of what the source merges. A lofted section lends its cells' own
-    // triangles to the merge, which must let go of them; every other kind makes its triangles
-    // afresh for the merge, whose mesh then owns and destroys them.
-    RM render;
-    Mesh primary;
-    src->MergeMeshPrimary(primary, render);
-    m_pMesh->MergeReplica(&primary, /*bSaveState=*/false, /*bBySimplexes=*/false, /*bAddVertices=*/true, nullptr,
-                          nullptr, nullptr, /*bByPositions=*/false);
-    if (dynamic_cast<C3DSection*>(src)) {
-        primary.RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
-    }
+    src->MergeMesh(*m_pMesh, /*children=*/0);
     m_pMesh->SetOwnVertexes(true);
     SetModifiedForPresentation(eModsContent, false);
 }

@@ -52,10 +52,8 @@ void MeshSection::CreateDefaultTextureMapping()
     if (!m_pMaterial || !m_pMesh || !m_pMaterial->GetTexture(false) || m_pMesh->GetTexMesh()) {
         return;
     }
-    // TODO(Section): `GetBoundingBox(box, local)`, which also bounds the located items; the
-    // section's own local box stands in for it.
     Box box;
-    GetLocDims(box);
+    GetBoundingBox(box, /*local=*/true);
     if (!box.IsValid() || !MappingBox(box)) {
         return;
     }

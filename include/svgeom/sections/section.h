@@ -227,6 +227,10 @@ public:
     /// Appends copies of the section's own geometry, in its coordinates, to `mesh`, which owns
     /// them; the section's own mesh stays as it was. Nothing here.
     virtual void MergeMeshPrimary(Mesh& /*mesh*/, RM& /*render*/) {}
+    /// Whether `MergeMeshPrimary` lends the section's own triangles instead of making copies: the
+    /// receiving mesh must then let go of them (`Mesh::RemoveAll(true, true)`) rather than
+    /// destroy them. No here.
+    virtual bool LendsPrimaryMesh() const { return false; }
     virtual std::size_t GetStorageSizeUpperEstim();
     /// Executes a modification command; false here.
     virtual bool ExecuteCommand(MMC* /*record*/) { return false; }

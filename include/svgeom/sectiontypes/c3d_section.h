@@ -191,6 +191,8 @@ public:
     Section* Replicate(QC* record) override;
     /// The cell meshes, then the covered caps.
     void MergeMeshPrimary(Mesh& mesh, RM& render) override;
+    /// The cells lend their own triangles to the merge.
+    bool LendsPrimaryMesh() const override { return true; }
     std::size_t GetStorageSizeUpperEstim() override;
     /// Command word 10 cuts the profile at a point; any other word does nothing and succeeds.
     bool ExecuteCommand(MMC* record) override;
