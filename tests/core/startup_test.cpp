@@ -43,7 +43,6 @@ TEST(Startup, InitGeomDllStartsTheModuleAndRegistersClassesOnce)
     EXPECT_TRUE(GeomExtensionModule().bInitialized);
     EXPECT_EQ(DynaModule::Find(DMID_GEOM), &dynaModuleGeom);
     EXPECT_EQ(dynaModuleGeom.GetConfiguration(), DynaModule::eConfigStandard);
-    // TODO(Section): the library's own classes and the section records join the 2D classes here.
     for (const auto& [rtClass, shortName, userName] : {std::tuple{RUNTIME_CLASS(C2DPoint), "2DPoint", "2D Point"},
                                                        std::tuple{RUNTIME_CLASS(CMLine), "2DLine", "2D Line"},
                                                        std::tuple{RUNTIME_CLASS(CMArc), "2DArc", "2D Arc"}}) {
@@ -52,6 +51,12 @@ TEST(Startup, InitGeomDllStartsTheModuleAndRegistersClassesOnce)
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->GetRTClass(), rtClass);
         EXPECT_EQ(info->GetUserName(), userName);
+    }
+    // The library's own section classes come with their records.
+    for (const char* className : {"C3DSection", "CSectSOR", "MeshSectBase", "SegmentStripSection", "Section"}) {
+        SCOPED_TRACE(className);
+        EXPECT_NE(theClassRegistry.GetRTClass(CString(className)), nullptr);
+        EXPECT_NE(theClassRegistry.GetSectionInfo(className), nullptr);
     }
     const int registered = theClassRegistry.GetCount();
 
