@@ -1,5 +1,4 @@
-// The lofted section's copies: the replica, the mesh section of its triangles, and the legacy
-// forms.
+// The lofted section's copies: the replica and the mesh section of its triangles.
 
 #include "c3d_section_patch_index.h"
 #include "svgeom/core/class_registry_kinds.h"
@@ -11,27 +10,6 @@
 #include "svgeom/surface/cell_free.h"
 
 namespace svgeom {
-
-C3DSection::C3DSection(OG::Entity& legacy) : Section2D(legacy), m_pPatchIndex(std::make_unique<PatchPositionIndex>())
-{
-    Construct();
-    // TODO(OG::S3DGeometry): the bundle, the default element class (through the legacy class-name
-    // table), the profile and the caps from the entity's 3D geometry, and the cap and element
-    // textures from its material.
-}
-
-OG::Entity* C3DSection::CloneOG()
-{
-    // TODO(OG::Entity): a new legacy entity of type name "3DS", filled by CopyTo.
-    return nullptr;
-}
-
-void C3DSection::CopyTo(OG::Entity* legacy)
-{
-    Section2D::CopyTo(legacy);
-    // TODO(OG::S3DGeometry): the bundle and the profile into the entity's 3D geometry, and the cap
-    // and element textures, each converted once, into its material.
-}
 
 Section* C3DSection::Replicate(QC* /*record*/)
 {

@@ -59,6 +59,11 @@ class SegmentStripSection;
 class Simplex;
 class Vertex;
 
+namespace OG {
+class MaterialBase;
+class PrLineStrip;
+} // namespace OG
+
 class C3DSection : public Section2D, public IUnknown
 {
     SVGEOM_DECLARE_SERIAL(C3DSection)
@@ -633,6 +638,11 @@ private:
     void CountSimplexes(ObjectContext& context);
     void AnswerFromCaps(ObjectContext& context);
     void AnswerRest(ObjectContext& context);
+    // Legacy steps.
+    /// The caps' and the elements' textures kept in a legacy material, each converted once.
+    void TakeLegacyTextures(const OG::PrLineStrip& strip, const OG::MaterialBase& material);
+    /// The caps' and the elements' textures into a legacy material, each converted once.
+    void GiveLegacyTextures(const OG::PrLineStrip& strip, OG::MaterialBase& material);
     // Persistence steps.
     /// Attaches the loaded profile to the bundle and tests it; throws when it is inconsistent.
     void CheckLoadedGeometry();

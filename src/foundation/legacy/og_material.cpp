@@ -1,5 +1,7 @@
 #include "svgeom/foundation/legacy/og_material.h"
 
+#include <string>
+
 namespace svgeom::OG {
 
 Color MaterialBase::GetDiffuseAmbientMixture(float diffuse) const
@@ -29,17 +31,28 @@ TransformParametric* MaterialBase::GetTextureTransform(bool create)
 
 void MaterialBase::SetSurfaceTexture(const std::string& key, TextureBase* texture)
 {
-    if (texture) {
-        m_surfaceTextures[key].reset(texture);
-    } else {
+    if (!texture) {
         m_surfaceTextures.erase(key);
+        return;
     }
+    for (const auto& [known, kept] : m_surfaceTextures) {
+        if (kept.get() == texture) {
+            m_surfaceTextures[key] = kept;
+            return;
+        }
+    }
+    m_surfaceTextures[key].reset(texture);
 }
 
 TextureBase* MaterialBase::GetSurfaceTexture(const std::string& key) const
 {
     const auto found = m_surfaceTextures.find(key);
     return found == m_surfaceTextures.end() ? nullptr : found->second.get();
+}
+
+std::string SurfaceTextureKey(const void* part, std::uintptr_t offset)
+{
+    return std::to_string(reinterpret_cast<std::uintptr_t>(part) + offset);
 }
 
 } // namespace svgeom::OG

@@ -232,25 +232,36 @@ TEST(SectionKindsLegacy, PipeKeepsItsLineRadiiAndSolidFlag)
 
 TEST(SectionKindsLegacy, TreeOfEveryExportableKindComesBack)
 {
+    test::LoftScope scope;
     OG::Entity root(OG::kMeshType);
     root.GetMaterial(/*create=*/true)->SetShininess(7.0F);
     for (const char* kind : {OG::kPointArrayType, OG::kSegmentStripType, OG::kPipeType, OG::kMeshType}) {
         root.AddChild(new OG::Entity(kind), -1, /*own=*/true);
     }
     OG::Entity* torus = test::MakeLegacyTorus().release();
-    test::AddSymmetries(*torus);
-    test::AddAppearance(*torus);
-    root.AddChild(torus, -1, /*own=*/true);
-    constexpr int kChildren = 5;
+    C3DSection box;
+    test::BuildPrism(box, test::Rectangle(2.0, 1.0), 3.0, 2, 8);
+    const double boxVolume = test::MeshedVolume(box);
+    OG::Entity* lofted = box.CloneOG();
+    for (OG::Entity* child : {torus, lofted}) {
+        test::AddSymmetries(*child);
+        test::AddAppearance(*child);
+        root.AddChild(child, -1, /*own=*/true);
+    }
+    constexpr int kChildren = 6;
     constexpr int kTorusChild = 4;
+    constexpr int kLoftedChild = 5;
 
     SectionPtr section(Section::CreateSection(root));
     ASSERT_NE(section, nullptr);
     ASSERT_EQ(section->GetChildCount(false), kChildren);
     auto* sor = dynamic_cast<CSectSOR*>(section->GetChild(kTorusChild));
     ASSERT_NE(sor, nullptr);
-    const double volume = test::MeshedVolume(*sor);
-    EXPECT_GT(volume, 0.0);
+    const double torusVolume = test::MeshedVolume(*sor);
+    EXPECT_GT(torusVolume, 0.0);
+    auto* loft = dynamic_cast<C3DSection*>(section->GetChild(kLoftedChild));
+    ASSERT_NE(loft, nullptr);
+    EXPECT_NEAR(test::MeshedVolume(*loft), boxVolume, 1e-9);
 
     std::unique_ptr<OG::Entity> back(section->CloneOG());
     ASSERT_EQ(back->GetChildCount(false), kChildren);
@@ -258,21 +269,30 @@ TEST(SectionKindsLegacy, TreeOfEveryExportableKindComesBack)
         EXPECT_EQ(back->GetChild(i)->GetGeometryType(), root.GetChild(i)->GetGeometryType()) << "child " << i;
     }
     EXPECT_FLOAT_EQ(back->GetMaterial(false)->GetShininess(), 7.0F);
-    OG::Entity& torusBack = *back->GetChild(kTorusChild);
-    test::ExpectSameProfile(test::ProfileOf(torusBack), test::ProfileOf(*torus));
-    EXPECT_EQ(torusBack.GetSymmetries(false)->GetCount(), 3);
-    EXPECT_TRUE(torusBack.GetClipArray(false)->GetPlane(test::kMirroredPlane)->IsEnabled());
-    EXPECT_FLOAT_EQ(torusBack.GetMaterial(false)->GetShininess(), 12.0F);
+    test::ExpectSameProfile(test::ProfileOf(*back->GetChild(kTorusChild)), test::ProfileOf(*torus));
+    test::ExpectSameProfilePoints(*back->GetChild(kLoftedChild), *lofted);
+    for (const int i : {kTorusChild, kLoftedChild}) {
+        SCOPED_TRACE(i);
+        OG::Entity& child = *back->GetChild(i);
+        EXPECT_EQ(child.GetSymmetries(false)->GetCount(), 3);
+        EXPECT_TRUE(child.GetClipArray(false)->GetPlane(test::kMirroredPlane)->IsEnabled());
+        EXPECT_FLOAT_EQ(child.GetMaterial(false)->GetShininess(), 12.0F);
+    }
 
     SectionPtr again(Section::CreateSection(*back));
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->GetChildCount(false), kChildren);
     auto* sorAgain = dynamic_cast<CSectSOR*>(again->GetChild(kTorusChild));
     ASSERT_NE(sorAgain, nullptr);
-    EXPECT_DOUBLE_EQ(test::MeshedVolume(*sorAgain), volume);
-    EXPECT_EQ(sorAgain->GetSymmetries().GetSize(), 3);
-    EXPECT_EQ(sorAgain->GetEnabledClipPlaneCount(), 1);
-    EXPECT_FLOAT_EQ(sorAgain->GetMaterial()->GetShininess(), 12.0F);
+    EXPECT_DOUBLE_EQ(test::MeshedVolume(*sorAgain), torusVolume);
+    auto* loftAgain = dynamic_cast<C3DSection*>(again->GetChild(kLoftedChild));
+    ASSERT_NE(loftAgain, nullptr);
+    EXPECT_NEAR(test::MeshedVolume(*loftAgain), boxVolume, 1e-9);
+    for (Section* child : {static_cast<Section*>(sorAgain), static_cast<Section*>(loftAgain)}) {
+        EXPECT_EQ(child->GetSymmetries().GetSize(), 3);
+        EXPECT_EQ(child->GetEnabledClipPlaneCount(), 1);
+        EXPECT_FLOAT_EQ(child->GetMaterial()->GetShininess(), 12.0F);
+    }
 }
 
 } // namespace

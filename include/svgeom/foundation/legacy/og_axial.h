@@ -4,11 +4,15 @@
 #include "svgeom/foundation/legacy/og_surface.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace svgeom::OG {
 
 inline constexpr const char* kLoftedType = "3DS";
+/// The class of the profile elements that a lofted geometry adds unless told otherwise.
+inline constexpr const char* kDefaultLineClass = "PrArc";
 
 /// A knot of the axis: its value and its regularity code.
 struct AxiKnot
@@ -39,9 +43,14 @@ public:
     const AxiBase& GetAxiBase() const { return m_axiBase; }
     /// The profile strip, created with `create` when there is none; null otherwise.
     PrLineStrip* GetGeometry(bool create = false);
+    const PrLineStrip* GetGeometry() const { return m_pStrip.get(); }
+    /// The legacy class name of the profile elements that the section adds.
+    const std::string& GetDefaultLineClassName() const { return m_strDefaultLineClass; }
+    void SetDefaultLineClassName(std::string name) { m_strDefaultLineClass = std::move(name); }
 
 private:
     AxiBase m_axiBase;
+    std::string m_strDefaultLineClass = kDefaultLineClass;
     std::unique_ptr<PrLineStrip> m_pStrip;
 };
 

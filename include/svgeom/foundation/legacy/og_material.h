@@ -3,6 +3,7 @@
 #include "svgeom/foundation/legacy/og_values.h"
 #include "svgeom/foundation/math/transform_parametric.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,10 @@
 namespace svgeom::OG {
 
 class MaterialBase;
+
+/// The key of a surface texture of a lofted geometry: the part that the texture covers, moved on
+/// by `offset` for a part with several (the second cap is kept under the strip moved on by one).
+std::string SurfaceTextureKey(const void* part, std::uintptr_t offset);
 
 class TextureBase
 {
@@ -56,8 +61,10 @@ public:
     /// The texture transform; with `create`, a new one when there is none.
     TransformParametric* GetTextureTransform(bool create);
 
-    /// A lofted element's texture under its key; null when none is kept. Adopts `texture`.
+    /// Keeps `texture` under `key` and adopts it; a texture kept under several keys is shared by
+    /// them and deleted with the last. Null lets go of the key's texture.
     void SetSurfaceTexture(const std::string& key, TextureBase* texture);
+    /// The texture kept under `key`; null when none is kept.
     TextureBase* GetSurfaceTexture(const std::string& key) const;
 
 private:
@@ -65,7 +72,7 @@ private:
     float m_fShininess = 0.0F;
     std::unique_ptr<TextureBase> m_pTexture;
     std::unique_ptr<TransformParametric> m_pTextureTransform;
-    std::map<std::string, std::unique_ptr<TextureBase>> m_surfaceTextures;
+    std::map<std::string, std::shared_ptr<TextureBase>> m_surfaceTextures;
 };
 
 } // namespace svgeom::OG
