@@ -2,6 +2,7 @@
 // through it.
 
 #include "surface/cross_arc.h"
+#include "surface/patch_section.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/bundle_polar_morphism.h"
@@ -113,19 +114,22 @@ void CLnArc::GetCrossSectionRatio(double r, CMLine& arc, bool bTransform, bool b
     GetCrossSection(RatioToParam(r), arc, bTransform, bValidateOnly);
 }
 
-void CLnArc::GetPointAt(double r, double t, SMat& point)
+void CLnArc::BuildSection(double r, surface::PatchSection& section) const
 {
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
-    GetCrossSectionRatio(r, arc);
+    section.r = r;
+    GetCrossSectionRatio(r, section.arc.emplace().arc);
+    section.s = RatioToParam(r);
+}
+
+void CLnArc::SectionPoint(const surface::PatchSection& section, double t, SMat& point) const
+{
     C2DPoint p;
-    arc.GetPoint(t, p);
-    const double s = RatioToParam(r);
-    point = SMat(p.X(), p.Y(), s);
+    section.arc->arc.GetPoint(t, p);
+    point = SMat(p.X(), p.Y(), section.s);
     if (CBundleMorphism* morphism = ActiveMorphism()) {
-        morphism->Transform(s, point);
+        morphism->Transform(section.s, point);
     }
-    point[2] = s;
+    point[2] = section.s;
 }
 
 void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
@@ -140,34 +144,34 @@ void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
     point = SMat(p.X(), p.Y(), s);
 }
 
-bool CLnArc::GetCrossTangent(double r, double t, SMat& tangent)
+void CLnArc::SectionCrossTangent(surface::PatchSection& section, double t, SMat& tangent) const
 {
-    surface::CrossArc cross;
-    CMArc& arc = cross.arc;
-    GetCrossSectionRatio(r, arc);
-    if (arc.GetChordLength() >= kMinTangentChord) {
-        if (!arc.InitSafe(true)) {
+    CMArc* arc = &section.arc->arc;
+    surface::CrossArc collapsed;
+    if (arc->GetChordLength() >= kMinTangentChord) {
+        if (!arc->InitSafe(true)) {
             ThrowInvalidCrossection("Invalid crossection", "GetCrossTangent(double,double,SMat)");
         }
     } else {
         // The cross-section has collapsed: its direction is that of a section just beside it.
+        const double r = section.r;
         const double near =
             std::abs(r - 0.5) < kTolerance ? kCollapsedMiddle : kCollapsedRatioScale * r + kCollapsedRatioShift;
-        GetCrossSectionRatio(near, arc);
-        if (!arc.InitSafe(true)) {
+        arc = &collapsed.arc;
+        GetCrossSectionRatio(near, *arc);
+        if (!arc->InitSafe(true)) {
             ThrowInvalidCrossection("Invalid crossection", "GetCrossTangent(double,double,SMat) @0");
         }
-        if (arc.GetLength() < kTolerance) {
+        if (arc->GetLength() < kTolerance) {
             ThrowInvalidCrossection("Zero patch", "GetCrossTangent(double,double,SMat)");
         }
     }
     C2DPoint d;
-    arc.GetTangentAt(t, d);
+    arc->GetTangentAt(t, d);
     tangent = SMat(d.X(), d.Y(), 0.0);
     if (CBundleMorphism* morphism = ActiveMorphism()) {
-        morphism->TransformVect(RatioToParam(r), tangent);
+        morphism->TransformVect(section.s, tangent);
     }
-    return true;
 }
 
 double CLnArc::GetLayerLength(double r, double t0, double t1)

@@ -1,5 +1,6 @@
 // Points, cross-sections and tangents of a surface patch.
 
+#include "surface/patch_section.h"
 #include "svgeom/axial/axi_base.h"
 #include "svgeom/axial/axi_line.h"
 #include "svgeom/axial/bundle.h"
@@ -50,13 +51,23 @@ SMat CLnLine::PointAt(double r, double t)
 
 void CLnLine::GetPointAt(double r, double t, SMat& v)
 {
-    const double s = RatioToParam(r);
+    surface::PatchSection section;
+    BuildSection(r, section);
+    SectionPoint(section, t, v);
+}
+
+void CLnLine::BuildSection(double r, surface::PatchSection& section) const
+{
+    section.r = r;
+    section.s = RatioToParam(r);
     const AxiBaseScope scope(m_pBundle);
-    SMat a;
-    SMat b;
-    m_pEdgeP->GetPoint(s, a, true);
-    m_pEdgeQ->GetPoint(s, b, true);
-    v.Combine(a, b, t);
+    m_pEdgeP->GetPoint(section.s, section.p, true);
+    m_pEdgeQ->GetPoint(section.s, section.q, true);
+}
+
+void CLnLine::SectionPoint(const surface::PatchSection& section, double t, SMat& v) const
+{
+    v.Combine(section.p, section.q, t);
 }
 
 void CLnLine::GetPointAt(double r, double t, double* v)
@@ -116,16 +127,33 @@ void CLnLine::GetCrossSectionRatio(double r, CMLine& cross, bool bTransform, boo
 
 bool CLnLine::GetAxialTangent(double r, double t, SMat& v, bool bCentral)
 {
+    AxialTangent(nullptr, r, t, v, bCentral);
+    return true;
+}
+
+void CLnLine::AxialTangent(const surface::PatchSection* atR, double r, double t, SMat& v, bool bCentral) const
+{
+    auto point = [this, atR, t](double x) {
+        SMat p;
+        if (atR && x == atR->r) {
+            SectionPoint(*atR, t, p);
+        } else {
+            surface::PatchSection section;
+            BuildSection(x, section);
+            SectionPoint(section, t, p);
+        }
+        return p;
+    };
     if (r < kAxialStep) {
-        v = PointAt(kAxialStep, t) - PointAt(0.0, t);
+        v = point(kAxialStep) - point(0.0);
     } else if (r > 1.0 - kAxialStep || !bCentral) {
-        v = PointAt(r, t) - PointAt(r - kAxialStep, t);
+        v = point(r) - point(r - kAxialStep);
     } else {
         // The derivative at P1 of the quadratic through the three points, parametrised by signed
         // chord length.
-        const SMat p0 = PointAt(r - kAxialStep, t);
-        const SMat p1 = PointAt(r, t);
-        const SMat p2 = PointAt(r + kAxialStep, t);
+        const SMat p0 = point(r - kAxialStep);
+        const SMat p1 = point(r);
+        const SMat p2 = point(r + kAxialStep);
         const double a = -p1.Dist(p0);
         const double b = p2.Dist(p1);
         if (a * b != 0.0) {
@@ -133,21 +161,32 @@ bool CLnLine::GetAxialTangent(double r, double t, SMat& v, bool bCentral)
         }
     }
     v.Normalize(kTolerance);
-    return true;
 }
 
 bool CLnLine::GetCrossTangent(double r, double t, SMat& v)
 {
     AssertParamInRange(r, t);
-    v = PointAt(r, 1.0) - PointAt(r, 0.0);
+    surface::PatchSection section;
+    BuildSection(r, section);
+    SectionCrossTangent(section, t, v);
+    return true;
+}
+
+void CLnLine::SectionCrossTangent(surface::PatchSection& section, double t, SMat& v) const
+{
+    SMat end;
+    SectionPoint(section, 1.0, end);
+    SectionPoint(section, 0.0, v);
+    v = end - v;
     const double len = v.Norm();
     const double eps = std::min(kShortChordRatio * theState.m_dMaxSimplexSize, kShortChordMax);
     // A narrow patch has a short chord whose direction is still sound; only a chord at round-off
     // length gives none.
     if ((len >= eps && len > 0.0) || len >= kZeroChord) {
         v /= len;
-        return true;
+        return;
     }
+    const double r = section.r;
     const bool interior = r > kTolerance && r < 1.0 - kTolerance;
     if (interior) {
         ThrowZeroCrossection("GetCrossTangent(double,double,SMat&))");
@@ -165,7 +204,6 @@ bool CLnLine::GetCrossTangent(double r, double t, SMat& v)
         ThrowZeroCrossection("@3 GetCrossTangent(double,double,SMat&))");
     }
     v /= len2;
-    return true;
 }
 
 } // namespace svgeom

@@ -1,5 +1,6 @@
 // Normals and vertices of a surface patch.
 
+#include "surface/patch_section.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/geo2d/uni_quad.h"
@@ -52,10 +53,17 @@ std::vector<C2DPoint> SampleAround(const C2DPoint& p, double rho, int m)
 
 int CLnLine::GetNormalAtBasic(double r, double t, SMat& n)
 {
+    surface::PatchSection atR;
+    BuildSection(r, atR);
+    return BasicNormal(atR, t, n);
+}
+
+int CLnLine::BasicNormal(surface::PatchSection& atR, double t, SMat& n) const
+{
     SMat cross;
     SMat axial;
-    GetCrossTangent(r, t, cross);
-    GetAxialTangent(r, t, axial, false);
+    SectionCrossTangent(atR, t, cross);
+    AxialTangent(&atR, atR.r, t, axial, false);
     n.CrossProd(cross, axial);
     const double norm = n.Norm();
     if (norm >= kSoundNormal) {
@@ -67,11 +75,18 @@ int CLnLine::GetNormalAtBasic(double r, double t, SMat& n)
 
 void CLnLine::GetNormalAt(double r, double t, SMat& n)
 {
-    const int basic = GetNormalAtBasic(r, t, n);
+    surface::PatchSection atR;
+    BuildSection(r, atR);
+    NormalAt(atR, t, n);
+}
+
+void CLnLine::NormalAt(surface::PatchSection& atR, double t, SMat& n)
+{
+    const int basic = BasicNormal(atR, t, n);
     if (basic >= kNormalSound) {
         return;
     }
-    SampleNormal(r, t, basic, n);
+    SampleNormal(atR.r, t, basic, n);
     const double norm = n.Norm();
     if (norm < kTolerance || !std::isfinite(norm)) {
         throw GeometryException("Invalid geometry", "CLnLine", "GetNormalAt(double,double,SMat)");
@@ -142,9 +157,14 @@ void CLnLine::GetNormal(const C2DPoint& p, Lineal& l)
 
 void CLnLine::CalcVertex(double r, double t, int k, Vertex* v)
 {
-    CalcVertex(r, t, v);
+    surface::PatchSection atR;
+    BuildSection(r, atR);
+    SMat point;
+    SectionPoint(atR, t, point);
+    v->SetPoint(point);
+    v->GetParam().Set(r, t);
     SMat n;
-    GetNormalAt(r, t, n);
+    NormalAt(atR, t, n);
     v->SetNormal(k, n);
 }
 

@@ -58,10 +58,7 @@ public:
     /// The untransformed arc at r, checked for validity only.
     void GetCrossSectionRatio(double r, CMLine& arc) const { GetCrossSectionRatio(r, arc, false, true); }
 
-    void GetPointAt(double r, double t, SMat& point) override;
-    using CLnLine::GetPointAt;
     void GetPointParamRatio(double s, double t, SMat& point) override;
-    bool GetCrossTangent(double r, double t, SMat& tangent) override;
     /// The length of the cross-section arc between t0 and t1.
     double GetLayerLength(double r, double t0, double t1) override;
     double Dist(const C2DPoint& a, const C2DPoint& b) override { return DistIntegral(a, b); }
@@ -89,6 +86,13 @@ public:
     bool IsModified(int side) override;
     void SetModifiedFlag(MMC* mmc, bool b) override;
     using CLnLine::SetModifiedFlag;
+
+protected:
+    /// The arc patch's cross-section is the untransformed arc at r, checked for validity only; its
+    /// points and cross tangents are those of the arc, moved by the bundle's morphism.
+    void BuildSection(double r, surface::PatchSection& section) const override;
+    void SectionPoint(const surface::PatchSection& section, double t, SMat& point) const override;
+    void SectionCrossTangent(surface::PatchSection& section, double t, SMat& tangent) const override;
 
 private:
     /// Builds the arc at s for the validity check, or answers the diatricity of a point-like

@@ -39,6 +39,10 @@ class RangeR1;
 class Rectangle3D;
 class Vertex;
 
+namespace surface {
+struct PatchSection;
+} // namespace surface
+
 /// The list that a vertex-collecting query (`ObjectContext::eParamCollectVertices`) names by its
 /// second result word: position and normal of each point, as six floats.
 using ContextPointList = std::vector<std::array<float, 6>>;
@@ -217,6 +221,13 @@ public:
     virtual bool GetEdgeCombination(double t, CLnPoint* edge, bool bMiddle);
 
 protected:
+    /// Builds the cross-section at ratio r that the point, tangent and normal queries at r share.
+    virtual void BuildSection(double r, surface::PatchSection& section) const;
+    /// The surface point at cross parameter t of a built cross-section.
+    virtual void SectionPoint(const surface::PatchSection& section, double t, SMat& v) const;
+    /// The unit cross tangent at t of a built cross-section, with the rules of `GetCrossTangent`.
+    virtual void SectionCrossTangent(surface::PatchSection& section, double t, SMat& v) const;
+
     /// The point at (r, t) by value.
     SMat PointAt(double r, double t);
     /// The current axial position of the bundle, or the interval's middle when it lies at or
@@ -248,6 +259,11 @@ private:
 
     /// The sampled normal around a degenerate point.
     void SampleNormal(double r, double t, int basic, SMat& n);
+    /// `GetAxialTangent` with the cross-section at r, when given, taken for the point at r.
+    void AxialTangent(const surface::PatchSection* atR, double r, double t, SMat& v, bool bCentral) const;
+    /// `GetNormalAtBasic` and `GetNormalAt` on the cross-section built at the normal's ratio.
+    int BasicNormal(surface::PatchSection& atR, double t, SMat& n) const;
+    void NormalAt(surface::PatchSection& atR, double t, SMat& n);
 };
 
 } // namespace svgeom
