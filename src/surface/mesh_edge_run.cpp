@@ -225,29 +225,6 @@ void MeshEdge::GenerateMesh(bool minimal)
     }
 }
 
-void MeshEdge::CheckFacing() const
-{
-    // A front that crossed itself leaves folded triangles behind; such a mesh is no success.
-    CLnLine* patch = GetGeometry();
-    for (POSITION pos = GetMesh()->GetHeadPosition(); pos != nullptr;) {
-        const Simplex* s = GetMesh()->GetNext(pos);
-        const SMat& a = s->GetVtx(0)->GetPoint();
-        const SMat facing = SMat().CrossProd(s->GetVtx(1)->GetPoint() - a, s->GetVtx(2)->GetPoint() - a);
-        const SMat centre = (a + s->GetVtx(1)->GetPoint() + s->GetVtx(2)->GetPoint()) * kThird;
-        SMat normal;
-        try {
-            C2DPoint uv;
-            patch->ProjectToSurf(centre, &uv);
-            patch->GetNormalAt(uv.X(), uv.Y(), normal);
-        } catch (const GeometryException&) {
-            continue;
-        }
-        if (facing.Prod(normal) < 0.0) {
-            throw ExceptMeshing(ExceptMeshing::eCauseNoProgress);
-        }
-    }
-}
-
 void MeshEdge::RetryMode(const ExceptMeshing& e)
 {
     if (e.GetCause() == ExceptMeshing::eCauseNoProgress) {

@@ -11,10 +11,10 @@ namespace svgeom::surface {
 
 struct PatchSection
 {
-    double r = 0.0; ///< the axial ratio in the patch
-    double s = 0.0; ///< the axial parameter at r
-    SMat p;         ///< the start edge's transformed point at s (straight sections)
-    SMat q;         ///< the end edge's transformed point at s
+    double r = 0.0;              ///< the axial ratio in the patch
+    double s = 0.0;              ///< the axial parameter at r
+    SMat p;                      ///< the start edge's transformed point at s (straight sections)
+    SMat q;                      ///< the end edge's transformed point at s
     std::optional<CrossArc> arc; ///< the untransformed cross-section arc (arc patches)
 };
 
