@@ -68,6 +68,29 @@ void AddSimplexes(const Mesh2D& mesh2d, Mesh& mesh, NormalOf normalOf)
     }
 }
 
+/// The listed marks of a vertex list for the length of a merge, when `active`.
+class ListedMarks
+{
+public:
+    ListedMarks(const VertexListBase& list, bool active) : m_list(active ? &list : nullptr)
+    {
+        if (m_list) {
+            m_list->MarkListed();
+        }
+    }
+    ~ListedMarks()
+    {
+        if (m_list) {
+            m_list->ClearListedMarks();
+        }
+    }
+    ListedMarks(const ListedMarks&) = delete;
+    ListedMarks& operator=(const ListedMarks&) = delete;
+
+private:
+    const VertexListBase* m_list;
+};
+
 int NewestNormal(const Vertex* v)
 {
     return v->GetRank() - 1;
@@ -110,10 +133,9 @@ void Mesh2D::MergeTo(Mesh& mesh, double z, bool bOrient, double* pNz, bool bAddT
     }
     const std::vector<C2DPoint*> points = CollectPoints(*this);
     const double sign = GetHead()->GetOrientation() ? 1.0 : -1.0;
-    CMapPtrToPtr listed;
-    if (bAddToList) {
-        mesh.m_listVtx.MapListed(listed);
-    }
+    // The vertices that the mesh lists already carry the walk's listed mark while the points join,
+    // so that appending skips them without a map of the whole list.
+    const ListedMarks listed(mesh.m_listVtx, bAddToList);
     for (C2DPoint* p : points) {
         Vertex* v = VertexOf(p);
         const bool reused = v != nullptr;
@@ -132,11 +154,14 @@ void Mesh2D::MergeTo(Mesh& mesh, double z, bool bOrient, double* pNz, bool bAddT
             }
             p->SetData(reinterpret_cast<DWORD_PTR>(v));
         }
-        if (bAddToList) {
+        if (bAddToList && !v->GetFlag(Vertex::eFlagListed)) {
             // The mesh lets go of one reference for every listed vertex: a vertex that another
             // owner shares with it gets one of its own when it joins the list.
-            const bool joins = reused && !listed.contains(v);
-            mesh.m_listVtx.ListUnique(v, listed, joins);
+            mesh.m_listVtx.AddTail(v);
+            v->SetFlag(Vertex::eFlagListed, true);
+            if (reused) {
+                v->AddRef();
+            }
         }
     }
     AddSimplexes(*this, mesh, NewestNormal);

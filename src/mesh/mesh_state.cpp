@@ -8,17 +8,6 @@
 
 namespace svgeom {
 
-namespace {
-
-void ClearListedMarks(const VertexListBase& list)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        list.GetNext(pos)->SetFlag(Vertex::eFlagListed, false);
-    }
-}
-
-} // namespace
-
 void Mesh::UpdateState(bool bRebuild, bool bDeleteUnused)
 {
     if (!bRebuild) {
@@ -28,7 +17,7 @@ void Mesh::UpdateState(bool bRebuild, bool bDeleteUnused)
         for (POSITION pos = GetHeadPosition(); pos;) {
             GetNext(pos)->ListVertices(m_listVtx, false);
         }
-        ClearListedMarks(m_listVtx);
+        m_listVtx.ClearListedMarks();
         return;
     }
     std::vector<Vertex*> previous;
@@ -37,7 +26,7 @@ void Mesh::UpdateState(bool bRebuild, bool bDeleteUnused)
             previous.push_back(m_listVtx.GetNext(pos));
         }
     }
-    ClearListedMarks(m_listVtx);
+    m_listVtx.ClearListedMarks();
     EmptyVertexList();
     // The rebuilt list follows the triangles' order, which needs no particular order; the walk's
     // mark tells a vertex that a triangle still uses until the marks are cleared.
@@ -49,7 +38,7 @@ void Mesh::UpdateState(bool bRebuild, bool bDeleteUnused)
             VertexAdaptor::DeleteVertex(v, m_format);
         }
     }
-    ClearListedMarks(m_listVtx);
+    m_listVtx.ClearListedMarks();
 }
 
 void Mesh::UpdateVertexList()
@@ -60,7 +49,7 @@ void Mesh::UpdateVertexList()
     for (POSITION pos = GetHeadPosition(); pos;) {
         GetNext(pos)->ListVertices(m_listVtx, false);
     }
-    ClearListedMarks(m_listVtx);
+    m_listVtx.ClearListedMarks();
 }
 
 void Mesh::ResetState(EValidLevel level)
@@ -76,7 +65,7 @@ void Mesh::ResetState(EValidLevel level)
 void Mesh::Reset(DWORD mask)
 {
     if (mask & kListVertices) {
-        ClearListedMarks(m_listVtx);
+        m_listVtx.ClearListedMarks();
         EmptyVertexList();
     }
     if (mask & kListSimplexes) {

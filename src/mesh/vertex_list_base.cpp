@@ -118,6 +118,24 @@ void VertexListBase::ListUnique(Vertex* v, CMapPtrToPtr& seen, bool bAddRef)
     }
 }
 
+void VertexListBase::MarkListed() const
+{
+    for (POSITION p = GetHeadPosition(); p;) {
+        Vertex* v = GetNext(p);
+        if (v->GetFlag(Vertex::eFlagListed)) {
+            return;
+        }
+        v->SetFlag(Vertex::eFlagListed, true);
+    }
+}
+
+void VertexListBase::ClearListedMarks() const
+{
+    for (POSITION p = GetHeadPosition(); p;) {
+        GetNext(p)->SetFlag(Vertex::eFlagListed, false);
+    }
+}
+
 double VertexListBase::GetMinSegmentLength() const
 {
     double shortest = kNoSegmentLength;

@@ -64,6 +64,11 @@ public:
     Vertex* GetAtIndex(unsigned i) const;
     /// Appends v unless `seen` holds it; with `bAddRef` one reference more on v in either case.
     void ListUnique(Vertex* v, CMapPtrToPtr& seen, bool bAddRef);
+    /// Sets the transient listed mark (`Vertex::eFlagListed`) of each vertex from the head, stopping
+    /// at the first one that carries it already, as `MapListed` stops at the first one its map holds.
+    void MarkListed() const;
+    /// Clears the listed mark of every vertex.
+    void ClearListedMarks() const;
 
     /// The first vertex from `start` (the head when null) strictly nearer than tol to p, skipping
     /// `exclude`; its index counted from `start` goes to pIndex. Null when none.
