@@ -152,15 +152,11 @@ TEST(LoftBlend, BlendedSectionsShareTheirEdgeWithoutAGap)
 
 TEST(LoftBlend, ABlendThatCannotBeMeshedIsReportedNotThrown)
 {
-    // The lower's seam points lie about ten of the upper's sampling distances apart.
+    // The lower's seam points lie about ten of the upper's sampling distances apart, farther than
+    // a cell's mesher can step across.
     StackedLofts lofts(3, 30);
     EXPECT_NO_THROW(lofts.upper.BlendTo(lofts.lower.GetEdge(C3DSection::kEndEnd), C3DSection::kStartEnd));
-    std::vector<TriangleCorners> both = TrianglesOf(lofts.lower);
-    const std::vector<TriangleCorners> above = RaisedTriangles(lofts.upper, kSeamHeight);
-    both.insert(both.end(), above.begin(), above.end());
-    if (!Audit(both).closed) {
-        EXPECT_NE(lofts.upper.GetExeption(), nullptr) << "open without a reported failure";
-    }
+    EXPECT_NE(lofts.upper.GetExeption(), nullptr);
 }
 
 /// How many of `edge`'s pieces lie on sides that an edge has taken over from their cells.
