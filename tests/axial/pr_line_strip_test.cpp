@@ -1,4 +1,5 @@
 #include "axial_fixture.h"
+#include "strip_shape.h"
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/bundle_polar_morphism.h"
 #include "svgeom/axial/pr_arc.h"
@@ -24,33 +25,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-/// What a strip shows along its axis: the points of its cross-sections and the bends of its
-/// elements at a few positions.
-std::vector<double> Shape(const PrLineStrip& strip)
-{
-    std::vector<double> values;
-    for (double t : {0.0, 2.5, 5.0, 6.0, 10.0}) {
-        MLineStrip ms;
-        strip.CreateCrossection(t, ms);
-        for (POSITION pos = ms.GetHeadPosition(); pos;) {
-            const CMLine* line = ms.GetNext(pos);
-            values.insert(values.end(), {line->GetP()->X(), line->GetP()->Y(), line->GetCurvature()});
-        }
-    }
-    return values;
-}
-
-void ExpectSameShape(const std::vector<double>& expected, const std::vector<double>& actual, double tolerance)
-{
-    ASSERT_EQ(expected.size(), actual.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (tolerance == 0.0) {
-            EXPECT_EQ(expected[i], actual[i]) << i;
-        } else {
-            EXPECT_NEAR(expected[i], actual[i], tolerance) << i;
-        }
-    }
-}
+using test::ExpectSameShape;
+using test::StripShape;
 
 /// A bundle over knots 0, 5 and 10 and a strip on it.
 class StripFixture : public ::testing::Test
@@ -151,7 +127,7 @@ TEST_F(StripFixture, AConnectorBetweenArcsMovesOnTheWorkStripAndIsUndone)
     Arc(1)->GetCurvature().SetVal(0.1);
     m_strip.ClearModifiedFlags();
     m_strip.SetModifiedFlag(false);
-    const std::vector<double> before = Shape(m_strip);
+    const std::vector<double> before = StripShape(m_strip);
     CPrPoint* middle = m_strip.GetConnector(1);
     C2DPoint target(1.0, 9.0);
     ASSERT_EQ(m_strip.ModifyConnector(middle, target, 5.0), eModsChanged);
@@ -162,7 +138,7 @@ TEST_F(StripFixture, AConnectorBetweenArcsMovesOnTheWorkStripAndIsUndone)
     corner->GetCrossection(5.0, end);
     EXPECT_NEAR(end.Dist(C2DPoint(-10, 0)), 0.0, 1e-9);
     m_strip.PopModified();
-    ExpectSameShape(before, Shape(m_strip), 0.0);
+    ExpectSameShape(before, StripShape(m_strip), 0.0);
     EXPECT_EQ(m_strip.CloseLoop(true), 1);
     EXPECT_EQ(m_strip.CloseLoop(true), 0);
     EXPECT_EQ(m_strip.GetHead()->GetP(), corner);
@@ -171,19 +147,19 @@ TEST_F(StripFixture, AConnectorBetweenArcsMovesOnTheWorkStripAndIsUndone)
 TEST_F(StripFixture, AMixedProfileKeepsItsCrossSectionsThroughBothStoredForms)
 {
     BuildMixed();
-    const std::vector<double> before = Shape(m_strip);
+    const std::vector<double> before = StripShape(m_strip);
     ASSERT_EQ(before.size(), 5u * 4u * 3u);
 
     std::vector<BYTE> bytes = test::ArchiveBytes([&](CArchive& ar) { m_strip.Serialize(ar); });
     PrLineStrip fromArchive;
     test::LoadArchive(bytes, [&](CArchive& ar) { fromArchive.Serialize(ar); });
     fromArchive.Init(&m_bundle, false);
-    ExpectSameShape(before, Shape(fromArchive), 1e-12);
+    ExpectSameShape(before, StripShape(fromArchive), 1e-12);
     EXPECT_TRUE(static_cast<CPrArc*>(fromArchive.GetElement(3))->IsRadial());
 
     PrLineStrip fromXml;
     XmlRoundTrip(m_strip, fromXml);
-    ExpectSameShape(before, Shape(fromXml), 1e-12);
+    ExpectSameShape(before, StripShape(fromXml), 1e-12);
     EXPECT_TRUE(static_cast<CPrArc*>(fromXml.GetElement(3))->IsRadial());
     EXPECT_FALSE(fromXml.GetConnector(2)->IsCartesian());
 }
@@ -227,14 +203,14 @@ TEST_F(StripFixture, AnEditThatPushesItsStatesIsUndoneExactly)
         SCOPED_TRACE(edit.name);
         m_strip.ClearLists();
         BuildMixed();
-        const std::vector<double> before = Shape(m_strip);
+        const std::vector<double> before = StripShape(m_strip);
         const EModsResult result = edit.apply(m_strip);
         EXPECT_EQ(result < eModsNone, edit.refused) << result;
         if (!edit.refused) {
-            EXPECT_NE(Shape(m_strip), before);
+            EXPECT_NE(StripShape(m_strip), before);
         }
         m_strip.PopModified();
-        ExpectSameShape(before, Shape(m_strip), 0.0);
+        ExpectSameShape(before, StripShape(m_strip), 0.0);
     }
 }
 
@@ -470,12 +446,12 @@ TEST_F(StripFixture, ScalingMovesPointsAndBendsArcsThroughTheirScaledMiddles)
     Add(4, 3, ePrLineLine);
     m_strip.Init(&m_bundle, false);
     Arc(0)->GetCurvature().SetVal(0.2);
-    const std::vector<double> before = Shape(m_strip);
+    const std::vector<double> before = StripShape(m_strip);
     EXPECT_FALSE(m_strip.Scale(1.0, 1.0 + 1e-11));
-    ExpectSameShape(before, Shape(m_strip), 0.0);
+    ExpectSameShape(before, StripShape(m_strip), 0.0);
 
     ASSERT_TRUE(m_strip.Scale(2.0, 2.0));
-    const std::vector<double> after = Shape(m_strip);
+    const std::vector<double> after = StripShape(m_strip);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); i += 3) {
         EXPECT_NEAR(after[i], 2 * before[i], 1e-9) << i;
