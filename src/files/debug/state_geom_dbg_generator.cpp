@@ -12,6 +12,7 @@
 #include "svgeom/foundation/base/qc_codes.h"
 #include "svgeom/foundation/geo2d/arc_oi.h"
 #include "svgeom/foundation/math/circle_oi.h"
+#include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr HRESULT kObjectNotCreated = static_cast<HRESULT>(0x0801A002);
 /// The object-type numbers that `ITWObjGenerator::Create` knows beyond the section kinds.
 constexpr int kTypeSORGenerator = 4;
+constexpr int kTypeFrame = 6;
 constexpr int kTypeBox = 11;
 constexpr int kTypeArc = 12;
 constexpr int kTypeSampledLine = 13;
@@ -117,6 +119,9 @@ HRESULT StateGeomDbg::XTWObjGenerator::Create(int type, IUnknown** out)
     case kTypeSORGenerator:
         result = Dbg().QueryNoUnkn(ISORSectionGenerator::kIid, reinterpret_cast<void**>(out));
         break;
+    case kTypeFrame:
+        result = HandOutNew(FrameOI::Create(), IUnknown::kIid, out);
+        break;
     case eObjTypePointArraySection:
         result = OfferSection(new PointArraySection(), out);
         break;
@@ -157,7 +162,6 @@ HRESULT StateGeomDbg::XTWObjGenerator::Create(int type, IUnknown** out)
         result = PtrArrayOI::Create({}, reinterpret_cast<void**>(out));
         break;
     default:
-        // TODO(FrameOI): type 6, a frame object of the math library.
         return status::kNoInterface;
     }
     if (result != status::kOk) {

@@ -2,6 +2,9 @@
 
 #include "svgeom/files/debug/state_geom_dbg.h"
 
+#include "svgeom/foundation/math/frame_interfaces.h"
+#include "svgeom/foundation/math/frame_oi.h"
+
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
@@ -116,8 +119,12 @@ HRESULT StateGeomDbg::QueryNoUnkn(REFIID iid, void** out)
     if (iid == ISORSectionGenerator::kIid) {
         return HandOut(&m_xSORSectionGenerator, out);
     }
-    // TODO(FrameOI): IFrame2, and IFrame, I3DObject and the frame object's own id, answered by a
-    // new frame wrapper of the math library over the current matrix.
+    if (iid == IFrame2::kIid) {
+        return HandOutNew(new FrameOI(m_state.m_matrix, nullptr), IFrame2::kIid, out);
+    }
+    if (iid == IFrame::kIid || iid == I3DObject::kIid || iid == kIidFrameWrapper) {
+        return HandOutNew(new FrameOI(m_state.m_matrix, nullptr), kIidFrameWrapper, out);
+    }
     return status::kNoInterface;
 }
 

@@ -88,6 +88,20 @@ SegmentStripSection* StateGeomDbg::CreateDump(const Plane& plane, double size)
     return circle;
 }
 
+Section* StateGeomDbg::CreateDump(const MFrame& frame, double size)
+{
+    IUnknown* object = frame.CreateDump(size);
+    if (!object) {
+        return nullptr;
+    }
+    // The object's reference becomes the caller's reference to its section.
+    Section* section = ObjectFromInterfaceAs<Section>(object);
+    if (!section) {
+        object->Release();
+    }
+    return section;
+}
+
 void StateGeomDbg::DumpTransientShape(SegmentStripSection* section, const char* name, DumpKey key)
 {
     section->SetFrameFlag(/*on=*/false, /*skip=*/false);

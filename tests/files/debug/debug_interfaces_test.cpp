@@ -7,6 +7,8 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/geo2d/arc_oi.h"
 #include "svgeom/foundation/math/circle_oi.h"
+#include "svgeom/foundation/math/frame_interfaces.h"
+#include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"
@@ -71,6 +73,32 @@ TEST_F(DebugInterfaces, TheLookupAnswersEveryPartAndTheStreamModel)
     EXPECT_STREQ(name, "Dump");
 }
 
+TEST_F(DebugInterfaces, EveryFrameQueryIsANewWrapperOverTheCurrentMatrix)
+{
+    ComPtr<IDraw> draw;
+    ASSERT_EQ(m_dbg.QueryInterface(IDraw::kIid, draw.PutVoid()), status::kOk);
+    draw->Translate(1, 2, 3);
+    for (const GUID& iid : {IFrame::kIid, I3DObject::kIid, kIidFrameWrapper}) {
+        ComPtr<IUnknown> first;
+        ComPtr<IUnknown> second;
+        ASSERT_EQ(m_dbg.QueryInterface(iid, first.PutVoid()), status::kOk);
+        ASSERT_EQ(m_dbg.QueryInterface(iid, second.PutVoid()), status::kOk);
+        EXPECT_NE(first.Get(), second.Get());
+        ComPtr<IFrame> frame = Query<IFrame>(first.Get());
+        ASSERT_TRUE(frame);
+        double x = 0;
+        double y = 0;
+        double z = 0;
+        ASSERT_EQ(frame->GetOrigin(&x, &y, &z), status::kOk);
+        EXPECT_TRUE(SMat(x, y, z).IsSame(SMat(1, 2, 3)));
+    }
+    ComPtr<IFrame2> frame2;
+    ASSERT_EQ(m_dbg.QueryInterface(IFrame2::kIid, frame2.PutVoid()), status::kOk);
+    // The wrappers share the matrix: a move through one is the drawing state's.
+    ASSERT_EQ(frame2->Translate(0, 0, 1), status::kOk);
+    EXPECT_TRUE(m_dbg.GetDumpState().m_matrix.GetOrigin().IsSame(SMat(1, 2, 4)));
+}
+
 TEST_F(DebugInterfaces, DumpObjectTakesSectionsAndModels)
 {
     ComPtr<I3DProbe> probe;
@@ -126,9 +154,13 @@ TEST_F(DebugInterfaces, TheGeneratorHandsOverTheOnlyReference)
         const CRuntimeClass* objectClass;
     };
     const Other others[] = {
-        {11, IBox_SV::kIid, BoxEx::GetThisClass()},       {12, IArc_SV::kIid, ArcOI::GetThisClass()},
-        {13, ICurve::kIid, SampledLine::GetThisClass()},  {14, ICurve::kIid, LineFlatArcSplineStrip::GetThisClass()},
-        {17, ICircle_SV::kIid, CircleOI::GetThisClass()}, {27, ILineEllipse_SV::kIid, LineEllipse::GetThisClass()},
+        {6, IUnknown::kIid, FrameOI::GetThisClass()},
+        {11, IBox_SV::kIid, BoxEx::GetThisClass()},
+        {12, IArc_SV::kIid, ArcOI::GetThisClass()},
+        {13, ICurve::kIid, SampledLine::GetThisClass()},
+        {14, ICurve::kIid, LineFlatArcSplineStrip::GetThisClass()},
+        {17, ICircle_SV::kIid, CircleOI::GetThisClass()},
+        {27, ILineEllipse_SV::kIid, LineEllipse::GetThisClass()},
     };
     for (const Other& other : others) {
         SCOPED_TRACE(other.type);

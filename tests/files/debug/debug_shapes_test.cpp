@@ -163,6 +163,34 @@ TEST(StateGeomDbgShapes, AFrustumWireframeJoinsItsRectanglesAndItsFarCornersToTh
 
 using DebugShapeDumps = DebugChannelTest;
 
+TEST_F(DebugShapeDumps, AFrameLoadsBackAsItsThreeAxes)
+{
+    MFrame frame;
+    frame.SetOrigin(1, 2, 3);
+    frame.SetAxes(0, SMat(0, 1, 0), 1, SMat(-1, 0, 0));
+    Section* section = StateGeomDbg::CreateDump(frame, 2.0);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetNameString(), "Frame");
+    m_dbg.Dump(section, /*dumpNow=*/true);
+    section->Release();
+
+    ModelPtr loaded = LoadDump();
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->GetSectCount(/*withChildren=*/false), 1);
+    auto* axes = dynamic_cast<SegmentStripSection*>(loaded->GetSection(0));
+    ASSERT_NE(axes, nullptr);
+    ASSERT_EQ(axes->GetPointCount(), 6);
+    EXPECT_EQ(axes->GetStripCount(), 3);
+    const SMat ends[] = {SMat(1, 4, 3), SMat(-1, 2, 3), SMat(1, 2, 5)};
+    const float colours[][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE(axis);
+        EXPECT_TRUE(PointOf(*axes, 2 * axis, /*global=*/true).IsSame(SMat(1, 2, 3), 1e-12));
+        EXPECT_TRUE(PointOf(*axes, 2 * axis + 1, /*global=*/true).IsSame(ends[axis], 1e-12));
+        ExpectColour(ColourOf(*axes, 2 * axis + 1), colours[axis][0], colours[axis][1], colours[axis][2]);
+    }
+}
+
 TEST_F(DebugShapeDumps, APerspectiveFrustumLoadsBackAsItsWireframeAndAnOrthographicOneAddsNoSection)
 {
     const Frustum frustum = ViewFrom5(/*ortho=*/false);

@@ -22,6 +22,7 @@ namespace svgeom {
 
 class Circle;
 class Frustum;
+class MFrame;
 class Model;
 class Plane;
 class Section;
@@ -152,8 +153,9 @@ public:
     void Dp(const Plane& plane, double size);
     /// A red segment from p to q, dumped transient without a key.
     void DumpSegment(const SMat& p, const SMat& q);
-    // TODO(FrameOI): the static `CreateDump(frame, size)`, the section behind the frame's dump object
-    // (`MFrame::CreateDump`), or null.
+    /// The section behind the frame's dump object (`MFrame::CreateDump`), owned by the caller;
+    /// null when there is no object or it is no section.
+    static Section* CreateDump(const MFrame& frame, double size);
     /// The frustum's edges in its frame: the two end rectangles, the side edges, and the far
     /// corners joined to the apex; unnamed, owned by the caller.
     SegmentStripSection* CreateFrustumWireframe(const Frustum& frustum);

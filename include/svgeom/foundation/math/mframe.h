@@ -8,6 +8,7 @@
 namespace svgeom {
 
 struct I3DObject;
+struct IUnknown;
 
 class C2DPoint;
 class CArchive;
@@ -34,8 +35,10 @@ public:
     /// From and into a legacy frame: the origin and the three axes.
     void Copy(const OG::Frame& legacy);
     void CopyTo(OG::Frame& legacy) const;
-    // TODO(FrameOI): CreateDump(size), the frame's debug object, whose section the debug channel
-    // answers through `StateGeomDbg::CreateDump(frame, size)`.
+    /// The frame's debug object: its three axes of length `size` from its origin, red, green and
+    /// blue, answered as a section interface with one reference for the caller; null when none
+    /// could be made. It is built beside the section types, which stand above the frame.
+    IUnknown* CreateDump(double size) const;
 
     const SMat& GetOrigin() const { return m_geometry.origin; }
     void SetOrigin(const SMat& origin) { m_geometry.origin = origin; }
