@@ -80,6 +80,26 @@ bool VertexStrip::GetCornerSide(POSITION pos, bool bFwd, SMat& out) const
     return true;
 }
 
+ObjectOriented::ELocn VertexStrip::GetLocationWRT(const ObjectOriented& shape, QCObj::EQueryType query, bool bAll) const
+{
+    if (!bAll || query != QCObj::eQueryLocation) {
+        return ObjectOriented::eLocnUndefined;
+    }
+    for (POSITION p = m_listConn.GetHeadPosition(); p;) {
+        const Vertex* v = m_listConn.GetNext(p);
+        if (!v) {
+            return ObjectOriented::eLocnUndefined;
+        }
+        const SMat& point = v->GetPoint();
+        QCObj record(query, point[0], point[1], point[2]);
+        shape.Query(record);
+        if (record.m_nAnswer != QCObj::kAnswerInside) {
+            return ObjectOriented::eLocnUndefined;
+        }
+    }
+    return ObjectOriented::eLocnInside;
+}
+
 POSITION VertexStrip::GetShortestSegment(bool bShortest, double* pLen) const
 {
     if (GetConnectorCount() < 2) {

@@ -213,6 +213,46 @@ TEST(VertexStrip, SegmentAndTangentAtTheLastConnectorComeFromTheOneBefore)
     EXPECT_DOUBLE_EQ(length, 3.0);
 }
 
+/// The ball of radius r about the origin, asked how often.
+struct Ball : ObjectOriented
+{
+    explicit Ball(double r) : radius(r) {}
+    void Query(QCObj& query) const override
+    {
+        ++asked;
+        query.m_nAnswer = SMat(query.m_dPoint).Norm() < radius ? QCObj::kAnswerInside : 0;
+        query.m_bAnswered = true;
+    }
+    double radius;
+    mutable int asked = 0;
+};
+
+TEST(VertexStrip, ConnectorsInsideAShape)
+{
+    const PointStrip square(Square(), /*closed=*/true);
+    const struct
+    {
+        const char* name;
+        double radius;
+        QCObj::EQueryType query;
+        bool all;
+        ObjectOriented::ELocn expected;
+        int asked;
+    } kCases[] = {
+        {"all inside", 2.0, QCObj::eQueryLocation, true, ObjectOriented::eLocnInside, 4},
+        {"the far corner outside", 1.2, QCObj::eQueryLocation, true, ObjectOriented::eLocnUndefined, 3},
+        {"not for all connectors", 2.0, QCObj::eQueryLocation, false, ObjectOriented::eLocnUndefined, 0},
+        {"no location query", 2.0, QCObj::eQueryNone, true, ObjectOriented::eLocnUndefined, 0},
+    };
+    for (const auto& [name, radius, query, all, expected, asked] : kCases) {
+        SCOPED_TRACE(name);
+        const Ball ball(radius);
+        EXPECT_EQ(square.strip.GetLocationWRT(ball, query, all), expected);
+        EXPECT_EQ(ball.asked, asked) << "it stops at the first connector outside";
+    }
+    EXPECT_EQ(VertexStrip().GetLocationWRT(Ball(1.0), QCObj::eQueryLocation, true), ObjectOriented::eLocnInside);
+}
+
 TEST(VertexStrip, ReturnPointOfAClosedStripThatRunsOutAndBack)
 {
     OwningStrip s;

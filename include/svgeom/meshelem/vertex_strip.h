@@ -12,6 +12,7 @@
 #include "svgeom/foundation/math/segment.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/foundation/platform/ptr_array.h"
+#include "svgeom/foundation/shapes/object_oriented.h"
 #include "svgeom/foundation/shapes/s2.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/meshelem/vertex_segment_base.h"
@@ -130,6 +131,10 @@ public:
     bool GetCornerSide(POSITION pos, bool bFwd, SMat& out) const;
     /// The connector that ends the shortest (or longest) gap; none below two connectors.
     POSITION GetShortestSegment(bool bShortest, double* pLen) const;
+    /// Whether every connector lies inside `shape`: only a location query over all connectors
+    /// (`bAll`) is answered, `eLocnInside` when the shape answers 1 for each connector (also for
+    /// none), else `eLocnUndefined`.
+    ObjectOriented::ELocn GetLocationWRT(const ObjectOriented& shape, QCObj::EQueryType query, bool bAll) const;
 
     // Positions along the strip.
     double GetLengthAt(const StripPosnBase& r) const;

@@ -91,8 +91,10 @@ public:
     enum EQueryType : std::int32_t
     {
         eQueryNone = 0,
-        eQueryLocation = 1, ///< the answer is 1 when the point lies inside
+        eQueryLocation = 1, ///< the answer is `kAnswerInside` when the point lies inside
     };
+    /// The answer of a location query for a point inside the shape.
+    static constexpr std::int32_t kAnswerInside = 1;
 
     explicit QCObj(EQueryType query = eQueryNone) : m_eQuery(query) {}
     QCObj(EQueryType query, double x, double y, double z) : m_eQuery(query), m_dPoint{x, y, z} {}
