@@ -8,6 +8,7 @@
 
 #include "archive_bool_word.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace svgeom {
@@ -25,7 +26,7 @@ void ClipPlane::Serialize(CArchive& ar)
 {
     PlaneEqn equation;
     if (ar.IsStoring()) {
-        GetPlaneEquation(equation.m_abcd);
+        GetStoredEquation(equation.m_abcd);
     }
     MatWriter::Serialize(ar, equation);
     std::uint32_t id = m_nID;
@@ -40,10 +41,25 @@ void ClipPlane::Serialize(CArchive& ar)
     if (ar.IsLoading()) {
         const double* abcd = equation.m_abcd;
         PlaneFromEquation(abcd[0], abcd[1], abcd[2], abcd[3]);
+        m_loadedEquation = std::array<double, 4>{abcd[0], abcd[1], abcd[2], abcd[3]};
         m_nID = kNoID;
         m_bShown = false;
         m_bCreationReferenceFree = true;
     }
+}
+
+void ClipPlane::GetStoredEquation(double* abcd) const
+{
+    if (m_loadedEquation) {
+        const std::array<double, 4>& read = *m_loadedEquation;
+        Plane made;
+        made.PlaneFromEquation(read[0], read[1], read[2], read[3]);
+        if (made.GetOrigin() == GetOrigin() && made.GetDirection() == GetDirection()) {
+            std::copy(read.begin(), read.end(), abcd);
+            return;
+        }
+    }
+    GetPlaneEquation(abcd);
 }
 
 void ClipPlane::Serialize(PC& pc, CArchive& ar)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace svgeom {
 namespace {
 
@@ -212,6 +214,36 @@ std::vector<BYTE> StoreTwoSharers(ClipPlane& a, ClipPlane& b)
         a.Serialize(stage, ar);
         b.Serialize(stage, ar);
     });
+}
+
+TEST(ClipPlane, SavingALoadedPlaneGivesBackItsBytes)
+{
+    // Rebuilding a plane from an equation and taking the equation again drifts in the last bits;
+    // a loaded plane that nobody moved saves the equation it was read from.
+    std::mt19937_64 random(20261229);
+    std::uniform_real_distribution<double> coordinate(-100.0, 100.0);
+    int drifting = 0;
+    for (int i = 0; i < 200; ++i) {
+        ClipPlane original(coordinate(random), coordinate(random), coordinate(random), coordinate(random));
+        const auto written = test::StoreBytes([&](CArchive& ar) { original.Serialize(ar); });
+        ClipPlane loaded;
+        test::LoadBytes(written, [&](CArchive& ar) { loaded.Serialize(ar); });
+        ClipPlane rebuilt;
+        rebuilt.PlaneFromEquation(loaded.GetNormal()[0], loaded.GetNormal()[1], loaded.GetNormal()[2],
+                                  -loaded.GetNormal().Prod(loaded.GetOrigin()));
+        drifting += test::StoreBytes([&](CArchive& ar) { rebuilt.Serialize(ar); }) != written;
+        EXPECT_EQ(test::StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }), written) << "plane " << i;
+    }
+    EXPECT_GT(drifting, 0) << "the random planes show the drift that the loaded equation avoids";
+
+    ClipPlane moved;
+    test::LoadBytes(test::StoreBytes([&](CArchive& ar) { ClipPlane(0, 0, 1, -2).Serialize(ar); }),
+                    [&](CArchive& ar) { moved.Serialize(ar); });
+    moved.Translate(SMat(0, 0, 1));
+    ClipPlane expected(0, 0, 1, -3);
+    EXPECT_EQ(test::StoreBytes([&](CArchive& ar) { moved.Serialize(ar); }),
+              test::StoreBytes([&](CArchive& ar) { expected.Serialize(ar); }))
+        << "a moved plane saves its new equation";
 }
 
 TEST(ClipPlane, AStagedSharedPlaneIsOnePlaneAgainAfterLoading)

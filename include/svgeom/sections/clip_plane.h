@@ -15,6 +15,8 @@
 #include "svgeom/sections/axis_interface.h"
 #include "svgeom/sections/clip_plane_interface.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace svgeom {
@@ -145,7 +147,8 @@ public:
     bool OnNotify(MessageSv* message);
 
     /// The object body: equation, number, enabled and shown flags. Reading keeps the geometry and
-    /// the enabled flag; the number becomes -1 and the plane is not shown.
+    /// the enabled flag; the number becomes -1 and the plane is not shown. A plane read and not
+    /// moved since writes back the very equation it was read from.
     void Serialize(CArchive& ar) override;
     /// The section's staged blocks: sharing, side, line and clip-children flags up to stage 5, the
     /// colour at stage 18. Reading a sharing plane takes its own reference on the shared plane
@@ -249,6 +252,12 @@ private:
     /// Set while a plane read from an archive still holds the reference it was created with,
     /// which its first sharer takes over.
     bool m_bCreationReferenceFree = false;
+    /// The equation the plane was last read from: taking the equation of a plane made from one
+    /// drifts in the last bits, so while the plane is still what it makes, it is stored as read.
+    std::optional<std::array<double, 4>> m_loadedEquation;
+
+    /// The equation to store: the loaded one while it still makes this plane, else the plane's.
+    void GetStoredEquation(double* abcd) const;
 };
 
 /// Reads a clip plane reference; an object of another class fails the archive.
