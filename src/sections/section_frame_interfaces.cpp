@@ -9,8 +9,6 @@ namespace {
 
 /// A translation shorter than this changes nothing.
 constexpr double kTranslationTolerance = 1e-10;
-/// What `IFrame2::Copy` passes as the unused flag of `IFrame::SetAxes`.
-constexpr LONG kCopyAxesFlag = 1;
 
 } // namespace
 
@@ -242,20 +240,7 @@ HRESULT Section::XFrame2::Copy(IFrame* other)
     if (!other) {
         return status::kBadArgument;
     }
-    double origin[3] = {};
-    double axis0[3] = {};
-    double axis1[3] = {};
-    HRESULT hr = other->GetOrigin(&origin[0], &origin[1], &origin[2]);
-    if (hr == status::kOk) {
-        hr = m_pOwner->m_x3DObject.SetOrigin(origin[0], origin[1], origin[2]);
-    }
-    if (hr == status::kOk) {
-        hr = other->GetAxis(0, &axis0[0], &axis0[1], &axis0[2]);
-    }
-    if (hr == status::kOk) {
-        hr = other->GetAxis(1, &axis1[0], &axis1[1], &axis1[2]);
-    }
-    return hr == status::kOk ? m_pOwner->m_xFrame.SetAxes(0, axis0, 1, axis1, kCopyAxesFlag) : hr;
+    return CopyFramePlacement(*other, m_pOwner->m_x3DObject, m_pOwner->m_xFrame);
 }
 
 HRESULT Section::XFrame2::ShareFrame(LONG a, LONG b, LONG c)

@@ -224,8 +224,8 @@ TEST(ClipPlane, SavingALoadedPlaneGivesBackItsBytes)
     std::uniform_real_distribution<double> coordinate(-100.0, 100.0);
     int drifting = 0;
     for (int i = 0; i < 200; ++i) {
-        ClipPlane original(coordinate(random), coordinate(random), coordinate(random), coordinate(random));
-        const auto written = test::StoreBytes([&](CArchive& ar) { original.Serialize(ar); });
+        ClipPlane source(coordinate(random), coordinate(random), coordinate(random), coordinate(random));
+        const auto written = test::StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
         ClipPlane loaded;
         test::LoadBytes(written, [&](CArchive& ar) { loaded.Serialize(ar); });
         ClipPlane rebuilt;

@@ -9,6 +9,8 @@ constexpr int kAxisX = 0;
 constexpr int kAxisY = 1;
 constexpr int kAxisZ = 2;
 constexpr bool kRightHanded = true;
+/// What `IFrame2::Copy` passes as the unused flag of `IFrame::SetAxes`.
+constexpr LONG kCopyAxesFlag = 1;
 
 SMat ReadAxis(I3DObject& object, int axis)
 {
@@ -18,6 +20,24 @@ SMat ReadAxis(I3DObject& object, int axis)
 }
 
 } // namespace
+
+HRESULT CopyFramePlacement(IFrame& source, I3DObject& origin, IFrame& axes)
+{
+    double point[3] = {};
+    double axis0[3] = {};
+    double axis1[3] = {};
+    HRESULT hr = source.GetOrigin(&point[0], &point[1], &point[2]);
+    if (hr == status::kOk) {
+        hr = origin.SetOrigin(point[0], point[1], point[2]);
+    }
+    if (hr == status::kOk) {
+        hr = source.GetAxis(kAxisX, &axis0[0], &axis0[1], &axis0[2]);
+    }
+    if (hr == status::kOk) {
+        hr = source.GetAxis(kAxisY, &axis1[0], &axis1[1], &axis1[2]);
+    }
+    return hr == status::kOk ? axes.SetAxes(kAxisX, axis0, kAxisY, axis1, kCopyAxesFlag) : hr;
+}
 
 bool MFrame::Copy(I3DObject* object)
 {

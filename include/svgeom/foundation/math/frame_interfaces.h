@@ -50,6 +50,11 @@ protected:
     ~IFrame() = default;
 };
 
+/// What `IFrame2::Copy` does for every frame object: `origin` takes `source`'s origin, then `axes`
+/// takes `source`'s axes 0 and 1 (`IFrame::SetAxes(0, axis 0, 1, axis 1, 1)`); the first status
+/// that is not 0 is returned at once.
+HRESULT CopyFramePlacement(IFrame& source, I3DObject& origin, IFrame& axes);
+
 /// Moves an object in its frame's own axes. Angles are degrees.
 struct IFrame2 : IUnknown
 {
