@@ -1,4 +1,5 @@
 #include "support/mesh_audit.h"
+#include "support/mesh_corners.h"
 #include "support/unit_cube_section.h"
 #include "svgeom/files/file_folders.h"
 #include "svgeom/foundation/base/dyna_module.h"
@@ -28,17 +29,7 @@ namespace fs = std::filesystem;
 
 test::MeshAudit AuditMesh(const Mesh& mesh)
 {
-    std::vector<test::TriangleCorners> corners;
-    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
-        const Simplex* s = mesh.GetNext(pos);
-        test::TriangleCorners t{};
-        for (int i = 0; i < 3; ++i) {
-            const SMat p = s->GetVtx(i)->GetPoint();
-            t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
-        }
-        corners.push_back(t);
-    }
-    return test::Audit(corners);
+    return test::Audit(test::TrianglesOf(mesh));
 }
 
 /// A private temporary folder and silenced messages for the test's life.

@@ -2,6 +2,7 @@
 // Meshes that the mesh tests share, and their audit.
 
 #include "support/mesh_audit.h"
+#include "support/mesh_corners.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/mesh/mesh.h"
 
@@ -68,17 +69,7 @@ inline std::array<Vertex*, 8> AddCube(Mesh& mesh)
 
 inline MeshAudit AuditMesh(const Mesh& mesh)
 {
-    std::vector<TriangleCorners> corners;
-    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
-        const Simplex* s = mesh.GetNext(pos);
-        TriangleCorners t{};
-        for (int i = 0; i < 3; ++i) {
-            const SMat& p = s->GetVtx(i)->GetPoint();
-            t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
-        }
-        corners.push_back(t);
-    }
-    return Audit(corners);
+    return Audit(TrianglesOf(mesh));
 }
 
 } // namespace svgeom::test

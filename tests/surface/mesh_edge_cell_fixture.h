@@ -5,6 +5,7 @@
 
 #include "patch_fixture.h"
 #include "support/mesh_audit.h"
+#include "support/mesh_corners.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/vertex.h"
@@ -49,20 +50,7 @@ public:
     CLnLine& Patch() { return m_patch; }
     Mesh& GetMesh() { return m_cell.GetMeshRef(); }
 
-    std::vector<TriangleCorners> Triangles()
-    {
-        std::vector<TriangleCorners> out;
-        for (POSITION pos = GetMesh().GetHeadPosition(); pos;) {
-            const Simplex* s = GetMesh().GetNext(pos);
-            TriangleCorners t{};
-            for (int i = 0; i < 3; ++i) {
-                const SMat& p = s->GetVtx(i)->GetPoint();
-                t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
-            }
-            out.push_back(t);
-        }
-        return out;
-    }
+    std::vector<TriangleCorners> Triangles() { return TrianglesOf(GetMesh()); }
 
 private:
     static void InitBundleOver(CBundle& bundle, double length)

@@ -2,6 +2,7 @@
 /// Pipes along simple axes, and the corners and normals of their meshes for the shared audit.
 
 #include "support/mesh_audit.h"
+#include "support/mesh_corners.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
 #include "svgeom/mesh/mesh.h"
@@ -42,20 +43,7 @@ inline SampledLine* StraightAxis(double length)
 
 inline std::vector<TriangleCorners> Corners(const Mesh* mesh)
 {
-    std::vector<TriangleCorners> out;
-    if (!mesh) {
-        return out;
-    }
-    for (POSITION pos = mesh->GetHeadPosition(); pos;) {
-        const Simplex* s = mesh->GetNext(pos);
-        TriangleCorners t{};
-        for (int i = 0; i < 3; ++i) {
-            const SMat& p = s->GetVtx(i)->GetPoint();
-            t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
-        }
-        out.push_back(t);
-    }
-    return out;
+    return TrianglesOf(mesh);
 }
 
 /// How many triangle corners use a normal that points away from their triangle's face.

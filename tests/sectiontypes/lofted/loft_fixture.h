@@ -3,6 +3,7 @@
 /// triangles that a section's mesh (caps included) holds.
 
 #include "support/mesh_audit.h"
+#include "support/mesh_corners.h"
 #include "svgeom/axial/bundle_polar_morphism.h"
 #include "svgeom/axial/pr_arc.h"
 #include "svgeom/axial/pr_line_strip.h"
@@ -18,22 +19,6 @@
 #include <vector>
 
 namespace svgeom::test {
-
-/// The triangles of a mesh by their corners.
-inline std::vector<TriangleCorners> TrianglesOf(Mesh& mesh)
-{
-    std::vector<TriangleCorners> out;
-    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
-        const Simplex* s = mesh.GetNext(pos);
-        TriangleCorners t{};
-        for (int i = 0; i < 3; ++i) {
-            const SMat& p = s->GetVtx(i)->GetPoint();
-            t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
-        }
-        out.push_back(t);
-    }
-    return out;
-}
 
 /// The section's triangles with its caps.
 inline std::vector<TriangleCorners> TrianglesOf(C3DSection& section)

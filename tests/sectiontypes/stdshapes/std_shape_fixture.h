@@ -2,6 +2,7 @@
 /// A model and its standard-shapes interface, and the triangles of the shapes it makes.
 
 #include "support/mesh_audit.h"
+#include "support/mesh_corners.h"
 #include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/platform/com.h"
@@ -20,18 +21,7 @@ namespace svgeom::test {
 /// The triangles of a section's mesh by their corners; none without a mesh.
 inline std::vector<TriangleCorners> TrianglesOf(Section& section)
 {
-    std::vector<TriangleCorners> out;
-    Mesh* mesh = section.GetMesh();
-    for (POSITION pos = mesh ? mesh->GetHeadPosition() : nullptr; pos;) {
-        const Simplex* s = mesh->GetNext(pos);
-        TriangleCorners t{};
-        for (int i = 0; i < 3; ++i) {
-            const SMat& p = s->GetVtx(i)->GetPoint();
-            t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
-        }
-        out.push_back(t);
-    }
-    return out;
+    return TrianglesOf(section.GetMesh());
 }
 
 /// A model on the stack and its standard shapes; the global state is cleared afterwards.

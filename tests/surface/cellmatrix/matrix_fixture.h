@@ -4,6 +4,7 @@
 /// triangles of all cells.
 
 #include "support/mesh_audit.h"
+#include "support/mesh_corners.h"
 #include "surface/patch_fixture.h"
 #include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/mesh/mesh.h"
@@ -83,21 +84,6 @@ public:
                 const std::vector<TriangleCorners> cell = Triangles(i, k);
                 out.insert(out.end(), cell.begin(), cell.end());
             }
-        }
-        return out;
-    }
-
-    static std::vector<TriangleCorners> TrianglesOf(Mesh& mesh)
-    {
-        std::vector<TriangleCorners> out;
-        for (POSITION pos = mesh.GetHeadPosition(); pos;) {
-            const Simplex* s = mesh.GetNext(pos);
-            TriangleCorners t{};
-            for (int i = 0; i < 3; ++i) {
-                const SMat& p = s->GetVtx(i)->GetPoint();
-                t[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
-            }
-            out.push_back(t);
         }
         return out;
     }
