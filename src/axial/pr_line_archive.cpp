@@ -90,11 +90,12 @@ std::size_t CPrLine::GetStorageSizeUpperEstim() const
 
 void CPrLine::Init(MMC* mmc)
 {
-    if (!mmc || mmc->m_eAttrSet != eAttrSetTexture || !m_pTexture) {
+    if (!mmc || mmc->m_eAttrSet != eAttrSetTexture || mmc->m_eElemKind2 != eElemKindTextureView || !m_pTexture) {
         return;
     }
-    // TODO(MMC): with the record's second code word 8 (no field of the record is named for it yet),
-    // its object (when present) becomes the texture's view.
+    if (mmc->m_pObject) {
+        m_pTexture->AttachView(static_cast<SVObject*>(mmc->m_pObject));
+    }
 }
 
 void CPrLine::Reset(MMC* mmc)

@@ -3,6 +3,7 @@
 
 #include "svgeom/axial/bundle.h"
 #include "svgeom/axial/elem_interfaces.h"
+#include "svgeom/axial/mline_strip_oi.h"
 #include "svgeom/axial/pr_line_strip.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/meshelem/element_interfaces.h"
@@ -202,10 +203,9 @@ HRESULT PrLineStrip::XProfiledElement_SV::GetCrossection(double t, IUnknown** ou
         return status::kBadArgument;
     }
     *out = nullptr;
-    // TODO(MLineStripOI): a new MLineStripOI(true, true) takes the cross-section at t
-    // (GetCrossection(t, its strip, false)) and hands out its IElementStd interface.
-    static_cast<void>(t);
-    return status::kNoInterface;
+    auto* section = new MLineStripOI(/*create=*/true, /*own=*/true);
+    m_pOwner->GetCrossection(t, *section->GetStrip(), /*previous=*/false);
+    return section->QueryInterface(IElementStd::kIid, reinterpret_cast<void**>(out));
 }
 
 } // namespace svgeom

@@ -4,6 +4,7 @@
 #include "svgeom/model/model.h"
 
 #include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/geo2d/scene_item2d.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/foundation/math/smat.h"
@@ -153,12 +154,24 @@ bool Model::IsLineIntersectionBBoxes(Lineal& line, Section* except)
 
 void Model::Project(MFrame& frame, CPtrList& projections, ContextProjection* ctx)
 {
-    // TODO(SceneItem2D): release and drop the projections whose flag byte is 0, then append each
-    // top-level section's CreateProjection(frame, ctx) with that flag cleared. The section kinds
-    // of this library make no projections, so nothing is appended yet.
-    static_cast<void>(frame);
-    static_cast<void>(projections);
-    static_cast<void>(ctx);
+    for (POSITION pos = projections.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        auto* projection = static_cast<SceneItem2D*>(projections.GetNext(pos));
+        if (!projection || !projection->IsKept()) {
+            projections.RemoveAt(at);
+            if (projection) {
+                projection->Release();
+            }
+        }
+    }
+    for (int i = 0; i < m_arrSections.GetSize(); ++i) {
+        Section* section = m_arrSections.GetAt(i);
+        SceneItem2D* projection = section ? section->CreateProjection(frame, ctx) : nullptr;
+        if (projection) {
+            projection->SetKept(false);
+            projections.AddTail(projection);
+        }
+    }
 }
 
 } // namespace svgeom

@@ -27,7 +27,7 @@ void SceneItemOriented::Copy(SceneItemOriented* src)
     m_frame.Copy(src->m_frame);
 }
 
-SceneItemOriented* SceneItemOriented::CreateProjection(MFrame& /*frame*/, ContextProjection* /*context*/)
+SceneItem2D* SceneItemOriented::CreateProjection(MFrame& /*frame*/, ContextProjection* /*context*/)
 {
     return nullptr;
 }

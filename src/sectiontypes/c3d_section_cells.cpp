@@ -25,6 +25,14 @@ bool IsCutOfCap(const MMC& record, int cap)
            record.m_eElemKind == eElemKindFreeCell && record.m_nArg == cap;
 }
 
+/// The mesh that the record names, when it names one, becomes the texture's.
+void AttachRecordMesh(TextureBase& texture, const MMC& record)
+{
+    if (record.m_pMesh) {
+        texture.AttachMesh(record.m_pMesh);
+    }
+}
+
 } // namespace
 
 void C3DSection::CreateCells()
@@ -241,12 +249,14 @@ bool C3DSection::IsCapTextureRebuild(CellFree& cap, MMC& record)
     if (texture && !capTexture) {
         cap.SetNeedRange(true);
         if (texture->IsEnabled() || !texture->IsInitOK()) {
-            // TODO(TextureBase): attach the record's mesh (`m_pMesh`, when given) to the texture.
+            AttachRecordMesh(*texture, record);
             rebuild = true;
         }
     }
     if (capTexture && (capTexture->IsEnabled() || !capTexture->IsInitOK())) {
-        // TODO(TextureBase): for element kind 8, attach the record's mesh to the cap's texture.
+        if (record.m_eElemKind == eElemKindMesh) {
+            AttachRecordMesh(*capTexture, record);
+        }
         rebuild = true;
     }
     return rebuild;

@@ -5,7 +5,9 @@
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/sectiontypes/point2d_oi.h"
 #include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/sectiontypes/sor_strip_interfaces.h"
 
 namespace svgeom {
 
@@ -192,8 +194,9 @@ HRESULT CSectSOR::XStrip::GetKnotCount(int* count)
 HRESULT CSectSOR::XStrip::GetElement(int index, int element, IUnknown** out)
 {
     const MLineStrip& profile = m_pOwner->GetMLineStrip();
-    const int bound = element != 0 ? profile.GetCount() : profile.GetConnectorCount();
-    if (index < 0 || index >= bound) {
+    // A connector may sit one past the last line: the end of an open profile.
+    const bool outside = element != 0 ? index >= profile.GetCount() : index > profile.GetCount();
+    if (index < 0 || outside) {
         return status::kBadIndex;
     }
     if (!out) {
@@ -201,15 +204,31 @@ HRESULT CSectSOR::XStrip::GetElement(int index, int element, IUnknown** out)
     }
     *out = nullptr;
     if (element == 0) {
-        // TODO(Point2DOI): a connector answers through a 2D-point wrapper attached to the strip's
-        // `IStripIntern`.
-        return status::kNotImplemented;
+        // A closed profile has no point one past its last line.
+        return GetConnectorElement(index < profile.GetConnectorCount() ? profile.GetConnector(index) : nullptr, out);
     }
     StackSOR* stack = GetStack(profile.GetElement(index));
     if (!stack) {
         return status::kUnexpected;
     }
     return stack->QueryInterface(IElementStd::kIid, reinterpret_cast<void**>(out));
+}
+
+HRESULT CSectSOR::XStrip::GetConnectorElement(C2DPoint* point, IUnknown** out)
+{
+    if (!point) {
+        return status::kUnexpected;
+    }
+    auto* wrapper = new Point2DOI(point);
+    wrapper->QueryInterface(IElementStd::kIid, reinterpret_cast<void**>(out));
+    IStripIntern* strip = nullptr;
+    if (m_pOwner->QueryInterface(IStripIntern::kIid, reinterpret_cast<void**>(&strip)) != status::kOk || !strip) {
+        (*out)->Release();
+        *out = nullptr;
+        return status::kUnexpected;
+    }
+    wrapper->AttachStrip(strip);
+    return status::kOk;
 }
 
 HRESULT CSectSOR::XStrip::IsClosed(int* closed)

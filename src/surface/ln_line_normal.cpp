@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace svgeom {
 
@@ -35,6 +36,8 @@ struct SampleTarget
 constexpr SampleTarget kSmallTarget{3, 0.01};
 constexpr SampleTarget kDegenerateTarget{5, 0.05};
 constexpr double kPi = 3.14159265358979;
+/// Room for the account of a point where no normal can be had.
+constexpr std::size_t kDetailSize = 96;
 
 /// m points on the circle of radius rho around p, clamped into the unit square.
 std::vector<C2DPoint> SampleAround(const C2DPoint& p, double rho, int m)
@@ -101,7 +104,11 @@ void CLnLine::SampleNormal(double r, double t, int basic, SMat& n)
         UniQuad::ProjectToBorder(p);
     }
     if (UniQuad::GetPointLocation(p) == UniQuad::eOutside) {
-        throw GeometryException(GeometryException::eOutOfRange, "Can't calc normal", "CLnLine", "GetNormalAt");
+        GeometryException failure(GeometryException::eOutOfRange, "Can't calc normal", "CLnLine", "GetNormalAt");
+        char detail[kDetailSize];
+        std::snprintf(detail, sizeof detail, "Can not calculate normal at s=%4.1f t=%4.1f", r, t);
+        failure.SetDetail(detail);
+        throw failure;
     }
     const SampleTarget target = basic == kNormalSmall ? kSmallTarget : kDegenerateTarget;
     double rho = target.radius;

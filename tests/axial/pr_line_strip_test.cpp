@@ -4,6 +4,7 @@
 #include "svgeom/axial/bundle_polar_morphism.h"
 #include "svgeom/axial/pr_arc.h"
 #include "svgeom/axial/pr_line_strip.h"
+#include "svgeom/axial/profile_strip_interfaces.h"
 #include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/ranges_s1.h"
@@ -436,6 +437,49 @@ TEST_F(StripFixture, RangesAndInterfaces)
     EXPECT_EQ(smooth, kStripTrue);
     EXPECT_EQ(render->GetKnotRegularity(2, &smooth), status::kBadIndex);
     render->Release();
+    EXPECT_EQ(m_strip.m_nRef, 1);
+}
+
+TEST_F(StripFixture, TheCrossSectionAtAPositionIsHandedOutAsAnElement)
+{
+    Add(0, 0, ePrLineLine);
+    Add(4, 0, ePrLineArc);
+    Add(4, 3, ePrLineLine);
+    m_strip.Init(&m_bundle, false);
+    Arc(0)->GetCurvature().SetVal(0.1);
+
+    IProfiledElement_SV* profiled = nullptr;
+    ASSERT_EQ(m_strip.QueryInterface(IProfiledElement_SV::kIid, reinterpret_cast<void**>(&profiled)), status::kOk);
+    IUnknown* unknown = nullptr;
+    ASSERT_EQ(profiled->GetCrossection(5.0, &unknown), status::kOk);
+    profiled->Release();
+    auto* element = static_cast<IElementStd*>(unknown);
+    LONG count = 0;
+    ASSERT_EQ(element->GetParamCount(&count), status::kOk);
+    EXPECT_EQ(count, 3 * 2 + 2) << "two coordinates per connector and a curvature per line";
+    const std::pair<const char*, double> expected[] = {{"X0", 0.0}, {"Y0", 0.0}, {"X2", 4.0},
+                                                       {"Y2", 3.0}, {"K0", 0.1}, {"K1", 0.0}};
+    for (const auto& [name, value] : expected) {
+        double actual = -1.0;
+        EXPECT_EQ(element->GetNamedParam(name, &actual), status::kOk) << name;
+        EXPECT_NEAR(actual, value, 1e-12) << name;
+    }
+    char buffer[kElementTextBufferSize] = {};
+    EXPECT_EQ(element->GetParamName(7, buffer), status::kOk);
+    EXPECT_STREQ(buffer, "K1");
+    EXPECT_EQ(element->SetNamedParam("K0", 0.2), status::kOk);
+    EXPECT_EQ(element->SetNamedParam("K0", 0.6), status::kNotComputable) << "beyond a half circle on a chord of 4";
+    EXPECT_EQ(element->GetParamName(8, buffer), status::kBadIndex);
+    EXPECT_EQ(element->GetNamedParam("X3", nullptr), status::kUnknownName);
+    EXPECT_EQ(element->GetNamedParam("Z0", nullptr), status::kUnknownName);
+    EXPECT_EQ(element->SetNamedParam("K1", 0.2), status::kNotComputable) << "a straight line takes no curvature";
+    EXPECT_EQ(element->SetNamedParam("Y1", 2.0), status::kOk);
+    double moved = 0.0;
+    element->GetParam(3, &moved);
+    EXPECT_EQ(moved, 2.0);
+    EXPECT_EQ(element->GetElemType(buffer), status::kOk);
+    EXPECT_STREQ(buffer, "MLineStrip");
+    EXPECT_EQ(element->Release(), 0U);
     EXPECT_EQ(m_strip.m_nRef, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "svgeom/axial/pr_line.h"
 #include "svgeom/axial/range_param_interface.h"
 #include "svgeom/core/class_registry.h"
+#include "svgeom/core/mmc.h"
 #include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/state_base_lib.h"
@@ -8,6 +9,7 @@
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
+#include "svgeom/sections/texture_base.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,26 @@ TEST(PrLine, InitMarksAndResetClears)
     EXPECT_FALSE(line.IsSelected());
     line.Reset(static_cast<EValidLevel>(0));
     EXPECT_FALSE(line.IsInit());
+}
+
+TEST(PrLine, ATextureViewRecordGivesTheLinesTextureItsView)
+{
+    CPrLine line;
+    auto* texture = new TextureBase;
+    line.AttachTexture(texture);
+    texture->Release();
+    SVObject view;
+    MMC record;
+    record.m_eAttrSet = eAttrSetTexture;
+    record.m_pObject = &view;
+    line.Init(&record);
+    EXPECT_EQ(texture->GetView(), nullptr) << "the second kind word names no view yet";
+    record.m_eElemKind2 = eElemKindTextureView;
+    line.Init(&record);
+    EXPECT_EQ(texture->GetView(), &view);
+    record.m_pObject = nullptr;
+    line.Init(&record);
+    EXPECT_EQ(texture->GetView(), &view) << "a record without an object keeps the view";
 }
 
 TEST(PrLine, CrossSectionRecordsTheLine)

@@ -63,6 +63,9 @@ enum EElemKind : std::int32_t
     eElemKindAxialPosition = 4, ///< a change at the axial position `m_dValue`
     eElemKindFreeCell = 6,      ///< a free cell; in the second word, a notice of the model's structure
     eElemKindMesh = 8,          ///< the record's mesh is to be attached to a cell's texture
+    /// In the second word of a texture record: the record's object becomes a profile line's
+    /// texture view.
+    eElemKindTextureView = 8,
     eElemKindNone = 12,
 };
 

@@ -8,6 +8,7 @@
 namespace svgeom {
 
 class ContextProjection;
+class SceneItem2D;
 class DictionarySV;
 
 class SceneItemOriented : public SceneItem
@@ -39,8 +40,8 @@ public:
     // The oriented item's own virtual slots, in order.
     /// The item values of `SceneItem::Copy` and the frame; null is ignored.
     virtual void Copy(SceneItemOriented* src);
-    /// The item's projection onto a frame; null here.
-    virtual SceneItemOriented* CreateProjection(MFrame& frame, ContextProjection* context);
+    /// The item's projection onto a frame, a new flat item that the caller owns; null here.
+    virtual SceneItem2D* CreateProjection(MFrame& frame, ContextProjection* context);
     /// A copy of the item; null here.
     virtual SceneItemOriented* Replicate();
     /// True when the item has no geometry.

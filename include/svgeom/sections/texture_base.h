@@ -12,6 +12,7 @@
 namespace svgeom {
 
 class CArchive;
+class Mesh;
 class OpC;
 class PCExBase;
 namespace OG {
@@ -73,6 +74,9 @@ public:
     SVObject* GetOwner() const { return m_pOwner; }
     void AttachView(SVObject* view) { m_pView = view; }
     SVObject* GetView() const { return m_pView; }
+    /// The mesh that the texture is mapped onto; not owned, and null for none.
+    void AttachMesh(Mesh* mesh) { m_pMesh = mesh; }
+    Mesh* GetMesh() const { return m_pMesh; }
     /// Marks the owning material changed for presentation; what the owner raises is swallowed.
     void SetModified();
 
@@ -87,6 +91,7 @@ private:
     bool m_bEnabled = false;
     bool m_bBlendMode = true;
     SVObject* m_pView = nullptr;
+    Mesh* m_pMesh = nullptr;
     CString m_strFileName;
     SVObject* m_pOwner = nullptr;
 };

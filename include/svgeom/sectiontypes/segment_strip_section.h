@@ -15,9 +15,12 @@
 namespace svgeom {
 
 class CMArc;
+class CPtrArray;
 class Circle;
 class Line;
 class Segment;
+class SceneItem2D;
+class SceneItem2DNetwork;
 class SectInfoEx;
 class VertexSegment;
 class VertexSegmentBase;
@@ -135,14 +138,22 @@ public:
     /// A new section with one strip for each segment's ends, named "Segments", line width 2; the
     /// caller owns it.
     static SegmentStripSection* CreateDump(TWPtrList<VertexSegment>& segments);
-    // TODO(SceneItem2DNetwork): `CreateProjection(MFrame&, bool)`, the points and segments projected
-    // into a frame as a 2D network, with the children's networks.
-    // TODO(IndexAlg): `GetStrips(CPtrArray&, CPtrArray&)`, the runs of references compacted.
+    /// A new 2D network of the points projected into the frame, each carrying its depth, joined by
+    /// a line wherever two neighbouring references name two different points; with `children`,
+    /// the networks of the segment-strip children too. The caller owns it.
+    SceneItem2D* CreateProjection(MFrame& frame, bool children);
+    using Section::CreateProjection;
+    /// The strips, one per run of references (all points in order without references), each as
+    /// two new integer arrays (`IndexAlg::Index`) that the caller owns: in `values` the points it
+    /// visits, and in `positions` the run as places in those. Answers the number of strips; 0 and
+    /// nothing for a section without points.
+    int GetStrips(CPtrArray& values, CPtrArray& positions) const;
     /// Appends the segments' ends as separate strips; appends the strips of no points to one.
     void DrawToMeshPrimary(ExportContext* context);
 
 protected:
     void Construct();
+    SceneItem2DNetwork* ProjectNetwork(const MFrame& frame, bool children);
 
     class XSectionLineStrip : public InterfacePart<SegmentStripSection, ISectionLineStrip>
     {

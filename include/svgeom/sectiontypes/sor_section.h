@@ -229,6 +229,10 @@ protected:
         HRESULT GetKnotCount(int* count) override;
         HRESULT GetElement(int index, int element, IUnknown** out) override;
         HRESULT IsClosed(int* closed) override;
+
+    private:
+        /// The profile point as a 2D-point element whose edits go through the strip.
+        HRESULT GetConnectorElement(C2DPoint* point, IUnknown** out);
     };
     class XStripTopol : public InterfacePart<CSectSOR, IStripTopol>
     {

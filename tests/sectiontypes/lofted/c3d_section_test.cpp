@@ -8,9 +8,12 @@
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/sections/axial_symmetry.h"
+#include "svgeom/sections/material_base.h"
 #include "svgeom/sections/render_mode.h"
+#include "svgeom/sections/texture_base.h"
 #include "svgeom/sectiontypes/cylinder_section.h"
 #include "svgeom/surface/cell_free.h"
+#include "svgeom/surface/section_flat.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +312,40 @@ TEST(CylinderSection, TheDefaultCylinderIsAHalfCircleAlongTen)
     EXPECT_TRUE(cylinder.IsValid());
     EXPECT_FALSE(CCylindSect(0.0, 10.0).IsValid());
     EXPECT_FALSE(CCylindSect(10.0, 0.0).IsValid());
+}
+
+/// Gives the section's material a texture of its own and answers it.
+TextureBase* AttachNewTexture(Section& section)
+{
+    section.SetMaterialColor(1.0F, 1.0F, 1.0F, 1.0F);
+    auto* texture = new TextureBase;
+    section.GetMaterial()->AttachTexture(texture);
+    texture->Release();
+    return texture;
+}
+
+TEST(LoftSection, ATextureRecordHandsItsMeshToTheTexturesThatTheCapsUse)
+{
+    LoftScope scope;
+    C3DSection section;
+    section.InitDefaultGeometry();
+    section.InitEx();
+    TextureBase* own = AttachNewTexture(section);
+    Mesh target;
+    MMC record;
+    record.m_eAttrSet = eAttrSetTexture;
+    record.m_pMesh = &target;
+    section.UpdateFreeCells(&record);
+    EXPECT_EQ(own->GetMesh(), &target);
+
+    SectionFlat* cap = section.GetEdgeSection(C3DSection::kStartEnd);
+    ASSERT_NE(cap, nullptr);
+    TextureBase* capTexture = AttachNewTexture(*cap);
+    section.UpdateFreeCells(&record);
+    EXPECT_EQ(capTexture->GetMesh(), nullptr) << "only a record of the mesh kind reaches a cap's own texture";
+    record.m_eElemKind = eElemKindMesh;
+    section.UpdateFreeCells(&record);
+    EXPECT_EQ(capTexture->GetMesh(), &target);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/sect_info_ex.h"
+#include "svgeom/meshelem/element_interfaces.h"
 #include "svgeom/sections/texture_base.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,47 @@ TEST(SORSectionEdit, InterfacesAnswerOutOfRangeAndRefusedEdits)
     EXPECT_EQ(modif->FindStack(section.GetMLineStrip().GetElement(1)), section.GetStrip().FindIndex(1));
     EXPECT_EQ(topol->Delete(9, 0), status::kBadIndex);
     EXPECT_EQ(topol->SetType(9, CMLine::eSegmentArc), status::kBadIndex);
+}
+
+TEST(SORSectionEdit, AConnectorIsAPointElementThatMovesThroughTheStrip)
+{
+    CSectSOR section;
+    AddTube(section);
+    Build(section);
+    const ULONG before = section.GetRefCount();
+    ComPtr<IStrip> strip = Query<IStrip>(&section);
+    IUnknown* out = nullptr;
+    ASSERT_EQ(strip->GetElement(3, /*element=*/0, &out), status::kOk) << "the last point of an open profile";
+    out->Release();
+    ASSERT_EQ(strip->GetElement(1, /*element=*/0, &out), status::kOk);
+    auto* point = static_cast<IElementStd*>(out);
+    double value = 0.0;
+    EXPECT_EQ(point->GetNamedParam("X", &value), status::kOk);
+    EXPECT_EQ(value, 2.0);
+    EXPECT_EQ(point->GetNamedParam("Y", &value), status::kOk);
+    EXPECT_EQ(value, 1.0);
+    EXPECT_EQ(point->GetParam(2, &value), status::kBadIndex);
+    EXPECT_EQ(point->GetNamedParam("Z", &value), status::kUnknownName);
+    char type[kElementTextBufferSize] = {};
+    EXPECT_EQ(point->GetElemType(type), status::kOk);
+    EXPECT_STREQ(type, "2DPoint");
+
+    EXPECT_EQ(point->SetNamedParam("Y", 1.5), status::kOk);
+    const C2DPoint* moved = section.GetMLineStrip().GetConnector(1);
+    EXPECT_EQ(moved->Y(), 1.5);
+    EXPECT_EQ(moved->X(), 2.0);
+    EXPECT_TRUE(moved->IsModified()) << "the strip saved the point's state before moving it";
+    point->Release();
+    strip = nullptr;
+    EXPECT_EQ(section.GetRefCount(), before) << "the wrapper let go of the section";
+
+    CSectSOR torus;
+    AddTorus(torus);
+    Build(torus);
+    ComPtr<IStrip> loop = Query<IStrip>(&torus);
+    EXPECT_EQ(loop->GetElement(2, /*element=*/0, &out), status::kUnexpected) << "a closed profile has no point there";
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(loop->GetElement(3, /*element=*/0, &out), status::kBadIndex);
 }
 
 TEST(SORSectionEdit, ChangingAnElementsTypeMakesItAnArc)

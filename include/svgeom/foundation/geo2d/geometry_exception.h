@@ -6,6 +6,7 @@
 #include "svgeom/foundation/platform/exceptions.h"
 
 #include <string>
+#include <utility>
 
 namespace svgeom {
 
@@ -34,6 +35,9 @@ public:
     const std::string& GetMessage() const { return m_strMessage; }
     const std::string& GetClassName() const { return m_strClass; }
     const std::string& GetFunction() const { return m_strFunction; }
+    /// A longer account of the failure for a person, such as where it happened; empty by default.
+    const std::string& GetDetail() const { return m_strDetail; }
+    void SetDetail(std::string detail) { m_strDetail = std::move(detail); }
     /// Relabels the failure as one raised by another class and function.
     void SetOrigin(EType type, std::string className, std::string function);
 
@@ -49,6 +53,7 @@ private:
     std::string m_strMessage;
     std::string m_strClass;
     std::string m_strFunction;
+    std::string m_strDetail;
 };
 
 } // namespace svgeom

@@ -1,0 +1,64 @@
+#pragma once
+/// The stand-alone wrapper that hands a 2D strip of lines and arcs to hosts as an element: the
+/// coordinates of its connectors, "X<i>" and "Y<i>" in connector order, then the curvature of its
+/// lines, "K<i>" in line order. Setting a coordinate moves the connector; setting a curvature is
+/// taken only by an arc that can have it.
+
+#include "svgeom/axial/elem_parts.h"
+#include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/meshelem/element_interfaces.h"
+
+#include <memory>
+
+namespace svgeom {
+
+class MLineStrip;
+
+class MLineStripOI : public RefObj
+{
+    SVGEOM_DECLARE_DYNAMIC(MLineStripOI)
+
+public:
+    static constexpr const char* kTypeName = "MLineStrip";
+
+    /// Counted from 0: the first `QueryInterface` takes the creator's reference. With `create` the
+    /// wrapper makes a new empty strip; with `own` it destroys its strip with itself.
+    MLineStripOI(bool create, bool own);
+    ~MLineStripOI() override;
+
+    /// The element interface, in the flavour that the Net mode picks.
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    /// Wraps `strip` instead of the current one, which goes when it is owned.
+    void Attach(MLineStrip* strip);
+    MLineStrip* GetStrip() const { return m_pStrip; }
+
+    class XElement : public InterfacePart<MLineStripOI, IElementStd>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetParamCount(LONG* count) override;
+        HRESULT GetParam(LONG index, double* value) override;
+        HRESULT SetParam(LONG index, double value) override;
+        HRESULT GetNamedParam(const char* name, double* value) override;
+        HRESULT SetNamedParam(const char* name, double value) override;
+        HRESULT GetParamName(LONG index, char* buffer) override;
+        HRESULT GetParamIndex(const char* name, LONG* index) override;
+        HRESULT GetElemType(char* buffer) override;
+    };
+    IElementStd& GetElementPart() { return m_xElement; }
+
+private:
+    friend class InterfacePart<MLineStripOI, IElementStd>;
+    friend class InterfacePart<MLineStripOI, IElementNet>;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+    void ReleaseStrip();
+
+    XElement m_xElement{this};
+    ElementNetPart<MLineStripOI> m_xElementNet{this};
+    MLineStrip* m_pStrip = nullptr;
+    bool m_bOwn;
+};
+
+} // namespace svgeom

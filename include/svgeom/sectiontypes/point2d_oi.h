@@ -1,0 +1,64 @@
+#pragma once
+/// The stand-alone wrapper that hands a 2D point to hosts as an element with two parameters, "X"
+/// and "Y". Attached to a strip's internal interface, it moves the point through the strip, which
+/// saves the point's state and keeps its lines valid; a point on its own is moved directly. It
+/// holds a reference on the strip that it is attached to, never on the point.
+
+#include "svgeom/axial/elem_parts.h"
+#include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/meshelem/element_interfaces.h"
+
+namespace svgeom {
+
+class C2DPoint;
+struct IStripIntern;
+
+class Point2DOI : public RefObj
+{
+    SVGEOM_DECLARE_DYNAMIC(Point2DOI)
+
+public:
+    static constexpr const char* kXName = "X";
+    static constexpr const char* kYName = "Y";
+    static constexpr const char* kTypeName = "2DPoint";
+
+    /// Counted from 0: the first `QueryInterface` takes the creator's reference.
+    explicit Point2DOI(C2DPoint* point) : m_pPoint(point) {}
+    ~Point2DOI() override;
+
+    /// The element interface, in the flavour that the Net mode picks.
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    /// Edits go through `strip` from now on; the wrapper adopts the caller's reference on it.
+    void AttachStrip(IStripIntern* strip);
+    C2DPoint* GetPoint() const { return m_pPoint; }
+
+    class XElement : public InterfacePart<Point2DOI, IElementStd>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetParamCount(LONG* count) override;
+        HRESULT GetParam(LONG index, double* value) override;
+        /// Moves the point; a move that the strip refuses changes nothing.
+        HRESULT SetParam(LONG index, double value) override;
+        HRESULT GetNamedParam(const char* name, double* value) override;
+        HRESULT SetNamedParam(const char* name, double value) override;
+        HRESULT GetParamName(LONG index, char* buffer) override;
+        HRESULT GetParamIndex(const char* name, LONG* index) override;
+        HRESULT GetElemType(char* buffer) override;
+    };
+    IElementStd& GetElementPart() { return m_xElement; }
+
+private:
+    friend class InterfacePart<Point2DOI, IElementStd>;
+    friend class InterfacePart<Point2DOI, IElementNet>;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
+
+    XElement m_xElement{this};
+    ElementNetPart<Point2DOI> m_xElementNet{this};
+    C2DPoint* m_pPoint;
+    IStripIntern* m_pStrip = nullptr;
+};
+
+} // namespace svgeom
