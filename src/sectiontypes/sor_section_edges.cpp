@@ -2,7 +2,9 @@
 // their covers, and the blend of one of them onto another section's edge.
 
 #include "svgeom/core/class_registry.h"
+#include "svgeom/foundation/geo2d/cm_arc.h"
 #include "svgeom/foundation/math/circle.h"
+#include "svgeom/foundation/shapes/sor_object.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/sectiontypes/edge.h"
 #include "svgeom/sectiontypes/edge_cell.h"
@@ -14,6 +16,18 @@
 #include <vector>
 
 namespace svgeom {
+
+namespace {
+
+/// The profile's coordinates: z along the axis, r away from it.
+constexpr int kAxialCoord = 0;
+constexpr int kRadialCoord = 1;
+/// The frame axis that the profile turns about.
+constexpr int kAxisOfRevolution = 2;
+/// A straight band shorter than this along the axis describes nothing.
+constexpr double kMinBandHeight = 1e-10;
+
+} // namespace
 
 int CSectSOR::GetEdgeCount()
 {
@@ -152,6 +166,46 @@ void CSectSOR::GetCircle(POSITION pos, Circle& circle) const
     } else if (point == profile.GetLastPoint()) {
         circle.SetFilled(m_bCoverEdge[kEndCap]);
     }
+}
+
+bool CSectSOR::GetSORObject(POSITION pos, SORObject& band) const
+{
+    const MLineStrip& profile = m_strip.GetMLineStrip();
+    const CMLine* line = pos ? profile.GetAt(pos) : nullptr;
+    if (!line) {
+        return false;
+    }
+    if (const auto* arc = dynamic_cast<const CMArc*>(line)) {
+        C2DPoint centre;
+        double radius = 0;
+        double a0 = 0;
+        double a1 = 0;
+        band.SetType(SORObject::Tor);
+        band.m_dTubeRadius = 1.0 / arc->GetCurv();
+        if (arc->GetPolarForm(centre, radius, a0, a1)) {
+            band.m_centre.Set(centre.Y(), centre.X());
+            band.m_dStartAngle = a0;
+        }
+    } else {
+        const double zStart = line->GetEndCoord(/*atEnd=*/false, kAxialCoord);
+        const double height = line->GetEndCoord(/*atEnd=*/true, kAxialCoord) - zStart;
+        if (height < kMinBandHeight) {
+            return false;
+        }
+        band.SetType(SORObject::Cyl);
+        band.m_dHeight = height;
+        band.m_dRadius1 = line->GetEndCoord(/*atEnd=*/false, kRadialCoord);
+        band.m_dRadius2 = line->GetEndCoord(/*atEnd=*/true, kRadialCoord);
+        band.m_frame = GetFrame();
+        band.m_frame.Translate(zStart, kAxisOfRevolution);
+    }
+    if (line == profile.GetHead()) {
+        band.m_bCap[kStartCap] = m_bCoverEdge[kStartCap];
+    }
+    if (line == profile.GetTail()) {
+        band.m_bCap[kEndCap] = m_bCoverEdge[kEndCap];
+    }
+    return true;
 }
 
 } // namespace svgeom

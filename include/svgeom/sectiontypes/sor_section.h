@@ -22,6 +22,7 @@
 namespace svgeom {
 
 class Circle;
+class SORObject;
 class CProfile;
 class SectInfoEx;
 class TextureBase;
@@ -189,6 +190,10 @@ public:
     void UpdateEdges();
     /// The circle that a profile point sweeps (a position in the profile's point list).
     void GetCircle(POSITION pos, Circle& circle) const;
+    /// The band that a profile line sweeps (a position in the profile's line list): a cylinder
+    /// surface for a straight line, a torus layer for an arc. False for no line, and for a straight
+    /// line whose end is not above its start along the axis.
+    bool GetSORObject(POSITION pos, SORObject& band) const;
 
     // ---- Editing -----------------------------------------------------------------------------------
     /// Cuts at a connector: an open strip into a new section given to `out`, a closed one into

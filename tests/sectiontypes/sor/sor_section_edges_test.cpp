@@ -4,6 +4,7 @@
 #include "sor_section_fixture.h"
 
 #include "svgeom/foundation/math/circle.h"
+#include "svgeom/foundation/shapes/sor_object.h"
 #include "svgeom/sectiontypes/edge_cell.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,40 @@ TEST(SORSectionEdges, APointsCircleIsFilledAtACoveredEnd)
         EXPECT_EQ(circle.IsFilled(), !first);
         EXPECT_DOUBLE_EQ(circle.GetRadius(), first ? 1.0 : 3.0);
     }
+}
+
+TEST(SORSectionEdges, EachLineDescribesTheBandThatItSweeps)
+{
+    CSectSOR section;
+    AddPoints(section, {{1.0, 1.0}, {3.0, 2.0}});
+    AddArc(section, 5.0, 2.0, 0.5);
+    AddPoints(section, {{1.0, 2.0}});
+    section.CoverEdge(1, false);
+    const MLineStrip& profile = section.GetMLineStrip();
+
+    SORObject cylinder;
+    ASSERT_TRUE(section.GetSORObject(profile.FindIndex(0), cylinder));
+    EXPECT_EQ(cylinder.GetType(), SORObject::Cyl);
+    EXPECT_EQ(cylinder.m_dHeight, 2.0);
+    EXPECT_EQ(cylinder.m_dRadius1, 1.0);
+    EXPECT_EQ(cylinder.m_dRadius2, 2.0);
+    EXPECT_EQ(cylinder.m_frame.GetOrigin()[2], 1.0) << "the band starts where its line does";
+    EXPECT_TRUE(cylinder.m_bCap[0]);
+    EXPECT_FALSE(cylinder.m_bCap[1]);
+
+    // Chord 2 and curvature 0.5: the centre lies √3 to the left of the chord's middle (4, 2).
+    SORObject torus;
+    ASSERT_TRUE(section.GetSORObject(profile.FindIndex(1), torus));
+    EXPECT_EQ(torus.GetType(), SORObject::Tor);
+    EXPECT_EQ(torus.m_dTubeRadius, 2.0);
+    EXPECT_NEAR(torus.m_centre.X(), 2.0 + std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(torus.m_centre.Y(), 4.0, 1e-12);
+    EXPECT_NEAR(torus.m_dStartAngle, -2.0 * kPi / 3.0, 1e-12);
+    EXPECT_FALSE(torus.m_bCap[0] || torus.m_bCap[1]);
+
+    SORObject backwards;
+    EXPECT_FALSE(section.GetSORObject(profile.FindIndex(2), backwards)) << "its end lies below its start";
+    EXPECT_FALSE(section.GetSORObject(nullptr, backwards));
 }
 
 } // namespace
