@@ -3,6 +3,7 @@
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 
+#include "files/file_messages.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/base/module_ids.h"
@@ -20,7 +21,6 @@ namespace svgeom {
 
 namespace {
 
-constexpr const char* kCannotOpenMessage = "Could not open\n";
 /// A client that takes a file operation over sets the record's done word to this.
 constexpr DWORD kTakenOver = 1;
 /// The smallest buffer that can hold a model.
@@ -138,7 +138,7 @@ HRESULT Model::XModelEx::SaveToBuffer(SAFEARRAY** buffer, LONG option)
     std::filesystem::remove(path, error);
     if (!read) {
         if (!path.empty()) {
-            AfxMessageBox(kCannotOpenMessage + path);
+            AfxMessageBox(WithPath(kCannotOpenMessage, path));
         }
         return path.empty() ? status::kFail : status::kOk;
     }

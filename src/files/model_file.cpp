@@ -3,6 +3,7 @@
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 
+#include "files/file_messages.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/files/debug/state_geom_dbg.h"
@@ -27,9 +28,6 @@ namespace svgeom {
 namespace {
 
 constexpr const char* kCryptWorkPrefix = "mfctmp";
-constexpr const char* kCannotCreateMessage = " Could not open file \n";
-constexpr const char* kCannotReadMessage = " Could not read model\n";
-constexpr const char* kFileMissingMessage = "\nThe file does not exist";
 /// How long a failed open waits for a change in the file's folder before its one retry.
 constexpr DWORD kFolderChangeWaitMs = 300;
 
@@ -190,14 +188,14 @@ bool Model::StoreCore(const CString& path, PC* pc)
         file = ReplacingFile::Open(path);
     }
     if (!file) {
-        AfxMessageBox(kCannotCreateMessage + path);
+        AfxMessageBox(WithPath(kCannotCreateMessage, path));
         return false;
     }
     if (!WriteArchive(file->GetFile(), CArchive::kDefaultBufferSize, pc)) {
         return false;
     }
     if (!file->Commit()) {
-        AfxMessageBox(kCannotCreateMessage + path);
+        AfxMessageBox(WithPath(kCannotCreateMessage, path));
         return false;
     }
     SetPersistModifiedFlag(false);
@@ -221,7 +219,7 @@ bool Model::LoadCoreFile(const CString& path, PC* pc)
         open = file.Open(path, CFile::modeRead);
     }
     if (!open) {
-        AfxMessageBox(kCannotReadMessage + path + kFileMissingMessage);
+        AfxMessageBox(WithPath(kCannotReadMessage, path));
         return false;
     }
     return Persist(file, false, pc);

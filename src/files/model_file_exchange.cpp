@@ -3,6 +3,7 @@
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 
+#include "files/file_messages.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
@@ -18,7 +19,6 @@ namespace svgeom {
 
 namespace {
 
-constexpr const char* kCannotOpenMessage = "Could not open\n";
 constexpr const char* kBlobLoadExtension = "glm";
 /// The integer arguments of the data-exchange requests.
 enum EExchangeArg : int
@@ -89,7 +89,7 @@ bool Model::Persist(TWBlob& blob, bool storing, int option)
         std::error_code error;
         std::filesystem::remove(path, error);
         if (!read) {
-            AfxMessageBox(kCannotOpenMessage + path);
+            AfxMessageBox(WithPath(kCannotOpenMessage, path));
             return false;
         }
         return blob.GetSize() > 0;

@@ -218,6 +218,18 @@ TEST_F(ModelFile, CorruptedBytesFailOrLoadButNeverHarmTheModel)
     }
 }
 
+TEST_F(ModelFile, AFileThatCannotBeHadIsNamedInItsMessage)
+{
+    // A per cent sign in the path is a character of the name, never a place for a value.
+    const std::string missing = m_folder + "/100%s done/model.glm";
+    Model model;
+    EXPECT_FALSE(model.Persist(missing, false, nullptr));
+    EXPECT_FALSE(model.Persist(missing, true, nullptr));
+    const std::vector<std::string> expected = {" Could not read model\n" + missing + "\nThe file does not exist",
+                                               " Could not open file \n" + missing};
+    EXPECT_EQ(m_messages, expected);
+}
+
 TEST_F(ModelFile, AFailingSaveKeepsTheOldFileAndTheModifiedMark)
 {
     const std::string path = m_folder + "/kept.glm";

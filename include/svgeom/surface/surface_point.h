@@ -43,6 +43,8 @@ public:
         eTypeMeshPoint = 1,
         eTypeBRepPoint = 3,
     };
+    /// The room that a location record of any kind may take.
+    static constexpr std::uint8_t m_btBufferSize = 48;
 
     SurfacePoint() { Construct(); }
     explicit SurfacePoint(EType kind) { Construct(kind); }
@@ -162,6 +164,8 @@ private:
     OW m_ow;
     EType m_eType = eTypeMeshPoint;
     std::variant<MeshPoint, SurfacePointBRepBase, SurfacePointBare> m_payload;
+    static_assert(sizeof(MeshPoint) <= m_btBufferSize && sizeof(SurfacePointBRepBase) <= m_btBufferSize &&
+                  sizeof(SurfacePointBare) <= m_btBufferSize);
     DWORD m_dwData = 0;
     bool m_bInitOK = false;
 };
