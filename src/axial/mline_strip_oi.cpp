@@ -1,7 +1,6 @@
 #include "svgeom/axial/mline_strip_oi.h"
 
 #include "svgeom/axial/elem_interfaces.h"
-#include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/foundation/geo2d/mline_strip.h"
 
 #include <charconv>
@@ -94,21 +93,6 @@ void MLineStripOI::Attach(MLineStrip* strip)
     }
 }
 
-HRESULT MLineStripOI::QueryInterface(REFIID iid, void** out)
-{
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == kIidElement || iid == IUnknown::kIid) {
-        *out = StateBaseLib::IsNet() ? static_cast<void*>(static_cast<IElementNet*>(&m_xElementNet))
-                                     : static_cast<void*>(static_cast<IElementStd*>(&m_xElement));
-        AddRef();
-        return status::kOk;
-    }
-    *out = nullptr;
-    return status::kNoInterface;
-}
-
 HRESULT MLineStripOI::XElement::GetParamCount(LONG* count)
 {
     if (!count) {
@@ -169,16 +153,12 @@ HRESULT MLineStripOI::XElement::SetParam(LONG index, double value)
 
 HRESULT MLineStripOI::XElement::GetNamedParam(const char* name, double* value)
 {
-    LONG index = -1;
-    const HRESULT hr = GetParamIndex(name, &index);
-    return hr == status::kOk ? GetParam(index, value) : hr;
+    return GetNamed(*this, name, value);
 }
 
 HRESULT MLineStripOI::XElement::SetNamedParam(const char* name, double value)
 {
-    LONG index = -1;
-    const HRESULT hr = GetParamIndex(name, &index);
-    return hr == status::kOk ? SetParam(index, value) : hr;
+    return SetNamed(*this, name, value);
 }
 
 HRESULT MLineStripOI::XElement::GetParamName(LONG index, char* buffer)

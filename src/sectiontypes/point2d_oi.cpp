@@ -1,7 +1,6 @@
 #include "svgeom/sectiontypes/point2d_oi.h"
 
 #include "svgeom/axial/elem_interfaces.h"
-#include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/sectiontypes/sor_strip_interfaces.h"
 
@@ -32,21 +31,6 @@ void Point2DOI::AttachStrip(IStripIntern* strip)
         m_pStrip->Release();
     }
     m_pStrip = strip;
-}
-
-HRESULT Point2DOI::QueryInterface(REFIID iid, void** out)
-{
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == kIidElement || iid == IUnknown::kIid) {
-        *out = StateBaseLib::IsNet() ? static_cast<void*>(static_cast<IElementNet*>(&m_xElementNet))
-                                     : static_cast<void*>(static_cast<IElementStd*>(&m_xElement));
-        AddRef();
-        return status::kOk;
-    }
-    *out = nullptr;
-    return status::kNoInterface;
 }
 
 HRESULT Point2DOI::XElement::GetParamCount(LONG* count)
@@ -93,16 +77,12 @@ HRESULT Point2DOI::XElement::SetParam(LONG index, double value)
 
 HRESULT Point2DOI::XElement::GetNamedParam(const char* name, double* value)
 {
-    LONG index = -1;
-    const HRESULT hr = GetParamIndex(name, &index);
-    return hr == status::kOk ? GetParam(index, value) : hr;
+    return GetNamed(*this, name, value);
 }
 
 HRESULT Point2DOI::XElement::SetNamedParam(const char* name, double value)
 {
-    LONG index = -1;
-    const HRESULT hr = GetParamIndex(name, &index);
-    return hr == status::kOk ? SetParam(index, value) : hr;
+    return SetNamed(*this, name, value);
 }
 
 HRESULT Point2DOI::XElement::GetParamName(LONG index, char* buffer)

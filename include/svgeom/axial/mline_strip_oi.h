@@ -4,9 +4,7 @@
 /// lines, "K<i>" in line order. Setting a coordinate moves the connector; setting a curvature is
 /// taken only by an arc that can have it.
 
-#include "svgeom/axial/elem_parts.h"
-#include "svgeom/foundation/base/ref_obj.h"
-#include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/axial/element_wrapper.h"
 
 #include <memory>
 
@@ -14,7 +12,7 @@ namespace svgeom {
 
 class MLineStrip;
 
-class MLineStripOI : public RefObj
+class MLineStripOI : public ElementWrapper<MLineStripOI>
 {
     SVGEOM_DECLARE_DYNAMIC(MLineStripOI)
 
@@ -26,8 +24,6 @@ public:
     MLineStripOI(bool create, bool own);
     ~MLineStripOI() override;
 
-    /// The element interface, in the flavour that the Net mode picks.
-    HRESULT QueryInterface(REFIID iid, void** out) override;
     /// Wraps `strip` instead of the current one, which goes when it is owned.
     void Attach(MLineStrip* strip);
     MLineStrip* GetStrip() const { return m_pStrip; }
@@ -48,15 +44,9 @@ public:
     IElementStd& GetElementPart() { return m_xElement; }
 
 private:
-    friend class InterfacePart<MLineStripOI, IElementStd>;
-    friend class InterfacePart<MLineStripOI, IElementNet>;
-    ULONG ExternalAddRef() { return AddRef(); }
-    ULONG ExternalRelease() { return Release(); }
-    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
     void ReleaseStrip();
 
     XElement m_xElement{this};
-    ElementNetPart<MLineStripOI> m_xElementNet{this};
     MLineStrip* m_pStrip = nullptr;
     bool m_bOwn;
 };

@@ -4,16 +4,14 @@
 /// saves the point's state and keeps its lines valid; a point on its own is moved directly. It
 /// holds a reference on the strip that it is attached to, never on the point.
 
-#include "svgeom/axial/elem_parts.h"
-#include "svgeom/foundation/base/ref_obj.h"
-#include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/axial/element_wrapper.h"
 
 namespace svgeom {
 
 class C2DPoint;
 struct IStripIntern;
 
-class Point2DOI : public RefObj
+class Point2DOI : public ElementWrapper<Point2DOI>
 {
     SVGEOM_DECLARE_DYNAMIC(Point2DOI)
 
@@ -26,8 +24,6 @@ public:
     explicit Point2DOI(C2DPoint* point) : m_pPoint(point) {}
     ~Point2DOI() override;
 
-    /// The element interface, in the flavour that the Net mode picks.
-    HRESULT QueryInterface(REFIID iid, void** out) override;
     /// Edits go through `strip` from now on; the wrapper adopts the caller's reference on it.
     void AttachStrip(IStripIntern* strip);
     C2DPoint* GetPoint() const { return m_pPoint; }
@@ -49,14 +45,7 @@ public:
     IElementStd& GetElementPart() { return m_xElement; }
 
 private:
-    friend class InterfacePart<Point2DOI, IElementStd>;
-    friend class InterfacePart<Point2DOI, IElementNet>;
-    ULONG ExternalAddRef() { return AddRef(); }
-    ULONG ExternalRelease() { return Release(); }
-    HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
-
     XElement m_xElement{this};
-    ElementNetPart<Point2DOI> m_xElementNet{this};
     C2DPoint* m_pPoint;
     IStripIntern* m_pStrip = nullptr;
 };
