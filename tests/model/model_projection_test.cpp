@@ -4,6 +4,7 @@
 #include "svgeom/foundation/geo2d/scene_item2d.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/platform/plist.h"
+#include "svgeom/sections/context_projection.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,9 @@ TEST(ModelProjection, NewProjectionsReplaceTheOnesThatAreNotKept)
         projections.AddTail(dropped);
         projections.AddTail(kept);
         MFrame frame;
-        model.Project(frame, projections, nullptr);
+        ContextProjection context;
+        EXPECT_EQ(context.m_nIndex, -1);
+        model.Project(frame, projections, &context);
         ASSERT_EQ(projections.GetCount(), 2) << "the kept one and the section's new one";
         EXPECT_EQ(projections.GetHead(), kept);
         auto* added = static_cast<SceneItem2D*>(projections.GetTail());
