@@ -1,7 +1,8 @@
 #pragma once
 /// What every stand-alone wrapper that hands an object to hosts as an element shares: its count,
 /// and its answer for the element id, the wrapper's own `IElementStd` part or, while the base
-/// library's Net mode is on, the `IElementNet` part over it. `Derived` gives `GetElementPart()`.
+/// library's Net mode is on, the `IElementNet` part over it. `Derived` gives `GetElementPart()`,
+/// which hides the base's forwarding one.
 
 #include "svgeom/axial/elem_parts.h"
 #include "svgeom/foundation/base/ref_obj.h"
@@ -22,13 +23,16 @@ public:
         }
         if (iid == kIidElement || iid == IUnknown::kIid) {
             *out = StateBaseLib::IsNet() ? static_cast<void*>(static_cast<IElementNet*>(&m_xElementNet))
-                                         : static_cast<void*>(&static_cast<Derived*>(this)->GetElementPart());
+                                         : static_cast<void*>(&GetElementPart());
             AddRef();
             return status::kOk;
         }
         *out = nullptr;
         return status::kNoInterface;
     }
+
+    /// The wrapper's own Std part, which the Net part reads.
+    IElementStd& GetElementPart() { return static_cast<Derived*>(this)->GetElementPart(); }
 
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
@@ -52,7 +56,8 @@ protected:
     ElementWrapper() = default;
 
 private:
-    ElementNetPart<Derived> m_xElementNet{static_cast<Derived*>(this)};
+    // Owned by this base, so that it never names the derived class before that is built.
+    ElementNetPart<ElementWrapper> m_xElementNet{this};
 };
 
 } // namespace svgeom
