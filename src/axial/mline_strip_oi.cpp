@@ -74,22 +74,8 @@ MLineStripOI::MLineStripOI(bool create, bool own) : m_pStrip(create ? new MLineS
 
 MLineStripOI::~MLineStripOI()
 {
-    ReleaseStrip();
-}
-
-void MLineStripOI::ReleaseStrip()
-{
     if (m_bOwn) {
         delete m_pStrip;
-    }
-    m_pStrip = nullptr;
-}
-
-void MLineStripOI::Attach(MLineStrip* strip)
-{
-    if (strip != m_pStrip) {
-        ReleaseStrip();
-        m_pStrip = strip;
     }
 }
 

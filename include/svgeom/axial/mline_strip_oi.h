@@ -20,12 +20,11 @@ public:
     static constexpr const char* kTypeName = "MLineStrip";
 
     /// Counted from 0: the first `QueryInterface` takes the creator's reference. With `create` the
-    /// wrapper makes a new empty strip; with `own` it destroys its strip with itself.
+    /// wrapper makes a new empty strip, else it has none and answers 1359; with `own` it destroys
+    /// its strip with itself, without it the strip is the caller's to destroy (`GetStrip`).
     MLineStripOI(bool create, bool own);
     ~MLineStripOI() override;
 
-    /// Wraps `strip` instead of the current one, which goes when it is owned.
-    void Attach(MLineStrip* strip);
     MLineStrip* GetStrip() const { return m_pStrip; }
 
     class XElement : public InterfacePart<MLineStripOI, IElementStd>
@@ -44,8 +43,6 @@ public:
     IElementStd& GetElementPart() { return m_xElement; }
 
 private:
-    void ReleaseStrip();
-
     XElement m_xElement{this};
     MLineStrip* m_pStrip = nullptr;
     bool m_bOwn;
