@@ -7,6 +7,7 @@
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/base/tw_blob.h"
 #include "svgeom/foundation/base/xml_document.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/file.h"
@@ -14,6 +15,8 @@
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"
 #include "svgeom/foundation/shapes/line_infinite.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/vertex_format.h"
 #include "svgeom/model/label3d.h"
 #include "svgeom/model/model.h"
 #include "svgeom/model/std_shape_interface.h"
@@ -21,10 +24,12 @@
 #include "svgeom/sections/clip_plane.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/section.h"
+#include "svgeom/sections/section_interfaces.h"
 #include "svgeom/sections/symmetries.h"
 #include "svgeom/sections/symmetry_interfaces.h"
 #include "svgeom/sections/xml_writer.h"
 #include "svgeom/sectiontypes/line_section.h"
+#include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/pipe_section.h"
 #include "svgeom/sectiontypes/point_array_section.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
@@ -34,6 +39,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace svgeom::fuzz {
@@ -64,6 +70,34 @@ void AddShapes(Model& model)
     shapes->Polygon(&a, &b, &c, &a, out.Put());
     shapes->Line(&b, &c, out.Put());
     shapes->LineInf(&a, &up, 1, out.Put());
+}
+
+/// A model of one standard shape, the smallest seed of its section kind.
+Fill OneShape(std::function<HRESULT(IStdShape&, ISection**)> make)
+{
+    return [make = std::move(make)](Model& model) {
+        ComPtr<IStdShape> shapes = Query<IStdShape>(&model);
+        ComPtr<ISection> out;
+        make(*shapes.Get(), out.Put());
+    };
+}
+
+/// A triangle whose vertices carry colours, so that the XML form holds the mesh itself.
+void AddColouredMesh(Model& model)
+{
+    TWPoint a{0, 0, 0};
+    TWPoint b{1, 0, 0};
+    TWPoint c{0, 1, 1};
+    ComPtr<ISection> out;
+    Query<IStdShape>(&model)->Triangle(&a, &b, &c, out.Put());
+    ComPtr<ISectInverse> inverse = Query<ISectInverse>(out.Get());
+    void* object = nullptr;
+    if (!inverse || inverse->GetSection(&object) != status::kOk) {
+        return;
+    }
+    if (Mesh* mesh = static_cast<MeshSection*>(static_cast<Section*>(object))->GetMesh()) {
+        mesh->UpgradeVertexFormat(VertexFormat::eDataColor);
+    }
 }
 
 void AddLineAndPipe(Model& model)
@@ -132,6 +166,8 @@ void AddScene(Model& model)
     model.GetViewPoints().Add(new ViewPoint(&box));
     model.SetDefaultViewPoint(1);
     model.SetCurSection(group);
+    const char userData[] = "user data of the host";
+    model.GetRawUserData(/*create=*/true)->SetData(userData, sizeof userData);
 }
 
 std::vector<BYTE> ArchiveOf(Model& model)
@@ -188,6 +224,17 @@ int main(int argc, char** argv)
     svgeom::PrLineStrip::InitClass();
     WriteSeed(folder, "empty", [](svgeom::Model&) {});
     WriteSeed(folder, "shapes", AddShapes);
+    WriteSeed(folder, "loft",
+              OneShape([](svgeom::IStdShape& s, svgeom::ISection** out) { return s.Box(1, 2, 3, out); }));
+    WriteSeed(folder, "revolution",
+              OneShape([](svgeom::IStdShape& s, svgeom::ISection** out) { return s.Torus(3, 1, out); }));
+    WriteSeed(folder, "mesh-colours", AddColouredMesh);
+    WriteSeed(folder, "mesh", OneShape([](svgeom::IStdShape& s, svgeom::ISection** out) {
+                  svgeom::TWPoint a{0, 0, 0};
+                  svgeom::TWPoint b{1, 0, 0};
+                  svgeom::TWPoint c{0, 1, 1};
+                  return s.Triangle(&a, &b, &c, out);
+              }));
     WriteSeed(folder, "line-pipe", AddLineAndPipe);
     WriteSeed(folder, "points-strip", AddPointsAndStrip);
     WriteSeed(folder, "scene", AddScene);

@@ -58,7 +58,9 @@ HRESULT Section::XArray::InsertAt(int index, IUnknown* item)
         }
         section = static_cast<Section*>(object);
     }
-    if (!m_pOwner->AddChild(section, index)) {
+    // A section lives in one place: one that already has a parent, or that a model holds at its
+    // top, would be stored twice and the saved model could not be read back.
+    if (section->GetParent() || section->GetModel() || !m_pOwner->AddChild(section, index)) {
         return Refuse(kWarningInFamily);
     }
     section->InitEx();

@@ -8,6 +8,7 @@
 #include "svgeom/sectiontypes/edge.h"
 #include "svgeom/surface/cell_free.h"
 
+#include <cmath>
 #include <memory>
 
 namespace svgeom {
@@ -22,6 +23,12 @@ constexpr double kMiddle = 0.5;
 constexpr double kZeroVector = 0.0;
 /// The knot index that a refused insertion answers.
 constexpr int kNoKnot = -1;
+
+/// No coordinate of the vector is infinite or NaN: geometry moved by it stays storable.
+bool IsFinite(const SMat& v)
+{
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+}
 
 bool IsZero(const SMat& v)
 {
@@ -80,7 +87,7 @@ HRESULT C3DSection::XGeomModif::Break(CObject* element, C2DPoint* point)
 
 HRESULT C3DSection::XGeomModif::InsertKnot(SMat* point)
 {
-    if (!point) {
+    if (!point || !IsFinite(*point)) {
         return status::kBadArgument;
     }
     ISectTopology* topology = nullptr;
@@ -133,7 +140,7 @@ HRESULT C3DSection::XGeomModif::CloseLoop(bool close)
 
 HRESULT C3DSection::XGeomModif::TranslateOrigin(SMat* v)
 {
-    if (!v) {
+    if (!v || !IsFinite(*v)) {
         return status::kBadArgument;
     }
     if (IsZero(*v)) {
@@ -148,7 +155,7 @@ HRESULT C3DSection::XGeomModif::TranslateOrigin(SMat* v)
 
 HRESULT C3DSection::XGeomModif::TranslateGeometry(SMat* v)
 {
-    if (!v) {
+    if (!v || !IsFinite(*v)) {
         return status::kBadArgument;
     }
     if (IsZero(*v)) {

@@ -2,6 +2,7 @@
 // caps first (`IArray`).
 
 #include "svgeom/core/class_registry.h"
+#include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/gl_color_set.h"
 #include "svgeom/sections/material_base.h"
 #include "svgeom/sections/texture_base.h"
@@ -99,6 +100,9 @@ HRESULT C3DSection::XStripTopol::CloseLoop()
 
 HRESULT C3DSection::XStripTopol::Add(double x, double y, int atEnd)
 {
+    if (!C2DPoint(x, y).IsValid()) {
+        return status::kBadArgument;
+    }
     const bool wasLine = m_pOwner->IsLine();
     m_pOwner->DropTopologyDependents();
     if (!m_pOwner->m_strip.AddPoint(C2DPoint(x, y), eCoordCartesian, ePrLineLine, atEnd == 0)) {

@@ -12,6 +12,7 @@
 #include "svgeom/meshelem/vertex_oi.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace svgeom {
@@ -25,6 +26,21 @@ void WriteTriple(const double* v, double* x, double* y, double* z)
     *x = v[0];
     *y = v[1];
     *z = v[2];
+}
+
+/// The vertex at a node of one of the section's patch vertex lists; null for any other node,
+/// so that a position of a triangle, or of another mesh, is never read as a vertex.
+Vertex* PatchVertexAt(C3DSection& section, POSITION position)
+{
+    if (!position || section.GetPatchCount() == 0 || section.FindPatchOfVertex(position) < 0) {
+        return nullptr;
+    }
+    return static_cast<Vertex*>(position->data);
+}
+
+bool IsFinite(double x, double y, double z)
+{
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
 }
 
 /// Answers a part for `iid`, or for `IUnknown` when `unknownToo`, with a reference added; other
@@ -133,11 +149,8 @@ HRESULT C3DSection::XMesh::GetSimplexIterator(IIterator** out)
 
 HRESULT C3DSection::XMesh::GetVertexCoords(POSITION position, double* x, double* y, double* z)
 {
-    if (!x || !y || !z || m_pOwner->GetPatchCount() == 0 || !position) {
-        return status::kBadArgument;
-    }
-    const Vertex* v = static_cast<Vertex*>(position->data);
-    if (!v) {
+    const Vertex* v = PatchVertexAt(*m_pOwner, position);
+    if (!x || !y || !z || !v) {
         return status::kBadArgument;
     }
     WriteTriple(v->GetPoint().GetBuffer(), x, y, z);
@@ -146,11 +159,8 @@ HRESULT C3DSection::XMesh::GetVertexCoords(POSITION position, double* x, double*
 
 HRESULT C3DSection::XMesh::GetNormal(POSITION position, double* x, double* y, double* z)
 {
-    if (!x || !y || !z || m_pOwner->GetPatchCount() == 0 || !position) {
-        return status::kBadArgument;
-    }
-    const Vertex* v = static_cast<Vertex*>(position->data);
-    if (!v) {
+    const Vertex* v = PatchVertexAt(*m_pOwner, position);
+    if (!x || !y || !z || !v) {
         return status::kBadArgument;
     }
     const Normal* n = v->GetRank() > 0 ? v->GetNormalRef(0) : nullptr;
@@ -195,8 +205,8 @@ HRESULT C3DSection::XMeshMods::QueryInterface(REFIID iid, void** out)
 
 HRESULT C3DSection::XMeshMods::SetVertexCoords(POSITION position, double x, double y, double z)
 {
-    Vertex* v = position ? static_cast<Vertex*>(position->data) : nullptr;
-    if (m_pOwner->GetPatchCount() == 0 || !v) {
+    Vertex* v = PatchVertexAt(*m_pOwner, position);
+    if (!v || !IsFinite(x, y, z)) {
         return status::kBadArgument;
     }
     v->SetPoint(SMat(x, y, z));
@@ -205,8 +215,9 @@ HRESULT C3DSection::XMeshMods::SetVertexCoords(POSITION position, double x, doub
 
 HRESULT C3DSection::XMeshMods::SetNormal(POSITION position, double x, double y, double z)
 {
-    Vertex* v = position ? static_cast<Vertex*>(position->data) : nullptr;
-    if (m_pOwner->GetPatchCount() == 0 || !v) {
+    // A normal is normalised: a zero or non-finite direction has none.
+    Vertex* v = PatchVertexAt(*m_pOwner, position);
+    if (!v || !IsFinite(x, y, z) || (x == 0 && y == 0 && z == 0)) {
         return status::kBadArgument;
     }
     v->SetNormal(0, x, y, z);
@@ -275,8 +286,8 @@ HRESULT C3DSection::XMeshEx::QueryInterface(REFIID iid, void** out)
 
 HRESULT C3DSection::XMeshEx::GetVertex(POSITION position, IVertex** out)
 {
-    Vertex* v = position ? static_cast<Vertex*>(position->data) : nullptr;
-    if (m_pOwner->GetPatchCount() == 0 || !v) {
+    Vertex* v = PatchVertexAt(*m_pOwner, position);
+    if (!out || !v) {
         return status::kBadArgument;
     }
     return HandOutNew(new VertexOI(v), IVertex::kIid, out);
@@ -285,7 +296,7 @@ HRESULT C3DSection::XMeshEx::GetVertex(POSITION position, IVertex** out)
 HRESULT C3DSection::XMeshEx::GetSimplex(POSITION position, ISimplex** out)
 {
     C3DSection& section = *m_pOwner;
-    if (section.GetPatchCount() == 0 || !position) {
+    if (!out || section.GetPatchCount() == 0 || !position) {
         return status::kBadArgument;
     }
     const int patch = section.FindPatchOfSimplex(position);

@@ -102,7 +102,7 @@ HRESULT Model::XStdShape::Box(double a, double b, double c, ISection** out)
 
 HRESULT Model::XStdShape::Triangle(TWPoint* p0, TWPoint* p1, TWPoint* p2, ISection** out)
 {
-    if (!p0 || !p1 || !p2) {
+    if (!AllGivenAndFinite<TWPoint>({p0, p1, p2})) {
         return status::kBadArgument;
     }
     auto* section = new MeshSection;
@@ -122,6 +122,9 @@ HRESULT Model::XStdShape::Triangle(TWPoint* p0, TWPoint* p1, TWPoint* p2, ISecti
 
 HRESULT Model::XStdShape::Polygon(TWPoint* p0, TWPoint* p1, TWPoint* p2, TWPoint* p3, ISection** out)
 {
+    if (!AllGivenAndFinite<TWPoint>({p0, p1, p2, p3})) {
+        return status::kBadArgument;
+    }
     MeshSection* section = CreatePolygon(p0, p1, p2, p3);
     if (!section) {
         return status::kBadArgument;
@@ -131,7 +134,7 @@ HRESULT Model::XStdShape::Polygon(TWPoint* p0, TWPoint* p1, TWPoint* p2, TWPoint
 
 HRESULT Model::XStdShape::Line(TWPoint* p0, TWPoint* p1, ISection** out)
 {
-    if (!p0 || !p1) {
+    if (!AllGivenAndFinite<TWPoint>({p0, p1})) {
         return status::kBadArgument;
     }
     auto* section = new SegmentStripSection;
@@ -151,7 +154,7 @@ HRESULT Model::XStdShape::Rectangle(double a, double b, ISection** out)
 
 HRESULT Model::XStdShape::LineInf(TWPoint* p, TWVect* v, short ray, ISection** out)
 {
-    if (!p || !v) {
+    if (!AllGivenAndFinite<TWPoint>({p}) || !AllGivenAndFinite<TWVect>({v})) {
         return status::kBadArgument;
     }
     auto* line = new LineInfinite(ToSMat(*p), ToSMat(*v), /*ray=*/ray != 0);

@@ -9,6 +9,8 @@
 #include "svgeom/sectiontypes/sor_section.h"
 #include "svgeom/sectiontypes/sor_strip_interfaces.h"
 
+#include <cmath>
+
 namespace svgeom {
 
 namespace {
@@ -17,6 +19,12 @@ namespace {
 constexpr double kBreakRatio = 0.5;
 /// What `IGeomModif::TranslateOrigin` answers when it moved something.
 constexpr HRESULT kMoved = 1;
+
+/// No coordinate of the vector is infinite or NaN: geometry moved by it stays storable.
+bool IsFinite(const SMat& v)
+{
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+}
 
 /// Hands out `part` for its own id and the section for `IUnknown`.
 template <typename Part>
@@ -303,6 +311,9 @@ HRESULT CSectSOR::XStripTopol::CloseLoop()
 
 HRESULT CSectSOR::XStripTopol::Add(double z, double r, int atTail)
 {
+    if (!std::isfinite(z) || !std::isfinite(r)) {
+        return status::kBadArgument;
+    }
     CSectSOR& section = *m_pOwner;
     const bool atHead = atTail == 0;
     StripAttributes saved;
@@ -360,7 +371,7 @@ HRESULT CSectSOR::XGeomModif::CloseLoop(bool /*close*/)
 
 HRESULT CSectSOR::XGeomModif::TranslateOrigin(SMat* v)
 {
-    if (!v) {
+    if (!v || !IsFinite(*v)) {
         return status::kBadArgument;
     }
     if (v->IsZero()) {
@@ -375,7 +386,7 @@ HRESULT CSectSOR::XGeomModif::TranslateOrigin(SMat* v)
 
 HRESULT CSectSOR::XGeomModif::TranslateGeometry(SMat* v)
 {
-    if (!v) {
+    if (!v || !IsFinite(*v)) {
         return status::kBadArgument;
     }
     if (v->IsZero()) {

@@ -1,5 +1,5 @@
 #pragma once
-// The size checks that the standard shapes share.
+// The size and point checks that the standard shapes share.
 
 #include <cmath>
 #include <initializer_list>
@@ -11,6 +11,18 @@ inline bool AllFinite(std::initializer_list<double> sizes)
 {
     for (const double size : sizes) {
         if (!std::isfinite(size)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether every point (or direction) is given and has finite coordinates.
+template <typename Point>
+bool AllGivenAndFinite(std::initializer_list<const Point*> points)
+{
+    for (const Point* p : points) {
+        if (!p || !AllFinite({p->x, p->y, p->z})) {
             return false;
         }
     }

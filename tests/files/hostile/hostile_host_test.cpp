@@ -2,107 +2,10 @@
 // and objects of the wrong class: every call answers a failure status, none crashes or hangs,
 // and the model still saves and loads afterwards.
 
-#include "svgeom/axial/pr_line_strip.h"
-#include "svgeom/core/interface_array.h"
-#include "svgeom/core/state_geom.h"
-#include "svgeom/foundation/platform/com.h"
-#include "svgeom/foundation/platform/file.h"
-#include "svgeom/foundation/platform/status.h"
-#include "svgeom/model/model.h"
-#include "svgeom/model/model_ex_interface.h"
-#include "svgeom/model/model_interfaces.h"
-#include "svgeom/model/std_shape_interface.h"
-#include "svgeom/sections/section_interfaces.h"
-#include "svgeom/sectiontypes/boundary_interface.h"
-#include "svgeom/sectiontypes/line_section_interface.h"
-#include "svgeom/sectiontypes/pipe_section.h"
-#include "svgeom/sectiontypes/pipe_section_interface.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <limits>
-#include <string>
-#include <utility>
-#include <vector>
+#include "hostile_host.h"
 
 namespace svgeom::test {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr LONG kFarIndex = 1'000'000;
-
-/// One hostile call and the name it is reported by.
-struct HostileCall
-{
-    std::string name;
-    std::function<HRESULT()> call;
-};
-
-/// A model holding a box, a cylinder, a sphere, a torus and an infinite line, made through the
-/// standard shapes, with its interfaces.
-class HostileHost : public testing::Test
-{
-protected:
-    HostileHost()
-    {
-        PrLineStrip::InitClass();
-        const TWPoint p{0, 0, 0};
-        const TWVect v{0, 0, 1};
-        TWPoint pc = p;
-        TWVect vc = v;
-        EXPECT_EQ(m_shapes->Box(1, 2, 3, m_box.Put()), status::kOk);
-        ComPtr<ISection> shape;
-        EXPECT_EQ(m_shapes->Cylinder(1, 0.5, 2, shape.Put()), status::kOk);
-        EXPECT_EQ(m_shapes->Sphere(1, shape.Put()), status::kOk);
-        EXPECT_EQ(m_shapes->Torus(2, 0.5, shape.Put()), status::kOk);
-        EXPECT_EQ(m_shapes->LineInf(&pc, &vc, 0, shape.Put()), status::kOk);
-        m_sectionCount = m_model.GetSectCount(false);
-    }
-    ~HostileHost() override { theState.Reset(); }
-
-    /// Runs every call and expects a failure status from each.
-    static void ExpectEachFails(const std::vector<HostileCall>& calls)
-    {
-        for (const HostileCall& c : calls) {
-            SCOPED_TRACE(c.name);
-            EXPECT_FALSE(status::Succeeded(c.call()));
-        }
-    }
-
-    /// Runs every call and expects it to answer success: a null output it has nowhere to write is
-    /// ignored, as the interface documents.
-    static void ExpectEachIgnores(const std::vector<HostileCall>& calls)
-    {
-        for (const HostileCall& c : calls) {
-            SCOPED_TRACE(c.name);
-            EXPECT_EQ(c.call(), status::kOk);
-        }
-    }
-
-    /// Saves the model to memory and loads it into a new one with the same top-level sections.
-    void ExpectSavesAndLoads()
-    {
-        CMemFile file;
-        ASSERT_TRUE(m_model.Persist(file, true, nullptr));
-        std::vector<BYTE> bytes = file.Detach();
-        ASSERT_FALSE(bytes.empty());
-        Model loaded;
-        CMemFile in(std::move(bytes));
-        ASSERT_TRUE(loaded.Persist(in, false, nullptr));
-        EXPECT_EQ(loaded.GetSectCount(false), m_model.GetSectCount(false));
-    }
-
-    Model m_model;
-    ComPtr<IStdShape> m_shapes = Query<IStdShape>(&m_model);
-    ComPtr<IModel> m_iModel = Query<IModel>(&m_model);
-    ComPtr<IModel2> m_iModel2 = Query<IModel2>(&m_model);
-    ComPtr<IModelEx> m_iModelEx = Query<IModelEx>(&m_model);
-    ComPtr<IArray> m_iArray = Query<IArray>(&m_model);
-    ComPtr<ISection> m_box;
-    int m_sectionCount = 0;
-};
 
 TEST_F(HostileHost, ShapesRefuseBadSizesAndMakeNothing)
 {
@@ -202,44 +105,6 @@ TEST_F(HostileHost, SectionInterfaceOfTheLoftRefusesNullOutputsAndFarIndices)
         {"GetItem far", [&] { return section->GetItem(kFarIndex, out.Put()); }},
     });
     ExpectEachIgnores({{"GetItemCount null", [&] { return section->GetItemCount(nullptr); }}});
-    ExpectSavesAndLoads();
-}
-
-TEST_F(HostileHost, PipeLineAndBoundaryInterfacesSurviveNonFiniteSizesAndStrangers)
-{
-    auto* pipe = new PipeSection;
-    ASSERT_GE(m_model.AddSection(pipe, -1, false), 0);
-    ComPtr<IPipeSection> iPipe = Query<IPipeSection>(pipe);
-    ASSERT_TRUE(iPipe);
-    IUnknown* stranger = m_shapes.Get();
-    ExpectEachFails({
-        {"GetDiameter null", [&] { return iPipe->GetDiameter(nullptr); }},
-        {"GetInnerDiameter null", [&] { return iPipe->GetInnerDiameter(nullptr); }},
-        {"GetIsSolid null", [&] { return iPipe->GetIsSolid(nullptr); }},
-        {"GetRenderMode null", [&] { return iPipe->GetRenderMode(nullptr); }},
-    });
-    const std::vector<HostileCall> survivors = {
-        {"SetDiameter NaN", [&] { return iPipe->SetDiameter(kNaN); }},
-        {"SetDiameter negative", [&] { return iPipe->SetDiameter(-2); }},
-        {"SetInnerDiameter infinite", [&] { return iPipe->SetInnerDiameter(kInf); }},
-        {"SetAxis stranger", [&] { return iPipe->SetAxis(stranger); }},
-        {"SetAxis null", [&] { return iPipe->SetAxis(nullptr); }},
-        {"SetRenderMode far", [&] { return iPipe->SetRenderMode(kFarIndex); }},
-    };
-    for (const HostileCall& c : survivors) {
-        SCOPED_TRACE(c.name);
-        c.call();
-    }
-    ComPtr<IBoundary> boundary = Query<IBoundary>(m_box.Get());
-    ASSERT_TRUE(boundary);
-    VARIANT_BOOL cover = kVariantFalse;
-    double position = 0.0;
-    ExpectEachFails({
-        {"GetEdgeCount null", [&] { return boundary->GetEdgeCount(nullptr); }},
-        {"GetCoverEdgeFlag far", [&] { return boundary->GetCoverEdgeFlag(1'000'000, &cover); }},
-        {"GetEdgePosition negative", [&] { return boundary->GetEdgePosition(-1, &position); }},
-        {"CoverEdge far", [&] { return boundary->CoverEdge(1'000'000, kVariantTrue); }},
-    });
     ExpectSavesAndLoads();
 }
 

@@ -4,6 +4,7 @@
 #include "svgeom/foundation/containers/strip.h"
 
 #include <unordered_set>
+#include <vector>
 
 namespace svgeom {
 
@@ -294,17 +295,27 @@ void Strip<L, P>::ReleaseAll()
     if (this->m_listConn.GetCount() < this->GetCount() - 1) {
         this->UpdateState();
     }
-    std::unordered_set<const void*> released;
-    auto releaseOnce = [&released](auto* member) {
-        if (member != nullptr && released.insert(member).second) {
-            member->Release();
+    // Every member is gathered before the first goes: a member listed twice, or one that another
+    // member's destruction takes with it, is never read after it was released.
+    std::unordered_set<const void*> seen;
+    std::vector<L*> elements;
+    std::vector<P*> connectors;
+    auto gather = [&seen](auto* member, auto& into) {
+        if (member != nullptr && seen.insert(member).second) {
+            into.push_back(member);
         }
     };
     for (POSITION pos = this->GetHeadPosition(); pos != nullptr;) {
-        releaseOnce(this->GetNext(pos));
+        gather(this->GetNext(pos), elements);
     }
     for (POSITION pos = this->m_listConn.GetHeadPosition(); pos != nullptr;) {
-        releaseOnce(this->m_listConn.GetNext(pos));
+        gather(this->m_listConn.GetNext(pos), connectors);
+    }
+    for (L* element : elements) {
+        element->Release();
+    }
+    for (P* connector : connectors) {
+        connector->Release();
     }
 }
 
