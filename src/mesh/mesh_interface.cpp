@@ -7,10 +7,10 @@ namespace svgeom {
 
 namespace {
 
-/// The vertex at a vertex-list position; a null pos throws the invalid-argument exception.
+/// The vertex at a vertex-list position; none for a null pos.
 Vertex* VertexAt(Mesh* mesh, POSITION pos)
 {
-    return mesh->m_listVtx.GetAt(pos);
+    return pos ? mesh->m_listVtx.GetAt(pos) : nullptr;
 }
 
 void WriteTriple(const double* v, double* x, double* y, double* z)
@@ -87,7 +87,7 @@ HRESULT Mesh::XMesh::GetSimplexVertexes(POSITION simplex, POSITION* p0, POSITION
         return status::kBadArgument;
     }
     Mesh* mesh = GetOwner();
-    const Simplex* s = mesh->GetAt(simplex);
+    const Simplex* s = simplex ? mesh->GetAt(simplex) : nullptr;
     if (!s) {
         return status::kBadArgument;
     }

@@ -4,6 +4,7 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/foundation/math/finite.h"
 #include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_mods_record.h"
@@ -38,7 +39,7 @@ HRESULT Mesh::XMeshMods::SetVertexCoords(POSITION pos, double x, double y, doubl
 {
     Mesh* mesh = GetOwner();
     Vertex* v = pos ? mesh->m_listVtx.GetAt(pos) : nullptr;
-    if (!v) {
+    if (!v || !IsFinite(x, y, z)) {
         return status::kBadArgument;
     }
     v->Set(x, y, z);
@@ -50,7 +51,7 @@ HRESULT Mesh::XMeshMods::SetNormal(POSITION pos, double x, double y, double z)
 {
     Mesh* mesh = GetOwner();
     Vertex* v = pos ? mesh->m_listVtx.GetAt(pos) : nullptr;
-    if (!v) {
+    if (!v || !IsFinite(x, y, z)) {
         return status::kBadArgument;
     }
     v->SetNormal(0, x, y, z);

@@ -3,12 +3,12 @@
 
 #include "svgeom/core/state_geom.h"
 #include "svgeom/foundation/geo2d/cm_line.h"
+#include "svgeom/foundation/math/finite.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/sectiontypes/edge.h"
 #include "svgeom/surface/cell_free.h"
 
-#include <cmath>
 #include <memory>
 
 namespace svgeom {
@@ -23,12 +23,6 @@ constexpr double kMiddle = 0.5;
 constexpr double kZeroVector = 0.0;
 /// The knot index that a refused insertion answers.
 constexpr int kNoKnot = -1;
-
-/// No coordinate of the vector is infinite or NaN: geometry moved by it stays storable.
-bool IsFinite(const SMat& v)
-{
-    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
-}
 
 bool IsZero(const SMat& v)
 {

@@ -5,6 +5,7 @@
 #include "c3d_section_patch_index.h"
 #include "svgeom/core/object_context.h"
 #include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/foundation/math/finite.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex.h"
 #include "svgeom/meshelem/simplex_oi.h"
@@ -12,7 +13,6 @@
 #include "svgeom/meshelem/vertex_oi.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace svgeom {
@@ -36,11 +36,6 @@ Vertex* PatchVertexAt(C3DSection& section, POSITION position)
         return nullptr;
     }
     return static_cast<Vertex*>(position->data);
-}
-
-bool IsFinite(double x, double y, double z)
-{
-    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
 }
 
 /// Answers a part for `iid`, or for `IUnknown` when `unknownToo`, with a reference added; other

@@ -3,6 +3,7 @@
 
 #include "svgeom/core/class_registry.h"
 #include "svgeom/foundation/base/state_base_lib.h"
+#include "svgeom/foundation/math/finite.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/meshelem/element_interfaces.h"
 #include "svgeom/sectiontypes/point2d_oi.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr double kBreakRatio = 0.5;
 /// What `IGeomModif::TranslateOrigin` answers when it moved something.
 constexpr HRESULT kMoved = 1;
-
-/// No coordinate of the vector is infinite or NaN: geometry moved by it stays storable.
-bool IsFinite(const SMat& v)
-{
-    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
-}
 
 /// Hands out `part` for its own id and the section for `IUnknown`.
 template <typename Part>

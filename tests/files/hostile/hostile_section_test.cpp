@@ -9,12 +9,14 @@
 #include "svgeom/foundation/containers/list_interfaces.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/math/smat.h"
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_interfaces.h"
 #include "svgeom/mesh/mesh_mods_interface.h"
 #include "svgeom/sectiontypes/boundary_interface.h"
 #include "svgeom/sectiontypes/c3d_section.h"
 #include "svgeom/sectiontypes/geom_modif_interface.h"
 #include "svgeom/sectiontypes/line_section_interface.h"
+#include "svgeom/sectiontypes/mesh_section.h"
 #include "svgeom/sectiontypes/pipe_section.h"
 #include "svgeom/sectiontypes/pipe_section_interface.h"
 #include "svgeom/sectiontypes/sor_section.h"
@@ -109,6 +111,43 @@ TEST_F(HostileHost, LoftedMeshRefusesNullOutputsForeignPositionsAndNonFiniteCoor
     });
     EXPECT_FALSE(vertexOut);
     EXPECT_FALSE(simplexOut);
+    ExpectFiniteVertices(*mesh.Get());
+    ExpectSavesAndLoads();
+}
+
+TEST_F(HostileHost, PlainMeshRefusesNullPositionsAndOutputsAndNonFiniteCoordinates)
+{
+    TWPoint a{0, 0, 0};
+    TWPoint b{1, 0, 0};
+    TWPoint c{0, 1, 0};
+    ComPtr<ISection> triangle;
+    ASSERT_EQ(m_shapes->Triangle(&a, &b, &c, triangle.Put()), status::kOk);
+    auto* section = SectionBehind<MeshSection>(triangle.Get());
+    ASSERT_TRUE(section && section->GetMesh());
+    Mesh& plain = *section->GetMesh();
+    ComPtr<IMesh> mesh = Query<IMesh>(&plain);
+    ComPtr<IMeshEx> meshEx = Query<IMeshEx>(&plain);
+    ComPtr<IMeshMods> mods = Query<IMeshMods>(&plain);
+    ASSERT_TRUE(mesh && meshEx && mods);
+    const POSITION vertex = HeadOf(*mesh.Get(), /*vertices=*/true);
+    ASSERT_TRUE(vertex);
+    double x = 0;
+    POSITION p0 = nullptr;
+    ComPtr<IVertex> vertexOut;
+    ExpectEachFails({
+        {"GetVertexCoords none", [&] { return mesh->GetVertexCoords(nullptr, &x, &x, &x); }},
+        {"GetVertexCoords null", [&] { return mesh->GetVertexCoords(vertex, &x, nullptr, &x); }},
+        {"GetNormal none", [&] { return mesh->GetNormal(nullptr, &x, &x, &x); }},
+        {"GetSimplexVertexes none", [&] { return mesh->GetSimplexVertexes(nullptr, &p0, &p0, &p0); }},
+        {"GetVertex none", [&] { return meshEx->GetVertex(nullptr, vertexOut.Put()); }},
+        {"GetVertex null", [&] { return meshEx->GetVertex(vertex, nullptr); }},
+        {"SetVertexCoords none", [&] { return mods->SetVertexCoords(nullptr, 1, 2, 3); }},
+        {"SetVertexCoords NaN", [&] { return mods->SetVertexCoords(vertex, kNaN, 0, 0); }},
+        {"SetNormal infinite", [&] { return mods->SetNormal(vertex, kInf, 0, 0); }},
+        {"ToLocal null", [&] { return mods->ToLocal(nullptr); }},
+        {"ToGlobal stranger", [&] { return mods->ToGlobal(m_shapes.Get()); }},
+    });
+    EXPECT_FALSE(vertexOut);
     ExpectFiniteVertices(*mesh.Get());
     ExpectSavesAndLoads();
 }
