@@ -15,12 +15,19 @@
 #include "archive_bool_word.h"
 #include "section_archive_holder.h"
 
+#include <algorithm>
+
 namespace svgeom {
 
 namespace {
 
 /// The least bytes of one reference in an object array.
 constexpr std::size_t kMinReferenceSize = 2;
+
+/// The finest sampling a stored section is meshed with, in simplexes per dimension. The meshing
+/// work grows with its square, so a few bytes of a file could otherwise ask for hours of it; a
+/// finer stored value is read as this one.
+constexpr std::int32_t kMaxStoredResolution = 100;
 
 /// The stored parent. A parent is the section that holds the child, so any other section fails.
 void CheckParentReference(CArchive& ar, const Section* holder)
@@ -78,6 +85,7 @@ void Section::Serialize(CArchive& ar)
         if (m_nResolution < kMinResolution) {
             m_nResolution = kDefaultResolution;
         }
+        m_nResolution = std::min(m_nResolution, kMaxStoredResolution);
         ReadChildRecords(ar);
         CheckParentReference(ar, holder);
     }

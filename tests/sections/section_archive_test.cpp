@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace svgeom::test {
 
 SVGEOM_IMPLEMENT_SERIAL(LateSection, Section, kSceneSchema)
@@ -206,19 +208,25 @@ TEST(SectionArchive, AChildPositionBeyondSixteenBitsFailsTheSave)
     head->Release();
 }
 
-TEST(SectionArchive, AResolutionBelowOneLoadsAsTheDefault)
+TEST(SectionArchive, AStoredResolutionOutsideTheMeshersRangeLoadsWithinIt)
 {
-    Section* head = new Section;
-    auto bytes = SaveTops({head});
-    head->Release();
-    // The resolution follows the frame record of the object's body.
-    const std::vector<BYTE> seven = {7, 0, 0, 0};
-    auto at = std::search(bytes.begin(), bytes.end(), seven.begin(), seven.end());
-    ASSERT_NE(at, bytes.end());
-    std::fill(at, at + 4, BYTE{0});
-    std::vector<Section*> tops = LoadTops(bytes);
-    EXPECT_EQ(tops[0]->GetSimplPDim(), Section::kDefaultResolution);
-    ReleaseAll(tops);
+    // stored value, loaded value: below one the default, above the finest sampling the finest.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {
+        {0, Section::kDefaultResolution}, {-5, Section::kDefaultResolution}, {100, 100}, {101, 100}, {1 << 30, 100}};
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE(stored);
+        Section* head = new Section;
+        auto bytes = SaveTops({head});
+        head->Release();
+        // The resolution follows the frame record of the object's body.
+        const std::vector<BYTE> seven = {7, 0, 0, 0};
+        auto at = std::search(bytes.begin(), bytes.end(), seven.begin(), seven.end());
+        ASSERT_NE(at, bytes.end());
+        std::memcpy(&*at, &stored, sizeof stored);
+        std::vector<Section*> tops = LoadTops(bytes);
+        EXPECT_EQ(tops[0]->GetSimplPDim(), loaded);
+        ReleaseAll(tops);
+    }
 }
 
 // ---- Hostile input -----------------------------------------------------------------------------
