@@ -160,9 +160,8 @@ void CAxiLine::Serialize(CArchive& ar)
     }
     DeleteOwnedPoints();
     m_nLink = link;
-    // The ends are the profile's points, read before its pieces.
-    m_pStart = ar.ReadBorrowedObjectOf<CAxiPointBase>();
-    m_pEnd = ar.ReadBorrowedObjectOf<CAxiPointBase>();
+    m_pStart = ar.ReadObjectOf<CAxiPointBase>();
+    m_pEnd = ar.ReadObjectOf<CAxiPointBase>();
     if (!m_pStart || !m_pEnd || m_pStart->GetValueType() != m_pEnd->GetValueType()) {
         m_pStart = nullptr;
         m_pEnd = nullptr;

@@ -138,7 +138,7 @@ TEST(MeshInterfaces, ReadsCoordinatesNormalsAndCorners)
         EXPECT_NEAR(x * x + y * y + z * z, 1.0, 1e-12);
     }
     EXPECT_EQ(host->GetVertexCoords(vertices[0], nullptr, &y, &z), status::kBadArgument);
-    EXPECT_THROW(host->GetVertexCoords(nullptr, &x, &y, &z), CInvalidArgException);
+    EXPECT_EQ(host->GetVertexCoords(nullptr, &x, &y, &z), status::kBadArgument);
 
     ComPtr<IIterator> simplexes;
     host->GetSimplexIterator(simplexes.Put());

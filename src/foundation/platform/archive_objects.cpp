@@ -206,19 +206,6 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* expected)
     return ReadReference(expected, /*owned=*/true);
 }
 
-CObject* CArchive::ReadBorrowedObject(const CRuntimeClass* expected)
-{
-    RequireLoading();
-    const Tag tag = ReadTag();
-    if (tag.isNull) {
-        return nullptr;
-    }
-    if (tag.isClass) {
-        Fail(CArchiveException::badIndex, "a new object where a reference to one read before is expected");
-    }
-    return ReadBackReference(tag.index, expected);
-}
-
 CObject* CArchive::ReadReference(const CRuntimeClass* expected, bool owned)
 {
     RequireLoading();

@@ -198,28 +198,6 @@ TEST(ArchiveHostile, AFailedObjectCannotBeReferredToLater)
     }
 }
 
-TEST(ArchiveHostile, ABorrowedReferenceMustNameAnObjectReadBefore)
-{
-    Leaf leaf;
-    const Bytes bytes = Store([&](CArchive& ar) {
-        ar << &leaf << &leaf;
-        ar << static_cast<const CObject*>(nullptr);
-    });
-    Load(bytes, [](CArchive& ar) {
-        try {
-            ar.ReadBorrowedObjectOf<Leaf>();
-            ADD_FAILURE() << "a new record was borrowed";
-        } catch (const CArchiveException& failure) {
-            EXPECT_EQ(failure.m_cause, CArchiveException::badIndex);
-        }
-    });
-    Load(bytes, [](CArchive& ar) {
-        const std::unique_ptr<Leaf> owned(ar.ReadOwnedObjectOf<Leaf>());
-        EXPECT_EQ(ar.ReadBorrowedObjectOf<Leaf>(), owned.get());
-        EXPECT_EQ(ar.ReadBorrowedObjectOf<Leaf>(), nullptr);
-    });
-}
-
 TEST(ArchiveHostile, BoundedCountsRespectTheirLimit)
 {
     const Bytes bytes = Store([](CArchive& ar) {

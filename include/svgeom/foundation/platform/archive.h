@@ -143,16 +143,6 @@ public:
         return static_cast<T*>(ReadOwnedObject(T::GetThisClass()));
     }
 
-    /// As `ReadObject`, for a holder that borrows what it reads from an owner read before it: the
-    /// reference must be null or a back reference, since a new record would have no owner
-    /// (`badIndex` otherwise).
-    CObject* ReadBorrowedObject(const CRuntimeClass* expected);
-    template <typename T>
-    T* ReadBorrowedObjectOf()
-    {
-        return static_cast<T*>(ReadBorrowedObject(T::GetThisClass()));
-    }
-
     /// Writes a class reference: a new class record, or a back reference to one.
     void WriteClass(const CRuntimeClass* record);
     /// Reads a class reference that must be `expected` or derived from it (null accepts any);
