@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace svgeom {
 
@@ -33,37 +32,6 @@ constexpr const char* kXmlCurvatures = "Cs";
 bool AllFinite(const std::vector<double>& values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-bool HoldsPoint(const CProfile& profile, const CAxiPointBase* point)
-{
-    for (int k = 0; k < profile.GetPointCount(); ++k) {
-        if (profile.GetPoint(k) == point) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// A piece borrows its ends from the point array; ends that a damaged file gave it as records of
-/// their own are in no array and go with the failed profile.
-void DeleteStrayEnds(const CProfile& profile)
-{
-    std::unordered_set<CAxiPointBase*> strays;
-    for (int i = 0; i < profile.GetPieceCount(); ++i) {
-        const CAxiLine* piece = profile.GetAt(i);
-        if (!piece || piece->IsOwner()) {
-            continue;
-        }
-        for (CAxiPointBase* end : {piece->GetStartPoint(), piece->GetEndPoint()}) {
-            if (end && !HoldsPoint(profile, end)) {
-                strays.insert(end);
-            }
-        }
-    }
-    for (CAxiPointBase* stray : strays) {
-        delete stray;
-    }
 }
 
 } // namespace
@@ -95,7 +63,6 @@ void CProfile::Serialize(CArchive& ar)
         SerializeAs(ar, RUNTIME_CLASS(CAxiLine), &IsObjectOf<CAxiLine>, /*owned=*/true);
         CheckLoaded();
     } catch (...) {
-        DeleteStrayEnds(*this);
         ClearAll();
         throw;
     }
