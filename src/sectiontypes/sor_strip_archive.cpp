@@ -23,6 +23,18 @@ constexpr INT32 kSmoothFlag = 0;
 constexpr std::size_t kProfileClassRecordBytes = 3 * 64;
 constexpr std::size_t kProfileMemberBytes = 64;
 
+/// Every line of a stored profile joins two points: a stack is built on both ends.
+void CheckProfileEnds(const MLineStrip& profile)
+{
+    for (POSITION pos = profile.GetHeadPosition(); pos;) {
+        const CMLine* line = profile.GetNext(pos);
+        if (!line->GetP() || !line->GetQ()) {
+            throw CArchiveException(CArchiveException::badSchema,
+                                    "a profile line of a surface of revolution lacks an end");
+        }
+    }
+}
+
 } // namespace
 
 std::vector<INT32> SORStrip::CreaseFlags() const
@@ -53,6 +65,7 @@ void SORStrip::Serialize(CArchive& ar)
         return;
     }
     m_profile.Serialize(ar);
+    CheckProfileEnds(m_profile);
     m_bCreated = false;
     Create();
     for (POSITION pos = m_listConn.GetHeadPosition(); pos;) {
