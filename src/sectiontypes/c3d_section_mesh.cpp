@@ -10,6 +10,8 @@
 #include "svgeom/surface/cell_free.h"
 #include "svgeom/surface/except_meshing.h"
 
+#include <unordered_set>
+
 namespace svgeom {
 
 namespace {
@@ -202,11 +204,44 @@ void C3DSection::MergeCellMeshes(Mesh& mesh)
 
 void C3DSection::MergeCapMeshes(Mesh& mesh)
 {
+    const POSITION listedBefore = mesh.m_listVtx.GetTailPosition();
+    const POSITION createdBefore = mesh.m_listVtxCreated.GetTailPosition();
     if (IsCovered(kStartEnd)) {
         m_pFreeCell[kStartEnd]->MergeMeshTo(mesh, m_bundle.GetMin(), /*textured=*/false);
     }
     if (IsCovered(kEndEnd)) {
         m_pFreeCell[kEndEnd]->MergeMeshTo(mesh, m_bundle.GetMax(), /*textured=*/false);
+    }
+    ReturnBorrowedReferences(mesh, listedBefore, createdBefore);
+}
+
+void C3DSection::ReturnBorrowedReferences(Mesh& mesh, POSITION listedBefore, POSITION createdBefore)
+{
+    // A cap vertex that the walls did not list (their cells had no mesh) joins the list with a
+    // reference of its own. The merged mesh only borrows the cells' vertices and never releases
+    // what it lists, so that reference goes back at once; the vertices the merge created stay the
+    // mesh's.
+    std::unordered_set<const Vertex*> created;
+    POSITION pos = createdBefore;
+    if (pos) {
+        mesh.m_listVtxCreated.GetNext(pos);
+    } else {
+        pos = mesh.m_listVtxCreated.GetHeadPosition();
+    }
+    while (pos) {
+        created.insert(mesh.m_listVtxCreated.GetNext(pos));
+    }
+    pos = listedBefore;
+    if (pos) {
+        mesh.m_listVtx.GetNext(pos);
+    } else {
+        pos = mesh.m_listVtx.GetHeadPosition();
+    }
+    while (pos) {
+        Vertex* v = mesh.m_listVtx.GetNext(pos);
+        if (!created.count(v)) {
+            v->Release();
+        }
     }
 }
 

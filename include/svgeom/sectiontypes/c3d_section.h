@@ -632,6 +632,8 @@ private:
     void EmptyOwnMesh();
     void MergeCellMeshes(Mesh& mesh);
     void MergeCapMeshes(Mesh& mesh);
+    /// Gives back the references that listing took on the cells' vertices after the given tails.
+    void ReturnBorrowedReferences(Mesh& mesh, POSITION listedBefore, POSITION createdBefore);
     void MergeGlobal(Mesh& mesh, RM& render);
     void UpdateCellMetrics();
     // Context steps.

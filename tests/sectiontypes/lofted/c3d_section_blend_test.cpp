@@ -157,6 +157,8 @@ TEST(LoftBlend, ABlendThatCannotBeMeshedIsReportedNotThrown)
     StackedLofts lofts(3, 30);
     EXPECT_NO_THROW(lofts.upper.BlendTo(lofts.lower.GetEdge(C3DSection::kEndEnd), C3DSection::kStartEnd));
     EXPECT_NE(lofts.upper.GetExeption(), nullptr);
+    // What the failure left can still be read, and goes with the section.
+    EXPECT_NE(lofts.upper.GetMesh(), nullptr);
 }
 
 /// How many of `edge`'s pieces lie on sides that an edge has taken over from their cells.
