@@ -34,6 +34,7 @@ POSITION MeshEdge2D::AddPoint(const double xy[2])
 void MeshEdge2D::ClearFront()
 {
     m_listSort.RemoveAll();
+    m_sortIndex.Clear();
     while (!IsEmpty()) {
         delete RemoveHead();
     }
@@ -149,12 +150,11 @@ bool MeshEdge2D::IsValid() const
 
 POSITION MeshEdge2D::InsertInSortedList(double key, POSITION pos)
 {
-    POSITION walk = m_listSort.GetHeadPosition();
-    while (walk != nullptr && GetAngle(m_listSort.GetAt(walk)) <= key) {
-        m_listSort.GetNext(walk);
-    }
-    const POSITION sort = walk != nullptr ? m_listSort.InsertBefore(walk, pos) : m_listSort.AddTail(pos);
-    GetAt(pos)->SetSortPosition(sort);
+    const POSITION after = m_sortIndex.FirstAbove(key);
+    const POSITION sort = after != nullptr ? m_listSort.InsertBefore(after, pos) : m_listSort.AddTail(pos);
+    MeshEdgePoint2D* point = GetAt(pos);
+    point->SetSortPosition(sort);
+    point->m_sortKey = m_sortIndex.Add(key, sort);
     return sort;
 }
 
@@ -162,6 +162,7 @@ void MeshEdge2D::RemoveSortEntry(MeshEdgePoint2D* point)
 {
     if (point->GetSortPosition() != nullptr) {
         m_listSort.RemoveAt(point->GetSortPosition());
+        m_sortIndex.Remove(point->m_sortKey);
         point->SetSortPosition(nullptr);
     }
 }
@@ -172,6 +173,7 @@ void MeshEdge2D::ClearSortedList()
         GetNext(pos)->SetSortPosition(nullptr);
     }
     m_listSort.RemoveAll();
+    m_sortIndex.Clear();
 }
 
 void MeshEdge2D::UpdateSortPosn(POSITION pos, int n)

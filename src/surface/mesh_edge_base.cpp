@@ -3,9 +3,6 @@
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/vertex.h"
 
-#include <cmath>
-#include <limits>
-
 namespace svgeom {
 
 MeshEdgeBase::~MeshEdgeBase()
@@ -81,55 +78,24 @@ void MeshEdgeBase::GetTrio(POSITION pos, MeshEdgePoint*& cur, MeshEdgePoint*& pr
     next = GetAt(NextPos(pos));
 }
 
-bool MeshEdgeBase::SortKeyLess::operator()(const MeshEdgeSortKey& a, const MeshEdgeSortKey& b) const
-{
-    const bool aNumber = !std::isnan(a.priority);
-    const bool bNumber = !std::isnan(b.priority);
-    if (aNumber != bNumber) {
-        return aNumber;
-    }
-    if (aNumber && a.priority != b.priority) {
-        return a.priority < b.priority;
-    }
-    return a.order < b.order;
-}
-
 POSITION MeshEdgeBase::InsertInSortedList(double key, POSITION pos, bool setAngle)
 {
     MeshEdgePoint* point = GetAt(pos);
     if (setAngle) {
         point->SetAngle(key);
     }
-    // Before the first entry of a greater priority: after every equal one.
-    const auto after = m_sortIndex.upper_bound({key, std::numeric_limits<std::uint64_t>::max()});
-    const POSITION sort =
-        after != m_sortIndex.end() ? m_lstSorted.InsertBefore(after->second, pos) : m_lstSorted.AddTail(pos);
+    const POSITION after = m_sortIndex.FirstAbove(key);
+    const POSITION sort = after != nullptr ? m_lstSorted.InsertBefore(after, pos) : m_lstSorted.AddTail(pos);
     point->SetSortPosition(sort);
-    point->m_sortKey = {key, m_nSortOrder++};
-    AddSortIndex(point->m_sortKey, sort);
+    point->m_sortKey = m_sortIndex.Add(key, sort);
     return sort;
-}
-
-void MeshEdgeBase::AddSortIndex(const MeshEdgeSortKey& key, POSITION sort)
-{
-    if (m_freeSortNodes.empty()) {
-        m_sortIndex.emplace(key, sort);
-        return;
-    }
-    SortIndex::node_type node = std::move(m_freeSortNodes.back());
-    m_freeSortNodes.pop_back();
-    node.key() = key;
-    node.mapped() = sort;
-    m_sortIndex.insert(std::move(node));
 }
 
 void MeshEdgeBase::RemoveSortEntry(MeshEdgePoint* point)
 {
     if (point->GetSortPosition() != nullptr) {
         m_lstSorted.RemoveAt(point->GetSortPosition());
-        if (SortIndex::node_type node = m_sortIndex.extract(point->m_sortKey)) {
-            m_freeSortNodes.push_back(std::move(node));
-        }
+        m_sortIndex.Remove(point->m_sortKey);
         point->SetSortPosition(nullptr);
     }
 }
@@ -137,9 +103,7 @@ void MeshEdgeBase::RemoveSortEntry(MeshEdgePoint* point)
 void MeshEdgeBase::RemoveAllSortEntries()
 {
     m_lstSorted.RemoveAll();
-    while (!m_sortIndex.empty()) {
-        m_freeSortNodes.push_back(m_sortIndex.extract(m_sortIndex.begin()));
-    }
+    m_sortIndex.Clear();
 }
 
 void MeshEdgeBase::RemoveAt(POSITION pos)

@@ -11,6 +11,7 @@
 
 #include "svgeom/foundation/containers/list_cyclic.h"
 #include "svgeom/foundation/platform/plist.h"
+#include "svgeom/surface/front_sort_index.h"
 #include "svgeom/surface/mesh_edge_point_2d.h"
 
 #include <cstdint>
@@ -108,7 +109,8 @@ public:
     MeshEdgePoint2D* UpdatePoint(POSITION pos, double expected);
     /// Takes the sort entries of the n points from pos on out and inserts them again.
     void UpdateSortPosn(POSITION pos, int n);
-    /// Inserts pos before the first entry whose point has a larger angle (equal keys after).
+    /// Inserts pos before the first entry whose point has a larger angle (equal keys after), found
+    /// by the ordered index of the list's keys.
     POSITION InsertInSortedList(double key, POSITION pos);
     /// Retires the point at pos: off the front and the sorted list, kept alive.
     void RemoveAt(POSITION pos);
@@ -164,6 +166,8 @@ private:
     double m_dSampling = -1.0;
     Mesh2D* m_pMesh = nullptr;
     MeshEdge2DSortedList m_listSort{kBlockSize};
+    /// The sorted list's keys, each with its entry in the list.
+    FrontSortIndex m_sortIndex;
     CTypedPtrList<CObList, MeshEdgePoint2D*> m_listRetired{kBlockSize};
 };
 

@@ -2,17 +2,13 @@
 /// `MeshEdgeBase`: the front of an advancing-front mesher, a closed chain of `MeshEdgePoint`s in
 /// front order, with a list of front positions sorted ascending by priority so that the next
 /// point to advance is the head of that list. An ordered index of the list's keys finds where a
-/// point goes in logarithmic time; its nodes are reused, so that sorting allocates nothing once
-/// the front has grown. It owns its points; the mesh owns their vertices.
+/// point goes in logarithmic time. It owns its points; the mesh owns their vertices.
 
 #include "svgeom/foundation/containers/list_cyclic.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/plist.h"
+#include "svgeom/surface/front_sort_index.h"
 #include "svgeom/surface/mesh_edge_point.h"
-
-#include <cstdint>
-#include <map>
-#include <vector>
 
 namespace svgeom {
 
@@ -86,20 +82,8 @@ protected:
     Mesh* m_pMesh = nullptr;
 
 private:
-    /// Ascending by priority, then by order; a priority that is not a number sorts last.
-    struct SortKeyLess
-    {
-        bool operator()(const MeshEdgeSortKey& a, const MeshEdgeSortKey& b) const;
-    };
-    using SortIndex = std::map<MeshEdgeSortKey, POSITION, SortKeyLess>;
-
-    void AddSortIndex(const MeshEdgeSortKey& key, POSITION sort);
-
     /// The sorted list's keys, each with its entry in the list.
-    SortIndex m_sortIndex;
-    /// Index nodes of removed entries, kept for the next insertions.
-    std::vector<SortIndex::node_type> m_freeSortNodes;
-    std::uint64_t m_nSortOrder = 0;
+    FrontSortIndex m_sortIndex;
 };
 
 } // namespace svgeom

@@ -8,6 +8,7 @@
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/object.h"
 #include "svgeom/foundation/platform/plist.h"
+#include "svgeom/surface/front_sort_index.h"
 
 #include <cstdint>
 
@@ -15,14 +16,6 @@ namespace svgeom {
 
 class Vertex;
 class VertexFormat;
-
-/// A point's place in the sorted list of its front: its priority when it was sorted, then the
-/// running number of its sorting, so that equal priorities keep their order.
-struct MeshEdgeSortKey
-{
-    double priority = 0.0;
-    std::uint64_t order = 0;
-};
 
 class MeshEdgePoint : public CObject
 {

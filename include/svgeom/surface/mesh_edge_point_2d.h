@@ -6,6 +6,7 @@
 
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/platform/plist.h"
+#include "svgeom/surface/front_sort_index.h"
 
 namespace svgeom {
 
@@ -43,6 +44,8 @@ public:
     double m_dAngle = kUnsetAngle;
     /// The entry in the sorted list; null while there is none.
     POSITION m_posSort = nullptr;
+    /// The key of that entry.
+    MeshEdgeSortKey m_sortKey{};
     /// Third corner of the triangle last built on the segment to the successor; null on the
     /// boundary.
     MeshEdgePoint2D* m_pApex = nullptr;
