@@ -68,6 +68,65 @@ TEST(MeshExVtx, WithoutAGridTheWholeListIsSearched)
     EXPECT_EQ(none.AddVertex(a, 1e-3), nullptr);
 }
 
+TEST(LocalBoxVtx, TheFirstVertexAddedWithinTheToleranceIsFound)
+{
+    // Two vertices 1.8e-3 apart, both within 1e-3 of a point between them: whichever was added
+    // first answers, whatever their order along x.
+    Vertex low(0.5, 0.2, 0.1);
+    Vertex high(0.5018, 0.2, 0.1);
+    const double between[3] = {0.5009, 0.2, 0.1};
+    for (const bool lowFirst : {true, false}) {
+        SCOPED_TRACE(lowFirst);
+        LocalBoxVtx cell;
+        Vertex* first = lowFirst ? &low : &high;
+        Vertex* second = lowFirst ? &high : &low;
+        cell.Add(first);
+        cell.Add(second);
+        EXPECT_EQ(cell.FindVertex(between, 1e-3), first);
+        EXPECT_EQ(cell.FindVertex(low.GetPoint().GetBuffer(), 1e-3), &low);
+        cell.Remove(first);
+        EXPECT_EQ(cell.FindVertex(between, 1e-3), second);
+        cell.Remove(second);
+        EXPECT_TRUE(cell.IsEmpty());
+    }
+}
+
+TEST(LocalBoxVtx, OnlyTheOtherAxesTellVerticesOfOneXApart)
+{
+    Vertex a(0.5, 0.0, 0.0);
+    Vertex b(0.5, 1.0, 0.0);
+    Vertex c(0.5, 1.0, 1.0);
+    Vertex undefined(std::nan(""), 1.0, 1.0);
+    LocalBoxVtx cell;
+    for (Vertex* v : {&undefined, &c, &b, &a}) {
+        cell.Add(v);
+    }
+    const double nearB[3] = {0.5, 1.0, 1e-4};
+    EXPECT_EQ(cell.FindVertex(nearB, 1e-3), &b);
+    EXPECT_EQ(cell.FindVertex(nearB, 0.0), nullptr);
+    const double nowhere[3] = {std::nan(""), 1.0, 1.0};
+    EXPECT_EQ(cell.FindVertex(nowhere, 1e-3), nullptr);
+}
+
+TEST(MeshExVtx, WeldedVerticesAreListedOnceInTheMesh)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    welder.SetupGrid(Rod(), 1000);
+    const float p[3][3] = {{0.1F, 0.0F, 0.0F}, {0.5F, 0.0F, 0.0F}, {0.9F, 0.0F, 0.0F}};
+    Vertex* v[3];
+    for (int i = 0; i < 3; ++i) {
+        v[i] = welder.AddVertex(p[i], 1e-6);
+        EXPECT_EQ(welder.AddVertex(p[i], 1e-6), v[i]);
+    }
+    ASSERT_EQ(mesh.m_listVtx.GetCount(), 3);
+    EXPECT_EQ(mesh.m_listVtx.GetHead(), v[0]);
+    EXPECT_EQ(mesh.m_listVtx.GetTail(), v[2]);
+    EXPECT_NE(mesh.m_listVtx.FindPosition(v[1]), nullptr);
+    EXPECT_EQ(mesh.m_listVtx.AddVertex(v[1]), nullptr);
+    EXPECT_EQ(mesh.m_listVtx.GetCount(), 3);
+}
+
 TEST(MeshExVtx, TrianglesGiveEachCornerANormalOfItsOwn)
 {
     Mesh mesh;

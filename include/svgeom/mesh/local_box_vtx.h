@@ -1,10 +1,15 @@
 #pragma once
 /// `LocalBoxVtx`: a cell of the welding builder's grid, listing the vertices made inside it. The
-/// cell does not own them.
+/// cell does not own them. Each entry keeps the position its vertex had when it was added and its
+/// place in the order of adding; the entries are sorted along x, so that a search looks only at
+/// those near the point along x and still answers the first one added.
 
+#include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/object.h"
-#include "svgeom/foundation/platform/plist.h"
 #include "svgeom/foundation/shapes/grid_box.h"
+
+#include <cstddef>
+#include <vector>
 
 namespace svgeom {
 
@@ -13,24 +18,33 @@ class Vertex;
 class LocalBoxVtx : public CObject, public GridBox
 {
 public:
-    static constexpr int kListBlockSize = 10;
-
-    LocalBoxVtx() : m_listVtx(kListBlockSize) {}
+    LocalBoxVtx() = default;
     ~LocalBoxVtx() override = default;
 
     void Serialize(CArchive&) override {}
     virtual void AssertValid() const {}
     virtual void Dump() const {}
 
-    void Add(Vertex* v) { m_listVtx.AddTail(v); }
+    /// Lists v last, at its present position.
+    void Add(Vertex* v);
     /// Removes the first occurrence of v, if any.
     void Remove(Vertex* v);
-    bool IsEmpty() const { return m_listVtx.IsEmpty(); }
+    bool IsEmpty() const { return m_entries.empty(); }
     /// The first listed vertex strictly nearer than tol to p; null when none is.
     Vertex* FindVertex(const double* p, double tol) const;
 
 private:
-    CTypedPtrList<CPtrList, Vertex*> m_listVtx;
+    struct Entry
+    {
+        SMat point;
+        Vertex* vertex;
+        std::size_t order; ///< the number of entries added before it, less those removed
+    };
+
+    /// x before x, undefined x last.
+    static bool IsBefore(const Entry& a, const Entry& b);
+
+    std::vector<Entry> m_entries;
 };
 
 } // namespace svgeom
