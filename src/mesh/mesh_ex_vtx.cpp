@@ -59,7 +59,10 @@ Vertex* MeshExVtx::AddVertex(const float* p, double tol)
     if (cell) {
         cell->Add(v);
     }
-    mesh->AddVertexBasic(v);
+    // A vertex just made is in no list, so it is appended without asking the list's membership
+    // set, which catches up when it is next consulted.
+    mesh->UpdateVertexList();
+    mesh->m_listVtx.AddTail(v);
     return v;
 }
 
