@@ -65,30 +65,62 @@ void PrLineStrip::Serialize(CArchive& ar)
         return;
     }
     ClearLists();
+    const std::size_t mark = ar.GetLoadMark();
     try {
         Base::Serialize(ar);
-        CheckLoaded();
+        CheckLoaded(ReadHere(ar, mark));
     } catch (...) {
-        // Ends that only a line named are not on the point list: they go with it.
-        std::unordered_set<CPrPoint*> strays;
-        for (POSITION pos = GetHeadPosition(); pos;) {
-            const CPrLine* line = GetNext(pos);
-            for (CPrPoint* end : {line->GetP(), line->GetQ()}) {
-                if (end && !m_listConn.Find(end)) {
-                    strays.insert(end);
-                }
-            }
-        }
-        for (CPrPoint* stray : strays) {
-            stray->Release();
-        }
-        ClearLists();
+        ReleaseLoaded(ReadHere(ar, mark));
         throw;
     }
 }
 
-void PrLineStrip::CheckLoaded() const
+std::unordered_set<const CObject*> PrLineStrip::ReadHere(const CArchive& ar, std::size_t mark)
 {
+    const std::vector<CObject*> objects = ar.ObjectsListedSince(mark);
+    return {objects.begin(), objects.end()};
+}
+
+void PrLineStrip::ReleaseLoaded(const std::unordered_set<const CObject*>& readHere)
+{
+    // What this record read itself goes with it, once each, ends that only a line named among
+    // them; a member that refers to another record's object is only dropped, since it is that
+    // record's to release.
+    std::unordered_set<CPrElem*> own;
+    auto gather = [&](CPrElem* member) {
+        if (member && readHere.count(member)) {
+            own.insert(member);
+        }
+    };
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        CPrLine* line = GetNext(pos);
+        gather(line);
+        gather(line->GetP());
+        gather(line->GetQ());
+    }
+    for (POSITION pos = m_listConn.GetHeadPosition(); pos;) {
+        gather(m_listConn.GetNext(pos));
+    }
+    RemoveAll();
+    m_listConn.RemoveAll();
+    for (CPrElem* member : own) {
+        member->Release();
+    }
+}
+
+void PrLineStrip::CheckLoaded(const std::unordered_set<const CObject*>& readHere) const
+{
+    auto isOwn = [&readHere](const auto& list) {
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            if (!readHere.count(list.GetNext(pos))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!isOwn(*this) || !isOwn(m_listConn)) {
+        RefuseLoaded("profile strip: a member belongs to another record");
+    }
     const int lines = GetCount();
     const int points = m_listConn.GetCount();
     if (lines == 0) {

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 namespace svgeom {
 
@@ -58,16 +60,39 @@ void CProfile::Serialize(CArchive& ar)
     std::int32_t type = 0;
     ar >> type;
     m_eValueType = type == 0 ? eScalarR1 : eScalarS1;
+    const std::size_t mark = ar.GetLoadMark();
     try {
         m_arrPoints.Serialize(ar);
         SerializeAs(ar, RUNTIME_CLASS(CAxiLine), &IsObjectOf<CAxiLine>, /*owned=*/true);
         CheckLoaded();
     } catch (...) {
+        const std::vector<CAxiPointBase*> strays = StrayPointsReadSince(ar, mark);
         ClearAll();
+        for (CAxiPointBase* stray : strays) {
+            ar.DestroyObject(stray);
+        }
         throw;
     }
     ResetStacks();
     m_bInitOK = m_arrPoints.GetSize() >= 1;
+}
+
+std::vector<CAxiPointBase*> CProfile::StrayPointsReadSince(const CArchive& ar, std::size_t mark) const
+{
+    // A damaged piece can bring ends of its own instead of referring to the profile's points. No
+    // one owns them; points that the record only refers to belong to records read before it.
+    const std::vector<CObject*> readHere = ar.ObjectsListedSince(mark);
+    std::unordered_set<const CObject*> own;
+    for (int k = 0; k < m_arrPoints.GetSize(); ++k) {
+        own.insert(m_arrPoints.GetAt(k));
+    }
+    std::vector<CAxiPointBase*> strays;
+    for (CObject* object : readHere) {
+        if (object->IsKindOf(RUNTIME_CLASS(CAxiPointBase)) && !own.count(object)) {
+            strays.push_back(static_cast<CAxiPointBase*>(object));
+        }
+    }
+    return strays;
 }
 
 void CProfile::CheckLoaded() const

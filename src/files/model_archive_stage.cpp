@@ -42,6 +42,20 @@ bool RunsHook(ESchema2 stage)
     }
 }
 
+/// A record set's object record where a null one belongs: it is refused, and what it read goes.
+void RefuseRecordSet(CArchive& ar)
+{
+    bool isNew = false;
+    CObject* record = ar.ReadObject(nullptr, isNew);
+    if (!record) {
+        return;
+    }
+    if (isNew) {
+        ar.DestroyObject(record);
+    }
+    throw CArchiveException(CArchiveException::badClass, "A record set is not supported here");
+}
+
 } // namespace
 
 void Model::Serialize(PC& pc, CArchive& ar)
@@ -56,8 +70,8 @@ void Model::Serialize(PC& pc, CArchive& ar)
         // file that holds one is refused rather than read past.
         if (storing) {
             ar.WriteObject(nullptr);
-        } else if (uGeomCurSchema2 >= static_cast<UINT>(eSchema2UserData) && ar.ReadObject(nullptr)) {
-            throw CArchiveException(CArchiveException::badClass, "A record set is not supported here");
+        } else if (uGeomCurSchema2 >= static_cast<UINT>(eSchema2UserData)) {
+            RefuseRecordSet(ar);
         }
     }
     for (int i = 0; i < m_arrSections.GetSize(); ++i) {

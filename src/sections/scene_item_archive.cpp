@@ -26,7 +26,11 @@ constexpr std::int16_t kShown = 0;
 /// is read past and never taken.
 void SkipParentReference(CArchive& ar)
 {
-    ar.ReadObject(Section::GetThisClass());
+    bool isNew = false;
+    CObject* parent = ar.ReadObject(Section::GetThisClass(), isNew);
+    if (isNew) {
+        ar.DestroyObject(parent);
+    }
 }
 
 } // namespace

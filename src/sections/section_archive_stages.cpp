@@ -230,7 +230,12 @@ void Section::SerializeRepeatedChildren(PC& pc, CArchive& ar)
         throw CArchiveException(CArchiveException::badCount, "repeated children differ from the section's own");
     }
     for (Section* expected : present) {
-        if (ar.ReadObjectOf<Section>() != expected) {
+        bool isNew = false;
+        Section* child = ar.ReadObjectOf<Section>(isNew);
+        if (child != expected) {
+            if (isNew) {
+                ar.DestroyObject(child);
+            }
             throw CArchiveException(CArchiveException::badIndex, "repeated child is not the section's own");
         }
         if (m_pModel) {

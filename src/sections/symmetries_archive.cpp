@@ -23,7 +23,12 @@ void Symmetries::Serialize(CArchive& ar)
     } else {
         ReadEntries(ar);
         // The stored owner is the section that holds the list, nothing else.
-        if (ar.ReadObject(nullptr) != static_cast<CObject*>(m_pOwner)) {
+        bool ownerIsNew = false;
+        CObject* owner = ar.ReadObject(nullptr, ownerIsNew);
+        if (owner != static_cast<CObject*>(m_pOwner)) {
+            if (ownerIsNew) {
+                ar.DestroyObject(owner);
+            }
             throw CArchiveException(CArchiveException::badClass, "symmetry list of another section");
         }
         if (GetTotalCopies() > kMaxTotalCopies) {

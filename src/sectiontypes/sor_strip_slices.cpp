@@ -71,7 +71,8 @@ void SORStrip::UpdateSlices(CMLine* /*line*/)
         if (m_dMaxSimplexSize > oglMaxWireFrameSegm) {
             oglMaxWireFrameSegm = kWireSegmentGrowth * m_dMaxSimplexSize;
         }
-        const int wires = std::max(static_cast<int>(std::ceil(kFullTurn * radius / oglMaxWireFrameSegm)), kMinWires);
+        const double wanted = std::ceil(kFullTurn * radius / oglMaxWireFrameSegm);
+        const int wires = wanted < kMaxWires ? std::max(static_cast<int>(wanted), kMinWires) : kMaxWires;
         if (!KeepsTable(radius)) {
             UpdateTable(ComputeSlices(wires));
             m_nWires = wires;

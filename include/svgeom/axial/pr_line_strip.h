@@ -21,6 +21,7 @@
 #include "svgeom/foundation/geo2d/mline_strip.h"
 
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 namespace svgeom {
@@ -225,7 +226,13 @@ private:
     EModsResult ModifyConnectorBetweenArcs(CPrPoint* pt, const C2DPoint& cartesian, double t);
     bool ReplacePoint(CPrPoint* oldPoint, CPrPoint* newPoint);
     bool ReplaceLine(CPrLine* oldLine, CPrLine* newLine);
-    void CheckLoaded() const;
+    /// Refuses a loaded strip whose members are not this record's own (`readHere`) or that does
+    /// not form a chain of lines over its points.
+    void CheckLoaded(const std::unordered_set<const CObject*>& readHere) const;
+    /// The objects that this strip's record read itself.
+    static std::unordered_set<const CObject*> ReadHere(const CArchive& ar, std::size_t mark);
+    /// After a failed load: releases what the record read itself and empties both lists.
+    void ReleaseLoaded(const std::unordered_set<const CObject*>& readHere);
     void LoadXmlPoints(PCEx& pc, int count);
     void PersistXmlLines(PCEx& pc, bool closed);
     /// The lines between the loaded points, of the stored kinds.

@@ -18,6 +18,9 @@
 #include "svgeom/foundation/platform/ptr_array.h"
 #include "svgeom/foundation/platform/types.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace svgeom {
 
 class CAxiArc;
@@ -282,6 +285,8 @@ private:
     static bool MakeArcValid(CAxiArc* arc, bool push);
     /// The check of a loaded profile: its arrays agree, or the archive exception is thrown.
     void CheckLoaded() const;
+    /// The points that a failed load read itself and that are not among the profile's own.
+    std::vector<CAxiPointBase*> StrayPointsReadSince(const CArchive& ar, std::size_t mark) const;
     CAxiLine* GetPiece(int i) const;
     CAxiArc* GetArc(int i) const;
     void DestroyAll();

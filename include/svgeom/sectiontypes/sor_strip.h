@@ -55,6 +55,9 @@ public:
     static constexpr double kRadiusSearchStart = -1e8;
     /// Wires never fewer than this; slices never fewer than `kMinSlices`.
     static constexpr int kMinWires = 4;
+    /// One wire for every tenth of a degree: wires closer than that are no longer seen apart, and a
+    /// huge radius must not ask for millions of slices.
+    static constexpr int kMaxWires = 3600;
     static constexpr int kMinSlices = 3;
     /// The simplexes per dimension taken when the owner section has none.
     static constexpr int kDefaultSimplexesPerDim = 9;

@@ -206,10 +206,44 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* expected)
     return ReadReference(expected, /*owned=*/true);
 }
 
-CObject* CArchive::ReadReference(const CRuntimeClass* expected, bool owned)
+CObject* CArchive::ReadObject(const CRuntimeClass* expected, bool& isNew)
+{
+    return ReadReference(expected, /*owned=*/false, &isNew);
+}
+
+std::vector<CObject*> CArchive::ObjectsListedSince(std::size_t mark) const
+{
+    std::vector<CObject*> objects;
+    for (std::size_t i = mark; i < m_loadTable.size(); ++i) {
+        if (m_loadTable[i].object) {
+            objects.push_back(m_loadTable[i].object);
+        }
+    }
+    return objects;
+}
+
+void CArchive::DestroyObject(CObject* object)
+{
+    if (!object) {
+        return;
+    }
+    RequireLoading();
+    for (LoadEntry& entry : m_loadTable) {
+        if (entry.object == object) {
+            entry.object = nullptr;
+            break;
+        }
+    }
+    delete object;
+}
+
+CObject* CArchive::ReadReference(const CRuntimeClass* expected, bool owned, bool* isNew)
 {
     RequireLoading();
     const Tag tag = ReadTag();
+    if (isNew) {
+        *isNew = !tag.isNull && tag.isClass;
+    }
     if (tag.isNull) {
         return nullptr;
     }

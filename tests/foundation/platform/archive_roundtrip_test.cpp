@@ -267,6 +267,37 @@ TEST(Archive, ALargeGraphWithSharedAndCyclicReferencesComesBackTheSame)
     EXPECT_EQ(Store([&](CArchive& ar) { ar << loaded.get(); }), bytes);
 }
 
+TEST(Archive, AReaderTellsWhatItReadItselfFromWhatItReferredTo)
+{
+    Leaf first(1);
+    Leaf second(2);
+    const Bytes bytes = Store([&](CArchive& ar) {
+        ar.WriteObject(&first);
+        ar.WriteObject(&second);
+        ar.WriteObject(&first);
+        ar.WriteObject(&second);
+    });
+    Load(bytes, [](CArchive& ar) {
+        std::unique_ptr<CObject> earlier(ar.ReadObject(nullptr));
+        const std::size_t mark = ar.GetLoadMark();
+        bool isNew = false;
+        CObject* fresh = ar.ReadObject(nullptr, isNew);
+        EXPECT_TRUE(isNew);
+        EXPECT_EQ(ar.ObjectsListedSince(mark), std::vector<CObject*>{fresh});
+        EXPECT_EQ(ar.ReadObject(nullptr, isNew), earlier.get());
+        EXPECT_FALSE(isNew);
+        // Once destroyed, the object is no longer listed, and a reference to it is refused.
+        ar.DestroyObject(fresh);
+        EXPECT_TRUE(ar.ObjectsListedSince(mark).empty());
+        try {
+            ar.ReadObject(nullptr);
+            ADD_FAILURE() << "a destroyed object was found";
+        } catch (const CArchiveException& failure) {
+            EXPECT_EQ(failure.m_cause, CArchiveException::badIndex);
+        }
+    });
+}
+
 TEST(Archive, LoadingFlushGivesTheUnreadBytesBackToTheFile)
 {
     const Bytes bytes = Store([](CArchive& ar) { ar << std::int32_t{1} << std::int32_t{2} << std::int32_t{3}; });

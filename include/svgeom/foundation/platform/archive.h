@@ -142,6 +142,22 @@ public:
     {
         return static_cast<T*>(ReadOwnedObject(T::GetThisClass()));
     }
+    /// As `ReadObject`, for a reader that may either share an object read before or adopt a new
+    /// one: `isNew` tells which. A new object that the reader does not adopt after all must go
+    /// back through `DestroyObject`.
+    CObject* ReadObject(const CRuntimeClass* expected, bool& isNew);
+    template <typename T>
+    T* ReadObjectOf(bool& isNew)
+    {
+        return static_cast<T*>(ReadObject(T::GetThisClass(), isNew));
+    }
+    /// A mark of how far loading has come. The objects listed after it, by `ObjectsListedSince`,
+    /// are those that one record read itself, as opposed to those it only refers to.
+    std::size_t GetLoadMark() const { return m_loadTable.size(); }
+    std::vector<CObject*> ObjectsListedSince(std::size_t mark) const;
+    /// Destroys an object that this archive read and nobody adopted, and unlists it, so that a later
+    /// reference to it fails with `badIndex` instead of finding freed memory.
+    void DestroyObject(CObject* object);
 
     /// Writes a class reference: a new class record, or a back reference to one.
     void WriteClass(const CRuntimeClass* record);
@@ -218,7 +234,7 @@ private:
     LoadEntry LoadClassRecord();
     LoadEntry ClassEntry(const Tag& tag);
     const CRuntimeClass* CheckedClass(const LoadEntry& entry, const CRuntimeClass* expected) const;
-    CObject* ReadReference(const CRuntimeClass* expected, bool owned);
+    CObject* ReadReference(const CRuntimeClass* expected, bool owned, bool* isNew = nullptr);
     CObject* ReadBackReference(std::uint32_t index, const CRuntimeClass* expected);
     CObject* ReadNewObject(const LoadEntry& classEntry);
     void EnterNested();
