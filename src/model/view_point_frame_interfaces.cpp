@@ -13,7 +13,8 @@ namespace {} // namespace
 
 // ---- I3DObject --------------------------------------------------------------------------------------
 
-HRESULT ViewPoint::X3DObject::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT Object3DPart<ViewPoint>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
@@ -26,7 +27,8 @@ HRESULT ViewPoint::X3DObject::QueryInterface(REFIID iid, void** out)
     return m_pOwner->QueryInterface(iid, out);
 }
 
-HRESULT ViewPoint::X3DObject::GetOrigin(double* x, double* y, double* z)
+template <>
+HRESULT Object3DPart<ViewPoint>::GetOrigin(double* x, double* y, double* z)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -42,7 +44,8 @@ HRESULT ViewPoint::X3DObject::GetOrigin(double* x, double* y, double* z)
     return status::kOk;
 }
 
-HRESULT ViewPoint::X3DObject::SetOrigin(double x, double y, double z)
+template <>
+HRESULT Object3DPart<ViewPoint>::SetOrigin(double x, double y, double z)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -52,7 +55,8 @@ HRESULT ViewPoint::X3DObject::SetOrigin(double x, double y, double z)
     return status::kOk;
 }
 
-HRESULT ViewPoint::X3DObject::GetAxis(int axis, double* x, double* y, double* z)
+template <>
+HRESULT Object3DPart<ViewPoint>::GetAxis(int axis, double* x, double* y, double* z)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -68,7 +72,8 @@ HRESULT ViewPoint::X3DObject::GetAxis(int axis, double* x, double* y, double* z)
     return status::kOk;
 }
 
-HRESULT ViewPoint::X3DObject::Translate(double dx, double dy, double dz)
+template <>
+HRESULT Object3DPart<ViewPoint>::Translate(double dx, double dy, double dz)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -78,7 +83,8 @@ HRESULT ViewPoint::X3DObject::Translate(double dx, double dy, double dz)
     return status::kOk;
 }
 
-HRESULT ViewPoint::X3DObject::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+template <>
+HRESULT Object3DPart<ViewPoint>::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -94,7 +100,8 @@ HRESULT ViewPoint::X3DObject::Rotate(double angle, double x0, double y0, double 
 
 // ---- IFrame -----------------------------------------------------------------------------------------
 
-HRESULT ViewPoint::XFrame::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT FramePart<ViewPoint>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
@@ -110,37 +117,43 @@ HRESULT ViewPoint::XFrame::QueryInterface(REFIID iid, void** out)
     return status::kNoInterface;
 }
 
-HRESULT ViewPoint::XFrame::GetOrigin(double* x, double* y, double* z)
+template <>
+HRESULT FramePart<ViewPoint>::GetOrigin(double* x, double* y, double* z)
 {
     StateGeomLock lock;
     return lock.IsLocked() ? m_pOwner->m_x3DObject.GetOrigin(x, y, z) : status::kLockNotTaken;
 }
 
-HRESULT ViewPoint::XFrame::SetOrigin(double x, double y, double z)
+template <>
+HRESULT FramePart<ViewPoint>::SetOrigin(double x, double y, double z)
 {
     StateGeomLock lock;
     return lock.IsLocked() ? m_pOwner->m_x3DObject.SetOrigin(x, y, z) : status::kLockNotTaken;
 }
 
-HRESULT ViewPoint::XFrame::GetAxis(int axis, double* x, double* y, double* z)
+template <>
+HRESULT FramePart<ViewPoint>::GetAxis(int axis, double* x, double* y, double* z)
 {
     StateGeomLock lock;
     return lock.IsLocked() ? m_pOwner->m_x3DObject.GetAxis(axis, x, y, z) : status::kLockNotTaken;
 }
 
-HRESULT ViewPoint::XFrame::Translate(double dx, double dy, double dz)
+template <>
+HRESULT FramePart<ViewPoint>::Translate(double dx, double dy, double dz)
 {
     StateGeomLock lock;
     return lock.IsLocked() ? m_pOwner->m_x3DObject.Translate(dx, dy, dz) : status::kLockNotTaken;
 }
 
-HRESULT ViewPoint::XFrame::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+template <>
+HRESULT FramePart<ViewPoint>::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
     StateGeomLock lock;
     return lock.IsLocked() ? m_pOwner->m_x3DObject.Rotate(angle, x0, y0, z0, ax, ay, az) : status::kLockNotTaken;
 }
 
-HRESULT ViewPoint::XFrame::RotateLocalAxis(double angle, int axis)
+template <>
+HRESULT FramePart<ViewPoint>::RotateLocalAxis(double angle, int axis)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -155,7 +168,8 @@ HRESULT ViewPoint::XFrame::RotateLocalAxis(double angle, int axis)
     return m_pOwner->m_x3DObject.Rotate(angle, 0.0, 0.0, 0.0, direction[0], direction[1], direction[2]);
 }
 
-HRESULT ViewPoint::XFrame::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
+template <>
+HRESULT FramePart<ViewPoint>::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -175,7 +189,8 @@ HRESULT ViewPoint::XFrame::SetAxes(int a, const double* da, int b, const double*
     return status::kOk;
 }
 
-HRESULT ViewPoint::XFrame::Reset()
+template <>
+HRESULT FramePart<ViewPoint>::Reset()
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -187,7 +202,8 @@ HRESULT ViewPoint::XFrame::Reset()
     return status::kOk;
 }
 
-HRESULT ViewPoint::XFrame::ResetOrientation()
+template <>
+HRESULT FramePart<ViewPoint>::ResetOrientation()
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -204,7 +220,8 @@ HRESULT ViewPoint::XFrame::ResetOrientation()
 
 // ---- IFrame2 ----------------------------------------------------------------------------------------
 
-HRESULT ViewPoint::XFrame2::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT Frame2Part<ViewPoint>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
@@ -221,7 +238,8 @@ HRESULT ViewPoint::XFrame2::QueryInterface(REFIID iid, void** out)
     return m_pOwner->QueryInterface(iid, out);
 }
 
-HRESULT ViewPoint::XFrame2::Translate(double dx, double dy, double dz)
+template <>
+HRESULT Frame2Part<ViewPoint>::Translate(double dx, double dy, double dz)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -232,12 +250,9 @@ HRESULT ViewPoint::XFrame2::Translate(double dx, double dy, double dz)
     return m_pOwner->m_x3DObject.Translate(v[0], v[1], v[2]);
 }
 
-HRESULT ViewPoint::XFrame2::Rotate(double angle, double ax, double ay, double az)
-{
-    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
-}
-
-HRESULT ViewPoint::XFrame2::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+template <>
+HRESULT Frame2Part<ViewPoint>::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay,
+                                           double az)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -250,7 +265,14 @@ HRESULT ViewPoint::XFrame2::RotateLocal(double angle, double x0, double y0, doub
     return m_pOwner->m_x3DObject.Rotate(angle, point[0], point[1], point[2], direction[0], direction[1], direction[2]);
 }
 
-HRESULT ViewPoint::XFrame2::Copy(IFrame* other)
+template <>
+HRESULT Frame2Part<ViewPoint>::Rotate(double angle, double ax, double ay, double az)
+{
+    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
+}
+
+template <>
+HRESULT Frame2Part<ViewPoint>::Copy(IFrame* other)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -262,7 +284,8 @@ HRESULT ViewPoint::XFrame2::Copy(IFrame* other)
     return CopyFramePlacement(*other, m_pOwner->m_x3DObject, m_pOwner->m_xFrame);
 }
 
-HRESULT ViewPoint::XFrame2::ShareFrame(LONG a, LONG b, LONG c)
+template <>
+HRESULT Frame2Part<ViewPoint>::ShareFrame(LONG a, LONG b, LONG c)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {

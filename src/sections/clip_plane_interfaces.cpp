@@ -42,7 +42,8 @@ HRESULT ClipPlane::QueryInterface(REFIID iid, void** out)
     return status::kOk;
 }
 
-HRESULT ClipPlane::XAxis::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT AxisPart<ClipPlane>::QueryInterface(REFIID iid, void** out)
 {
     if (iid == IAxis::kIid || iid == IUnknown::kIid) {
         if (!out) {
@@ -55,12 +56,14 @@ HRESULT ClipPlane::XAxis::QueryInterface(REFIID iid, void** out)
     return m_pOwner->QueryInterface(iid, out);
 }
 
-HRESULT ClipPlane::XAxis::GetLocation(double* x, double* y, double* z)
+template <>
+HRESULT AxisPart<ClipPlane>::GetLocation(double* x, double* y, double* z)
 {
     return WriteVectorOut(m_pOwner->Val().GetOrigin(), x, y, z);
 }
 
-HRESULT ClipPlane::XAxis::SetLocation(double x, double y, double z)
+template <>
+HRESULT AxisPart<ClipPlane>::SetLocation(double x, double y, double z)
 {
     ClipPlane& plane = m_pOwner->Val();
     const SMat point(x, y, z);
@@ -68,16 +71,18 @@ HRESULT ClipPlane::XAxis::SetLocation(double x, double y, double z)
         return status::kOk;
     }
     plane.SetOrigin(point);
-    m_pOwner->SetModified(kLevelContent);
+    m_pOwner->SetModified(ClipPlane::kLevelContent);
     return status::kOk;
 }
 
-HRESULT ClipPlane::XAxis::GetDirection(double* x, double* y, double* z)
+template <>
+HRESULT AxisPart<ClipPlane>::GetDirection(double* x, double* y, double* z)
 {
     return WriteVectorOut(m_pOwner->Val().GetNormal(), x, y, z);
 }
 
-HRESULT ClipPlane::XAxis::SetDirection(double x, double y, double z)
+template <>
+HRESULT AxisPart<ClipPlane>::SetDirection(double x, double y, double z)
 {
     SMat normal(x, y, z);
     if (!normal.Normalize(kNormalizeTol)) {
@@ -88,11 +93,12 @@ HRESULT ClipPlane::XAxis::SetDirection(double x, double y, double z)
         return status::kOk;
     }
     plane.Lineal::SetDirection(normal);
-    m_pOwner->SetModified(kLevelContent);
+    m_pOwner->SetModified(ClipPlane::kLevelContent);
     return status::kOk;
 }
 
-HRESULT ClipPlane::XLocation::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT LocationPart<ClipPlane>::QueryInterface(REFIID iid, void** out)
 {
     if (iid == ILocation::kIid || iid == IUnknown::kIid) {
         if (!out) {
@@ -105,12 +111,14 @@ HRESULT ClipPlane::XLocation::QueryInterface(REFIID iid, void** out)
     return m_pOwner->QueryInterface(iid, out);
 }
 
-HRESULT ClipPlane::XLocation::GetLocation(double* x, double* y, double* z)
+template <>
+HRESULT LocationPart<ClipPlane>::GetLocation(double* x, double* y, double* z)
 {
     return WriteVectorOut(m_pOwner->GetOrigin(), x, y, z);
 }
 
-HRESULT ClipPlane::XLocation::SetLocation(double x, double y, double z)
+template <>
+HRESULT LocationPart<ClipPlane>::SetLocation(double x, double y, double z)
 {
     m_pOwner->SetOrigin(SMat(x, y, z));
     return status::kOk;

@@ -85,37 +85,33 @@ HRESULT Constraint::XConstraint::IsEnabled(bool* enabled)
     return status::kOk;
 }
 
-HRESULT Constraint::XAxisTrans::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT AxisPart<Constraint, Constraint::TranslationAxis>::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid != IAxis::kIid && iid != IUnknown::kIid) {
-        *out = nullptr;
-        return status::kNoInterface;
-    }
-    *out = static_cast<IAxis*>(this);
-    m_pOwner->AddRef();
-    return status::kOk;
+    return QueryThisOnly(iid, out);
 }
 
-HRESULT Constraint::XAxisTrans::GetLocation(double* x, double* y, double* z)
+template <>
+HRESULT AxisPart<Constraint, Constraint::TranslationAxis>::GetLocation(double* x, double* y, double* z)
 {
     return WriteVectorOut(SMat(), x, y, z);
 }
 
-HRESULT Constraint::XAxisTrans::SetLocation(double, double, double)
+template <>
+HRESULT AxisPart<Constraint, Constraint::TranslationAxis>::SetLocation(double, double, double)
 {
     return status::kOk;
 }
 
-HRESULT Constraint::XAxisTrans::GetDirection(double* x, double* y, double* z)
+template <>
+HRESULT AxisPart<Constraint, Constraint::TranslationAxis>::GetDirection(double* x, double* y, double* z)
 {
     return WriteVectorOut(m_pOwner->m_vTransDir, x, y, z);
 }
 
 // A direction that cannot be normalised is refused and the stored one kept.
-HRESULT Constraint::XAxisTrans::SetDirection(double x, double y, double z)
+template <>
+HRESULT AxisPart<Constraint, Constraint::TranslationAxis>::SetDirection(double x, double y, double z)
 {
     SMat direction;
     if (!UnitVector(x, y, z, direction)) {
@@ -125,37 +121,33 @@ HRESULT Constraint::XAxisTrans::SetDirection(double x, double y, double z)
     return status::kOk;
 }
 
-HRESULT Constraint::XAxisRot::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT AxisPart<Constraint, Constraint::RotationAxis>::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid != IAxis::kIid && iid != IUnknown::kIid) {
-        *out = nullptr;
-        return status::kNoInterface;
-    }
-    *out = static_cast<IAxis*>(this);
-    m_pOwner->AddRef();
-    return status::kOk;
+    return QueryThisOnly(iid, out);
 }
 
-HRESULT Constraint::XAxisRot::GetLocation(double* x, double* y, double* z)
+template <>
+HRESULT AxisPart<Constraint, Constraint::RotationAxis>::GetLocation(double* x, double* y, double* z)
 {
     return WriteVectorOut(m_pOwner->m_rotAxis.GetOrigin(), x, y, z);
 }
 
-HRESULT Constraint::XAxisRot::SetLocation(double x, double y, double z)
+template <>
+HRESULT AxisPart<Constraint, Constraint::RotationAxis>::SetLocation(double x, double y, double z)
 {
     m_pOwner->m_rotAxis.SetOrigin(SMat(x, y, z));
     return status::kOk;
 }
 
-HRESULT Constraint::XAxisRot::GetDirection(double* x, double* y, double* z)
+template <>
+HRESULT AxisPart<Constraint, Constraint::RotationAxis>::GetDirection(double* x, double* y, double* z)
 {
     return WriteVectorOut(m_pOwner->m_rotAxis.GetDirection(), x, y, z);
 }
 
-HRESULT Constraint::XAxisRot::SetDirection(double x, double y, double z)
+template <>
+HRESULT AxisPart<Constraint, Constraint::RotationAxis>::SetDirection(double x, double y, double z)
 {
     SMat direction;
     if (!UnitVector(x, y, z, direction)) {

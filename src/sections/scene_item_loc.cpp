@@ -152,7 +152,8 @@ HRESULT SceneItemLoc::QueryInterface(REFIID iid, void** out)
     return status::kOk;
 }
 
-HRESULT SceneItemLoc::XLocation::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT LocationPart<SceneItemLoc>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
@@ -165,7 +166,8 @@ HRESULT SceneItemLoc::XLocation::QueryInterface(REFIID iid, void** out)
     return m_pOwner->QueryInterface(iid, out);
 }
 
-HRESULT SceneItemLoc::XLocation::GetLocation(double* x, double* y, double* z)
+template <>
+HRESULT LocationPart<SceneItemLoc>::GetLocation(double* x, double* y, double* z)
 {
     if (!x || !y || !z) {
         return status::kBadArgument;
@@ -174,7 +176,8 @@ HRESULT SceneItemLoc::XLocation::GetLocation(double* x, double* y, double* z)
     return status::kOk;
 }
 
-HRESULT SceneItemLoc::XLocation::SetLocation(double x, double y, double z)
+template <>
+HRESULT LocationPart<SceneItemLoc>::SetLocation(double x, double y, double z)
 {
     m_pOwner->SetLocation(x, y, z);
     return status::kOk;

@@ -14,7 +14,8 @@ constexpr double kTranslationTolerance = 1e-10;
 
 // ---- I3DObject --------------------------------------------------------------------------------------
 
-HRESULT Section::X3DObject::GetOrigin(double* x, double* y, double* z)
+template <>
+HRESULT Object3DPart<Section>::GetOrigin(double* x, double* y, double* z)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -30,7 +31,8 @@ HRESULT Section::X3DObject::GetOrigin(double* x, double* y, double* z)
     return status::kOk;
 }
 
-HRESULT Section::X3DObject::SetOrigin(double x, double y, double z)
+template <>
+HRESULT Object3DPart<Section>::SetOrigin(double x, double y, double z)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -50,7 +52,8 @@ HRESULT Section::X3DObject::SetOrigin(double x, double y, double z)
     return status::kOk;
 }
 
-HRESULT Section::X3DObject::GetAxis(int axis, double* x, double* y, double* z)
+template <>
+HRESULT Object3DPart<Section>::GetAxis(int axis, double* x, double* y, double* z)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -66,7 +69,8 @@ HRESULT Section::X3DObject::GetAxis(int axis, double* x, double* y, double* z)
     return status::kOk;
 }
 
-HRESULT Section::X3DObject::Translate(double dx, double dy, double dz)
+template <>
+HRESULT Object3DPart<Section>::Translate(double dx, double dy, double dz)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -86,7 +90,8 @@ HRESULT Section::X3DObject::Translate(double dx, double dy, double dz)
     return status::kOk;
 }
 
-HRESULT Section::X3DObject::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+template <>
+HRESULT Object3DPart<Section>::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -113,32 +118,38 @@ void Section::TranslateFamily(const SMat& offset)
 
 // ---- IFrame -----------------------------------------------------------------------------------------
 
-HRESULT Section::XFrame::GetOrigin(double* x, double* y, double* z)
+template <>
+HRESULT FramePart<Section>::GetOrigin(double* x, double* y, double* z)
 {
     return m_pOwner->m_x3DObject.GetOrigin(x, y, z);
 }
 
-HRESULT Section::XFrame::SetOrigin(double x, double y, double z)
+template <>
+HRESULT FramePart<Section>::SetOrigin(double x, double y, double z)
 {
     return m_pOwner->m_x3DObject.SetOrigin(x, y, z);
 }
 
-HRESULT Section::XFrame::GetAxis(int axis, double* x, double* y, double* z)
+template <>
+HRESULT FramePart<Section>::GetAxis(int axis, double* x, double* y, double* z)
 {
     return m_pOwner->m_x3DObject.GetAxis(axis, x, y, z);
 }
 
-HRESULT Section::XFrame::Translate(double dx, double dy, double dz)
+template <>
+HRESULT FramePart<Section>::Translate(double dx, double dy, double dz)
 {
     return m_pOwner->m_x3DObject.Translate(dx, dy, dz);
 }
 
-HRESULT Section::XFrame::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+template <>
+HRESULT FramePart<Section>::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
     return m_pOwner->m_x3DObject.Rotate(angle, x0, y0, z0, ax, ay, az);
 }
 
-HRESULT Section::XFrame::RotateLocalAxis(double angle, int axis)
+template <>
+HRESULT FramePart<Section>::RotateLocalAxis(double angle, int axis)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -153,7 +164,8 @@ HRESULT Section::XFrame::RotateLocalAxis(double angle, int axis)
     return m_pOwner->m_x3DObject.Rotate(angle, 0.0, 0.0, 0.0, direction[0], direction[1], direction[2]);
 }
 
-HRESULT Section::XFrame::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
+template <>
+HRESULT FramePart<Section>::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -173,7 +185,8 @@ HRESULT Section::XFrame::SetAxes(int a, const double* da, int b, const double* d
     return status::kOk;
 }
 
-HRESULT Section::XFrame::Reset()
+template <>
+HRESULT FramePart<Section>::Reset()
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -185,7 +198,8 @@ HRESULT Section::XFrame::Reset()
     return status::kOk;
 }
 
-HRESULT Section::XFrame::ResetOrientation()
+template <>
+HRESULT FramePart<Section>::ResetOrientation()
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -201,7 +215,8 @@ HRESULT Section::XFrame::ResetOrientation()
 
 // ---- IFrame2 ----------------------------------------------------------------------------------------
 
-HRESULT Section::XFrame2::Translate(double dx, double dy, double dz)
+template <>
+HRESULT Frame2Part<Section>::Translate(double dx, double dy, double dz)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -213,12 +228,8 @@ HRESULT Section::XFrame2::Translate(double dx, double dy, double dz)
     return status::kOk;
 }
 
-HRESULT Section::XFrame2::Rotate(double angle, double ax, double ay, double az)
-{
-    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
-}
-
-HRESULT Section::XFrame2::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+template <>
+HRESULT Frame2Part<Section>::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -231,7 +242,14 @@ HRESULT Section::XFrame2::RotateLocal(double angle, double x0, double y0, double
     return m_pOwner->m_x3DObject.Rotate(angle, point[0], point[1], point[2], direction[0], direction[1], direction[2]);
 }
 
-HRESULT Section::XFrame2::Copy(IFrame* other)
+template <>
+HRESULT Frame2Part<Section>::Rotate(double angle, double ax, double ay, double az)
+{
+    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
+}
+
+template <>
+HRESULT Frame2Part<Section>::Copy(IFrame* other)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {
@@ -243,7 +261,8 @@ HRESULT Section::XFrame2::Copy(IFrame* other)
     return CopyFramePlacement(*other, m_pOwner->m_x3DObject, m_pOwner->m_xFrame);
 }
 
-HRESULT Section::XFrame2::ShareFrame(LONG a, LONG b, LONG c)
+template <>
+HRESULT Frame2Part<Section>::ShareFrame(LONG a, LONG b, LONG c)
 {
     StateGeomLock lock;
     if (!lock.IsLocked()) {

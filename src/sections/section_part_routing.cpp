@@ -6,7 +6,8 @@ namespace svgeom {
 // Slot 0 of the nested parts. A part that answers "itself" hands out its own address with a
 // reference added to the section.
 
-HRESULT Section::X3DObject::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT Object3DPart<Section>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
@@ -50,7 +51,8 @@ HRESULT Section::XMetrics2::QueryInterface(REFIID iid, void** out)
     return m_pOwner->QueryInterface(iid, out);
 }
 
-HRESULT Section::XFrame::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT FramePart<Section>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
@@ -68,7 +70,8 @@ HRESULT Section::XFrame::QueryInterface(REFIID iid, void** out)
     return status::kNoInterface;
 }
 
-HRESULT Section::XFrame2::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT Frame2Part<Section>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;

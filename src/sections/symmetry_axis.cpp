@@ -53,60 +53,50 @@ HRESULT Symmetry::SetLinealDirection(double x, double y, double z)
     return status::kOk;
 }
 
-HRESULT Symmetry::XLinealAxis::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT AxisPart<Symmetry>::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid != IAxis::kIid && iid != IUnknown::kIid) {
-        *out = nullptr;
-        return status::kNoInterface;
-    }
-    *out = static_cast<IAxis*>(this);
-    m_pOwner->AddRef();
-    return status::kOk;
+    return QueryThisOnly(iid, out);
 }
 
-HRESULT Symmetry::XLinealAxis::GetLocation(double* x, double* y, double* z)
+template <>
+HRESULT AxisPart<Symmetry>::GetLocation(double* x, double* y, double* z)
 {
     return m_pOwner->GetLinealLocation(x, y, z);
 }
 
-HRESULT Symmetry::XLinealAxis::SetLocation(double x, double y, double z)
+template <>
+HRESULT AxisPart<Symmetry>::SetLocation(double x, double y, double z)
 {
     return m_pOwner->SetLinealLocation(x, y, z);
 }
 
-HRESULT Symmetry::XLinealAxis::GetDirection(double* x, double* y, double* z)
+template <>
+HRESULT AxisPart<Symmetry>::GetDirection(double* x, double* y, double* z)
 {
     return m_pOwner->GetLinealDirection(x, y, z);
 }
 
-HRESULT Symmetry::XLinealAxis::SetDirection(double x, double y, double z)
+template <>
+HRESULT AxisPart<Symmetry>::SetDirection(double x, double y, double z)
 {
     return m_pOwner->SetLinealDirection(x, y, z);
 }
 
-HRESULT Symmetry::XLinealLocation::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT LocationPart<Symmetry>::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid != ILocation::kIid && iid != IUnknown::kIid) {
-        *out = nullptr;
-        return status::kNoInterface;
-    }
-    *out = static_cast<ILocation*>(this);
-    m_pOwner->AddRef();
-    return status::kOk;
+    return QueryThisOnly(iid, out);
 }
 
-HRESULT Symmetry::XLinealLocation::GetLocation(double* x, double* y, double* z)
+template <>
+HRESULT LocationPart<Symmetry>::GetLocation(double* x, double* y, double* z)
 {
     return m_pOwner->GetLinealLocation(x, y, z);
 }
 
-HRESULT Symmetry::XLinealLocation::SetLocation(double x, double y, double z)
+template <>
+HRESULT LocationPart<Symmetry>::SetLocation(double x, double y, double z)
 {
     return m_pOwner->SetLinealLocation(x, y, z);
 }

@@ -84,7 +84,8 @@ HRESULT TranslationSymmetry::QueryInterface(REFIID iid, void** out)
     return status::kOk;
 }
 
-HRESULT TranslationSymmetry::XLocation::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT LocationPart<TranslationSymmetry>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
@@ -101,19 +102,21 @@ HRESULT TranslationSymmetry::XLocation::QueryInterface(REFIID iid, void** out)
     return status::kOk;
 }
 
-HRESULT TranslationSymmetry::XLocation::GetLocation(double* x, double* y, double* z)
+template <>
+HRESULT LocationPart<TranslationSymmetry>::GetLocation(double* x, double* y, double* z)
 {
     return WriteVectorOut(m_pOwner->m_vTranslation, x, y, z);
 }
 
-HRESULT TranslationSymmetry::XLocation::SetLocation(double x, double y, double z)
+template <>
+HRESULT LocationPart<TranslationSymmetry>::SetLocation(double x, double y, double z)
 {
     const SMat v(x, y, z);
     if (v.Is(m_pOwner->m_vTranslation, kSameTol)) {
         return status::kOk;
     }
     m_pOwner->m_vTranslation = v;
-    m_pOwner->NotifyEdit(kLevelStructure);
+    m_pOwner->NotifyEdit(TranslationSymmetry::kLevelStructure);
     return status::kOk;
 }
 

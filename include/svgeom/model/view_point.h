@@ -71,43 +71,12 @@ public:
     void SerialiseStandalone(PC& pc, CArchive& ar);
 
 protected:
-    class X3DObject : public InterfacePart<ViewPoint, I3DObject>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetOrigin(double* x, double* y, double* z) override;
-        HRESULT SetOrigin(double x, double y, double z) override;
-        HRESULT GetAxis(int axis, double* x, double* y, double* z) override;
-        HRESULT Translate(double dx, double dy, double dz) override;
-        HRESULT Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
-    };
-    class XFrame : public InterfacePart<ViewPoint, IFrame>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetOrigin(double* x, double* y, double* z) override;
-        HRESULT SetOrigin(double x, double y, double z) override;
-        HRESULT GetAxis(int axis, double* x, double* y, double* z) override;
-        HRESULT Translate(double dx, double dy, double dz) override;
-        HRESULT Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
-        HRESULT RotateLocalAxis(double angle, int axis) override;
-        HRESULT SetAxes(int a, const double* da, int b, const double* db, LONG flag) override;
-        HRESULT Reset() override;
-        HRESULT ResetOrientation() override;
-    };
-    class XFrame2 : public InterfacePart<ViewPoint, IFrame2>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT Translate(double dx, double dy, double dz) override;
-        HRESULT Rotate(double angle, double ax, double ay, double az) override;
-        HRESULT RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
-        HRESULT Copy(IFrame* other) override;
-        HRESULT ShareFrame(LONG a, LONG b, LONG c) override;
-    };
+    using X3DObject = Object3DPart<ViewPoint>;
+    using XFrame = FramePart<ViewPoint>;
+    using XFrame2 = Frame2Part<ViewPoint>;
+    friend X3DObject;
+    friend XFrame;
+    friend XFrame2;
     class XSection2 : public InterfacePart<ViewPoint, ISection2>
     {
     public:

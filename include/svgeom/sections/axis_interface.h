@@ -15,4 +15,18 @@ protected:
     ~IAxis() = default;
 };
 
+/// The `IAxis` part of an owner, declared once as `LocationPart` is and defined by each owner in its
+/// own source. `Tag` tells apart two axis parts of one owner.
+template <typename Owner, typename Tag = void>
+class AxisPart : public InterfacePart<Owner, IAxis>
+{
+public:
+    using InterfacePart<Owner, IAxis>::InterfacePart;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetLocation(double* x, double* y, double* z) override;
+    HRESULT SetLocation(double x, double y, double z) override;
+    HRESULT GetDirection(double* x, double* y, double* z) override;
+    HRESULT SetDirection(double x, double y, double z) override;
+};
+
 } // namespace svgeom

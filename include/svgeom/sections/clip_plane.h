@@ -166,25 +166,9 @@ public:
     IClipPlane* GetClipPlaneInterface() { return &m_xClipPlane; }
 
 private:
-    class XAxis : public InterfacePart<ClipPlane, IAxis>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-        HRESULT GetDirection(double* x, double* y, double* z) override;
-        HRESULT SetDirection(double x, double y, double z) override;
-    };
+    using XAxis = AxisPart<ClipPlane>;
     /// The plane's own point, not the shared plane's.
-    class XLocation : public InterfacePart<ClipPlane, ILocation>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-    };
+    using XLocation = LocationPart<ClipPlane>;
     class XClipPlane : public InterfacePart<ClipPlane, IClipPlane>
     {
     public:
@@ -210,6 +194,8 @@ private:
     };
     friend class InterfacePart<ClipPlane, IAxis>;
     friend class InterfacePart<ClipPlane, ILocation>;
+    friend XAxis;
+    friend XLocation;
     friend class InterfacePart<ClipPlane, IClipPlane>;
     friend class InterfacePart<ClipPlane, INotifySV>;
     ULONG ExternalAddRef() { return AddRef(); }

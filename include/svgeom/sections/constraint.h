@@ -84,29 +84,16 @@ private:
         HRESULT Enable(bool enable) override;
         HRESULT IsEnabled(bool* enabled) override;
     };
+    /// Tags that tell the two axis parts apart.
+    struct TranslationAxis;
+    struct RotationAxis;
     /// The translation direction; its location is always the origin.
-    class XAxisTrans : public InterfacePart<Constraint, IAxis>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-        HRESULT GetDirection(double* x, double* y, double* z) override;
-        HRESULT SetDirection(double x, double y, double z) override;
-    };
-    class XAxisRot : public InterfacePart<Constraint, IAxis>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-        HRESULT GetDirection(double* x, double* y, double* z) override;
-        HRESULT SetDirection(double x, double y, double z) override;
-    };
+    using XAxisTrans = AxisPart<Constraint, TranslationAxis>;
+    using XAxisRot = AxisPart<Constraint, RotationAxis>;
     friend class InterfacePart<Constraint, IConstraint>;
     friend class InterfacePart<Constraint, IAxis>;
+    friend XAxisTrans;
+    friend XAxisRot;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }

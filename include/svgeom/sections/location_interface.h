@@ -16,4 +16,17 @@ protected:
     ~ILocation() = default;
 };
 
+/// The `ILocation` part of an owner. Its slots are declared here once; the owner befriends the part
+/// and defines each slot in its own source (`template <> HRESULT LocationPart<Owner>::GetLocation`).
+/// `Tag` tells apart two location parts of one owner.
+template <typename Owner, typename Tag = void>
+class LocationPart : public InterfacePart<Owner, ILocation>
+{
+public:
+    using InterfacePart<Owner, ILocation>::InterfacePart;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetLocation(double* x, double* y, double* z) override;
+    HRESULT SetLocation(double x, double y, double z) override;
+};
+
 } // namespace svgeom

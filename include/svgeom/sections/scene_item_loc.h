@@ -75,14 +75,7 @@ public:
     static EModelEntity NormalizeZOrder(int value);
 
 protected:
-    class XLocation : public InterfacePart<SceneItemLoc, ILocation>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-    };
+    using XLocation = LocationPart<SceneItemLoc>;
     class XLocationEx : public InterfacePart<SceneItemLoc, ILocationEx>
     {
     public:

@@ -121,25 +121,9 @@ protected:
 
     /// The `IAxis` part of a kind with a line: the lineal slots above. It answers itself and
     /// `IUnknown`, and nothing else.
-    class XLinealAxis : public InterfacePart<Symmetry, IAxis>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-        HRESULT GetDirection(double* x, double* y, double* z) override;
-        HRESULT SetDirection(double x, double y, double z) override;
-    };
+    using XLinealAxis = AxisPart<Symmetry>;
     /// The `ILocation` part of a kind with a line: the origin of the line.
-    class XLinealLocation : public InterfacePart<Symmetry, ILocation>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-    };
+    using XLinealLocation = LocationPart<Symmetry>;
 
     bool m_bVisible = false;
     bool m_bReversing = false;
@@ -187,6 +171,8 @@ private:
     friend class InterfacePart<Symmetry, ISymmetryNet>;
     friend class InterfacePart<Symmetry, IAxis>;
     friend class InterfacePart<Symmetry, ILocation>;
+    friend XLinealAxis;
+    friend XLinealLocation;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }

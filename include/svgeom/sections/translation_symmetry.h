@@ -41,15 +41,9 @@ public:
 
 private:
     /// The translation vector.
-    class XLocation : public InterfacePart<TranslationSymmetry, ILocation>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetLocation(double* x, double* y, double* z) override;
-        HRESULT SetLocation(double x, double y, double z) override;
-    };
+    using XLocation = LocationPart<TranslationSymmetry>;
     friend class InterfacePart<TranslationSymmetry, ILocation>;
+    friend XLocation;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }

@@ -55,7 +55,15 @@ HRESULT FrameOI::QueryInterface(REFIID iid, void** out)
 
 // ---- I3DObject and IFrame ---------------------------------------------------------------------------
 
-HRESULT FrameOI::XFrame::GetOrigin(double* x, double* y, double* z)
+/// Both parts answer what the wrapper answers.
+template <>
+HRESULT FramePart<FrameOI>::QueryInterface(REFIID iid, void** out)
+{
+    return m_pOwner->QueryInterface(iid, out);
+}
+
+template <>
+HRESULT FramePart<FrameOI>::GetOrigin(double* x, double* y, double* z)
 {
     if (!x || !y || !z) {
         return status::kBadArgument;
@@ -64,13 +72,15 @@ HRESULT FrameOI::XFrame::GetOrigin(double* x, double* y, double* z)
     return status::kOk;
 }
 
-HRESULT FrameOI::XFrame::SetOrigin(double x, double y, double z)
+template <>
+HRESULT FramePart<FrameOI>::SetOrigin(double x, double y, double z)
 {
     m_pOwner->GetFrame().SetOrigin(x, y, z);
     return status::kOk;
 }
 
-HRESULT FrameOI::XFrame::GetAxis(int axis, double* x, double* y, double* z)
+template <>
+HRESULT FramePart<FrameOI>::GetAxis(int axis, double* x, double* y, double* z)
 {
     if (!x || !y || !z || !IsFrameAxisIndex(axis)) {
         return status::kBadArgument;
@@ -79,13 +89,15 @@ HRESULT FrameOI::XFrame::GetAxis(int axis, double* x, double* y, double* z)
     return status::kOk;
 }
 
-HRESULT FrameOI::XFrame::Translate(double dx, double dy, double dz)
+template <>
+HRESULT FramePart<FrameOI>::Translate(double dx, double dy, double dz)
 {
     m_pOwner->GetFrame().TranslateGlob(SMat(dx, dy, dz));
     return status::kOk;
 }
 
-HRESULT FrameOI::XFrame::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+template <>
+HRESULT FramePart<FrameOI>::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
     SMat direction(ax, ay, az);
     if (!direction.Normalize()) {
@@ -95,7 +107,8 @@ HRESULT FrameOI::XFrame::Rotate(double angle, double x0, double y0, double z0, d
     return status::kOk;
 }
 
-HRESULT FrameOI::XFrame::RotateLocalAxis(double angle, int axis)
+template <>
+HRESULT FramePart<FrameOI>::RotateLocalAxis(double angle, int axis)
 {
     if (!IsFrameAxisIndex(axis)) {
         return status::kBadIndex;
@@ -104,7 +117,8 @@ HRESULT FrameOI::XFrame::RotateLocalAxis(double angle, int axis)
     return Rotate(angle, 0.0, 0.0, 0.0, direction[0], direction[1], direction[2]);
 }
 
-HRESULT FrameOI::XFrame::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
+template <>
+HRESULT FramePart<FrameOI>::SetAxes(int a, const double* da, int b, const double* db, LONG /*flag*/)
 {
     if (!IsFrameAxisIndex(a) || !IsFrameAxisIndex(b) || a == b) {
         return status::kBadIndex;
@@ -120,13 +134,15 @@ HRESULT FrameOI::XFrame::SetAxes(int a, const double* da, int b, const double* d
     return status::kOk;
 }
 
-HRESULT FrameOI::XFrame::Reset()
+template <>
+HRESULT FramePart<FrameOI>::Reset()
 {
     m_pOwner->GetFrame().Reset();
     return status::kOk;
 }
 
-HRESULT FrameOI::XFrame::ResetOrientation()
+template <>
+HRESULT FramePart<FrameOI>::ResetOrientation()
 {
     MFrame& frame = m_pOwner->GetFrame();
     const SMat origin = frame.GetOrigin();
@@ -137,19 +153,22 @@ HRESULT FrameOI::XFrame::ResetOrientation()
 
 // ---- IFrame2 ----------------------------------------------------------------------------------------
 
-HRESULT FrameOI::XFrame2::Translate(double dx, double dy, double dz)
+template <>
+HRESULT Frame2Part<FrameOI>::QueryInterface(REFIID iid, void** out)
+{
+    return m_pOwner->QueryInterface(iid, out);
+}
+
+template <>
+HRESULT Frame2Part<FrameOI>::Translate(double dx, double dy, double dz)
 {
     SMat offset(dx, dy, dz);
     m_pOwner->GetFrame().ToGlobalVector(offset);
     return m_pOwner->m_xFrame.Translate(offset[0], offset[1], offset[2]);
 }
 
-HRESULT FrameOI::XFrame2::Rotate(double angle, double ax, double ay, double az)
-{
-    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
-}
-
-HRESULT FrameOI::XFrame2::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
+template <>
+HRESULT Frame2Part<FrameOI>::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
     SMat point(x0, y0, z0);
     SMat direction(ax, ay, az);
@@ -159,7 +178,14 @@ HRESULT FrameOI::XFrame2::RotateLocal(double angle, double x0, double y0, double
     return m_pOwner->m_xFrame.Rotate(angle, point[0], point[1], point[2], direction[0], direction[1], direction[2]);
 }
 
-HRESULT FrameOI::XFrame2::Copy(IFrame* other)
+template <>
+HRESULT Frame2Part<FrameOI>::Rotate(double angle, double ax, double ay, double az)
+{
+    return RotateLocal(angle, 0.0, 0.0, 0.0, ax, ay, az);
+}
+
+template <>
+HRESULT Frame2Part<FrameOI>::Copy(IFrame* other)
 {
     if (!other) {
         return status::kBadArgument;
@@ -167,7 +193,8 @@ HRESULT FrameOI::XFrame2::Copy(IFrame* other)
     return CopyFramePlacement(*other, m_pOwner->m_xFrame, m_pOwner->m_xFrame);
 }
 
-HRESULT FrameOI::XFrame2::ShareFrame(LONG /*a*/, LONG /*b*/, LONG /*c*/)
+template <>
+HRESULT Frame2Part<FrameOI>::ShareFrame(LONG /*a*/, LONG /*b*/, LONG /*c*/)
 {
     // A frame object keeps one frame, its own or its owner's, and shares it with no other holder.
     return status::kNotImplemented;

@@ -76,6 +76,53 @@ protected:
 
 /// The id of the frame object (`FrameOI`) itself: it answers with its `IFrame` part. A section or a
 /// view point asked for it hands out a new frame object over its own frame.
+/// The `I3DObject` part of an owner. Its slots are declared here once; the owner befriends the
+/// part and defines each slot in its own source (`template <> HRESULT Object3DPart<Owner>::...`).
+template <typename Owner>
+class Object3DPart : public InterfacePart<Owner, I3DObject>
+{
+public:
+    using InterfacePart<Owner, I3DObject>::InterfacePart;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetOrigin(double* x, double* y, double* z) override;
+    HRESULT SetOrigin(double x, double y, double z) override;
+    HRESULT GetAxis(int axis, double* x, double* y, double* z) override;
+    HRESULT Translate(double dx, double dy, double dz) override;
+    HRESULT Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
+};
+
+/// The `IFrame` part of an owner, declared once as `Object3DPart` is.
+template <typename Owner>
+class FramePart : public InterfacePart<Owner, IFrame>
+{
+public:
+    using InterfacePart<Owner, IFrame>::InterfacePart;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT GetOrigin(double* x, double* y, double* z) override;
+    HRESULT SetOrigin(double x, double y, double z) override;
+    HRESULT GetAxis(int axis, double* x, double* y, double* z) override;
+    HRESULT Translate(double dx, double dy, double dz) override;
+    HRESULT Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
+    HRESULT RotateLocalAxis(double angle, int axis) override;
+    HRESULT SetAxes(int a, const double* da, int b, const double* db, LONG flag) override;
+    HRESULT Reset() override;
+    HRESULT ResetOrientation() override;
+};
+
+/// The `IFrame2` part of an owner, declared once as `Object3DPart` is.
+template <typename Owner>
+class Frame2Part : public InterfacePart<Owner, IFrame2>
+{
+public:
+    using InterfacePart<Owner, IFrame2>::InterfacePart;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT Translate(double dx, double dy, double dz) override;
+    HRESULT Rotate(double angle, double ax, double ay, double az) override;
+    HRESULT RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
+    HRESULT Copy(IFrame* other) override;
+    HRESULT ShareFrame(LONG a, LONG b, LONG c) override;
+};
+
 constexpr GUID kIidFrameWrapper = MakeGuid("D0C32852-3B88-4E15-AF33-5429023CBF8C");
 
 } // namespace svgeom

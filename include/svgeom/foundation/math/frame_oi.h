@@ -40,32 +40,12 @@ public:
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
 private:
-    class XFrame : public InterfacePart<FrameOI, IFrame>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetOrigin(double* x, double* y, double* z) override;
-        HRESULT SetOrigin(double x, double y, double z) override;
-        HRESULT GetAxis(int axis, double* x, double* y, double* z) override;
-        HRESULT Translate(double dx, double dy, double dz) override;
-        HRESULT Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
-        HRESULT RotateLocalAxis(double angle, int axis) override;
-        HRESULT SetAxes(int a, const double* da, int b, const double* db, LONG flag) override;
-        HRESULT Reset() override;
-        HRESULT ResetOrientation() override;
-    };
-    class XFrame2 : public InterfacePart<FrameOI, IFrame2>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT Translate(double dx, double dy, double dz) override;
-        HRESULT Rotate(double angle, double ax, double ay, double az) override;
-        HRESULT RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az) override;
-        HRESULT Copy(IFrame* other) override;
-        HRESULT ShareFrame(LONG a, LONG b, LONG c) override;
-    };
+    using XFrame = FramePart<FrameOI>;
+    using XFrame2 = Frame2Part<FrameOI>;
     friend class InterfacePart<FrameOI, IFrame>;
     friend class InterfacePart<FrameOI, IFrame2>;
+    friend XFrame;
+    friend XFrame2;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }

@@ -120,6 +120,9 @@ ComPtr<I> Query(From* object)
 
 /// The nested interface part: implements I's reference counting and lookup by forwarding to
 /// `Owner::ExternalAddRef`, `ExternalRelease` and `ExternalQueryInterface`.
+/// An interface that several owners carry declares its part once, as a template over the owner
+/// beside the interface (`AxisPart`, `FramePart`); each owner defines that part's slots by explicit
+/// specialisation in its own source, a slot after those that it calls.
 template <typename Owner, typename I>
 class InterfacePart : public I
 {
@@ -134,6 +137,21 @@ public:
     Owner* GetOwner() const { return m_pOwner; }
 
 protected:
+    /// The answer of a part that gives only itself, for I's id and `IUnknown`, adding a reference.
+    HRESULT QueryThisOnly(REFIID iid, void** out)
+    {
+        if (!out) {
+            return status::kBadArgument;
+        }
+        if (iid != I::kIid && iid != IUnknown::kIid) {
+            *out = nullptr;
+            return status::kNoInterface;
+        }
+        *out = static_cast<I*>(this);
+        AddRef();
+        return status::kOk;
+    }
+
     Owner* m_pOwner;
 };
 
