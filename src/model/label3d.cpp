@@ -6,11 +6,10 @@
 #include "svgeom/core/state_geom_settings.h"
 #include "svgeom/foundation/base/object_type.h"
 #include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/base/zero_tolerance.h"
 #include "svgeom/foundation/geo2d/gl_writer.h"
 #include "svgeom/foundation/geo2d/range_r12d.h"
 #include "svgeom/foundation/platform/archive.h"
-
-#include <cmath>
 
 namespace svgeom {
 
@@ -170,7 +169,7 @@ void Label3D::Init(MMC& record)
     if (m_fGeomSize > kNoGeomSize && record.m_dScale > 0.0) {
         points = kGeomSizePoints * m_fGeomSize / record.m_dScale;
     }
-    m_nFontSize = static_cast<std::int32_t>(std::lround(kPointsToFontSize * points));
+    m_nFontSize = zRound(kPointsToFontSize * points);
     m_bChanged = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/pcex_base.h"
+#include "svgeom/foundation/base/zero_tolerance.h"
 #include "svgeom/sections/material_base.h"
 
 #include <cmath>
@@ -97,8 +98,8 @@ bool TextureBase::MakePower2(int& n)
         return false; // no logarithm: the size stays
     }
     const float logarithm = std::log(static_cast<float>(n));
-    const auto k = static_cast<int>(std::lround(logarithm / std::log(2.0F)));
-    const auto power = static_cast<int>(std::lround(std::ldexp(1.0, k)));
+    const int k = zRound(logarithm / std::log(2.0F));
+    const int power = zRound(std::ldexp(1.0, k));
     if (power == n) {
         return false;
     }

@@ -4,6 +4,7 @@
 /// rectangle of a cell.
 
 #include "svgeom/foundation/base/ranges_npair.h"
+#include "svgeom/foundation/base/zero_tolerance.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/math/range2d.h"
 
@@ -90,10 +91,7 @@ protected:
         if (std::abs(t - 1.0) < kEndTolerance) {
             return n - 1;
         }
-        const double x = n * t;
-        const double up = std::round(x);
-        const int k = static_cast<int>(std::abs(x - up) < kEndTolerance ? up : std::floor(x));
-        return std::clamp(k, 0, std::max(n - 1, 0));
+        return std::clamp(zStickyFloor(n * t, kEndTolerance), 0, std::max(n - 1, 0));
     }
 };
 

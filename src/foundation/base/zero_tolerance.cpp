@@ -1,5 +1,6 @@
 #include "svgeom/foundation/base/zero_tolerance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,17 @@ namespace svgeom {
 namespace {
 // Relative slack of a division that should come out whole.
 constexpr double kWholeRatioSlack = 1e-9;
+/// `x`, already whole or NaN, as an `int`, saturated at the limits.
+int ToSaturatedInt(double x)
+{
+    constexpr double kLow = std::numeric_limits<int>::min();
+    constexpr double kHigh = std::numeric_limits<int>::max();
+    if (std::isnan(x)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(x, kLow, kHigh));
+}
+
 } // namespace
 
 bool zEqual(double a, double b, double tolerance)
@@ -24,6 +36,17 @@ int zSign(double x, double tolerance)
         return 0;
     }
     return -1;
+}
+
+int zRound(double x)
+{
+    return ToSaturatedInt(std::round(x));
+}
+
+int zStickyFloor(double x, double tolerance)
+{
+    const double whole = std::round(x);
+    return ToSaturatedInt(std::fabs(x - whole) < tolerance ? whole : std::floor(x));
 }
 
 bool DoubleSV::IsNegative(double value, bool includeZero, bool invert, double tolerance)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace svgeom {
 namespace {
 
@@ -45,6 +48,25 @@ TEST(ZeroTolerance, CeilCountsTheStepsThatCoverALength)
     EXPECT_EQ(DoubleSV::Ceil(1.01, 0.25), 5);
     EXPECT_EQ(DoubleSV::Ceil(0.0, 0.25), 0);
     EXPECT_EQ(DoubleSV::Ceil(1.0, 0.0), 0);
+}
+
+TEST(ZeroTolerance, RoundingGivesWholeNumbersWithinTheRangeOfInt)
+{
+    struct Case
+    {
+        double x;
+        int round, stickyFloor;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const int high = std::numeric_limits<int>::max();
+    const int low = std::numeric_limits<int>::min();
+    for (const Case& c : {Case{2.5, 3, 2}, Case{-2.5, -3, -3}, Case{2.4999, 2, 2}, Case{-0.2, 0, -1},
+                          Case{3.0 * (1.0 / 3.0), 1, 1}, Case{2.0 - 5e-11, 2, 2}, Case{2.0 - 1e-9, 2, 1},
+                          Case{1e300, high, high}, Case{-inf, low, low}, Case{std::nan(""), 0, 0}}) {
+        EXPECT_EQ(zRound(c.x), c.round) << c.x;
+        EXPECT_EQ(zStickyFloor(c.x), c.stickyFloor) << c.x;
+    }
+    EXPECT_EQ(zStickyFloor(2.0 - 1e-9, 1e-8), 2);
 }
 
 } // namespace

@@ -13,6 +13,15 @@ bool zEqual(double a, double b, double tolerance = kZeroTolerance);
 /// x < -tolerance, -1 within the tolerance of zero (undetermined).
 int zSign(double x, double tolerance = kZeroTolerance);
 
+/// The nearest integer to `x`, halves away from zero. Values beyond the range of `int` give its
+/// nearest limit, and NaN gives 0.
+int zRound(double x);
+
+/// The largest integer not above `x`, except that a value less than `tolerance` below a whole
+/// number counts as that number, so that a product such as 3 · (1/3) lands in cell 1, not 0.
+/// Limits and NaN as for `zRound`.
+int zStickyFloor(double x, double tolerance = kZeroTolerance);
+
 class DoubleSV
 {
 public:
