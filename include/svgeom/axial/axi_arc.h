@@ -19,7 +19,7 @@ class CAxiArc : public CAxiLine
     SVGEOM_DECLARE_SERIAL(CAxiArc)
 
 public:
-    static constexpr int kElemType = 9;
+    static constexpr int kElemType = eElemTypeAxiArc;
     static constexpr std::int16_t kInitialStackSize = 2;
     /// `UpdateMArc` answers.
     static constexpr int kArcWritten = 1;

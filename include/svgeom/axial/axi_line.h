@@ -31,7 +31,7 @@ class CAxiLine : public CLineElem
     SVGEOM_DECLARE_SERIAL(CAxiLine)
 
 public:
-    static constexpr int kElemType = 8;
+    static constexpr int kElemType = eElemTypeAxiLine;
     /// Archive bytes of a piece, and the curvature that an arc adds.
     static constexpr int kStorageSize = 12;
     static constexpr int kCurvatureStorageSize = 8;

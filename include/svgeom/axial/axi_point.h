@@ -15,7 +15,7 @@ class CAxiPoint : public CAxiPointBase
     SVGEOM_DECLARE_SERIAL(CAxiPoint)
 
 public:
-    static constexpr int kElemType = 6;
+    static constexpr int kElemType = eElemTypeAxiPoint;
 
     CAxiPoint() = default;
     explicit CAxiPoint(int knot) : CAxiPointBase(knot) {}

@@ -21,7 +21,7 @@ class CAxiPointBase : public Elemt
     SVGEOM_DECLARE_SERIAL(CAxiPointBase)
 
 public:
-    static constexpr int kElemType = 5;
+    static constexpr int kElemType = eElemTypeAxiPointBase;
     static constexpr int kStorageSize = 12;
 
     CAxiPointBase() = default;

@@ -16,7 +16,7 @@ class CAxiPointS1 : public CAxiPointBase
     SVGEOM_DECLARE_SERIAL(CAxiPointS1)
 
 public:
-    static constexpr int kElemType = 7;
+    static constexpr int kElemType = eElemTypeAxiPointS1;
 
     CAxiPointS1() = default;
     explicit CAxiPointS1(int knot) : CAxiPointBase(knot) {}

@@ -45,8 +45,8 @@ class CPrLine : public CPrElem
     SVGEOM_DECLARE_SERIAL(CPrLine)
 
 public:
-    static constexpr int kElemTypeLine = 10;
-    static constexpr int kElemTypeArc = 11;
+    static constexpr int kElemTypeLine = eElemTypePrLine;
+    static constexpr int kElemTypeArc = eElemTypePrArc;
     /// Below this squared length a translation moves nothing.
     static constexpr double kMinTranslationSq = 1e-10;
 

@@ -19,7 +19,7 @@ class C2DPoint : public Elemt
     SVGEOM_DECLARE_SERIAL(C2DPoint)
 
 public:
-    static constexpr int kElemType = 1;
+    static constexpr int kElemType = eElemType2DPoint;
     /// Coordinates closer than this are equal.
     static constexpr double kTolerance = 1e-10;
 

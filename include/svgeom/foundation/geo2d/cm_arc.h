@@ -17,7 +17,7 @@ class CMArc : public CMLine
     SVGEOM_DECLARE_SERIAL(CMArc)
 
 public:
-    static constexpr int kElemType = 3;
+    static constexpr int kElemType = eElemType2DArc;
     /// How far |d| may exceed 1 and still be valid, and the relative slack of the projectable limit.
     static constexpr double kValidSlack = 1e-10;
     /// A curvature change smaller than this is no change.

@@ -40,7 +40,7 @@ public:
         eSegmentLine = 1,
         eSegmentArc = 2,
     };
-    static constexpr int kElemType = 2;
+    static constexpr int kElemType = eElemType2DLine;
     /// Distances below this count as zero.
     static constexpr double kTolerance = 1e-10;
     /// The slope answered for a vertical tangent, so that slopes stay finite.

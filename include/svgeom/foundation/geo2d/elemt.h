@@ -20,8 +20,23 @@ class Elemt : public SVObject
     SVGEOM_DECLARE_DYNAMIC(Elemt)
 
 public:
-    /// Element types that `GetElemType` answers; derived classes add their own.
-    static constexpr int kElemTypeNone = 0;
+    /// The element type codes that `GetElemType` answers, one for each class of element; 4 is
+    /// not used.
+    enum EElemType : int
+    {
+        eElemTypeNone = 0,
+        eElemType2DPoint = 1,      ///< `C2DPoint`
+        eElemType2DLine = 2,       ///< `CMLine`
+        eElemType2DArc = 3,        ///< `CMArc`
+        eElemTypeAxiPointBase = 5, ///< `CAxiPointBase`
+        eElemTypeAxiPoint = 6,     ///< `CAxiPoint`
+        eElemTypeAxiPointS1 = 7,   ///< `CAxiPointS1`
+        eElemTypeAxiLine = 8,      ///< `CAxiLine`
+        eElemTypeAxiArc = 9,       ///< `CAxiArc`
+        eElemTypePrLine = 10,      ///< `CPrLine`
+        eElemTypePrArc = 11,       ///< `CPrArc`
+    };
+    static constexpr int kElemTypeNone = eElemTypeNone;
     /// The number of element flags that `GetFlag` and `SetFlag` address.
     static constexpr int kFlagCount = 32;
 
