@@ -3,15 +3,17 @@
 #include "surface/patch_section.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/foundation/geo2d/tw_rectangle.h"
 #include "svgeom/foundation/geo2d/uni_quad.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/meshelem/normal.h"
 #include "svgeom/meshelem/vertex.h"
 #include "svgeom/surface/ln_line.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace svgeom {
 
@@ -35,22 +37,8 @@ struct SampleTarget
 };
 constexpr SampleTarget kSmallTarget{3, 0.01};
 constexpr SampleTarget kDegenerateTarget{5, 0.05};
-constexpr double kPi = 3.14159265358979;
 /// Room for the account of a point where no normal can be had.
 constexpr std::size_t kDetailSize = 96;
-
-/// m points on the circle of radius rho around p, clamped into the unit square.
-std::vector<C2DPoint> SampleAround(const C2DPoint& p, double rho, int m)
-{
-    std::vector<C2DPoint> samples;
-    samples.reserve(static_cast<std::size_t>(m));
-    for (int k = 0; k < m; ++k) {
-        const double angle = 2.0 * kPi * k / m;
-        samples.emplace_back(std::clamp(p.X() + rho * std::cos(angle), 0.0, 1.0),
-                             std::clamp(p.Y() + rho * std::sin(angle), 0.0, 1.0));
-    }
-    return samples;
-}
 
 } // namespace
 
@@ -111,12 +99,15 @@ void CLnLine::SampleNormal(double r, double t, int basic, SMat& n)
         throw failure;
     }
     const SampleTarget target = basic == kNormalSmall ? kSmallTarget : kDegenerateTarget;
+    const TWRectangle square(/*unit=*/true);
+    std::vector<C2DPoint> samples;
     double rho = target.radius;
     int m = target.count;
     for (int pass = 0; pass < kSamplePasses; ++pass) {
         n = SMat();
         int counted = 0;
-        for (const C2DPoint& q : SampleAround(p, rho, m)) {
+        square.SampleInsideArc(p, rho, m, samples);
+        for (const C2DPoint& q : samples) {
             SMat sample;
             try {
                 if (GetNormalAtBasic(q.X(), q.Y(), sample) > kNormalSmall) {

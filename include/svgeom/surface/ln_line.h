@@ -18,6 +18,7 @@
 #include "svgeom/foundation/geo2d/cm_line.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/object.h"
+#include "svgeom/foundation/platform/types.h"
 #include "svgeom/surface/ln_point.h"
 
 #include <array>
@@ -96,8 +97,8 @@ public:
     double GetBaseEnd() const;
     double RatioToParam(double r) const;
     double ParamToRatio(double s) const;
-    const std::vector<double>& GetSamplingArray() const { return m_arrSampling; }
-    std::vector<double>& GetSamplingArray() { return m_arrSampling; }
+    const CAISimpArr<double>& GetSamplingArray() const { return m_arrSampling; }
+    CAISimpArr<double>& GetSamplingArray() { return m_arrSampling; }
     /// A new cross line of the patch's kind: a straight `CMLine` here.
     virtual std::unique_ptr<CMLine> CreateCrossLine(ELineCreate mode) const;
     std::unique_ptr<CMLine> CreateCrossection(double unused, ELineCreate mode) const { return CreateCrossLine(mode); }
@@ -247,7 +248,7 @@ protected:
     char m_cRegBottom = kRegular;
     char m_cRegTop = kRegular;
     CBundle* m_pBundle = nullptr;
-    std::vector<double> m_arrSampling;
+    CAISimpArr<double> m_arrSampling;
 
     /// The edges that mode asks for, owned by the patch: with functions of their own over `link`
     /// (when given) for `bWithFunctions`, else bare.

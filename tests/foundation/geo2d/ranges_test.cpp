@@ -1,8 +1,11 @@
 #include "svgeom/foundation/geo2d/range_multi.h"
 #include "svgeom/foundation/geo2d/range_r12d.h"
 #include "svgeom/foundation/geo2d/strip_posn.h"
+#include "svgeom/foundation/geo2d/tw_rectangle.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace svgeom {
 namespace {
@@ -30,6 +33,29 @@ TEST(RangeR12D, RectangleTests)
     EXPECT_EQ(rect, RangeR12D(1, 0.5, 3, 1.5));
     rect.SetLength(1, 4, RangeR12D::eAnchorMin, false);
     EXPECT_EQ(rect, RangeR12D(1, 0.5, 3, 4.5));
+}
+
+TEST(TWRectangle, ArcSamplesAreSpreadOnTheCircleAndKeptInside)
+{
+    const TWRectangle square(/*unit=*/true);
+    std::vector<C2DPoint> samples{C2DPoint(9, 9)};
+    square.SampleInsideArc(C2DPoint(0.5, 0.5), 0.25, 4, samples);
+    ASSERT_EQ(samples.size(), 4U);
+    EXPECT_NEAR(samples[0].X(), 0.75, 1e-15);
+    EXPECT_NEAR(samples[1].Y(), 0.75, 1e-15);
+    EXPECT_NEAR(samples[2].X(), 0.25, 1e-15);
+    EXPECT_NEAR(samples[3].Y(), 0.25, 1e-15);
+
+    // Near a corner the points that fall outside are moved onto the border.
+    square.SampleInsideArc(C2DPoint(0.0, 1.0), 0.1, 4, samples);
+    EXPECT_EQ(samples[1].Y(), 1.0);
+    EXPECT_EQ(samples[2].X(), 0.0);
+    EXPECT_NEAR(samples[0].X(), 0.1, 1e-15);
+
+    square.SampleInsideArc(C2DPoint(0.5, 0.5), 0.1, 0, samples);
+    EXPECT_TRUE(samples.empty());
+    TWRectangle().SampleInsideArc(C2DPoint(0.0, 0.0), 2.0, 2, samples);
+    EXPECT_NEAR(samples[1].X(), -2.0, 1e-15) << "an empty rectangle moves nothing";
 }
 
 TEST(RangeMulti, SizesAndResets)

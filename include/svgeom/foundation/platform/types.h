@@ -97,6 +97,9 @@ using CString = std::string;
 template <typename T>
 using CArray = std::vector<T>;
 using CStringArray = std::vector<CString>;
+/// The library's own growable array, as the patches' sampling tables name it.
+template <typename T>
+using CAISimpArr = std::vector<T>;
 
 /// A colour packed as 0x00BBGGRR.
 using COLORREF = DWORD;
