@@ -8,7 +8,7 @@
 #include "svgeom/sections/section.h"
 #include "svgeom/sections/texture_base.h"
 
-#include <string>
+#include <cstdio>
 #include <utility>
 
 namespace svgeom {
@@ -22,7 +22,8 @@ constexpr UINT kShininessVersion = 11;
 constexpr float kShininessWhenNegative = 100.0F;
 constexpr float kShininessWhenBelowOne = 10.0F;
 /// The XML names of the colours ("C0", "C1", "C2") and of the shininess.
-constexpr const char* kColorElementPrefix = "C";
+constexpr const char* kColorElementFormat = "C%d";
+constexpr std::size_t kColorElementSize = 4;
 constexpr const char* kShininessName = "Shi";
 
 } // namespace
@@ -299,7 +300,8 @@ void MaterialBase::PersistXMLpriv(PCExBase& pc)
         return;
     }
     for (std::size_t i = 0; i < m_colors.size(); ++i) {
-        const CString name = kColorElementPrefix + std::to_string(i);
+        char name[kColorElementSize];
+        std::snprintf(name, sizeof name, kColorElementFormat, static_cast<int>(i));
         if (pc.PersistElement(name, true)) {
             m_colors[i].PersistXML(pc);
             pc.PopElement();

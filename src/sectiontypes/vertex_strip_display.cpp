@@ -3,6 +3,7 @@
 #include "svgeom/meshelem/vertex_strip.h"
 #include "svgeom/sectiontypes/segment_strip_section.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace svgeom {
@@ -17,6 +18,7 @@ constexpr double kDirectionTolerance = 1e-10;
 constexpr double kPointerBack = 0.1;
 constexpr double kPointerWidth = 0.03;
 constexpr BYTE kDumpPointSize = 5;
+constexpr const char* kDumpNameFormat = "VertexStrip %#8x";
 const GLColor kDefaultDumpColor(1.0F, 0.0F, 0.0F);
 
 /// A three-point section at the strip's end, pointing along its tail edge; null when that edge has
@@ -84,7 +86,8 @@ PointArraySection* VertexStrip::CreateDump(bool bPointer, bool bPolyline, float*
 {
     PointArraySection* section = CreateSection(kDumpPointSize, bPointer, bPolyline, pColor);
     char name[32];
-    std::snprintf(name, sizeof(name), "VertexStrip %#8zx", reinterpret_cast<std::size_t>(this));
+    // The name carries the low word of the address, as the viewer shows it.
+    std::snprintf(name, sizeof(name), kDumpNameFormat, static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(this)));
     section->SetName(name);
     return section;
 }

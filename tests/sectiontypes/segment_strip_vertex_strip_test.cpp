@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 
 namespace svgeom {
@@ -18,6 +20,10 @@ TEST(SegmentStripVertexStrip, AStripDumpIsAPolylineWithAPointerAtItsEnd)
     ASSERT_NE(polyline, nullptr);
     EXPECT_EQ(polyline->GetReferences(), (std::vector<std::int32_t>{0, 1, 2}));
     EXPECT_EQ(polyline->GetPointSize(), 5);
+    char name[32];
+    std::snprintf(name, sizeof name, "VertexStrip %#8x",
+                  static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&strip)));
+    EXPECT_STREQ(polyline->GetName(), name);
     GLColor color;
     polyline->GetPointColor(0, color);
     EXPECT_EQ(color, GLColor(1.0F, 0.0F, 0.0F));
