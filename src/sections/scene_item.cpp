@@ -97,12 +97,8 @@ void SceneItem::Init(MMC& /*record*/) {}
 void SceneItem::Destruct(void* client, bool destroy)
 {
     // `client` is the query client on whose behalf the item goes, or the item itself for a plain
-    // release. The clients are told over a copy, since an answering client may leave the set.
-    IQueryClient* sender = client == this ? nullptr : static_cast<IQueryClient*>(client);
-    for (IUnknown* unknown : m_refMgr.GetClients()) {
-        static_cast<IQueryClient*>(unknown)->OnDelete(this, sender);
-    }
-    m_refMgr.RemoveAll();
+    // release.
+    m_refMgr.OnFinalRelease(this, client == this ? nullptr : static_cast<IQueryClient*>(client));
     if (destroy) {
         DisposeExLayer();
         DeleteObject();

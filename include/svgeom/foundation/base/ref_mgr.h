@@ -23,6 +23,18 @@ public:
     /// A copy of the members, so that the owner can call them while they leave.
     std::vector<IUnknown*> GetClients() const { return m_clients; }
 
+    /// Tells every member that `object` is finally released on behalf of `sender` (null for a
+    /// plain release), then empties the set. Each member is a `Client` with `OnDelete(object,
+    /// sender)`; it is told over a copy, so that it may leave the set while it answers.
+    template <typename Client, typename Object>
+    void OnFinalRelease(Object* object, Client* sender)
+    {
+        for (IUnknown* client : GetClients()) {
+            static_cast<Client*>(client)->OnDelete(object, sender);
+        }
+        RemoveAll();
+    }
+
 private:
     std::vector<IUnknown*> m_clients;
 };
