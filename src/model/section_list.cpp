@@ -1,5 +1,6 @@
 #include "svgeom/model/section_list.h"
 
+#include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 
 #include <unordered_set>
@@ -23,6 +24,42 @@ const Section* TopMarked(const Section* section, const SectionSet& marked)
 }
 
 } // namespace
+
+void SectionList::Mark()
+{
+    if (!m_pModel) {
+        return;
+    }
+    if (!IsMarked()) {
+        CPtrArray flat;
+        m_pModel->ListItemsFlat(&flat, /*withSections=*/true);
+        m_arrFlat.reserve(static_cast<std::size_t>(flat.GetSize()));
+        m_pSavedFlags.reserve(2 * static_cast<std::size_t>(flat.GetSize()));
+        for (int i = 0; i < flat.GetSize(); ++i) {
+            auto* object = static_cast<SceneItem*>(flat.GetAt(i));
+            m_arrFlat.push_back(object);
+            m_pSavedFlags.push_back(object->m_bVisible ? 1 : 0);
+            m_pSavedFlags.push_back(object->m_bModifiedPersist ? 1 : 0);
+        }
+    }
+    for (SceneItem* object : m_arrFlat) {
+        object->m_bVisible = false;
+        object->m_bModifiedPersist = false;
+    }
+    for (POSITION p = GetHeadPosition(); p;) {
+        GetNext(p)->m_bVisible = true;
+    }
+}
+
+void SectionList::Restore()
+{
+    for (std::size_t i = 0; i < m_arrFlat.size(); ++i) {
+        m_arrFlat[i]->m_bVisible = m_pSavedFlags[2 * i] != 0;
+        m_arrFlat[i]->m_bModifiedPersist = m_pSavedFlags[2 * i + 1] != 0;
+    }
+    m_arrFlat.clear();
+    m_pSavedFlags.clear();
+}
 
 void SectionList::Reduce(SectionList& out) const
 {

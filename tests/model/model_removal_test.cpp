@@ -1,10 +1,14 @@
 #include "model/model_fixture.h"
 
+#include "svgeom/core/object_context.h"
 #include "svgeom/model/section_list.h"
 #include "svgeom/model/view_point.h"
 #include "svgeom/sections/clip_plane.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace svgeom::test {
 namespace {
@@ -227,6 +231,43 @@ TEST(ModelRemoval, ASelectionIsDeletedFromItsTopmostMembers)
     scene.model.DeleteSections(selection);
     EXPECT_EQ(TopNames(scene.model), (Names{"a"}));
     EXPECT_EQ(scene.model.GetCurSection(), nullptr);
+}
+
+TEST(ModelRemoval, MarkingASelectionBorrowsTwoFlagsOfEveryObjectAndRestoreGivesThemBack)
+{
+    ThreeSections scene;
+    scene.b->SetVisible(false);
+    scene.a->SetName("renamed a"); // modified for saving
+    const std::vector<Section*> all{scene.a, scene.b, scene.c, scene.b1};
+    const auto flags = [&all] {
+        std::vector<std::pair<bool, bool>> out;
+        for (const Section* s : all) {
+            out.emplace_back(s->IsVisible(), s->IsModifiedPersist());
+        }
+        return out;
+    };
+    const auto before = flags();
+
+    SectionList selection(&scene.model);
+    selection.AddTail(scene.b);
+    selection.AddTail(scene.b1);
+    selection.Mark();
+    selection.Mark(); // keeps the flags saved first
+    EXPECT_EQ(flags(),
+              (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}, {false, false}, {true, false}}));
+    ObjectContext top(ObjectContext::eParamItemState);
+    top.m_bRecurse = true;
+    scene.b1->GetContext(top);
+    EXPECT_EQ(top.m_nResult, reinterpret_cast<LONG_PTR>(scene.b)) << "the outermost marked ancestor";
+
+    selection.Restore();
+    EXPECT_EQ(flags(), before);
+    selection.Restore();
+    EXPECT_EQ(flags(), before) << "nothing saved, nothing written";
+    SectionList orphan(nullptr);
+    orphan.AddTail(scene.b);
+    orphan.Mark();
+    EXPECT_FALSE(scene.b->IsVisible()) << "without a model nothing is marked";
 }
 
 TEST(ModelRemoval, SharedClipPlanesAreCollectedAgainAfterARemoval)

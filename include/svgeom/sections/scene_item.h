@@ -237,6 +237,10 @@ public:
     XItem_OG m_xItem_OG{this};
 
 protected:
+    // A section list borrows the visible and persist-modified flags as marks, and gives them back
+    // untouched by any stamp.
+    friend class SectionList;
+
     RefMgr m_refMgr;
     CString m_strName;
     std::int32_t m_nUserData = 0;
