@@ -12,12 +12,12 @@ void ModelState::Push(EAttribute attr, bool detach)
     if (!m_pModel || attr != eAttrParents) {
         return;
     }
-    m_savedParents.clear();
+    m_pSavedParents.clear();
     CPtrArray flat;
     m_pModel->ListSectionsFlat(&flat);
     for (int i = 0; i < flat.GetSize(); ++i) {
         auto* section = static_cast<Section*>(flat.GetAt(i));
-        m_savedParents.push_back(section->GetParent());
+        m_pSavedParents.push_back(section->GetParent());
         if (detach) {
             section->SetParent(nullptr);
         }
@@ -37,11 +37,11 @@ void ModelState::Pop()
     }
     // The flat list may have shrunk since `Push`: only the sections that are still there take a
     // parent back.
-    const int count = std::min(flat.GetSize(), static_cast<int>(m_savedParents.size()));
+    const int count = std::min(flat.GetSize(), static_cast<int>(m_pSavedParents.size()));
     for (int i = 0; i < count; ++i) {
-        static_cast<Section*>(flat.GetAt(i))->SetParent(m_savedParents[static_cast<std::size_t>(i)]);
+        static_cast<Section*>(flat.GetAt(i))->SetParent(m_pSavedParents[static_cast<std::size_t>(i)]);
     }
-    m_savedParents.clear();
+    m_pSavedParents.clear();
     m_bSaved = false;
 }
 

@@ -39,7 +39,7 @@ public:
 
 private:
     Model* m_pModel = nullptr;
-    std::vector<Section*> m_savedParents;
+    std::vector<Section*> m_pSavedParents;
     bool m_bSaved = false;
 };
 
