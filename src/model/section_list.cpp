@@ -25,6 +25,13 @@ const Section* TopMarked(const Section* section, const SectionSet& marked)
 
 } // namespace
 
+void SectionList::SaveFlags(SceneItem* object)
+{
+    m_arrFlat.push_back(object);
+    m_pSavedFlags.push_back(object->m_bVisible ? 1 : 0);
+    m_pSavedFlags.push_back(object->m_bModifiedPersist ? 1 : 0);
+}
+
 void SectionList::Mark()
 {
     if (!m_pModel) {
@@ -33,13 +40,19 @@ void SectionList::Mark()
     if (!IsMarked()) {
         CPtrArray flat;
         m_pModel->ListItemsFlat(&flat, /*withSections=*/true);
-        m_arrFlat.reserve(static_cast<std::size_t>(flat.GetSize()));
-        m_pSavedFlags.reserve(2 * static_cast<std::size_t>(flat.GetSize()));
+        std::unordered_set<const SceneItem*> saved;
         for (int i = 0; i < flat.GetSize(); ++i) {
             auto* object = static_cast<SceneItem*>(flat.GetAt(i));
-            m_arrFlat.push_back(object);
-            m_pSavedFlags.push_back(object->m_bVisible ? 1 : 0);
-            m_pSavedFlags.push_back(object->m_bModifiedPersist ? 1 : 0);
+            if (saved.insert(object).second) {
+                SaveFlags(object);
+            }
+        }
+        // A listed section that the model does not hold is marked too, so it is saved as well.
+        for (POSITION p = GetHeadPosition(); p;) {
+            Section* section = GetNext(p);
+            if (saved.insert(section).second) {
+                SaveFlags(section);
+            }
         }
     }
     for (SceneItem* object : m_arrFlat) {

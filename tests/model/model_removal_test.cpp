@@ -268,6 +268,17 @@ TEST(ModelRemoval, MarkingASelectionBorrowsTwoFlagsOfEveryObjectAndRestoreGivesT
     orphan.AddTail(scene.b);
     orphan.Mark();
     EXPECT_FALSE(scene.b->IsVisible()) << "without a model nothing is marked";
+
+    // A listed section from outside the model is marked and restored with the rest.
+    Section* stranger = Named("stranger");
+    stranger->SetVisible(false);
+    selection.AddTail(stranger);
+    selection.Mark();
+    EXPECT_TRUE(stranger->IsVisible());
+    selection.Restore();
+    EXPECT_FALSE(stranger->IsVisible());
+    EXPECT_EQ(flags(), before);
+    stranger->Release();
 }
 
 TEST(ModelRemoval, SharedClipPlanesAreCollectedAgainAfterARemoval)

@@ -18,8 +18,9 @@ public:
     explicit SectionList(Model* model) : m_pModel(model) {}
     ~SectionList() override = default;
 
-    /// Borrows two flags of every object of the model as marks: each object's visible and
-    /// persist-modified flags are saved and cleared, then every listed section is made visible, so
+    /// Borrows two flags of every object of the model and of the listed sections as marks: each
+    /// object's visible and persist-modified flags are saved and cleared, then every listed
+    /// section is made visible, so
     /// that the outermost visible ancestor of a section is its topmost listed one. A second `Mark`
     /// before `Restore` sets the marks again and keeps the flags saved first. Nothing without a
     /// model. The model's objects must stay until `Restore`.
@@ -40,6 +41,9 @@ public:
     Model* GetModel() const { return m_pModel; }
 
 private:
+    /// Appends `object` to `m_arrFlat` with its two flags.
+    void SaveFlags(SceneItem* object);
+
     Model* m_pModel;
     /// The model's objects while marked; taken afresh by each `Mark`, so that it never names an
     /// object deleted since.
