@@ -1,16 +1,17 @@
-// A mesh's check of itself. Every check is linear in the triangles (hash tables in place of
-// pairwise searches), reporting the same first offender as a walk in list order.
+// A mesh's check of itself. Every check is linear in the triangles (address tables and edges
+// grouped by corner in place of pairwise searches), reporting the same first offender as a walk
+// in list order.
 
+#include "foundation/platform/archive_store_index.h"
 #include "svgeom/core/state_geom.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/vertex_segment.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <numeric>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,41 +43,97 @@ std::vector<Simplex*> ToVector(const Mesh& mesh)
 /// and its next occurrence j; (-1, -1) when no triangle is listed twice.
 std::pair<int, int> FindDuplicate(const std::vector<Simplex*>& all)
 {
-    std::unordered_map<const Simplex*, std::pair<int, int>> seen;
-    seen.reserve(all.size());
-    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
-        auto [it, inserted] = seen.try_emplace(all[i], i, -1);
-        if (!inserted && it->second.second < 0) {
-            it->second.second = i;
-        }
-    }
+    ArchiveStoreIndex seen; // each triangle's first index, plus one; the table keeps no null
+    std::uint32_t firstNull = 0;
     std::pair<int, int> first{-1, -1};
-    for (const auto& [s, at] : seen) {
-        if (at.second >= 0 && (first.first < 0 || at.first < first.first)) {
-            first = at;
+    for (int j = 0; j < static_cast<int>(all.size()); ++j) {
+        const std::uint32_t at = all[j] ? seen.Find(all[j]) : firstNull;
+        if (at == 0) {
+            if (all[j]) {
+                seen.Insert(all[j], static_cast<std::uint32_t>(j) + 1);
+            } else {
+                firstNull = static_cast<std::uint32_t>(j) + 1;
+            }
+            continue;
+        }
+        // The first repeat of a triangle met is its next occurrence.
+        const int i = static_cast<int>(at) - 1;
+        if (first.first < 0 || i < first.first) {
+            first = {i, j};
         }
     }
     return first;
 }
 
-struct EdgeKey
+/// A side seen from its lower-numbered corner: the other corner's number and the side's place
+/// (3 × triangle + side) in the list.
+struct SideEntry
 {
-    const Vertex* a;
-    const Vertex* b;
-    bool operator==(const EdgeKey& o) const { return a == o.a && b == o.b; }
+    std::uint32_t other;
+    std::uint32_t side;
+    bool operator<(const SideEntry& o) const { return other != o.other ? other < o.other : side < o.side; }
 };
 
-struct EdgeKeyHash
+/// The sides of all triangles grouped by edge: for each corner number, its sides towards higher
+/// numbers, by the other corner and then in list order, so that the sides of one edge are one
+/// run in list order.
+struct EdgeTable
 {
-    std::size_t operator()(const EdgeKey& k) const
-    {
-        return std::hash<const void*>()(k.a) ^ (std::hash<const void*>()(k.b) * 31);
+    std::vector<std::uint32_t> first; ///< per corner number, where its sides begin; one more at the end
+    std::vector<SideEntry> entries;
+    std::vector<std::uint32_t> where; ///< per side, its entry
+};
+
+/// Numbers the triangles' corners in order of first use.
+std::vector<std::uint32_t> CornerNumbers(const std::vector<Simplex*>& all, std::uint32_t& count)
+{
+    ArchiveStoreIndex number; // plus one
+    std::vector<std::uint32_t> corners(all.size() * 3);
+    count = 0;
+    for (std::size_t p = 0; p < corners.size(); ++p) {
+        const Vertex* v = all[p / 3]->GetVtx(static_cast<int>(p % 3));
+        std::uint32_t n = number.Find(v);
+        if (n == 0) {
+            n = ++count;
+            number.Insert(v, n);
+        }
+        corners[p] = n - 1;
     }
-};
+    return corners;
+}
 
-EdgeKey MakeKey(const Vertex* p, const Vertex* q)
+EdgeTable MakeEdgeTable(const std::vector<Simplex*>& all)
 {
-    return std::less<const Vertex*>()(p, q) ? EdgeKey{p, q} : EdgeKey{q, p};
+    std::uint32_t count = 0;
+    const std::vector<std::uint32_t> corners = CornerNumbers(all, count);
+    const std::size_t sides = corners.size();
+    const auto ends = [&](std::size_t p) {
+        const std::uint32_t a = corners[p];
+        const std::uint32_t b = corners[p - p % 3 + (p % 3 + 1) % 3];
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    EdgeTable t;
+    t.first.assign(count + 1, 0);
+    for (std::size_t p = 0; p < sides; ++p) {
+        ++t.first[ends(p).first + 1];
+    }
+    std::partial_sum(t.first.begin(), t.first.end(), t.first.begin());
+    t.entries.resize(sides);
+    std::vector<std::uint32_t> fill(t.first.begin(), t.first.end() - 1);
+    for (std::size_t p = 0; p < sides; ++p) {
+        const auto [low, high] = ends(p);
+        t.entries[fill[low]++] = {high, static_cast<std::uint32_t>(p)};
+    }
+    t.where.resize(sides);
+    for (std::uint32_t v = 0; v < count; ++v) {
+        const auto from = t.entries.begin() + t.first[v];
+        const auto to = t.entries.begin() + t.first[v + 1];
+        std::sort(from, to);
+        for (auto e = from; e != to; ++e) {
+            t.where[e->side] = static_cast<std::uint32_t>(e - t.entries.begin());
+        }
+    }
+    return t;
 }
 
 /// The first triangle, in list order, with a side that two other triangles share, with that
@@ -91,38 +148,21 @@ struct ThirdOnEdge
 
 ThirdOnEdge FindThirdOnEdge(const std::vector<Simplex*>& all)
 {
-    // The triangles at each side, in list order, as one flat table: side (i, k) names its edge,
-    // and the edge's triangles lie between two offsets.
-    const std::size_t sides = all.size() * 3;
-    std::unordered_map<EdgeKey, int, EdgeKeyHash> edgeOf;
-    edgeOf.reserve(sides);
-    std::vector<int> sideEdge(sides);
-    std::vector<int> offset;
-    for (std::size_t p = 0; p < sides; ++p) {
-        const Simplex* s = all[p / 3];
-        const int k = static_cast<int>(p % 3);
-        const auto [entry, added] =
-            edgeOf.try_emplace(MakeKey(s->GetVtx(k), s->GetVtx((k + 1) % 3)), static_cast<int>(offset.size()));
-        if (added) {
-            offset.push_back(0);
-        }
-        sideEdge[p] = entry->second;
-        ++offset[entry->second];
-    }
-    offset.push_back(0);
-    std::partial_sum(offset.begin(), offset.end(), offset.begin());
-    std::vector<int> onEdge(sides);
-    for (std::size_t p = sides; p-- > 0;) {
-        onEdge[--offset[sideEdge[p]]] = static_cast<int>(p / 3);
-    }
-    for (std::size_t p = 0; p < sides; ++p) {
+    const EdgeTable t = MakeEdgeTable(all);
+    for (std::size_t p = 0; p < t.where.size(); ++p) {
         const int i = static_cast<int>(p / 3);
-        const int edge = sideEdge[p];
+        // The run of the side's edge: entries from the same corner towards the same other corner.
+        std::size_t at = t.where[p];
+        const std::uint32_t other = t.entries[at].other;
+        const std::size_t low = std::upper_bound(t.first.begin(), t.first.end(), at) - t.first.begin() - 1;
+        while (at > t.first[low] && t.entries[at - 1].other == other) {
+            --at;
+        }
         // The first two other triangles on the side, a triangle listed twice in a row once.
         int others[2] = {-1, -1};
         int found = 0;
-        for (int at = offset[edge]; at < offset[edge + 1]; ++at) {
-            const int j = onEdge[at];
+        for (; at < t.first[low + 1] && t.entries[at].other == other; ++at) {
+            const int j = static_cast<int>(t.entries[at].side / 3);
             if (j != i && (found == 0 || others[found - 1] != j)) {
                 others[found++] = j;
                 if (found == 2) {
@@ -192,25 +232,35 @@ bool Mesh::IsValidVertexList(bool bReport) const
     if (m_listVtx.IsEmpty()) {
         return true;
     }
-    std::unordered_set<const Vertex*> used;
+    ArchiveStoreIndex used; // the table keeps no null: a missing corner counts apart
+    bool usesNull = false;
+    std::size_t usedCount = 0;
     for (POSITION pos = GetHeadPosition(); pos;) {
         const Simplex* s = GetNext(pos);
         for (int i = 0; i < 3; ++i) {
-            used.insert(s->GetVtx(i));
+            const Vertex* v = s->GetVtx(i);
+            if (!v && !usesNull) {
+                usesNull = true;
+                ++usedCount;
+            } else if (v && used.Find(v) == 0) {
+                used.Insert(v, 1);
+                ++usedCount;
+            }
         }
     }
     const auto listed = static_cast<std::size_t>(m_listVtx.GetCount());
-    bool bSame = listed == used.size();
+    bool bSame = listed == usedCount;
     for (POSITION pos = m_listVtx.GetHeadPosition(); pos && bSame;) {
-        bSame = used.count(m_listVtx.GetNext(pos)) != 0;
+        const Vertex* v = m_listVtx.GetNext(pos);
+        bSame = v ? used.Find(v) != 0 : usesNull;
     }
     if (bSame) {
         return true;
     }
     if (bReport) {
-        const char* detail = listed == used.size()  ? "its content either is not complete or has unused vertices\n"
-                             : listed > used.size() ? "m_listVtx contains some unused vertices\n"
-                                                    : "some vertices are not listed in m_listVtx\n";
+        const char* detail = listed == usedCount  ? "its content either is not complete or has unused vertices\n"
+                             : listed > usedCount ? "m_listVtx contains some unused vertices\n"
+                                                  : "some vertices are not listed in m_listVtx\n";
         char text[128];
         std::snprintf(text, sizeof text, "Mesh 0x%08x is invalid. Vertex list is not empty but\n", Address(this));
         theState.PushError((std::string(text) + detail).c_str(), false, false);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace svgeom {
 namespace {
@@ -81,6 +83,61 @@ TEST(MeshValidity, ThreeTrianglesOnOneEdgeFailOnlyTheEdgeCheck)
     EXPECT_NE(text.find("Belongs to at least three simplexes"), std::string::npos);
     EXPECT_NE(text.find("ind=0"), std::string::npos);
     EXPECT_NE(text.find("ind=2\n"), std::string::npos);
+}
+
+/// The report of a pairwise search for the first side, in list order, that two other triangles
+/// share: "ind=" of the triangle and of the first two others, as the message gives them.
+std::vector<std::string> PairwiseThirdOnEdge(const Mesh& mesh)
+{
+    std::vector<const Simplex*> all;
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        all.push_back(mesh.GetNext(pos));
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const Vertex* a = all[i]->GetVtx(k);
+            const Vertex* b = all[i]->GetVtx((k + 1) % 3);
+            std::vector<std::size_t> others;
+            for (std::size_t j = 0; j < all.size() && others.size() < 2; ++j) {
+                const bool hasA = all[j]->GetVtx(0) == a || all[j]->GetVtx(1) == a || all[j]->GetVtx(2) == a;
+                const bool hasB = all[j]->GetVtx(0) == b || all[j]->GetVtx(1) == b || all[j]->GetVtx(2) == b;
+                if (j != i && hasA && hasB) {
+                    others.push_back(j);
+                }
+            }
+            if (others.size() == 2) {
+                return {"ind=" + std::to_string(i) + ",", "ind=" + std::to_string(others[0]) + " and",
+                        "ind=" + std::to_string(others[1]) + "\n"};
+            }
+        }
+    }
+    return {};
+}
+
+TEST(MeshValidity, TheFirstSideOfThreeTrianglesIsReportedWithItsFirstTwoOthers)
+{
+    // Fins on cube edges, added after the cube: the offender is the cube's first triangle on a
+    // finned edge, whichever fin comes first.
+    const int fins[][2] = {{6, 7}, {0, 1}, {3, 1}};
+    for (const auto& fin : fins) {
+        SCOPED_TRACE(fin[0] * 10 + fin[1]);
+        Mesh mesh;
+        const std::array<Vertex*, 8> v = test::AddCube(mesh);
+        mesh.UpdateState(false, true);
+        ASSERT_TRUE(mesh.IsValid(Mesh::kValidEdges, false));
+        Vertex* tip = mesh.CreateTempVertex();
+        tip->SetPoint(SMat(3, 3, 3));
+        mesh.AddTriangle(v[static_cast<std::size_t>(fin[0])], v[static_cast<std::size_t>(fin[1])], tip);
+        mesh.UpdateState(false, true);
+        const std::vector<std::string> expected = PairwiseThirdOnEdge(mesh);
+        ASSERT_EQ(expected.size(), 3U);
+        theState.ClearErrors();
+        EXPECT_FALSE(mesh.IsValid(Mesh::kValidEdges, true));
+        const std::string text = LastError();
+        for (const std::string& part : expected) {
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        }
+    }
 }
 
 TEST(MeshValidity, AStaleVertexListIsReportedByItsKind)
