@@ -9,7 +9,10 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/sections/section.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace svgeom {
@@ -45,7 +48,9 @@ DWORD IdentityOf(Section& source)
 } // namespace
 
 /// The first top-level section of a model for each hash, with its slot, kept up to date while a
-/// merge replaces and appends, so that each lookup is a single probe.
+/// merge replaces and appends, so that each lookup is a single probe. The table is open
+/// addressing over the hashes, which are never 0; a hash whose section went keeps its place with
+/// no section.
 class ModelMergeIndex
 {
 public:
@@ -55,18 +60,20 @@ public:
         int slot = -1;
     };
 
-    explicit ModelMergeIndex(const Model& model)
+    /// The index of model's sections, with room for `incoming` more without growing.
+    ModelMergeIndex(const Model& model, int incoming)
     {
+        Reserve(static_cast<std::size_t>(model.GetSectCount(false)) + static_cast<std::size_t>(std::max(incoming, 0)));
         for (int i = 0; i < model.GetSectCount(false); ++i) {
             if (Section* section = model.GetSection(i); section && section->GetHash() != 0) {
-                m_first.try_emplace(section->GetHash(), Entry{section, i});
+                Add(section->GetHash(), Entry{section, i});
             }
         }
     }
     Entry Find(DWORD hash) const
     {
-        const auto it = m_first.find(hash);
-        return it == m_first.end() ? Entry{} : it->second;
+        const Cell* cell = hash != 0 ? &m_cells[CellOf(hash)] : nullptr;
+        return cell && cell->hash == hash ? cell->entry : Entry{};
     }
     /// The slot that holds `section`, −1 when the index does not know it.
     int SlotOf(const Section* section) const
@@ -77,23 +84,77 @@ public:
     /// `replacement` took the place of `old`, which had the hash `oldHash` and may be gone now.
     void Replaced(DWORD oldHash, const Section* old, Section* replacement, int slot)
     {
-        if (const auto it = m_first.find(oldHash); it != m_first.end() && it->second.section == old) {
-            m_first.erase(it);
+        if (oldHash != 0) {
+            if (Cell& cell = m_cells[CellOf(oldHash)]; cell.hash == oldHash && cell.entry.section == old) {
+                cell.entry = Entry{};
+            }
         }
         if (replacement->GetHash() != 0 && slot >= 0) {
-            m_first.try_emplace(replacement->GetHash(), Entry{replacement, slot});
+            Add(replacement->GetHash(), Entry{replacement, slot});
         }
     }
     /// `section` was appended after every other, at `slot`.
     void Appended(Section* section, int slot)
     {
         if (section->GetHash() != 0) {
-            m_first.try_emplace(section->GetHash(), Entry{section, slot});
+            Add(section->GetHash(), Entry{section, slot});
         }
     }
 
 private:
-    std::unordered_map<DWORD, Entry> m_first;
+    struct Cell
+    {
+        DWORD hash = 0; ///< 0 for a free cell
+        Entry entry;
+    };
+
+    /// The cell of `hash`, or the free cell where it would go.
+    std::size_t CellOf(DWORD hash) const
+    {
+        const std::size_t mask = m_cells.size() - 1;
+        std::size_t at = (static_cast<std::size_t>(hash) * kSpread >> kSpreadShift) & mask;
+        while (m_cells[at].hash != 0 && m_cells[at].hash != hash) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+    /// Gives `hash` the entry unless it already has a section.
+    void Add(DWORD hash, const Entry& entry)
+    {
+        if (2 * (m_used + 1) > m_cells.size()) {
+            Reserve(2 * m_used + 2);
+        }
+        Cell& cell = m_cells[CellOf(hash)];
+        if (cell.hash == 0) {
+            cell.hash = hash;
+            ++m_used;
+        } else if (cell.entry.section) {
+            return;
+        }
+        cell.entry = entry;
+    }
+    /// Room for `count` hashes at most half full.
+    void Reserve(std::size_t count)
+    {
+        const std::size_t size = std::bit_ceil(std::max<std::size_t>(2 * count, kFirstCells));
+        if (size <= m_cells.size()) {
+            return;
+        }
+        std::vector<Cell> old = std::exchange(m_cells, std::vector<Cell>(size));
+        for (const Cell& cell : old) {
+            if (cell.hash != 0) {
+                m_cells[CellOf(cell.hash)] = cell;
+            }
+        }
+    }
+
+    static constexpr std::size_t kFirstCells = 16;
+    /// Fibonacci hashing spreads hashes that count up one by one over the table.
+    static constexpr std::size_t kSpread = 0x9E3779B97F4A7C15ULL;
+    static constexpr int kSpreadShift = 32;
+
+    std::vector<Cell> m_cells;
+    std::size_t m_used = 0;
 };
 
 void Model::Merge(Model* other, bool init)
@@ -101,7 +162,7 @@ void Model::Merge(Model* other, bool init)
     if (!other || other == this) {
         return;
     }
-    ModelMergeIndex hashes(*this);
+    ModelMergeIndex hashes(*this, other->m_arrSections.GetValidCount());
     std::vector<Section*> noted;
     m_bSharesSections = true;
     other->m_bSharesSections = true;

@@ -55,6 +55,32 @@ TEST(ModelMerge, MatchingSectionsAreReplacedInTheirPlace)
     EXPECT_EQ(TopNames(source), (Names{"b'", "Shelf copy 0x000000c3", "Tag 0x0c3", "e"}));
 }
 
+TEST(ModelMerge, ASectionReplacedByTheMergeIsMatchedByItsReplacement)
+{
+    // Forty sections, of which the second half meets forty incoming ones of the same hashes; the
+    // incoming ones past the end are appended, and a second incoming section of hash 30 replaces
+    // the first one in its place.
+    Model target;
+    Names expected;
+    for (DWORD hash = 1; hash <= 40; ++hash) {
+        const std::string name = "t" + std::to_string(hash);
+        Fill(target, {{name.c_str(), hash}});
+        expected.push_back(hash <= 20 ? name : "s" + std::to_string(hash));
+    }
+    Model source;
+    for (DWORD hash = 21; hash <= 60; ++hash) {
+        const std::string name = "s" + std::to_string(hash);
+        Fill(source, {{name.c_str(), hash}});
+        if (hash > 40) {
+            expected.push_back(name);
+        }
+    }
+    Fill(source, {{"again", 30}});
+    expected[29] = "again";
+    target.Merge(&source, false);
+    EXPECT_EQ(TopNames(target), expected);
+}
+
 TEST(ModelMerge, SizesInANameAreNoIdentity)
 {
     Model target;
