@@ -35,6 +35,7 @@ void MeshEdge2D::ClearFront()
 {
     m_listSort.RemoveAll();
     m_sortIndex.Clear();
+    m_grid.Clear();
     while (!IsEmpty()) {
         delete RemoveHead();
     }
@@ -192,6 +193,7 @@ void MeshEdge2D::UpdateSortPosn(POSITION pos, int n)
 void MeshEdge2D::RemoveAt(POSITION pos)
 {
     MeshEdgePoint2D* point = GetAt(pos);
+    GridRemove(pos);
     RemoveSortEntry(point);
     m_listRetired.AddTail(point);
     ListCyclic<MeshEdgePoint2D>::RemoveAt(pos);

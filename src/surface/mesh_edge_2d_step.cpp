@@ -46,17 +46,20 @@ bool MeshEdge2D::GenerateMesh()
     }
     surface::CheckStep(m_dSampling, kClassName, "GenerateMesh()");
     const std::int64_t budget = GetStepBudget();
+    BuildGrid();
     try {
         for (std::int64_t steps = 0;; ++steps) {
             if (steps >= budget) {
                 throw ExceptMeshing(ExceptMeshing::eCauseNoProgress);
             }
             if (!MakeStep()) {
+                m_grid.Clear();
                 return true;
             }
         }
     } catch (...) {
         // A cap is meshed whole or not at all.
+        m_grid.Clear();
         ClearMesh();
         throw;
     }
@@ -167,6 +170,7 @@ void MeshEdge2D::CloseLastTriangle()
     m_pMesh->AddTriangle(P, N, R);
     R->SetApex(P);
     ClearSortedList();
+    m_grid.Clear();
     while (!IsEmpty()) {
         m_listRetired.AddTail(RemoveHead());
     }
@@ -205,6 +209,7 @@ bool MeshEdge2D::StepCorner(POSITION pos, int shrinkTries)
     const POSITION posR = PrevPos(pos);
     const POSITION posN = NextPos(pos);
     const POSITION posX = InsertAfter(pos, X.release());
+    GridAdd(posX);
     R->SetApex(P);
     GetAt(posX)->SetApex(P);
     RemoveAt(pos);
@@ -235,6 +240,7 @@ bool MeshEdge2D::StepSegment(POSITION pos, int shrinkTries)
     const double aN = AngleAt(*X, *P, *N);
     const POSITION posN = NextPos(pos);
     const POSITION posX = InsertAfter(pos, X.release());
+    GridAdd(posX);
     P->SetApex(N);
     GetAt(posX)->SetApex(P);
     UpdatePoint(pos, h);

@@ -11,6 +11,7 @@
 
 #include "svgeom/foundation/containers/list_cyclic.h"
 #include "svgeom/foundation/platform/plist.h"
+#include "svgeom/surface/front_point_grid.h"
 #include "svgeom/surface/front_sort_index.h"
 #include "svgeom/surface/mesh_edge_point_2d.h"
 
@@ -143,7 +144,16 @@ private:
     std::int64_t GetStepBudget() const;
     /// The triangle on a, b, c (b and c front neighbours of a, or the new point) keeps the front
     /// simple: it faces the region and neither covers a front point nor crosses a front segment.
+    /// During a run the front segments near the triangle come from the point grid, else every
+    /// segment is visited; either way the same segments decide.
     bool IsFreeTriangle(const C2DPoint& a, const C2DPoint& b, const C2DPoint& c) const;
+    /// Puts every front point into the point grid, which the steps then keep up to date.
+    void BuildGrid();
+    /// The point at pos joins (leaves) the point grid, when that is in use; the segments it forms
+    /// with its neighbours (that its neighbours form once it has left) raise the grid's bound of
+    /// the segment lengths.
+    void GridAdd(POSITION pos);
+    void GridRemove(POSITION pos);
     bool CanAddTriangle(POSITION pos) const;
     /// One step at pos, the rule chosen by its angle, else the corner closed; false, with nothing
     /// changed, when neither fits without crossing the front. With shrink a new point may move
@@ -168,6 +178,8 @@ private:
     MeshEdge2DSortedList m_listSort{kBlockSize};
     /// The sorted list's keys, each with its entry in the list.
     FrontSortIndex m_sortIndex;
+    /// The front points by place, in use only while a run lasts.
+    FrontPointGrid m_grid;
     CTypedPtrList<CObList, MeshEdgePoint2D*> m_listRetired{kBlockSize};
 };
 

@@ -74,29 +74,59 @@ TEST_F(MeshEdge2DTest, EveryStepKeepsTheFrontAndItsSortedListConsistent)
     }
 }
 
+/// The corners of the mesh's triangles in list order.
+std::vector<double> CornersOf(const Mesh2D& mesh)
+{
+    std::vector<double> xy;
+    for (POSITION pos = mesh.GetHeadPosition(); pos != nullptr;) {
+        const Triangle2D* t = mesh.GetNext(pos);
+        for (int k = 0; k < Triangle2D::kCorners; ++k) {
+            xy.push_back(t->GetCorner(k)->X());
+            xy.push_back(t->GetCorner(k)->Y());
+        }
+    }
+    return xy;
+}
+
+/// The outline meshed at s, by a whole run or (stepwise) by single steps after `Init`.
+std::vector<double> MeshCorners(const Outline& outline, double s, bool stepwise)
+{
+    Mesh2D mesh;
+    MeshEdge2D mesher;
+    mesher.SetMesh(&mesh);
+    AddOutline(mesher, outline.corners, s);
+    mesher.SetSamplingDist(s);
+    if (stepwise) {
+        EXPECT_TRUE(mesher.Init());
+        while (mesher.MakeStep()) {
+        }
+    } else {
+        EXPECT_TRUE(mesher.GenerateMesh());
+    }
+    std::vector<double> xy = CornersOf(mesh);
+    mesh.ClearAll();
+    return xy;
+}
+
 TEST(MeshEdge2DRepeat, MeshingTheSameBoundaryTwiceGivesTheSameMesh)
 {
-    const auto corners = [](const Outline& outline) {
-        Mesh2D mesh;
-        MeshEdge2D mesher;
-        mesher.SetMesh(&mesh);
-        AddOutline(mesher, outline.corners, 0.4);
-        mesher.SetSamplingDist(0.4);
-        EXPECT_TRUE(mesher.GenerateMesh());
-        std::vector<double> xy;
-        for (POSITION pos = mesh.GetHeadPosition(); pos != nullptr;) {
-            const Triangle2D* t = mesh.GetNext(pos);
-            for (int k = 0; k < Triangle2D::kCorners; ++k) {
-                xy.push_back(t->GetCorner(k)->X());
-                xy.push_back(t->GetCorner(k)->Y());
-            }
-        }
-        mesh.ClearAll();
-        return xy;
-    };
     for (const Outline& outline : Outlines()) {
         SCOPED_TRACE(outline.name);
-        EXPECT_EQ(corners(outline), corners(outline));
+        EXPECT_EQ(MeshCorners(outline, 0.4, false), MeshCorners(outline, 0.4, false));
+    }
+}
+
+// A run finds the front near a step through its point grid; single steps outside a run visit the
+// whole front. Both must take the same steps, also where the grid has many cells.
+TEST(MeshEdge2DRepeat, ARunAndSingleStepsGiveTheSameMesh)
+{
+    for (const Outline& outline : Outlines()) {
+        for (const double s : {1.0, 0.4, 0.2}) {
+            SCOPED_TRACE(outline.name + " s=" + std::to_string(s));
+            const std::vector<double> run = MeshCorners(outline, s, false);
+            EXPECT_FALSE(run.empty());
+            EXPECT_EQ(run, MeshCorners(outline, s, true));
+        }
     }
 }
 
