@@ -57,6 +57,17 @@ POSITION Mesh::AddVertex(Vertex* v)
     return pos;
 }
 
+POSITION Mesh::AddMadeVertex(Vertex* v)
+{
+    if (!v) {
+        return nullptr;
+    }
+    UpdateVertexList();
+    const POSITION pos = m_listVtx.AddTail(v);
+    NotifyEdit(eAspectVertices);
+    return pos;
+}
+
 POSITION Mesh::AddVertexBasic(Vertex* v)
 {
     if (!v) {

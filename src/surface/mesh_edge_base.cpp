@@ -16,7 +16,7 @@ MeshEdgePoint* MeshEdgeBase::CreatePoint(unsigned short n)
         return nullptr;
     }
     auto* point = new MeshEdgePoint(n);
-    m_pMesh->AddVertex(point->GetVertex());
+    m_pMesh->AddMadeVertex(point->GetVertex());
     return point;
 }
 

@@ -81,6 +81,15 @@ TEST(MeshState, AddingAndFindingVertices)
     EXPECT_NE(mesh.AddVertex(lone), nullptr);
     EXPECT_EQ(mesh.GetVertexIndex(lone), 8u);
     EXPECT_EQ(mesh.GetVertexIndex(nullptr), Mesh::kNoIndex);
+
+    // A vertex appended as just made is known to the next membership test all the same.
+    Vertex* made = mesh.CreateTempVertex();
+    const POSITION at = mesh.AddMadeVertex(made);
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(mesh.AddVertex(made), nullptr);
+    EXPECT_EQ(mesh.m_listVtx.FindPosition(made), at);
+    EXPECT_EQ(mesh.m_listVtx.GetCount(), 10);
+    EXPECT_EQ(mesh.AddMadeVertex(nullptr), nullptr);
 }
 
 TEST(MeshState, QuadsEdgesAndDuplicates)

@@ -225,6 +225,9 @@ public:
     POSITION AddVertex(Vertex* v);
     /// The same without notice.
     POSITION AddVertexBasic(Vertex* v);
+    /// Appends v, a vertex just made that no list holds yet, without consulting the list's
+    /// membership set, which catches up when it is next consulted; the notice of `AddVertex`.
+    POSITION AddMadeVertex(Vertex* v);
     /// A new triangle on a, b, c, through a populated layer; no normals, no notice.
     Simplex* AddTriangle(Vertex* a, Vertex* b, Vertex* c);
     Simplex* AddTriangle(Vertex** v, unsigned int i, unsigned int j, unsigned int k);
