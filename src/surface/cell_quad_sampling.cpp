@@ -11,6 +11,8 @@
 #include "svgeom/surface/mapping1d.h"
 #include "svgeom/surface/mesh_edge.h"
 
+#include "surface/step_count.h"
+
 #include <algorithm>
 
 namespace svgeom {
@@ -247,6 +249,10 @@ void CellQuad::UpdateMetricAttrib(EAspect aspect)
     MeshEdge& mesher = EnsureMeshEdge();
     const double patchStep = m_pPatch->AdjustSampler(oglMaxSimplexSize);
     const double s = SamplerForTakenOverSides(patchStep);
+    surface::CheckCellTriangles(
+        std::max(CornerDist(kCornerStartP, kCornerStartQ), CornerDist(kCornerEndP, kCornerEndQ)),
+        std::max(CornerDist(kCornerStartP, kCornerEndP), CornerDist(kCornerStartQ, kCornerEndQ)),
+        std::min(s, patchStep), "CellQuad", "UpdateMetricAttrib");
     if (s != patchStep) {
         // The sides that are still the cell's own keep the patch's sampling, which the neighbours
         // and the caps share; only the inside is meshed at the fitted step.

@@ -26,6 +26,21 @@ inline void CheckStep(double step, const char* className, const char* function)
 /// No line is cut into more pieces than this: a model cannot ask for endless meshing.
 inline constexpr int kMaxPieceCount = 1 << 20;
 
+/// No cell is meshed into more triangles than this, about half a gigabyte of mesh: a long, thin
+/// section sampled across its width cannot ask for billions.
+inline constexpr double kMaxCellTriangles = 1 << 22;
+
+/// Throws `GeometryException` when a cell of about `width` by `height`, sampled at `step`, would
+/// take more than `kMaxCellTriangles`.
+inline void CheckCellTriangles(double width, double height, double step, const char* className, const char* function)
+{
+    CheckStep(step, className, function);
+    const double triangles = 2.0 * (width / step + 1.0) * (height / step + 1.0);
+    if (!(triangles <= kMaxCellTriangles)) {
+        throw GeometryException(GeometryException::eOutOfRange, "Too many triangles for one cell", className, function);
+    }
+}
+
 /// A whole count as an int; throws `GeometryException` when it is negative, not finite or larger
 /// than `kMaxPieceCount`.
 inline int CheckedCount(double count, const char* className, const char* function)
