@@ -50,7 +50,11 @@ build-clang: deps
 # Both fuzzers side by side, one job each, for FUZZ_SECONDS apiece under the address and
 # undefined-behaviour sanitizers, from models of every kind of section. A finding is written to
 # build/fuzz/findings/<target>/; once mended it belongs in fuzz/regressions/<target>/.
+# A hang is an input still running after FUZZ_TIMEOUT seconds: the finest lofted section that a file
+# may ask for takes a few seconds to mesh in a release build, and ten to twenty times that under
+# the sanitizers.
 FUZZ_SECONDS ?= 1200
+FUZZ_TIMEOUT ?= 60
 FUZZ_TARGETS := archive xml
 
 fuzz: deps
@@ -60,7 +64,7 @@ fuzz: deps
 	@pids=; for target in $(FUZZ_TARGETS); do \
 	    mkdir -p build/fuzz/corpus/$$target build/fuzz/findings/$$target; \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 build/fuzz/fuzz/svgeom_fuzz_$$target build/fuzz/corpus/$$target build/fuzz/seeds/$$target fuzz/regressions/$$target \
-	        -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -malloc_limit_mb=1024 -timeout=10 \
+	        -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -malloc_limit_mb=1024 -timeout=$(FUZZ_TIMEOUT) \
 	        -artifact_prefix=build/fuzz/findings/$$target/ -print_final_stats=1 \
 	        >build/fuzz/$$target.log 2>&1 & pids="$$pids $$!"; \
 	done; status=0; for pid in $$pids; do wait $$pid || status=1; done; \
