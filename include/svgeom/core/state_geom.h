@@ -49,26 +49,14 @@ enum EStateFailure : std::int32_t
     eFailureMetricUpdate = 4, ///< a metric update of a lofted section failed
 };
 
-class StateGeom
+class StateGeom : public StackedState<StateGeom>
 {
 public:
     StateGeom();
     /// Defaults, then `Copy`.
     StateGeom(const StateGeom& other);
     StateGeom& operator=(const StateGeom& other);
-    virtual ~StateGeom();
-
-    // The state-stack protocol, in the order of its virtual operations.
-    virtual void Pop() { m_stack.Pop(); }
-    virtual bool Discard() { return m_stack.Discard(); }
-    virtual void Push() { m_stack.Push(*this); }
-    virtual int GetStackCount() const { return m_stack.GetStackCount(); }
-    virtual int GetStackSize() const { return m_stack.GetStackSize(); }
-    virtual void AttachStack(int size) { m_stack.AttachStack(this, size); }
-    virtual bool PopDifferent() { return m_stack.PopDifferent(); }
-    virtual void SetInitialStackSize(std::int16_t size) { m_stack.SetInitialStackSize(size); }
-    void ResetStack() { m_stack.ResetStack(); }
-    StateGeom* GetState(int index) const { return m_stack.GetState(index); }
+    ~StateGeom() override;
 
     /// Resets the scalar members to their defaults and re-reads the processor count; the strings,
     /// the error list, the mutex and the debug channel stay.
@@ -173,7 +161,6 @@ private:
     CString m_strFailedDescript;
     BYTE m_btProcessorCount = 0;
     std::vector<CString> m_arrErrors; ///< oldest first, so that a push appends
-    StateStack<StateGeom> m_stack;
 
     /// Deletes the debug channel where its class is known.
     struct DbgDelete

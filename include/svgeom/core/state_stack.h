@@ -96,4 +96,34 @@ private:
     std::int16_t m_nInitialSize = 1;
 };
 
+/// The state-stack protocol of an owner of class T that embeds its own stack: the virtual operations
+/// in their order, over a `StateStack<T>`. T derives from it; copying T leaves the stack alone.
+template <typename T>
+class StackedState
+{
+public:
+    virtual ~StackedState() = default;
+
+    virtual void Pop() { m_stack.Pop(); }
+    virtual bool Discard() { return m_stack.Discard(); }
+    virtual void Push() { m_stack.Push(Self()); }
+    virtual int GetStackCount() const { return m_stack.GetStackCount(); }
+    virtual int GetStackSize() const { return m_stack.GetStackSize(); }
+    virtual void AttachStack(int size) { m_stack.AttachStack(&Self(), size); }
+    virtual bool PopDifferent() { return m_stack.PopDifferent(); }
+    virtual void SetInitialStackSize(std::int16_t size) { m_stack.SetInitialStackSize(size); }
+    void ResetStack() { m_stack.ResetStack(); }
+    T* GetState(int index) const { return m_stack.GetState(index); }
+
+protected:
+    StackedState() = default;
+    StackedState(const StackedState&) = default;
+    StackedState& operator=(const StackedState&) = default;
+
+private:
+    T& Self() { return static_cast<T&>(*this); }
+
+    StateStack<T> m_stack;
+};
+
 } // namespace svgeom

@@ -56,7 +56,7 @@ struct DumpTimeouts
     DWORD launchMs = kDefaultLaunchMs;   ///< the ready event once more after the viewer was started
 };
 
-class StateGeomDbg
+class StateGeomDbg : public StackedState<StateGeomDbg>
 {
 public:
     StateGeomDbg();
@@ -64,17 +64,7 @@ public:
     StateGeomDbg(const StateGeomDbg& other);
     StateGeomDbg& operator=(const StateGeomDbg& other);
     /// Deletes the current stream's model and every stream record.
-    virtual ~StateGeomDbg();
-
-    // The state-stack protocol, in the order of its virtual operations.
-    virtual void Pop() { m_stack.Pop(); }
-    virtual bool Discard() { return m_stack.Discard(); }
-    virtual void Push() { m_stack.Push(*this); }
-    virtual int GetStackCount() const { return m_stack.GetStackCount(); }
-    virtual int GetStackSize() const { return m_stack.GetStackSize(); }
-    virtual void AttachStack(int size) { m_stack.AttachStack(this, size); }
-    virtual bool PopDifferent() { return m_stack.PopDifferent(); }
-    virtual void SetInitialStackSize(std::int16_t size) { m_stack.SetInitialStackSize(size); }
+    ~StateGeomDbg() override;
 
     void Copy(const StateGeomDbg& other) { m_bViewerSide = other.m_bViewerSide; }
     bool operator==(const StateGeomDbg& other) const { return m_bViewerSide == other.m_bViewerSide; }
@@ -312,7 +302,6 @@ private:
     bool m_bClientStarted = false;
     bool m_bDumpLocked = false;
     DumpTimeouts m_timeouts;
-    StateStack<StateGeomDbg> m_stack;
 };
 
 } // namespace svgeom
