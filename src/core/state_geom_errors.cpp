@@ -40,15 +40,7 @@ const CString* StateGeom::GetErrorText(int index) const
 
 HRESULT StateGeom::XError_SV::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == IError_SV::kIid || iid == IUnknown::kIid) {
-        *out = static_cast<IError_SV*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 HRESULT StateGeom::XError_SV::GetErrorAt(int index, BSTR* text)

@@ -16,15 +16,7 @@ namespace {} // namespace
 template <>
 HRESULT Object3DPart<ViewPoint>::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == I3DObject::kIid || iid == IUnknown::kIid) {
-        *out = static_cast<I3DObject*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 template <>

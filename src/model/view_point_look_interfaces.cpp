@@ -12,15 +12,7 @@ namespace svgeom {
 
 HRESULT ViewPoint::XSection2::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == ISection2::kIid || iid == IUnknown::kIid) {
-        *out = static_cast<ISection2*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 HRESULT ViewPoint::XSection2::GetFrameFlag(VARIANT_BOOL* on)
@@ -78,15 +70,7 @@ HRESULT ViewPoint::XSection2::RunCommand(LONG /*arg*/, IUnknown* /*object*/, VAR
 
 HRESULT ViewPoint::XLookAt::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == ILookAt::kIid || iid == IUnknown::kIid) {
-        *out = static_cast<ILookAt*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 HRESULT ViewPoint::XLookAt::LookAt(const double* target, const double* up)

@@ -60,15 +60,7 @@ LineSection* NewLineSection(Line* line)
 
 HRESULT Model::XStdShape::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == IStdShape::kIid || iid == IUnknown::kIid) {
-        *out = static_cast<IStdShape*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 HRESULT Model::XStdShape::AddSection(Section* section, const char* shapeWord, ISection** out)

@@ -136,15 +136,7 @@ HRESULT SegmentStripSection::XSectionLineStrip::SetStippleFactor(int factor)
 
 HRESULT SegmentStripSection::XArray2::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == IArray2::kIid || iid == IUnknown::kIid) {
-        *out = static_cast<IArray2*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 HRESULT SegmentStripSection::XArray2::ReferenceFromValue(const VARIANT* value, std::int32_t& reference) const
@@ -278,15 +270,7 @@ void SegmentStripSection::ReferencesEdited()
 
 HRESULT SegmentStripSection::XDraw::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == IDraw::kIid || iid == IUnknown::kIid) {
-        *out = static_cast<IDraw*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 HRESULT SegmentStripSection::XDraw::Begin(int mode)

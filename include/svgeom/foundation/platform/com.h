@@ -151,6 +151,20 @@ protected:
         AddRef();
         return status::kOk;
     }
+    /// The answer of a part that gives itself for I's id and `IUnknown` and leaves every other id
+    /// to its owner's `QueryInterface`.
+    HRESULT QueryThisOrOwner(REFIID iid, void** out)
+    {
+        if (!out) {
+            return status::kBadArgument;
+        }
+        if (iid == I::kIid || iid == IUnknown::kIid) {
+            *out = static_cast<I*>(this);
+            AddRef();
+            return status::kOk;
+        }
+        return m_pOwner->QueryInterface(iid, out);
+    }
 
     Owner* m_pOwner;
 };
