@@ -3,7 +3,6 @@
 #include "svgeom/axial/axi_point_base.h"
 #include "svgeom/axial/elem_interfaces.h"
 #include "svgeom/axial/elem_parts.h"
-#include "svgeom/foundation/base/state_base_lib.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,22 +18,8 @@ constexpr LONG kValueIndex = 0;
 
 } // namespace
 
-HRESULT AxiPointOI::QueryInterface(REFIID iid, void** out)
-{
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == kIidElement || iid == IUnknown::kIid) {
-        *out = StateBaseLib::IsNet() ? static_cast<void*>(static_cast<IElementNet*>(&m_xElementNet))
-                                     : static_cast<void*>(static_cast<IElementStd*>(&m_xElement));
-        AddRef();
-        return status::kOk;
-    }
-    *out = nullptr;
-    return status::kNoInterface;
-}
-
-HRESULT AxiPointOI::XElement::GetParamCount(LONG* count)
+template <>
+HRESULT ElementOwnPart<AxiPointOI>::GetParamCount(LONG* count)
 {
     if (!count) {
         return status::kBadArgument;
@@ -43,7 +28,8 @@ HRESULT AxiPointOI::XElement::GetParamCount(LONG* count)
     return status::kOk;
 }
 
-HRESULT AxiPointOI::XElement::GetParam(LONG index, double* value)
+template <>
+HRESULT ElementOwnPart<AxiPointOI>::GetParam(LONG index, double* value)
 {
     if (!m_pOwner->m_pPoint) {
         return kStatusNoObject;
@@ -58,7 +44,8 @@ HRESULT AxiPointOI::XElement::GetParam(LONG index, double* value)
     return status::kOk;
 }
 
-HRESULT AxiPointOI::XElement::SetParam(LONG index, double value)
+template <>
+HRESULT ElementOwnPart<AxiPointOI>::SetParam(LONG index, double value)
 {
     if (index != kValueIndex) {
         return status::kBadIndex;
@@ -73,7 +60,18 @@ HRESULT AxiPointOI::XElement::SetParam(LONG index, double value)
     return status::kOk;
 }
 
-HRESULT AxiPointOI::XElement::GetNamedParam(const char* name, double* value)
+template <>
+HRESULT ElementOwnPart<AxiPointOI>::GetParamIndex(const char* name, LONG* index)
+{
+    if (!name || !index || std::strcmp(name, AxiPointOI::kValueName) != 0) {
+        return status::kBadArgument;
+    }
+    *index = kValueIndex;
+    return status::kOk;
+}
+
+template <>
+HRESULT ElementOwnPart<AxiPointOI>::GetNamedParam(const char* name, double* value)
 {
     if (!name) {
         return status::kBadArgument;
@@ -85,7 +83,8 @@ HRESULT AxiPointOI::XElement::GetNamedParam(const char* name, double* value)
     return GetParam(index, value);
 }
 
-HRESULT AxiPointOI::XElement::SetNamedParam(const char* name, double value)
+template <>
+HRESULT ElementOwnPart<AxiPointOI>::SetNamedParam(const char* name, double value)
 {
     if (!name) {
         return status::kBadArgument;
@@ -97,7 +96,8 @@ HRESULT AxiPointOI::XElement::SetNamedParam(const char* name, double value)
     return SetParam(index, value);
 }
 
-HRESULT AxiPointOI::XElement::GetParamName(LONG index, char* buffer)
+template <>
+HRESULT ElementOwnPart<AxiPointOI>::GetParamName(LONG index, char* buffer)
 {
     if (!buffer) {
         return status::kBadArgument;
@@ -105,61 +105,13 @@ HRESULT AxiPointOI::XElement::GetParamName(LONG index, char* buffer)
     if (index != kValueIndex) {
         return status::kBadIndex;
     }
-    return CopyElementText(kValueName, buffer);
+    return CopyElementText(AxiPointOI::kValueName, buffer);
 }
 
-HRESULT AxiPointOI::XElement::GetParamIndex(const char* name, LONG* index)
+template <>
+HRESULT ElementOwnPart<AxiPointOI>::GetElemType(char* buffer)
 {
-    if (!name || !index || std::strcmp(name, kValueName) != 0) {
-        return status::kBadArgument;
-    }
-    *index = kValueIndex;
-    return status::kOk;
-}
-
-HRESULT AxiPointOI::XElement::GetElemType(char* buffer)
-{
-    return CopyElementText(kTypeName, buffer);
-}
-
-HRESULT AxiPointOI::XElementNet::GetParamCount(LONG* count)
-{
-    return m_pOwner->m_xElement.GetParamCount(count);
-}
-
-HRESULT AxiPointOI::XElementNet::GetParam(LONG index, double* value)
-{
-    return m_pOwner->m_xElement.GetParam(index, value);
-}
-
-HRESULT AxiPointOI::XElementNet::SetParam(LONG index, double value)
-{
-    return m_pOwner->m_xElement.SetParam(index, value);
-}
-
-HRESULT AxiPointOI::XElementNet::GetNamedParam(const char* name, double* value)
-{
-    return m_pOwner->m_xElement.GetNamedParam(name, value);
-}
-
-HRESULT AxiPointOI::XElementNet::SetNamedParam(const char* name, double value)
-{
-    return m_pOwner->m_xElement.SetNamedParam(name, value);
-}
-
-HRESULT AxiPointOI::XElementNet::GetParamName(LONG index, BSTR* name)
-{
-    return ElementTextToBstr([&](char* buffer) { return m_pOwner->m_xElement.GetParamName(index, buffer); }, name);
-}
-
-HRESULT AxiPointOI::XElementNet::GetParamIndex(const char* name, LONG* index)
-{
-    return m_pOwner->m_xElement.GetParamIndex(name, index);
-}
-
-HRESULT AxiPointOI::XElementNet::GetElemType(BSTR* name)
-{
-    return ElementTextToBstr([&](char* buffer) { return m_pOwner->m_xElement.GetElemType(buffer); }, name);
+    return CopyElementText(AxiPointOI::kTypeName, buffer);
 }
 
 } // namespace svgeom

@@ -79,7 +79,8 @@ MLineStripOI::~MLineStripOI()
     }
 }
 
-HRESULT MLineStripOI::XElement::GetParamCount(LONG* count)
+template <>
+HRESULT ElementOwnPart<MLineStripOI>::GetParamCount(LONG* count)
 {
     if (!count) {
         return status::kBadArgument;
@@ -92,7 +93,8 @@ HRESULT MLineStripOI::XElement::GetParamCount(LONG* count)
     return status::kOk;
 }
 
-HRESULT MLineStripOI::XElement::GetParam(LONG index, double* value)
+template <>
+HRESULT ElementOwnPart<MLineStripOI>::GetParam(LONG index, double* value)
 {
     const MLineStrip* strip = m_pOwner->m_pStrip;
     if (!strip) {
@@ -114,7 +116,8 @@ HRESULT MLineStripOI::XElement::GetParam(LONG index, double* value)
     return status::kOk;
 }
 
-HRESULT MLineStripOI::XElement::SetParam(LONG index, double value)
+template <>
+HRESULT ElementOwnPart<MLineStripOI>::SetParam(LONG index, double value)
 {
     MLineStrip* strip = m_pOwner->m_pStrip;
     if (!strip) {
@@ -137,34 +140,8 @@ HRESULT MLineStripOI::XElement::SetParam(LONG index, double value)
     return status::kOk;
 }
 
-HRESULT MLineStripOI::XElement::GetNamedParam(const char* name, double* value)
-{
-    return GetNamed(*this, name, value);
-}
-
-HRESULT MLineStripOI::XElement::SetNamedParam(const char* name, double value)
-{
-    return SetNamed(*this, name, value);
-}
-
-HRESULT MLineStripOI::XElement::GetParamName(LONG index, char* buffer)
-{
-    if (!buffer) {
-        return status::kBadArgument;
-    }
-    const MLineStrip* strip = m_pOwner->m_pStrip;
-    if (!strip) {
-        return kStatusNoObject;
-    }
-    const StripParam param = ParamAt(*strip, index);
-    if (param.letter == 0) {
-        return status::kBadIndex;
-    }
-    const std::string name = param.letter + std::to_string(param.item);
-    return CopyElementText(name.c_str(), buffer);
-}
-
-HRESULT MLineStripOI::XElement::GetParamIndex(const char* name, LONG* index)
+template <>
+HRESULT ElementOwnPart<MLineStripOI>::GetParamIndex(const char* name, LONG* index)
 {
     if (!name || !index) {
         return status::kBadArgument;
@@ -181,9 +158,40 @@ HRESULT MLineStripOI::XElement::GetParamIndex(const char* name, LONG* index)
     return status::kOk;
 }
 
-HRESULT MLineStripOI::XElement::GetElemType(char* buffer)
+template <>
+HRESULT ElementOwnPart<MLineStripOI>::GetNamedParam(const char* name, double* value)
 {
-    return CopyElementText(kTypeName, buffer);
+    return MLineStripOI::GetNamed(*this, name, value);
+}
+
+template <>
+HRESULT ElementOwnPart<MLineStripOI>::SetNamedParam(const char* name, double value)
+{
+    return MLineStripOI::SetNamed(*this, name, value);
+}
+
+template <>
+HRESULT ElementOwnPart<MLineStripOI>::GetParamName(LONG index, char* buffer)
+{
+    if (!buffer) {
+        return status::kBadArgument;
+    }
+    const MLineStrip* strip = m_pOwner->m_pStrip;
+    if (!strip) {
+        return kStatusNoObject;
+    }
+    const StripParam param = ParamAt(*strip, index);
+    if (param.letter == 0) {
+        return status::kBadIndex;
+    }
+    const std::string name = param.letter + std::to_string(param.item);
+    return CopyElementText(name.c_str(), buffer);
+}
+
+template <>
+HRESULT ElementOwnPart<MLineStripOI>::GetElemType(char* buffer)
+{
+    return CopyElementText(MLineStripOI::kTypeName, buffer);
 }
 
 } // namespace svgeom

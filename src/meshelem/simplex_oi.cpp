@@ -61,7 +61,15 @@ HRESULT SimplexOI::QueryInterface(REFIID iid, void** ppv)
     return status::kNoInterface;
 }
 
-HRESULT SimplexOI::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
+/// The part answers what the wrapper answers.
+template <>
+HRESULT ObjectSvPart<SimplexOI>::QueryInterface(REFIID iid, void** out)
+{
+    return m_pOwner->QueryInterface(iid, out);
+}
+
+template <>
+HRESULT ObjectSvPart<SimplexOI>::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
 {
     if (!pSame) {
         return status::kOk;
@@ -80,7 +88,8 @@ HRESULT SimplexOI::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
     return status::kOk;
 }
 
-HRESULT SimplexOI::XObject_SV::GetHandle(DWORD_PTR* pHandle)
+template <>
+HRESULT ObjectSvPart<SimplexOI>::GetHandle(DWORD_PTR* pHandle)
 {
     if (!pHandle) {
         return status::kOk;
@@ -92,7 +101,8 @@ HRESULT SimplexOI::XObject_SV::GetHandle(DWORD_PTR* pHandle)
     return status::kOk;
 }
 
-HRESULT SimplexOI::XObject_SV::Copy(IUnknown* src)
+template <>
+HRESULT ObjectSvPart<SimplexOI>::Copy(IUnknown* src)
 {
     if (!src) {
         return status::kOk;
@@ -108,7 +118,8 @@ HRESULT SimplexOI::XObject_SV::Copy(IUnknown* src)
     return status::kOk;
 }
 
-HRESULT SimplexOI::XObject_SV::Replicate(IUnknown** ppCopy)
+template <>
+HRESULT ObjectSvPart<SimplexOI>::Replicate(IUnknown** ppCopy)
 {
     if (!ppCopy) {
         return status::kOk;
@@ -120,12 +131,14 @@ HRESULT SimplexOI::XObject_SV::Replicate(IUnknown** ppCopy)
     return wrapper->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(ppCopy));
 }
 
-HRESULT SimplexOI::XObject_SV::Construct(EObjectType, IUnknown**)
+template <>
+HRESULT ObjectSvPart<SimplexOI>::Construct(EObjectType, IUnknown**)
 {
     return status::kNotImplemented;
 }
 
-HRESULT SimplexOI::XObject_SV::Execute(const char*, IUnknown*, VARIANT_BOOL*)
+template <>
+HRESULT ObjectSvPart<SimplexOI>::Execute(const char*, IUnknown*, VARIANT_BOOL*)
 {
     return status::kNotImplemented;
 }

@@ -26,16 +26,18 @@ bool IsCoordIndex(LONG i)
 
 } // namespace
 
-HRESULT VertexOI::XElement::GetParamCount(LONG* n)
+template <>
+HRESULT ElementOwnPart<VertexOI>::GetParamCount(LONG* n)
 {
     if (!n) {
         return status::kBadArgument;
     }
-    *n = kParamCount;
+    *n = VertexOI::kParamCount;
     return status::kOk;
 }
 
-HRESULT VertexOI::XElement::GetParam(LONG i, double* v)
+template <>
+HRESULT ElementOwnPart<VertexOI>::GetParam(LONG i, double* v)
 {
     if (!IsCoordIndex(i)) {
         return status::kBadIndex;
@@ -51,7 +53,8 @@ HRESULT VertexOI::XElement::GetParam(LONG i, double* v)
     return status::kOk;
 }
 
-HRESULT VertexOI::XElement::SetParam(LONG i, double v)
+template <>
+HRESULT ElementOwnPart<VertexOI>::SetParam(LONG i, double v)
 {
     if (!IsCoordIndex(i)) {
         return status::kBadIndex;
@@ -64,7 +67,27 @@ HRESULT VertexOI::XElement::SetParam(LONG i, double v)
     return status::kOk;
 }
 
-HRESULT VertexOI::XElement::GetNamedParam(const char* name, double* v)
+template <>
+HRESULT ElementOwnPart<VertexOI>::GetParamIndex(const char* name, LONG* i)
+{
+    if (!name || !i) {
+        return status::kBadArgument;
+    }
+    const std::size_t prefix = std::strlen(VertexOI::kParamPrefix);
+    if (std::strncmp(name, VertexOI::kParamPrefix, prefix) != 0) {
+        return status::kBadArgument;
+    }
+    const char* digits = name + prefix;
+    LONG value = 0;
+    const auto [end, error] = std::from_chars(digits, digits + std::strlen(digits), value);
+    if (error == std::errc() && end != digits) {
+        *i = value;
+    }
+    return status::kOk;
+}
+
+template <>
+HRESULT ElementOwnPart<VertexOI>::GetNamedParam(const char* name, double* v)
 {
     if (!name) {
         return status::kBadArgument;
@@ -77,7 +100,8 @@ HRESULT VertexOI::XElement::GetNamedParam(const char* name, double* v)
     return index < 0 ? status::kUnknownName : GetParam(index, v);
 }
 
-HRESULT VertexOI::XElement::SetNamedParam(const char* name, double v)
+template <>
+HRESULT ElementOwnPart<VertexOI>::SetNamedParam(const char* name, double v)
 {
     if (!name) {
         return status::kBadArgument;
@@ -89,7 +113,8 @@ HRESULT VertexOI::XElement::SetNamedParam(const char* name, double v)
     return index < 0 ? status::kUnknownName : SetParam(index, v);
 }
 
-HRESULT VertexOI::XElement::GetParamName(LONG i, char* buffer)
+template <>
+HRESULT ElementOwnPart<VertexOI>::GetParamName(LONG i, char* buffer)
 {
     if (!IsCoordIndex(i)) {
         return status::kBadIndex;
@@ -101,30 +126,13 @@ HRESULT VertexOI::XElement::GetParamName(LONG i, char* buffer)
     return status::kOk;
 }
 
-HRESULT VertexOI::XElement::GetParamIndex(const char* name, LONG* i)
-{
-    if (!name || !i) {
-        return status::kBadArgument;
-    }
-    const std::size_t prefix = std::strlen(kParamPrefix);
-    if (std::strncmp(name, kParamPrefix, prefix) != 0) {
-        return status::kBadArgument;
-    }
-    const char* digits = name + prefix;
-    LONG value = 0;
-    const auto [end, error] = std::from_chars(digits, digits + std::strlen(digits), value);
-    if (error == std::errc() && end != digits) {
-        *i = value;
-    }
-    return status::kOk;
-}
-
-HRESULT VertexOI::XElement::GetElemType(char* buffer)
+template <>
+HRESULT ElementOwnPart<VertexOI>::GetElemType(char* buffer)
 {
     if (!buffer) {
         return status::kBadArgument;
     }
-    std::strcpy(buffer, kElemType);
+    std::strcpy(buffer, VertexOI::kElemType);
     return status::kOk;
 }
 

@@ -32,7 +32,15 @@ HRESULT VertexOI::XUserData::SetLayerName(const char*)
     return status::kNotImplemented;
 }
 
-HRESULT VertexOI::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
+/// The part answers what the wrapper answers.
+template <>
+HRESULT ObjectSvPart<VertexOI>::QueryInterface(REFIID iid, void** out)
+{
+    return m_pOwner->QueryInterface(iid, out);
+}
+
+template <>
+HRESULT ObjectSvPart<VertexOI>::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
 {
     if (!pSame) {
         return status::kOk;
@@ -52,7 +60,8 @@ HRESULT VertexOI::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
     return status::kOk;
 }
 
-HRESULT VertexOI::XObject_SV::GetHandle(DWORD_PTR* pHandle)
+template <>
+HRESULT ObjectSvPart<VertexOI>::GetHandle(DWORD_PTR* pHandle)
 {
     if (!pHandle) {
         return status::kOk;
@@ -65,7 +74,8 @@ HRESULT VertexOI::XObject_SV::GetHandle(DWORD_PTR* pHandle)
     return status::kOk;
 }
 
-HRESULT VertexOI::XObject_SV::Copy(IUnknown* src)
+template <>
+HRESULT ObjectSvPart<VertexOI>::Copy(IUnknown* src)
 {
     if (!src) {
         return status::kOk;
@@ -82,7 +92,8 @@ HRESULT VertexOI::XObject_SV::Copy(IUnknown* src)
     return status::kOk;
 }
 
-HRESULT VertexOI::XObject_SV::Replicate(IUnknown** ppCopy)
+template <>
+HRESULT ObjectSvPart<VertexOI>::Replicate(IUnknown** ppCopy)
 {
     if (!ppCopy) {
         return status::kOk;
@@ -101,12 +112,14 @@ HRESULT VertexOI::XObject_SV::Replicate(IUnknown** ppCopy)
     return hr;
 }
 
-HRESULT VertexOI::XObject_SV::Construct(EObjectType, IUnknown**)
+template <>
+HRESULT ObjectSvPart<VertexOI>::Construct(EObjectType, IUnknown**)
 {
     return status::kNotImplemented;
 }
 
-HRESULT VertexOI::XObject_SV::Execute(const char*, IUnknown*, VARIANT_BOOL*)
+template <>
+HRESULT ObjectSvPart<VertexOI>::Execute(const char*, IUnknown*, VARIANT_BOOL*)
 {
     return status::kNotImplemented;
 }

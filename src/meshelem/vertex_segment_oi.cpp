@@ -117,12 +117,14 @@ HRESULT VertexSegmentOI::XEdge_SV::IsInternal(VARIANT_BOOL* p)
     return status::kOk;
 }
 
-HRESULT VertexSegmentOI::XObject_SV::QueryInterface(REFIID iid, void** ppv)
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::QueryInterface(REFIID iid, void** ppv)
 {
     return ppv ? m_pOwner->QueryInterface(iid, ppv) : status::kBadArgument;
 }
 
-HRESULT VertexSegmentOI::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
 {
     if (!pSame) {
         return status::kOk;
@@ -142,7 +144,8 @@ HRESULT VertexSegmentOI::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* pSam
     return status::kOk;
 }
 
-HRESULT VertexSegmentOI::XObject_SV::GetHandle(DWORD_PTR* pHandle)
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::GetHandle(DWORD_PTR* pHandle)
 {
     if (!pHandle) {
         return status::kOk;
@@ -155,22 +158,26 @@ HRESULT VertexSegmentOI::XObject_SV::GetHandle(DWORD_PTR* pHandle)
     return status::kOk;
 }
 
-HRESULT VertexSegmentOI::XObject_SV::Copy(IUnknown*)
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::Copy(IUnknown*)
 {
     return status::kNotImplemented;
 }
 
-HRESULT VertexSegmentOI::XObject_SV::Replicate(IUnknown**)
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::Replicate(IUnknown**)
 {
     return status::kNotImplemented;
 }
 
-HRESULT VertexSegmentOI::XObject_SV::Construct(EObjectType, IUnknown**)
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::Construct(EObjectType, IUnknown**)
 {
     return status::kNotImplemented;
 }
 
-HRESULT VertexSegmentOI::XObject_SV::Execute(const char*, IUnknown*, VARIANT_BOOL*)
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::Execute(const char*, IUnknown*, VARIANT_BOOL*)
 {
     return status::kNotImplemented;
 }

@@ -41,7 +41,8 @@ void ReadImageSize(const DictionarySV& params, OpC& command)
 
 } // namespace
 
-HRESULT Section::XObject_SV::QueryInterface(REFIID iid, void** out)
+template <>
+HRESULT ObjectSvPart<Section>::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
@@ -54,7 +55,8 @@ HRESULT Section::XObject_SV::QueryInterface(REFIID iid, void** out)
     return m_pOwner->QueryInterface(iid, out);
 }
 
-HRESULT Section::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* equal)
+template <>
+HRESULT ObjectSvPart<Section>::IsEqual(IUnknown* other, VARIANT_BOOL* equal)
 {
     if (equal) {
         *equal = other == static_cast<IUnknown*>(this) ? kVariantTrue : kVariantFalse;
@@ -62,7 +64,8 @@ HRESULT Section::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* equal)
     return status::kOk;
 }
 
-HRESULT Section::XObject_SV::GetHandle(DWORD_PTR* handle)
+template <>
+HRESULT ObjectSvPart<Section>::GetHandle(DWORD_PTR* handle)
 {
     if (handle) {
         *handle = reinterpret_cast<DWORD_PTR>(this);
@@ -70,7 +73,8 @@ HRESULT Section::XObject_SV::GetHandle(DWORD_PTR* handle)
     return status::kOk;
 }
 
-HRESULT Section::XObject_SV::Copy(IUnknown* src)
+template <>
+HRESULT ObjectSvPart<Section>::Copy(IUnknown* src)
 {
     auto* source = ObjectFromInterfaceAs<Section>(src);
     if (!source) {
@@ -80,7 +84,8 @@ HRESULT Section::XObject_SV::Copy(IUnknown* src)
     return status::kOk;
 }
 
-HRESULT Section::XObject_SV::Replicate(IUnknown** copy)
+template <>
+HRESULT ObjectSvPart<Section>::Replicate(IUnknown** copy)
 {
     if (!copy) {
         return status::kOk;
@@ -93,12 +98,13 @@ HRESULT Section::XObject_SV::Replicate(IUnknown** copy)
     return status::kOk;
 }
 
-HRESULT Section::XObject_SV::Construct(EObjectType type, IUnknown** result)
+template <>
+HRESULT ObjectSvPart<Section>::Construct(EObjectType type, IUnknown** result)
 {
     if (!result) {
         return status::kOk;
     }
-    const ESectType kind = ObjectTypeToSectType(type);
+    const ESectType kind = Section::ObjectTypeToSectType(type);
     if (kind == eSectTypeNone) {
         return status::kBadArgument;
     }
@@ -109,7 +115,8 @@ HRESULT Section::XObject_SV::Construct(EObjectType type, IUnknown** result)
     return made->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(result));
 }
 
-HRESULT Section::XObject_SV::Execute(const char* command, IUnknown* properties, VARIANT_BOOL* done)
+template <>
+HRESULT ObjectSvPart<Section>::Execute(const char* command, IUnknown* properties, VARIANT_BOOL* done)
 {
     if (done) {
         *done = kVariantFalse;

@@ -33,7 +33,8 @@ void Point2DOI::AttachStrip(IStripIntern* strip)
     m_pStrip = strip;
 }
 
-HRESULT Point2DOI::XElement::GetParamCount(LONG* count)
+template <>
+HRESULT ElementOwnPart<Point2DOI>::GetParamCount(LONG* count)
 {
     if (!count) {
         return status::kBadArgument;
@@ -42,7 +43,8 @@ HRESULT Point2DOI::XElement::GetParamCount(LONG* count)
     return status::kOk;
 }
 
-HRESULT Point2DOI::XElement::GetParam(LONG index, double* value)
+template <>
+HRESULT ElementOwnPart<Point2DOI>::GetParam(LONG index, double* value)
 {
     const C2DPoint* point = m_pOwner->m_pPoint;
     if (!point) {
@@ -58,7 +60,8 @@ HRESULT Point2DOI::XElement::GetParam(LONG index, double* value)
     return status::kOk;
 }
 
-HRESULT Point2DOI::XElement::SetParam(LONG index, double value)
+template <>
+HRESULT ElementOwnPart<Point2DOI>::SetParam(LONG index, double value)
 {
     C2DPoint* point = m_pOwner->m_pPoint;
     if (!point) {
@@ -75,32 +78,15 @@ HRESULT Point2DOI::XElement::SetParam(LONG index, double value)
     return status::kOk;
 }
 
-HRESULT Point2DOI::XElement::GetNamedParam(const char* name, double* value)
-{
-    return GetNamed(*this, name, value);
-}
-
-HRESULT Point2DOI::XElement::SetNamedParam(const char* name, double value)
-{
-    return SetNamed(*this, name, value);
-}
-
-HRESULT Point2DOI::XElement::GetParamName(LONG index, char* buffer)
-{
-    if (index != kXIndex && index != kYIndex) {
-        return status::kBadIndex;
-    }
-    return CopyElementText(index == kXIndex ? kXName : kYName, buffer);
-}
-
-HRESULT Point2DOI::XElement::GetParamIndex(const char* name, LONG* index)
+template <>
+HRESULT ElementOwnPart<Point2DOI>::GetParamIndex(const char* name, LONG* index)
 {
     if (!name || !index) {
         return status::kBadArgument;
     }
-    if (std::strcmp(name, kXName) == 0) {
+    if (std::strcmp(name, Point2DOI::kXName) == 0) {
         *index = kXIndex;
-    } else if (std::strcmp(name, kYName) == 0) {
+    } else if (std::strcmp(name, Point2DOI::kYName) == 0) {
         *index = kYIndex;
     } else {
         return status::kUnknownName;
@@ -108,9 +94,31 @@ HRESULT Point2DOI::XElement::GetParamIndex(const char* name, LONG* index)
     return status::kOk;
 }
 
-HRESULT Point2DOI::XElement::GetElemType(char* buffer)
+template <>
+HRESULT ElementOwnPart<Point2DOI>::GetNamedParam(const char* name, double* value)
 {
-    return CopyElementText(kTypeName, buffer);
+    return Point2DOI::GetNamed(*this, name, value);
+}
+
+template <>
+HRESULT ElementOwnPart<Point2DOI>::SetNamedParam(const char* name, double value)
+{
+    return Point2DOI::SetNamed(*this, name, value);
+}
+
+template <>
+HRESULT ElementOwnPart<Point2DOI>::GetParamName(LONG index, char* buffer)
+{
+    if (index != kXIndex && index != kYIndex) {
+        return status::kBadIndex;
+    }
+    return CopyElementText(index == kXIndex ? Point2DOI::kXName : Point2DOI::kYName, buffer);
+}
+
+template <>
+HRESULT ElementOwnPart<Point2DOI>::GetElemType(char* buffer)
+{
+    return CopyElementText(Point2DOI::kTypeName, buffer);
 }
 
 } // namespace svgeom

@@ -27,22 +27,11 @@ public:
 
     MLineStrip* GetStrip() const { return m_pStrip; }
 
-    class XElement : public InterfacePart<MLineStripOI, IElementStd>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* count) override;
-        HRESULT GetParam(LONG index, double* value) override;
-        HRESULT SetParam(LONG index, double value) override;
-        HRESULT GetNamedParam(const char* name, double* value) override;
-        HRESULT SetNamedParam(const char* name, double value) override;
-        HRESULT GetParamName(LONG index, char* buffer) override;
-        HRESULT GetParamIndex(const char* name, LONG* index) override;
-        HRESULT GetElemType(char* buffer) override;
-    };
+    using XElement = ElementOwnPart<MLineStripOI>;
     IElementStd& GetElementPart() { return m_xElement; }
 
 private:
+    friend XElement;
     XElement m_xElement{this};
     MLineStrip* m_pStrip = nullptr;
     bool m_bOwn;

@@ -32,6 +32,22 @@ protected:
     ~IObject_SV() = default;
 };
 
+/// The `IObject_SV` part of an owner. Its slots are declared here once; the owner befriends the
+/// part and defines each slot in its own source (`template <> HRESULT ObjectSvPart<Owner>::Copy`).
+template <typename Owner>
+class ObjectSvPart : public InterfacePart<Owner, IObject_SV>
+{
+public:
+    using InterfacePart<Owner, IObject_SV>::InterfacePart;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT IsEqual(IUnknown* other, VARIANT_BOOL* same) override;
+    HRESULT GetHandle(DWORD_PTR* handle) override;
+    HRESULT Copy(IUnknown* src) override;
+    HRESULT Replicate(IUnknown** copy) override;
+    HRESULT Construct(EObjectType type, IUnknown** result) override;
+    HRESULT Execute(const char* command, IUnknown* properties, VARIANT_BOOL* done) override;
+};
+
 struct IUserData : IUnknown
 {
     static constexpr GUID kIid = MakeGuid("3CF8586E-5F87-4EAF-B221-3571E361556C");
@@ -84,6 +100,24 @@ struct IElementNet : IUnknown
 
 protected:
     ~IElementNet() = default;
+};
+
+/// The `IElementStd` part of an owner that writes its own parameters. Its slots are declared here
+/// once; the owner befriends the part and defines each slot in its own source
+/// (`template <> HRESULT ElementOwnPart<Owner>::GetParam`). It answers what the owner answers.
+template <typename Owner>
+class ElementOwnPart : public InterfacePart<Owner, IElementStd>
+{
+public:
+    using InterfacePart<Owner, IElementStd>::InterfacePart;
+    HRESULT GetParamCount(LONG* n) override;
+    HRESULT GetParam(LONG i, double* v) override;
+    HRESULT SetParam(LONG i, double v) override;
+    HRESULT GetNamedParam(const char* name, double* v) override;
+    HRESULT SetNamedParam(const char* name, double v) override;
+    HRESULT GetParamName(LONG i, char* buffer) override;
+    HRESULT GetParamIndex(const char* name, LONG* i) override;
+    HRESULT GetElemType(char* buffer) override;
 };
 
 struct IVertex : IUnknown

@@ -63,19 +63,7 @@ private:
         HRESULT GetNormal(LONG i, double* x, double* y, double* z) override;
         HRESULT SetNormal(LONG i, double x, double y, double z) override;
     };
-    class XElement : public InterfacePart<VertexOI, IElementStd>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* n) override;
-        HRESULT GetParam(LONG i, double* v) override;
-        HRESULT SetParam(LONG i, double v) override;
-        HRESULT GetNamedParam(const char* name, double* v) override;
-        HRESULT SetNamedParam(const char* name, double v) override;
-        HRESULT GetParamName(LONG i, char* buffer) override;
-        HRESULT GetParamIndex(const char* name, LONG* i) override;
-        HRESULT GetElemType(char* buffer) override;
-    };
+    using XElement = ElementOwnPart<VertexOI>;
     /// Forwards to the Std part, turning its texts into BSTRs.
     class XElementNet : public InterfacePart<VertexOI, IElementNet>
     {
@@ -102,20 +90,12 @@ private:
         HRESULT GetLayerName(BSTR* p) override;
         HRESULT SetLayerName(const char* name) override;
     };
-    class XObject_SV : public InterfacePart<VertexOI, IObject_SV>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT IsEqual(IUnknown* other, VARIANT_BOOL* pSame) override;
-        HRESULT GetHandle(DWORD_PTR* pHandle) override;
-        HRESULT Copy(IUnknown* src) override;
-        HRESULT Replicate(IUnknown** ppCopy) override;
-        HRESULT Construct(EObjectType type, IUnknown** ppResult) override;
-        HRESULT Execute(const char* command, IUnknown* properties, VARIANT_BOOL* pDone) override;
-    };
+    using XObject_SV = ObjectSvPart<VertexOI>;
 
     template <typename, typename>
     friend class InterfacePart;
+    friend XElement;
+    friend XObject_SV;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }

@@ -40,21 +40,11 @@ private:
         HRESULT GetAdjacent(int side, IUnknown** ppSimplex) override;
         HRESULT IsInternal(VARIANT_BOOL* p) override;
     };
-    class XObject_SV : public InterfacePart<VertexSegmentOI, IObject_SV>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** ppv) override;
-        HRESULT IsEqual(IUnknown* other, VARIANT_BOOL* pSame) override;
-        HRESULT GetHandle(DWORD_PTR* pHandle) override;
-        HRESULT Copy(IUnknown* src) override;
-        HRESULT Replicate(IUnknown** ppCopy) override;
-        HRESULT Construct(EObjectType type, IUnknown** ppResult) override;
-        HRESULT Execute(const char* command, IUnknown* properties, VARIANT_BOOL* pDone) override;
-    };
+    using XObject_SV = ObjectSvPart<VertexSegmentOI>;
 
     template <typename, typename>
     friend class InterfacePart;
+    friend XObject_SV;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** ppv) { return QueryInterface(iid, ppv); }

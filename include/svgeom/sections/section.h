@@ -752,18 +752,8 @@ protected:
         HRESULT Distance(IUnknown* other, double* nearestHere, double* nearestThere, double* distance) override;
         HRESULT DistanceToPoint(double* point, double* nearest, double* distance) override;
     };
-    class XObject_SV : public InterfacePart<Section, IObject_SV>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT IsEqual(IUnknown* other, VARIANT_BOOL* equal) override;
-        HRESULT GetHandle(DWORD_PTR* handle) override;
-        HRESULT Copy(IUnknown* src) override;
-        HRESULT Replicate(IUnknown** copy) override;
-        HRESULT Construct(EObjectType type, IUnknown** result) override;
-        HRESULT Execute(const char* command, IUnknown* properties, VARIANT_BOOL* done) override;
-    };
+    using XObject_SV = ObjectSvPart<Section>;
+    friend XObject_SV;
     class XSVStack : public InterfacePart<Section, ISVStack>
     {
     public:

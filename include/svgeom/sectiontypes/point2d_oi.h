@@ -28,23 +28,12 @@ public:
     void AttachStrip(IStripIntern* strip);
     C2DPoint* GetPoint() const { return m_pPoint; }
 
-    class XElement : public InterfacePart<Point2DOI, IElementStd>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* count) override;
-        HRESULT GetParam(LONG index, double* value) override;
-        /// Moves the point; a move that the strip refuses changes nothing.
-        HRESULT SetParam(LONG index, double value) override;
-        HRESULT GetNamedParam(const char* name, double* value) override;
-        HRESULT SetNamedParam(const char* name, double value) override;
-        HRESULT GetParamName(LONG index, char* buffer) override;
-        HRESULT GetParamIndex(const char* name, LONG* index) override;
-        HRESULT GetElemType(char* buffer) override;
-    };
+    /// Its `SetParam` moves the point; a move that the strip refuses changes nothing.
+    using XElement = ElementOwnPart<Point2DOI>;
     IElementStd& GetElementPart() { return m_xElement; }
 
 private:
+    friend XElement;
     XElement m_xElement{this};
     C2DPoint* m_pPoint;
     IStripIntern* m_pStrip = nullptr;

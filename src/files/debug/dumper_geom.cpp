@@ -7,11 +7,7 @@ namespace svgeom {
 
 SegmentStripSection* DumperGeom::CreateDump(const std::vector<SMat>& points)
 {
-    auto* section = new SegmentStripSection();
-    section->SetArraySize(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        section->SetPoint(static_cast<int>(i), points[i]);
-    }
+    SegmentStripSection* section = SampledLine::CreateDump(points);
     section->UpdateState(/*closed=*/false);
     section->SetPointSize(kPointSize);
     section->SetPointColor(0, 1.0F, 0.0F, 0.0F);
