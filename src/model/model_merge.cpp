@@ -10,7 +10,6 @@
 #include "svgeom/sections/section.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -73,7 +72,7 @@ public:
     Entry Find(DWORD hash) const
     {
         const Cell* cell = hash != 0 ? &m_cells[CellOf(hash)] : nullptr;
-        return cell && cell->hash == hash ? cell->entry : Entry{};
+        return cell && cell->hash == hash ? Entry{cell->section, cell->slot} : Entry{};
     }
     /// The slot that holds `section`, −1 when the index does not know it.
     int SlotOf(const Section* section) const
@@ -85,8 +84,9 @@ public:
     void Replaced(DWORD oldHash, const Section* old, Section* replacement, int slot)
     {
         if (oldHash != 0) {
-            if (Cell& cell = m_cells[CellOf(oldHash)]; cell.hash == oldHash && cell.entry.section == old) {
-                cell.entry = Entry{};
+            if (Cell& cell = m_cells[CellOf(oldHash)]; cell.hash == oldHash && cell.section == old) {
+                cell.section = nullptr;
+                cell.slot = -1;
             }
         }
         if (replacement->GetHash() != 0 && slot >= 0) {
@@ -104,17 +104,18 @@ public:
 private:
     struct Cell
     {
+        Section* section = nullptr;
+        int slot = -1;
         DWORD hash = 0; ///< 0 for a free cell
-        Entry entry;
     };
 
-    /// The cell of `hash`, or the free cell where it would go.
+    /// The cell of `hash`, or the free cell where it would go. Hashes that count up, as serial
+    /// numbers do, take neighbouring cells; the prime size spreads hashes with a common factor.
     std::size_t CellOf(DWORD hash) const
     {
-        const std::size_t mask = m_cells.size() - 1;
-        std::size_t at = (static_cast<std::size_t>(hash) * kSpread >> kSpreadShift) & mask;
+        std::size_t at = static_cast<std::size_t>(hash) % m_cells.size();
         while (m_cells[at].hash != 0 && m_cells[at].hash != hash) {
-            at = (at + 1) & mask;
+            at = at + 1 == m_cells.size() ? 0 : at + 1;
         }
         return at;
     }
@@ -128,30 +129,42 @@ private:
         if (cell.hash == 0) {
             cell.hash = hash;
             ++m_used;
-        } else if (cell.entry.section) {
+        } else if (cell.section) {
             return;
         }
-        cell.entry = entry;
+        cell.section = entry.section;
+        cell.slot = entry.slot;
     }
     /// Room for `count` hashes at most half full.
     void Reserve(std::size_t count)
     {
-        const std::size_t size = std::bit_ceil(std::max<std::size_t>(2 * count, kFirstCells));
-        if (size <= m_cells.size()) {
+        if (!m_cells.empty() && 2 * count <= m_cells.size()) {
             return;
         }
-        std::vector<Cell> old = std::exchange(m_cells, std::vector<Cell>(size));
+        std::vector<Cell> old = std::exchange(m_cells, std::vector<Cell>(PrimeFrom(std::max(2 * count, kFirstCells))));
         for (const Cell& cell : old) {
             if (cell.hash != 0) {
                 m_cells[CellOf(cell.hash)] = cell;
             }
         }
     }
+    static std::size_t PrimeFrom(std::size_t n)
+    {
+        const auto isPrime = [](std::size_t k) {
+            for (std::size_t d = 2; d * d <= k; ++d) {
+                if (k % d == 0) {
+                    return false;
+                }
+            }
+            return k >= 2;
+        };
+        while (!isPrime(n)) {
+            ++n;
+        }
+        return n;
+    }
 
-    static constexpr std::size_t kFirstCells = 16;
-    /// Fibonacci hashing spreads hashes that count up one by one over the table.
-    static constexpr std::size_t kSpread = 0x9E3779B97F4A7C15ULL;
-    static constexpr int kSpreadShift = 32;
+    static constexpr std::size_t kFirstCells = 17;
 
     std::vector<Cell> m_cells;
     std::size_t m_used = 0;
