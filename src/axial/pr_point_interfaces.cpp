@@ -285,48 +285,6 @@ HRESULT CPrPoint::XElement::GetElemType(char* buffer)
     return m_pOwner->m_xElem.GetElemType(buffer);
 }
 
-// IElementNet: the IElementStd answers, with texts as BSTRs.
-
-HRESULT CPrPoint::XElementNet::GetParamCount(LONG* n)
-{
-    return m_pOwner->m_xElement.GetParamCount(n);
-}
-
-HRESULT CPrPoint::XElementNet::GetParam(LONG i, double* v)
-{
-    return m_pOwner->m_xElement.GetParam(i, v);
-}
-
-HRESULT CPrPoint::XElementNet::SetParam(LONG i, double v)
-{
-    return m_pOwner->m_xElement.SetParam(i, v);
-}
-
-HRESULT CPrPoint::XElementNet::GetNamedParam(const char* name, double* v)
-{
-    return m_pOwner->m_xElement.GetNamedParam(name, v);
-}
-
-HRESULT CPrPoint::XElementNet::SetNamedParam(const char* name, double v)
-{
-    return m_pOwner->m_xElement.SetNamedParam(name, v);
-}
-
-HRESULT CPrPoint::XElementNet::GetParamName(LONG i, BSTR* name)
-{
-    return ElementTextToBstr([&](char* buffer) { return m_pOwner->m_xElement.GetParamName(i, buffer); }, name);
-}
-
-HRESULT CPrPoint::XElementNet::GetParamIndex(const char* name, LONG* i)
-{
-    return m_pOwner->m_xElement.GetParamIndex(name, i);
-}
-
-HRESULT CPrPoint::XElementNet::GetElemType(BSTR* type)
-{
-    return ElementTextToBstr([&](char* buffer) { return m_pOwner->m_xElement.GetElemType(buffer); }, type);
-}
-
 // IProfiles.
 
 HRESULT CPrPoint::XProfiles::QueryInterface(REFIID iid, void** out)

@@ -13,6 +13,7 @@
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/meshelem/element_net_part.h"
 
 #include <cstring>
 
@@ -26,26 +27,6 @@ inline HRESULT CopyElementText(const char* text, char* buffer)
     }
     std::memcpy(buffer, text, std::strlen(text) + 1);
     return status::kOk;
-}
-
-/// Lends `writeStd` a local buffer and turns what it wrote into a new BSTR; a failing status
-/// comes back as it is.
-template <typename WriteStd>
-HRESULT ElementTextToBstr(WriteStd writeStd, BSTR* out)
-{
-    char buffer[kElementTextBufferSize] = {};
-    const HRESULT hr = writeStd(buffer);
-    if (hr != status::kOk) {
-        return hr;
-    }
-    return TWString::CStringToBSTR(CString(buffer), out);
-}
-
-/// As `ElementTextToBstr`, refusing a null `out` before anything is asked.
-template <typename WriteStd>
-HRESULT ElementTextToBstrChecked(WriteStd writeStd, BSTR* out)
-{
-    return out ? ElementTextToBstr(writeStd, out) : status::kBadArgument;
 }
 
 /// The status of a setter without a result argument: a change or no change is success.
@@ -125,31 +106,6 @@ public:
 
 private:
     IElemStd& Std() const { return this->m_pOwner->GetElemPart(); }
-};
-
-/// `IElementNet` over the owner's `IElementStd` part.
-template <typename Owner>
-class ElementNetPart : public InterfacePart<Owner, IElementNet>
-{
-public:
-    using InterfacePart<Owner, IElementNet>::InterfacePart;
-    HRESULT GetParamCount(LONG* n) override { return Std().GetParamCount(n); }
-    HRESULT GetParam(LONG i, double* v) override { return Std().GetParam(i, v); }
-    HRESULT SetParam(LONG i, double v) override { return Std().SetParam(i, v); }
-    HRESULT GetNamedParam(const char* name, double* v) override { return Std().GetNamedParam(name, v); }
-    HRESULT SetNamedParam(const char* name, double v) override { return Std().SetNamedParam(name, v); }
-    HRESULT GetParamName(LONG i, BSTR* name) override
-    {
-        return ElementTextToBstrChecked([&](char* buffer) { return Std().GetParamName(i, buffer); }, name);
-    }
-    HRESULT GetParamIndex(const char* name, LONG* i) override { return Std().GetParamIndex(name, i); }
-    HRESULT GetElemType(BSTR* type) override
-    {
-        return ElementTextToBstrChecked([&](char* buffer) { return Std().GetElemType(buffer); }, type);
-    }
-
-private:
-    IElementStd& Std() const { return this->m_pOwner->GetElementPart(); }
 };
 
 } // namespace svgeom

@@ -16,6 +16,7 @@
 #include "svgeom/axial/profiles_interface.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/meshelem/element_net_part.h"
 #include "svgeom/surface/ln_point_strip.h"
 
 #include <cstddef>
@@ -207,6 +208,8 @@ public:
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
     ULONG ExternalAddRef() { return static_cast<ULONG>(AddRef()); }
     ULONG ExternalRelease() { return static_cast<ULONG>(Release()); }
+    /// The Std element part, which the Net part reads.
+    IElementStd& GetElementPart() { return m_xElement; }
 
     class XElement : public InterfacePart<CPrPoint, IElementStd>
     {
@@ -222,19 +225,7 @@ public:
         HRESULT GetParamIndex(const char* name, LONG* i) override;
         HRESULT GetElemType(char* buffer) override;
     };
-    class XElementNet : public InterfacePart<CPrPoint, IElementNet>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* n) override;
-        HRESULT GetParam(LONG i, double* v) override;
-        HRESULT SetParam(LONG i, double v) override;
-        HRESULT GetNamedParam(const char* name, double* v) override;
-        HRESULT SetNamedParam(const char* name, double v) override;
-        HRESULT GetParamName(LONG i, BSTR* name) override;
-        HRESULT GetParamIndex(const char* name, LONG* i) override;
-        HRESULT GetElemType(BSTR* type) override;
-    };
+    using XElementNet = ElementNetPart<CPrPoint>;
     class XElem : public InterfacePart<CPrPoint, IElemStd>
     {
     public:

@@ -9,6 +9,7 @@
 
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/meshelem/element_net_part.h"
 
 namespace svgeom {
 
@@ -65,22 +66,7 @@ private:
     };
     using XElement = ElementOwnPart<VertexOI>;
     /// Forwards to the Std part, turning its texts into BSTRs.
-    class XElementNet : public InterfacePart<VertexOI, IElementNet>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* n) override;
-        HRESULT GetParam(LONG i, double* v) override;
-        HRESULT SetParam(LONG i, double v) override;
-        HRESULT GetNamedParam(const char* name, double* v) override;
-        HRESULT SetNamedParam(const char* name, double v) override;
-        HRESULT GetParamName(LONG i, BSTR* name) override;
-        HRESULT GetParamIndex(const char* name, LONG* i) override;
-        HRESULT GetElemType(BSTR* type) override;
-
-    private:
-        IElementStd& Std() const;
-    };
+    using XElementNet = ElementNetPart<VertexOI>;
     class XUserData : public InterfacePart<VertexOI, IUserData>
     {
     public:
@@ -95,6 +81,8 @@ private:
     template <typename, typename>
     friend class InterfacePart;
     friend XElement;
+    friend XElementNet;
+    IElementStd& GetElementPart() { return m_xElement; }
     friend XObject_SV;
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
