@@ -63,7 +63,8 @@ fuzz: deps
 	@build/fuzz/fuzz/svgeom_fuzz_seeds build/fuzz/seeds
 	@pids=; for target in $(FUZZ_TARGETS); do \
 	    mkdir -p build/fuzz/corpus/$$target build/fuzz/findings/$$target; \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 build/fuzz/fuzz/svgeom_fuzz_$$target build/fuzz/corpus/$$target build/fuzz/seeds/$$target fuzz/regressions/$$target \
+	    regressions=; if [ -d fuzz/regressions/$$target ]; then regressions=fuzz/regressions/$$target; fi; \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 build/fuzz/fuzz/svgeom_fuzz_$$target build/fuzz/corpus/$$target build/fuzz/seeds/$$target $$regressions \
 	        -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -malloc_limit_mb=1024 -timeout=$(FUZZ_TIMEOUT) \
 	        -artifact_prefix=build/fuzz/findings/$$target/ -print_final_stats=1 \
 	        >build/fuzz/$$target.log 2>&1 & pids="$$pids $$!"; \
