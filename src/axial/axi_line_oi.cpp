@@ -278,44 +278,4 @@ HRESULT CAxiLineOI::XElement::GetElemType(char* buffer)
     return m_pOwner->m_xElem.GetElemType(buffer);
 }
 
-HRESULT CAxiLineOI::XElementNet::GetParamCount(LONG* count)
-{
-    return m_pOwner->m_xElement.GetParamCount(count);
-}
-
-HRESULT CAxiLineOI::XElementNet::GetParam(LONG index, double* value)
-{
-    return m_pOwner->m_xElement.GetParam(index, value);
-}
-
-HRESULT CAxiLineOI::XElementNet::SetParam(LONG index, double value)
-{
-    return m_pOwner->m_xElement.SetParam(index, value);
-}
-
-HRESULT CAxiLineOI::XElementNet::GetNamedParam(const char* name, double* value)
-{
-    return m_pOwner->m_xElement.GetNamedParam(name, value);
-}
-
-HRESULT CAxiLineOI::XElementNet::SetNamedParam(const char* name, double value)
-{
-    return m_pOwner->m_xElement.SetNamedParam(name, value);
-}
-
-HRESULT CAxiLineOI::XElementNet::GetParamName(LONG index, BSTR* name)
-{
-    return ElementTextToBstr([&](char* buffer) { return m_pOwner->m_xElement.GetParamName(index, buffer); }, name);
-}
-
-HRESULT CAxiLineOI::XElementNet::GetParamIndex(const char* name, LONG* index)
-{
-    return m_pOwner->m_xElement.GetParamIndex(name, index);
-}
-
-HRESULT CAxiLineOI::XElementNet::GetElemType(BSTR* name)
-{
-    return ElementTextToBstr([&](char* buffer) { return m_pOwner->m_xElement.GetElemType(buffer); }, name);
-}
-
 } // namespace svgeom

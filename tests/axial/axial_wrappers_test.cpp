@@ -84,6 +84,19 @@ TEST(CAxiLineOI, AnArcExposesItsCurvatureOverItsOwnBase)
     char buffer[kElementTextBufferSize] = {};
     EXPECT_EQ(element->GetElemType(buffer), status::kOk);
     EXPECT_STREQ(buffer, "AxialArc");
+
+    // In the Net mode the element part hands out texts as strings of their own.
+    StateBaseLib::SetNet(true);
+    auto* net = QueryOf<IElementNet>(wrapper, kIidElement);
+    Bstr type;
+    EXPECT_EQ(net->GetElemType(type.Put()), status::kOk);
+    EXPECT_EQ(type.ToUtf8(), "AxialArc");
+    Bstr name;
+    EXPECT_EQ(net->GetParamName(0, name.Put()), status::kOk);
+    EXPECT_EQ(name.ToUtf8(), "Curvature");
+    EXPECT_EQ(net->GetParamName(0, nullptr), status::kBadArgument);
+    StateBaseLib::SetNet(false);
+    net->Release();
     element->Release();
     elem->Release();
 }

@@ -7,6 +7,7 @@
 #include "svgeom/axial/elem_interfaces.h"
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/meshelem/element_net_part.h"
 
 namespace svgeom {
 
@@ -75,19 +76,9 @@ private:
         HRESULT GetParamIndex(const char* name, LONG* index) override;
         HRESULT GetElemType(char* buffer) override;
     };
-    class XElementNet : public InterfacePart<CAxiLineOI, IElementNet>
-    {
-    public:
-        using InterfacePart::InterfacePart;
-        HRESULT GetParamCount(LONG* count) override;
-        HRESULT GetParam(LONG index, double* value) override;
-        HRESULT SetParam(LONG index, double value) override;
-        HRESULT GetNamedParam(const char* name, double* value) override;
-        HRESULT SetNamedParam(const char* name, double value) override;
-        HRESULT GetParamName(LONG index, BSTR* name) override;
-        HRESULT GetParamIndex(const char* name, LONG* index) override;
-        HRESULT GetElemType(BSTR* name) override;
-    };
+    using XElementNet = ElementNetPart<CAxiLineOI>;
+    friend XElementNet;
+    IElementStd& GetElementPart() { return m_xElement; }
     friend class InterfacePart<CAxiLineOI, IElemStd>;
     friend class InterfacePart<CAxiLineOI, IElemNet>;
     friend class InterfacePart<CAxiLineOI, IElementStd>;
