@@ -127,8 +127,8 @@ TEST(MeshValidity, TheFirstSideOfThreeTrianglesIsReportedWithItsFirstTwoOthers)
         ASSERT_TRUE(mesh.IsValid(Mesh::kValidEdges, false));
         Vertex* tip = mesh.CreateTempVertex();
         tip->SetPoint(SMat(3, 3, 3));
+        mesh.AddVertex(tip);
         mesh.AddTriangle(v[static_cast<std::size_t>(fin[0])], v[static_cast<std::size_t>(fin[1])], tip);
-        mesh.UpdateState(false, true);
         const std::vector<std::string> expected = PairwiseThirdOnEdge(mesh);
         ASSERT_EQ(expected.size(), 3U);
         theState.ClearErrors();
