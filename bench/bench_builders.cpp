@@ -1,5 +1,5 @@
-#include "svgeom/sectiontypes/segment_strip_section.h"
-#include "svgeom/sectiontypes/segment_strip_section_builder.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section_builder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "surface/cellmatrix/matrix_fixture.h"
+#include "surface/cells/matrix_fixture.h"
 
 #include <benchmark/benchmark.h>
 

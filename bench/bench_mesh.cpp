@@ -7,9 +7,9 @@
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/temp_file.h"
 #include "svgeom/foundation/shapes/box.h"
+#include "svgeom/mesh/builders/mesh_builder_interface.h"
+#include "svgeom/mesh/builders/mesh_ex_vtx.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh_builder_interface.h"
-#include "svgeom/mesh/mesh_ex_vtx.h"
 
 #include "torus_mesh.h"
 

@@ -6,7 +6,7 @@
 #include "svgeom/foundation/platform/temp_file.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/model/model.h"
-#include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include "torus_mesh.h"
 

@@ -1,4 +1,4 @@
-#include "surface/planar/planar_fixture.h"
+#include "surface/flat/planar_fixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <benchmark/benchmark.h>
 

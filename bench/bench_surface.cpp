@@ -1,6 +1,6 @@
 #include "surface/patch_fixture.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/surface/line_geod.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/surface/lines/line_geod.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // The torus (R 3, r 1) that the benchmarks mesh, save and load: a grid of quads split into triangles.
 
 #include "svgeom/foundation/platform/com.h"
+#include "svgeom/mesh/builders/mesh_builder_interface.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh_builder_interface.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,15 +2,15 @@
 // one of them, reads every section's triangles through the mesh interface, saves the model, loads it
 // again and prints each section's triangles, area and volume before and after.
 
-#include <svgeom/axial/bundle_polar_morphism.h>
-#include <svgeom/axial/pr_line_strip.h>
+#include <svgeom/axial/profile/bundle_polar_morphism.h>
+#include <svgeom/axial/profile/pr_line_strip.h>
 #include <svgeom/foundation/geo2d/c2d_point.h>
 #include <svgeom/foundation/platform/temp_file.h>
+#include <svgeom/mesh/interfaces/mesh_interfaces.h>
 #include <svgeom/mesh/mesh.h>
-#include <svgeom/mesh/mesh_interfaces.h>
 #include <svgeom/model/model.h>
 #include <svgeom/sections/section_interfaces.h>
-#include <svgeom/sectiontypes/c3d_section.h>
+#include <svgeom/sectiontypes/lofted/c3d_section.h>
 
 #include <array>
 #include <cmath>

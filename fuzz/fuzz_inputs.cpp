@@ -1,14 +1,14 @@
 #include "fuzz_inputs.h"
 
-#include "svgeom/axial/pr_line_strip.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/axial/profile/pr_line_strip.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/qc.h"
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/model/model.h"
+#include "svgeom/sections/persistence/xml_writer.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sections/xml_writer.h"
 
 namespace svgeom::fuzz {
 namespace {

@@ -1,7 +1,7 @@
 #include "svgeom/core/persist_pointer.h"
 
-#include "svgeom/core/class_registry.h"
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/registry/class_registry.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/platform/archive.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "svgeom/core/section_info.h"
 
-#include "svgeom/core/class_registry.h"
+#include "svgeom/core/registry/class_registry.h"
 #include "svgeom/foundation/geo2d/elemt.h"
 
 namespace svgeom {

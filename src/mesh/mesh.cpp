@@ -1,13 +1,13 @@
 // Construction, references, attachments and the simple state of a mesh.
 
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh_ex.h"
+#include "svgeom/mesh/builders/mesh_ex.h"
 
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/platform/clock.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/mesh/mesh_mods_record.h"
-#include "svgeom/meshelem/vertex_adaptor.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 namespace svgeom {
 

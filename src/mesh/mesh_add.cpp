@@ -1,9 +1,9 @@
 // Adding vertices, triangles and edges to a mesh.
 
 #include "svgeom/core/mmc.h"
+#include "svgeom/mesh/builders/mesh_ex.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh_ex.h"
-#include "svgeom/meshelem/vertex_adaptor.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 namespace svgeom {
 

@@ -2,7 +2,7 @@
 
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/vertex_adaptor.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 namespace svgeom {
 

@@ -2,8 +2,8 @@
 // vertex normals.
 
 #include "svgeom/core/object_context.h"
+#include "svgeom/mesh/builders/mesh_geom_base.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh_geom_base.h"
 
 namespace svgeom {
 

@@ -2,7 +2,7 @@
 
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/mmc.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/mesh/mesh.h"

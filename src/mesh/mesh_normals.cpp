@@ -2,7 +2,7 @@
 
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/normal.h"
+#include "svgeom/meshelem/vertex/normal.h"
 
 namespace svgeom {
 

@@ -2,8 +2,8 @@
 
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/platform/clock.h"
+#include "svgeom/mesh/builders/mesh_ex.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh_ex.h"
 
 namespace svgeom {
 

@@ -3,7 +3,7 @@
 #include "svgeom/mesh/mesh_op_context.h"
 
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/vertex_adaptor.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 namespace svgeom {
 

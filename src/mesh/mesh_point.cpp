@@ -3,10 +3,10 @@
 #include "svgeom/mesh/mesh_point.h"
 
 #include "svgeom/foundation/math/triangle3d.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/simplex_ex.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
 
 namespace svgeom {
 

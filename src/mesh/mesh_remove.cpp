@@ -1,16 +1,16 @@
 // Taking triangles, edges and vertices out of a mesh.
 
+#include "mesh/buffers/texture_rows.h"
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/mesh/buffers/mesh_texture_rows.h"
+#include "svgeom/mesh/builders/mesh_ex.h"
+#include "svgeom/mesh/builders/mesh_geom_base.h"
+#include "svgeom/mesh/flat/mesh2df_ex.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh2df_ex.h"
-#include "svgeom/mesh/mesh_ex.h"
-#include "svgeom/mesh/mesh_geom_base.h"
 #include "svgeom/mesh/mesh_mods_record.h"
-#include "svgeom/mesh/mesh_texture_rows.h"
-#include "svgeom/meshelem/simplex_ex.h"
-#include "svgeom/meshelem/vertex_segment.h"
-#include "texture_rows.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
 
 #include <memory>
 #include <vector>

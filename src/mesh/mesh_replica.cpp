@@ -3,7 +3,7 @@
 
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/vertex_adaptor.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 #include <utility>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "svgeom/mesh/mesh_snapshot.h"
 
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/simplex_ex.h"
-#include "svgeom/meshelem/vertex_dword.h"
-#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
 
 namespace svgeom {
 

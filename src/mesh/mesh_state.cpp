@@ -1,8 +1,8 @@
 // Building the vertex list from the triangles, and declaring the caches stale.
 
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/simplex_ex.h"
-#include "svgeom/meshelem/vertex_adaptor.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/smat.h"
+#include "svgeom/mesh/builders/mesh_ex.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh_ex.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // in list order.
 
 #include "foundation/platform/archive_store_index.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
 
 #include <algorithm>
 #include <cstdint>

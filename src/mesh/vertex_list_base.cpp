@@ -1,7 +1,7 @@
 #include "svgeom/mesh/vertex_list_base.h"
 
 #include "svgeom/foundation/shapes/box_ex.h"
-#include "svgeom/meshelem/vertex_strip.h"
+#include "svgeom/meshelem/segment/vertex_strip.h"
 
 namespace svgeom {
 

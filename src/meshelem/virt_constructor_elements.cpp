@@ -1,9 +1,9 @@
-#include "svgeom/core/class_registry_constructor.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/simplex_ex.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/meshelem/vertex_adaptor.h"
-#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/core/registry/class_registry_constructor.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 namespace svgeom {
 

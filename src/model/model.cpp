@@ -1,13 +1,13 @@
 #include "svgeom/model/model.h"
 
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/foundation/base/blob/tw_blob.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/ref_obj.h"
-#include "svgeom/foundation/base/tw_blob.h"
+#include "svgeom/model/items/view_point.h"
 #include "svgeom/model/model_ex_interface.h"
-#include "svgeom/model/view_point.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -2,8 +2,8 @@
 
 #include "svgeom/model/model.h"
 
-#include "svgeom/core/class_registry.h"
-#include "svgeom/core/class_registry_info.h"
+#include "svgeom/core/registry/class_registry.h"
+#include "svgeom/core/registry/class_registry_info.h"
 #include "svgeom/core/sect_info_ex.h"
 #include "svgeom/sections/section.h"
 

@@ -3,8 +3,8 @@
 #include "svgeom/model/model.h"
 
 #include "svgeom/core/object_context.h"
-#include "svgeom/core/state_geom.h"
-#include "svgeom/model/view_point.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/model/items/view_point.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -3,7 +3,7 @@
 
 #include "svgeom/model/model.h"
 
-#include "svgeom/core/class_registry_kinds.h"
+#include "svgeom/core/registry/class_registry_kinds.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/sections/section.h"

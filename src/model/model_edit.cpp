@@ -5,9 +5,9 @@
 
 #include "svgeom/core/command_base.h"
 #include "svgeom/core/mmc.h"
-#include "svgeom/core/state_geom.h"
-#include "svgeom/core/state_geom_strings.h"
-#include "svgeom/model/sticky_interface.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_strings.h"
+#include "svgeom/model/items/sticky_interface.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -3,14 +3,14 @@
 
 #include "svgeom/model/model.h"
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/geo2d/scene_item2d.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/shapes/box_ex.h"
-#include "svgeom/sections/scene_item_loc.h"
+#include "svgeom/sections/items/scene_item_loc.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

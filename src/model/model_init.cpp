@@ -6,8 +6,8 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/containers/ptr_list_base2.h"
+#include "svgeom/sections/appearance/texture_base.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sections/texture_base.h"
 
 namespace svgeom {
 

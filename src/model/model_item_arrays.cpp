@@ -4,8 +4,8 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"
 #include "svgeom/foundation/platform/variant.h"
-#include "svgeom/model/label3d.h"
-#include "svgeom/model/label_interfaces.h"
+#include "svgeom/model/items/label3d.h"
+#include "svgeom/model/items/label_interfaces.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 

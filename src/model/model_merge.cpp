@@ -3,7 +3,7 @@
 
 #include "svgeom/model/model.h"
 
-#include "model/section_name_token.h"
+#include "section_name_token.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/object_context.h"
 #include "svgeom/foundation/base/qc.h"

@@ -2,8 +2,8 @@
 
 #include "svgeom/model/model.h"
 
-#include "svgeom/core/state_geom.h"
-#include "svgeom/core/state_geom_window.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_window.h"
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/sections/section.h"
 

@@ -4,7 +4,7 @@
 #include "svgeom/model/model.h"
 
 #include "svgeom/core/mmc.h"
-#include "svgeom/model/view_point.h"
+#include "svgeom/model/items/view_point.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -6,12 +6,12 @@
 
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/object_context.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
-#include "svgeom/model/section_list.h"
-#include "svgeom/model/view_point.h"
+#include "svgeom/model/items/view_point.h"
+#include "svgeom/model/lists/section_list.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

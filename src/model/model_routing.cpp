@@ -1,7 +1,7 @@
 #include "svgeom/core/array2_oi.h"
 #include "svgeom/core/bus_interface_ids.h"
 #include "svgeom/core/dyna_module_c.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"

@@ -1,10 +1,10 @@
 #include "svgeom/model/model_search.h"
 
 #include "svgeom/core/object_context.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/dictionary_sv.h"
 #include "svgeom/model/model.h"
-#include "svgeom/sections/item_interfaces.h"
+#include "svgeom/sections/items/item_interfaces.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -2,8 +2,8 @@
 
 #include "svgeom/model/model.h"
 
-#include "svgeom/core/class_registry_kinds.h"
-#include "svgeom/model/view_point.h"
+#include "svgeom/core/registry/class_registry_kinds.h"
+#include "svgeom/model/items/view_point.h"
 #include "svgeom/sections/section.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "model/section_name_token.h"
+#include "section_name_token.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/object_context.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/model/model.h"

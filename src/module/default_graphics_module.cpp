@@ -3,8 +3,8 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/legacy/og_material.h"
-#include "svgeom/sections/material_base.h"
-#include "svgeom/sections/texture_base.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/appearance/texture_base.h"
 
 namespace svgeom {
 

@@ -3,8 +3,8 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_type.h"
 #include "svgeom/foundation/base/qc.h"
-#include "svgeom/model/label3d.h"
-#include "svgeom/model/view_point.h"
+#include "svgeom/model/items/label3d.h"
+#include "svgeom/model/items/view_point.h"
 
 namespace svgeom {
 

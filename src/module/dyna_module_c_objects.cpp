@@ -2,14 +2,14 @@
 // debug channel.
 
 #include "svgeom/core/dyna_module_c.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/files/debug/state_geom_dbg.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/math/frustum.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
 
 #include <algorithm>
 #include <cstring>

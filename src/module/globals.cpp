@@ -3,15 +3,15 @@
 // the global state, whose debug model goes at unload and must still find the module object to
 // leave its model list: the module object outlives every model.
 
-#include "svgeom/axial/pr_line_strip.h"
-#include "svgeom/axial/profile.h"
-#include "svgeom/core/class_registry.h"
+#include "svgeom/axial/profile/pr_line_strip.h"
+#include "svgeom/axial/profile/profile.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/geom_start.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/registry/class_registry.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/module/default_modules.h"
-#include "svgeom/surface/line_geod.h"
+#include "svgeom/surface/lines/line_geod.h"
 
 namespace svgeom {
 

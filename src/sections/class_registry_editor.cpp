@@ -1,5 +1,5 @@
-#include "svgeom/core/class_registry.h"
-#include "svgeom/core/class_registry_info.h"
+#include "svgeom/core/registry/class_registry.h"
+#include "svgeom/core/registry/class_registry_info.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

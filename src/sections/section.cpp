@@ -5,9 +5,9 @@
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
-#include "svgeom/sections/bounding_object_set.h"
-#include "svgeom/sections/constraint.h"
-#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/export/bounding_object_set.h"
+#include "svgeom/sections/items/constraint.h"
 #include "svgeom/sections/scene_schema.h"
 
 #include <cstring>

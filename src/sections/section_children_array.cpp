@@ -1,6 +1,6 @@
 #include "svgeom/core/mmc_codes.h"
-#include "svgeom/core/state_geom.h"
-#include "svgeom/core/state_geom_lock.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_lock.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -3,11 +3,11 @@
 #include "svgeom/foundation/base/opc_names.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/containers/ptr_list_base2.h"
-#include "svgeom/foundation/geo2d/gl_color.h"
+#include "svgeom/foundation/geo2d/color/gl_color.h"
 #include "svgeom/foundation/platform/plist.h"
-#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/appearance/texture_base.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sections/texture_base.h"
 
 namespace svgeom {
 

@@ -8,7 +8,7 @@
 #include "svgeom/foundation/shapes/m_sphere.h"
 #include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/sections/scene_item_loc.h"
+#include "svgeom/sections/items/scene_item_loc.h"
 #include "svgeom/sections/section.h"
 
 #include <vector>

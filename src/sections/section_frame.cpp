@@ -1,7 +1,7 @@
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/math/movement.h"
-#include "svgeom/sections/constraint.h"
+#include "svgeom/sections/items/constraint.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -1,4 +1,4 @@
-#include "svgeom/core/state_geom_lock.h"
+#include "svgeom/core/state/state_geom_lock.h"
 #include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/sections/section.h"

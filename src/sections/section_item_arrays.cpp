@@ -1,7 +1,7 @@
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/model/base_model.h"
-#include "svgeom/model/label3d.h"
+#include "svgeom/model/items/label3d.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -1,4 +1,4 @@
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/dictionary_sv.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/mesh/mesh.h"

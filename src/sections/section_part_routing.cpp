@@ -1,4 +1,4 @@
-#include "svgeom/core/state_geom_lock.h"
+#include "svgeom/core/state/state_geom_lock.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -1,7 +1,7 @@
 // The range along a rectangle's normal in which a section meets the rectangle's prism: estimated
 // from the oriented bounding box, and computed exactly by section types when the estimate is long.
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/foundation/shapes/rectangle3d.h"

@@ -5,8 +5,8 @@
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/property_array2_oi.h"
-#include "svgeom/sections/constraint.h"
-#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/items/constraint.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {

@@ -1,5 +1,5 @@
 #include "svgeom/core/object_context.h"
-#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/appearance/material_base.h"
 #include "svgeom/sections/section.h"
 
 #include <algorithm>

@@ -2,14 +2,14 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
-#include "svgeom/model/overlay.h"
+#include "svgeom/model/items/overlay.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sectiontypes/c3d_section.h"
-#include "svgeom/sectiontypes/line_section.h"
-#include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/pipe_section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
-#include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/sectiontypes/line/line_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/sectiontypes/lofted/c3d_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
+#include "svgeom/sectiontypes/pipe/pipe_section.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 namespace svgeom {
 

@@ -1,5 +1,5 @@
 #include "svgeom/sections/section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
 
 namespace svgeom {
 

@@ -2,8 +2,8 @@
 // Scopes that make a base the current axial base of the global state, putting the previous one
 // back on every way out.
 
-#include "svgeom/axial/axi_base.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/axial/functions/axi_base.h"
+#include "svgeom/core/state/state_geom.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The morphism through which cell sampling moves a cross-section point into place.
 
-#include "svgeom/axial/bundle.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/axial/profile/bundle.h"
+#include "svgeom/core/state/state_geom.h"
 
 namespace svgeom::surface {
 

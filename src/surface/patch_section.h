@@ -2,7 +2,7 @@
 // The cross-section of a surface patch at one axial ratio, built once and shared by the queries of
 // one evaluation: a vertex's point and normal, or a normal's cross tangent and axial difference.
 
-#include "surface/cross_arc.h"
+#include "surface/lines/cross_arc.h"
 #include "svgeom/foundation/math/smat.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "svgeom/surface/surface.h"
 
-#include "svgeom/surface/section_flat.h"
+#include "svgeom/surface/flat/section_flat.h"
 
 namespace svgeom {
 

@@ -2,7 +2,7 @@
 /// What the axial tests share: bases filled with given knots, archive round trips, and a count of
 /// the allocations that a stretch of code makes.
 
-#include "svgeom/axial/axi_base.h"
+#include "svgeom/axial/functions/axi_base.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 

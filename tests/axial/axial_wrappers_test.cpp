@@ -1,9 +1,9 @@
 #include "axial_fixture.h"
-#include "svgeom/axial/axi_arc.h"
-#include "svgeom/axial/axi_line_oi.h"
-#include "svgeom/axial/axi_point.h"
-#include "svgeom/axial/axi_point_oi.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/axial/functions/axi_arc.h"
+#include "svgeom/axial/functions/axi_line_oi.h"
+#include "svgeom/axial/functions/axi_point.h"
+#include "svgeom/axial/functions/axi_point_oi.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/state_base_lib.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 /// What a profile strip shows along its axis, for comparing two strips: the points of its
 /// cross-sections and the bends of their elements at a few positions.
 
-#include "svgeom/axial/pr_line_strip.h"
+#include "svgeom/axial/profile/pr_line_strip.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 
 #include <gtest/gtest.h>

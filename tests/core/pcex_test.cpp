@@ -1,7 +1,7 @@
 #include "svgeom/core/pcex.h"
 
 #include "svgeom/foundation/base/pc.h"
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 /// A small class tree for registry tests: a shape, a solid derived from it, a box derived from the
 /// solid, and a tester class.
 
-#include "svgeom/core/class_registry.h"
+#include "svgeom/core/registry/class_registry.h"
 #include "svgeom/foundation/geo2d/elemt.h"
 
 namespace svgeom::test {

@@ -1,6 +1,6 @@
 #include "registry_fixture.h"
 
-#include "svgeom/core/class_registry_constructor.h"
+#include "svgeom/core/registry/class_registry_constructor.h"
 
 #include "svgeom/foundation/platform/status.h"
 

@@ -1,6 +1,6 @@
 #include "registry_fixture.h"
 
-#include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "svgeom/core/state_stack.h"
-#include "svgeom/core/state_stack_push.h"
+#include "svgeom/core/state/state_stack.h"
+#include "svgeom/core/state/state_stack_push.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "svgeom/core/state_geom.h"
-#include "svgeom/core/state_geom_lock.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_lock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "svgeom/core/state_geom.h"
-#include "svgeom/core/state_geom_strings.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_strings.h"
 #include "svgeom/foundation/platform/messages.h"
 
 #include <gtest/gtest.h>

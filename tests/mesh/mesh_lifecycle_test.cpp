@@ -1,7 +1,7 @@
 #include "mesh_fixture.h"
 
 #include "svgeom/foundation/shapes/box.h"
-#include "svgeom/meshelem/vertex_dword.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_op_context.h"
-#include "svgeom/meshelem/vertex_dword.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "mesh_fixture.h"
 
 #include "svgeom/foundation/platform/status.h"
-#include "svgeom/mesh/mesh_ex.h"
+#include "svgeom/mesh/builders/mesh_ex.h"
+#include "svgeom/mesh/interfaces/mesh_point_proxy_oi.h"
 #include "svgeom/mesh/mesh_point.h"
-#include "svgeom/mesh/mesh_point_proxy_oi.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/simplex_ex.h"
-#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "mesh_fixture.h"
 #include "svgeom/foundation/geo2d/mesh2df.h"
+#include "svgeom/mesh/buffers/mesh_to_buffer_map.h"
 #include "svgeom/mesh/mesh_snapshot.h"
-#include "svgeom/mesh/mesh_to_buffer_map.h"
-#include "svgeom/meshelem/vertex_dword.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
 

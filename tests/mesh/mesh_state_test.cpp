@@ -1,7 +1,7 @@
 #include "mesh_fixture.h"
 
 #include "svgeom/foundation/shapes/box_ex.h"
-#include "svgeom/meshelem/simplex_ex.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/shapes/box.h"
-#include "svgeom/mesh/mesh_mods_interface.h"
-#include "svgeom/meshelem/vertex_dword.h"
+#include "svgeom/mesh/interfaces/mesh_mods_interface.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "mesh_fixture.h"
 
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 
 #include <gtest/gtest.h>
 

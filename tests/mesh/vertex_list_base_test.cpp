@@ -1,10 +1,10 @@
 #include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/pc.h"
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 #include "svgeom/foundation/math/point_array.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/mesh/vertex_list_base.h"
-#include "svgeom/meshelem/vertex_strip.h"
+#include "svgeom/meshelem/segment/vertex_strip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "svgeom/core/class_registry.h"
-#include "svgeom/core/class_registry_constructor.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/meshelem/vertex_dword.h"
+#include "svgeom/core/registry/class_registry.h"
+#include "svgeom/core/registry/class_registry_constructor.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Small meshes with their topology built by hand: vertices, one layer a triangle and one mesh edge
 // a pair of corners, so that the layers can be checked without a mesh.
 
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/simplex_ex.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
 
 #include <array>
 #include <map>

@@ -1,12 +1,12 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/geo2d/record_set_interface.h"
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/meshelem/element_interfaces.h"
-#include "svgeom/model/label3d.h"
-#include "svgeom/model/label_interfaces.h"
+#include "svgeom/model/items/label3d.h"
+#include "svgeom/model/items/label_interfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/shapes/box_ex.h"
-#include "svgeom/model/view_point.h"
+#include "svgeom/model/items/view_point.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include "support/stand_in_module.h"
 #include "svgeom/foundation/base/module_ids.h"

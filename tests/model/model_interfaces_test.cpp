@@ -1,7 +1,7 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include "svgeom/foundation/platform/bstr.h"
-#include "svgeom/model/label3d.h"
+#include "svgeom/model/items/label3d.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/object_ex.h"

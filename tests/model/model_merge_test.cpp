@@ -1,4 +1,4 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include "model/section_name_token.h"
 

@@ -1,6 +1,6 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
-#include "svgeom/core/class_registry.h"
+#include "svgeom/core/registry/class_registry.h"
 #include "svgeom/core/sect_info_ex.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "svgeom/foundation/geo2d/scene_item2d.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/platform/plist.h"
-#include "svgeom/sections/context_projection.h"
+#include "svgeom/sections/export/context_projection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include "svgeom/foundation/math/property_array2_oi.h"
 #include "svgeom/foundation/platform/bstr.h"

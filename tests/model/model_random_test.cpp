@@ -2,7 +2,7 @@
 // a plain tree that says where every section must be. A host keeps references to some sections
 // beyond the life of the models; the sanitizers see that nothing leaks or is used after release.
 
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include "svgeom/core/object_context.h"
-#include "svgeom/model/section_list.h"
-#include "svgeom/model/view_point.h"
-#include "svgeom/sections/clip_plane.h"
+#include "svgeom/model/items/view_point.h"
+#include "svgeom/model/lists/section_list.h"
+#include "svgeom/sections/clipping/clip_plane.h"
 
 #include <gtest/gtest.h>
 

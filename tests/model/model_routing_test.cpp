@@ -1,8 +1,8 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
 #include "support/stand_in_module.h"
 #include "svgeom/core/bus_interface_ids.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc_codes.h"
 #include "svgeom/foundation/base/ref_obj.h"

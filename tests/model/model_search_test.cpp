@@ -1,6 +1,6 @@
-#include "model/model_fixture.h"
+#include "model_fixture.h"
 
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/dictionary_sv.h"
 #include "svgeom/model/model_search.h"
 

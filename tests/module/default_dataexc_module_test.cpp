@@ -4,8 +4,8 @@
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
+#include "svgeom/mesh/builders/mesh_geom_base.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh_geom_base.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/simplex_ex_interface.h"
+#include "svgeom/meshelem/simplex/simplex_ex_interface.h"
 #include "svgeom/module/mesh_topology_layer.h"
 
 #include <gtest/gtest.h>

@@ -3,14 +3,14 @@
 
 #include "mesh/mesh_fixture.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/edge_interface.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/simplex_ex.h"
-#include "svgeom/meshelem/simplex_ex_interface.h"
-#include "svgeom/meshelem/triangle_ex.h"
-#include "svgeom/meshelem/triangle_ex_info.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/meshelem/vertex_segment.h"
+#include "svgeom/meshelem/segment/edge_interface.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/simplex/simplex_ex.h"
+#include "svgeom/meshelem/simplex/simplex_ex_interface.h"
+#include "svgeom/meshelem/simplex/triangle_ex.h"
+#include "svgeom/meshelem/simplex/triangle_ex_info.h"
+#include "svgeom/meshelem/vertex/vertex.h"
 
 #include <gtest/gtest.h>
 

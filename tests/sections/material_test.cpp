@@ -5,8 +5,8 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
-#include "svgeom/sections/material_base.h"
-#include "svgeom/sections/texture_base.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/appearance/texture_base.h"
 
 #include <gtest/gtest.h>
 

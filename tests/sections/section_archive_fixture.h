@@ -5,7 +5,7 @@
 #include "archive_bytes.h"
 
 #include "svgeom/core/object_context.h"
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/sections/section.h"
 

@@ -2,7 +2,7 @@
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sections/symmetry.h"
+#include "svgeom/sections/symmetry/symmetry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "svgeom/foundation/shapes/m_sphere.h"
 #include "svgeom/foundation/shapes/polygon3d.h"
 #include "svgeom/foundation/shapes/rectangle3d.h"
-#include "svgeom/sections/cyclic_axis_index.h"
+#include "svgeom/sections/symmetry/cyclic_axis_index.h"
 
 #include <gtest/gtest.h>
 

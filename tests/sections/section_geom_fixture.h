@@ -4,8 +4,8 @@
 
 #include "mesh/mesh_fixture.h"
 #include "svgeom/foundation/shapes/box.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/sections/export_context.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/sections/export/export_context.h"
 #include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "svgeom/foundation/math/movement.h"
-#include "svgeom/sections/constraint.h"
-#include "svgeom/sections/constraint_interface.h"
+#include "svgeom/sections/items/constraint.h"
+#include "svgeom/sections/items/constraint_interface.h"
 #include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "section_geom_fixture.h"
 
 #include "svgeom/foundation/math/lineal.h"
-#include "svgeom/sections/axial_symmetry.h"
-#include "svgeom/sections/mirror_symmetry.h"
-#include "svgeom/sections/translation_symmetry.h"
+#include "svgeom/sections/symmetry/axial_symmetry.h"
+#include "svgeom/sections/symmetry/mirror_symmetry.h"
+#include "svgeom/sections/symmetry/translation_symmetry.h"
 
 namespace svgeom::test {
 

@@ -1,12 +1,12 @@
 #include "svgeom/core/mmc.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/dictionary_sv.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/sections/constraint_interface.h"
+#include "svgeom/sections/items/constraint_interface.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sections/symmetry_interfaces.h"
+#include "svgeom/sections/symmetry/symmetry_interfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/platform/variant.h"
-#include "svgeom/model/label3d.h"
-#include "svgeom/model/label_interfaces.h"
+#include "svgeom/model/items/label3d.h"
+#include "svgeom/model/items/label_interfaces.h"
 #include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>

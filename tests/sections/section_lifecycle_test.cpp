@@ -1,8 +1,8 @@
 #include "svgeom/core/mmc.h"
-#include "svgeom/core/state_geom.h"
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
-#include "svgeom/sections/material_base.h"
+#include "svgeom/sections/appearance/material_base.h"
 #include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>

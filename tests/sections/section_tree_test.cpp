@@ -1,7 +1,7 @@
-#include "svgeom/core/class_registry.h"
-#include "svgeom/core/class_registry_info.h"
 #include "svgeom/core/geom_start.h"
 #include "svgeom/core/object_context.h"
+#include "svgeom/core/registry/class_registry.h"
+#include "svgeom/core/registry/class_registry_info.h"
 #include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "svgeom/core/class_registry.h"
 #include "svgeom/core/geom_start.h"
+#include "svgeom/core/registry/class_registry.h"
 #include "svgeom/core/section_info.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/mesh_audit.h"
+#include "mesh_audit.h"
 
 #include <cmath>
 #include <map>

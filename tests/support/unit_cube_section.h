@@ -3,7 +3,7 @@
 
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <array>
 

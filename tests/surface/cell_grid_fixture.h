@@ -2,9 +2,9 @@
 /// What the cell tests share: a grid of square cells in the plane z = 0, each counter-clockwise
 /// about +z, whose neighbours share their edges and corner vertices.
 
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/surface/cell.h"
-#include "svgeom/surface/cell1d.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/surface/cells/cell.h"
+#include "svgeom/surface/cells/cell1d.h"
 
 #include <map>
 #include <memory>

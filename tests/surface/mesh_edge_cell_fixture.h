@@ -7,10 +7,10 @@
 #include "support/mesh_audit.h"
 #include "support/mesh_corners.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/surface/cell_quad.h"
-#include "svgeom/surface/mesh_edge.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/surface/cells/cell_quad.h"
+#include "svgeom/surface/meshers/mesh_edge.h"
 
 #include <vector>
 

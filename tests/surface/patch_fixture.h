@@ -2,14 +2,14 @@
 /// What the surface tests share: patches swept over a bundle of knots 0 and 10, with their edges'
 /// coordinate functions, and the global sampling state they run under.
 
-#include "svgeom/axial/axi_line.h"
-#include "svgeom/axial/bundle.h"
-#include "svgeom/axial/bundle_polar_morphism.h"
-#include "svgeom/core/state_geom.h"
-#include "svgeom/core/state_geom_settings.h"
-#include "svgeom/surface/ln_arc.h"
-#include "svgeom/surface/ln_line.h"
-#include "svgeom/surface/ln_point.h"
+#include "svgeom/axial/functions/axi_line.h"
+#include "svgeom/axial/profile/bundle.h"
+#include "svgeom/axial/profile/bundle_polar_morphism.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_settings.h"
+#include "svgeom/surface/lines/ln_arc.h"
+#include "svgeom/surface/lines/ln_line.h"
+#include "svgeom/surface/lines/ln_point.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "patch_fixture.h"
-#include "svgeom/axial/pr_arc.h"
-#include "svgeom/axial/pr_line.h"
-#include "svgeom/axial/pr_point.h"
-#include "svgeom/surface/ln_point_strip.h"
+#include "svgeom/axial/elements/pr_arc.h"
+#include "svgeom/axial/elements/pr_line.h"
+#include "svgeom/axial/elements/pr_point.h"
+#include "svgeom/surface/lines/ln_point_strip.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 /// The vocabulary of axial functions: the kinds of pieces and the tolerances and constants that
 /// every axial rule uses.
 
-#include "svgeom/axial/axial_schema.h"
-#include "svgeom/core/class_registry_constructor.h"
+#include "axial_schema.h"
 #include "svgeom/core/line_elem_type.h"
+#include "svgeom/core/registry/class_registry_constructor.h"
 #include "svgeom/foundation/containers/strip_types.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 /// interfaces. It holds a reference on the array while it lives. A new adapter has reference count
 /// 0 and is taken over by its first query.
 
-#include "svgeom/core/interface_array.h"
+#include "interface_array.h"
 #include "svgeom/foundation/base/ref_obj.h"
 
 namespace svgeom {

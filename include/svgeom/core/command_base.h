@@ -2,7 +2,7 @@
 /// The base of interactive editing commands: a host creates one when the user starts a command,
 /// hands it the selected objects and the mouse moves, and executes, repeats or ends it.
 
-#include "svgeom/core/class_registry_kinds.h"
+#include "svgeom/core/registry/class_registry_kinds.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/platform/object.h"
 #include "svgeom/foundation/platform/plist.h"

@@ -2,7 +2,7 @@
 /// The current object schema of a model archive being read (`eGeomCurSchema`), as the first record
 /// that carries one sets it.
 
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state/state_geom_settings.h"
 
 namespace svgeom {
 

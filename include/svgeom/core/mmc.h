@@ -6,9 +6,9 @@
 /// modules of the suite build and read these records too, so every field keeps its meaning even
 /// where this library only carries it. A null record is accepted everywhere and carries no details.
 
-#include "svgeom/core/cell_set.h"
-#include "svgeom/core/mmc_codes.h"
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "cell_set.h"
+#include "mmc_codes.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/geo2d/elemt.h"
 #include "svgeom/foundation/platform/object.h"

@@ -4,7 +4,7 @@
 /// its first query. A wrapper whose records have fields is also a table, read through
 /// `IRecordSet`.
 
-#include "svgeom/core/interface_array.h"
+#include "interface_array.h"
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/foundation/geo2d/data_set.h"
 #include "svgeom/foundation/geo2d/record_set_interface.h"

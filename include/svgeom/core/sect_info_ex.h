@@ -5,10 +5,10 @@
 /// keeps nothing of it. The per-line and per-joint flag arrays belong to whoever set them and must
 /// hold at least `GetLineCount()` entries.
 
-#include "svgeom/core/line_elem_type.h"
-#include "svgeom/core/section_info.h"
+#include "line_elem_type.h"
+#include "section_info.h"
 
-#include "svgeom/core/coord_type.h"
+#include "coord_type.h"
 
 #include <cstdint>
 

@@ -15,15 +15,15 @@
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/maps.h"
-#include "svgeom/mesh/mesh_interfaces.h"
-#include "svgeom/mesh/mesh_mods_interface.h"
-#include "svgeom/mesh/mesh_topol_interface.h"
-#include "svgeom/mesh/vertex_list_base.h"
+#include "svgeom/mesh/interfaces/mesh_interfaces.h"
+#include "svgeom/mesh/interfaces/mesh_mods_interface.h"
+#include "svgeom/mesh/interfaces/mesh_topol_interface.h"
 #include "svgeom/meshelem/element_interfaces.h"
-#include "svgeom/meshelem/init_status.h"
-#include "svgeom/meshelem/segment_list.h"
-#include "svgeom/meshelem/simplex_list.h"
-#include "svgeom/meshelem/vertex_format.h"
+#include "svgeom/meshelem/segment/segment_list.h"
+#include "svgeom/meshelem/simplex/simplex_list.h"
+#include "svgeom/meshelem/vertex/init_status.h"
+#include "svgeom/meshelem/vertex/vertex_format.h"
+#include "vertex_list_base.h"
 
 #include <array>
 #include <cstdint>

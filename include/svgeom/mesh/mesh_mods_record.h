@@ -4,7 +4,7 @@
 
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/foundation/platform/types.h"
-#include "svgeom/mesh/mesh_mods_interface.h"
+#include "svgeom/mesh/interfaces/mesh_mods_interface.h"
 
 #include <array>
 

@@ -3,12 +3,12 @@
 /// Membership is a pointer: the list owns no vertex by itself. `Clear` releases the listed vertices,
 /// the framework list's `RemoveAll` only unlists them. Indices are 0-based, counted from the head.
 
-#include "svgeom/foundation/base/ranges_pos.h"
+#include "svgeom/foundation/base/ranges/ranges_pos.h"
 #include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/containers/ptr_list_base2.h"
 #include "svgeom/foundation/math/smat.h"
-#include "svgeom/meshelem/init_status.h"
-#include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/vertex/init_status.h"
+#include "svgeom/meshelem/vertex/vertex.h"
 
 #include <memory>
 #include <unordered_map>

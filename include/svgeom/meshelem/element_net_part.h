@@ -2,11 +2,11 @@
 /// `IElementNet` over an owner's `IElementStd` part, and the hand-over of texts as new BSTRs that it
 /// uses. The owner hands out its Std part through `GetElementPart()`.
 
+#include "element_interfaces.h"
 #include "svgeom/foundation/base/tw_string.h"
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/status.h"
-#include "svgeom/meshelem/element_interfaces.h"
 
 namespace svgeom {
 

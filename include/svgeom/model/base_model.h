@@ -4,7 +4,7 @@
 /// initialisation reaches, and the process-wide clip margins and model-file password.
 
 #include "svgeom/core/mmc_codes.h"
-#include "svgeom/foundation/geo2d/gl_color.h"
+#include "svgeom/foundation/geo2d/color/gl_color.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/object.h"
 #include "svgeom/foundation/platform/types.h"

@@ -9,6 +9,14 @@
 /// weak: every removal clears the removed section's model, parent and the model's own pointers to
 /// it.
 
+#include "base_model.h"
+#include "data_source_interface.h"
+#include "layers_interface.h"
+#include "model_ex_interface.h"
+#include "model_exception.h"
+#include "model_interfaces.h"
+#include "model_private_interface.h"
+#include "std_shape_interface.h"
 #include "svgeom/core/interface_array.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/core/modifiable.h"
@@ -20,16 +28,8 @@
 #include "svgeom/foundation/containers/z_ptr_array.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/foundation/platform/ptr_array.h"
-#include "svgeom/mesh/mesh_mods_interface.h"
-#include "svgeom/model/base_model.h"
-#include "svgeom/model/data_source_interface.h"
-#include "svgeom/model/layers_interface.h"
-#include "svgeom/model/model_ex_interface.h"
-#include "svgeom/model/model_exception.h"
-#include "svgeom/model/model_interfaces.h"
-#include "svgeom/model/model_private_interface.h"
-#include "svgeom/model/std_shape_interface.h"
-#include "svgeom/sections/item_interfaces.h"
+#include "svgeom/mesh/interfaces/mesh_mods_interface.h"
+#include "svgeom/sections/items/item_interfaces.h"
 #include "svgeom/sections/section_interfaces.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 /// mesh is one connected piece, and takes the topology and itself off when the mesh is downgraded.
 /// Taking the triangles in lists them anew, so triangle positions held from before no longer hold.
 
-#include "svgeom/mesh/mesh_ex.h"
+#include "svgeom/mesh/builders/mesh_ex.h"
 
 namespace svgeom {
 

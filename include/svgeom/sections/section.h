@@ -8,23 +8,23 @@
 /// when it goes; its parent and model links are weak. Frames are stored in global coordinates,
 /// and a family (a section with its descendants) moves rigidly.
 
-#include "svgeom/core/class_registry_kinds.h"
+#include "section_interfaces.h"
 #include "svgeom/core/interface_array.h"
 #include "svgeom/core/mmc_codes.h"
+#include "svgeom/core/registry/class_registry_kinds.h"
 #include "svgeom/foundation/base/notify.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/containers/z_ptr_array.h"
-#include "svgeom/foundation/geo2d/gl_color_set.h"
+#include "svgeom/foundation/geo2d/color/gl_color_set.h"
 #include "svgeom/foundation/math/sv_scale.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/foundation/platform/ptr_array.h"
 #include "svgeom/foundation/shapes/box_mod.h"
 #include "svgeom/meshelem/element_interfaces.h"
-#include "svgeom/sections/clip_plane.h"
-#include "svgeom/sections/scene_item_oriented.h"
-#include "svgeom/sections/section_interfaces.h"
-#include "svgeom/sections/symmetries.h"
+#include "svgeom/sections/clipping/clip_plane.h"
+#include "svgeom/sections/items/scene_item_oriented.h"
+#include "svgeom/sections/symmetry/symmetries.h"
 
 #include <array>
 #include <memory>

@@ -3,7 +3,7 @@
 /// unit square, rows along u and columns along v, which finds the cell of a parameter point and the
 /// rectangle of a cell.
 
-#include "svgeom/foundation/base/ranges_npair.h"
+#include "svgeom/foundation/base/ranges/ranges_npair.h"
 #include "svgeom/foundation/base/zero_tolerance.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/math/range2d.h"

@@ -1,7 +1,7 @@
 #include "svgeom/files/debug/dumper_geom.h"
 
 #include "svgeom/foundation/shapes/sampled_line.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
 
 namespace svgeom {
 

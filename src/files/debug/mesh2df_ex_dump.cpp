@@ -1,13 +1,13 @@
 // A free texture mesh shown in the debug viewer: its texel points and triangles as a mesh in the
 // plane z = 0.
 
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/files/debug/state_geom_dbg.h"
 #include "svgeom/foundation/geo2d/triangle2d.h"
+#include "svgeom/mesh/flat/mesh2df_ex.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh2df_ex.h"
-#include "svgeom/meshelem/vertex_adaptor.h"
-#include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <cstdint>
 #include <cstdio>

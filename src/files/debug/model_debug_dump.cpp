@@ -2,7 +2,7 @@
 
 #include "svgeom/model/model.h"
 
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/files/debug/state_geom_dbg.h"
 #include "svgeom/foundation/platform/named_mutex.h"
 #include "svgeom/sections/section.h"

@@ -2,13 +2,13 @@
 
 #include "svgeom/model/model.h"
 
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/files/debug/dumper_geom.h"
 #include "svgeom/foundation/shapes/curve_interface.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
-#include "svgeom/surface/surface_point_array.h"
-#include "svgeom/surface/surface_point_array_oi.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/surface/points/surface_point_array.h"
+#include "svgeom/surface/points/surface_point_array_oi.h"
 
 #include <exception>
 #include <memory>

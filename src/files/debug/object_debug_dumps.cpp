@@ -1,11 +1,11 @@
 // Sections, vertex lists and vertex strips handed to the global state's debug channel.
 
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/files/debug/state_geom_dbg.h"
 #include "svgeom/mesh/vertex_list_base.h"
-#include "svgeom/meshelem/vertex_strip.h"
+#include "svgeom/meshelem/segment/vertex_strip.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
 
 namespace svgeom {
 

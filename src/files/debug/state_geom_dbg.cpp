@@ -3,8 +3,8 @@
 #include "svgeom/files/debug/state_geom_dbg.h"
 
 #include "svgeom/core/dyna_module_c.h"
-#include "svgeom/files/file_folders.h"
-#include "svgeom/files/paths.h"
+#include "svgeom/files/paths/file_folders.h"
+#include "svgeom/files/paths/paths.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/temp_file.h"

@@ -7,9 +7,9 @@
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sectiontypes/c3d_section.h"
-#include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/sectiontypes/lofted/c3d_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <array>
 

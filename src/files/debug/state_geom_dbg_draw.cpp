@@ -8,11 +8,11 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"
 #include "svgeom/foundation/platform/status.h"
-#include "svgeom/meshelem/vertex_strip.h"
-#include "svgeom/sections/material_base.h"
-#include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/point_array_section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/meshelem/segment/vertex_strip.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "svgeom/files/debug/state_geom_dbg.h"
 
-#include "svgeom/files/install_locations.h"
-#include "svgeom/files/paths.h"
+#include "svgeom/files/paths/install_locations.h"
+#include "svgeom/files/paths/paths.h"
 #include "svgeom/foundation/geo2d/an_geo_state.h"
 #include "svgeom/foundation/platform/named_event.h"
 #include "svgeom/foundation/platform/named_mutex.h"

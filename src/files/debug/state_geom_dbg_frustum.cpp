@@ -4,7 +4,7 @@
 
 #include "svgeom/foundation/math/frustum.h"
 #include "svgeom/foundation/shapes/box_ex.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
 
 #include <cstdint>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "svgeom/foundation/base/object_type.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"
-#include "svgeom/foundation/geo2d/arc_oi.h"
+#include "svgeom/foundation/geo2d/arcs/arc_oi.h"
 #include "svgeom/foundation/math/circle_oi.h"
 #include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/platform/status.h"
@@ -19,12 +19,12 @@
 #include "svgeom/foundation/shapes/line_flat_arc_spline_strip.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
 #include "svgeom/sections/section_interfaces.h"
-#include "svgeom/sectiontypes/line_section.h"
-#include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/pipe_section.h"
-#include "svgeom/sectiontypes/point_array_section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
-#include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/sectiontypes/line/line_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
+#include "svgeom/sectiontypes/pipe/pipe_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/foundation/math/segment.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
 
 #include <cmath>
 

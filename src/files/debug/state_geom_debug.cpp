@@ -1,6 +1,6 @@
 // The global state's members that need the debug channel.
 
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/files/debug/state_geom_dbg.h"
 
 namespace svgeom {

@@ -2,7 +2,7 @@
 
 #include "svgeom/foundation/base/pcex_base.h"
 
-#include "xml_text.h"
+#include "foundation/base/xml/xml_text.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "svgeom/foundation/base/dyna_module.h"
 
-#include "foundation/base/module_registry.h"
+#include "module_registry.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/status.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/base/module_registry.h"
+#include "module_registry.h"
 
 #include "svgeom/foundation/base/dyna_module.h"
 

@@ -1,6 +1,6 @@
 #include "svgeom/foundation/base/pcex_base.h"
 
-#include "xml_text.h"
+#include "foundation/base/xml/xml_text.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "svgeom/foundation/geo2d/mline_strip.h"
+#include "svgeom/foundation/geo2d/lines/mline_strip.h"
 #include "svgeom/foundation/legacy/og_revolution.h"
 
 #include <algorithm>

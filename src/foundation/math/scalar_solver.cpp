@@ -1,6 +1,6 @@
 #include "svgeom/foundation/math/scalar_solver.h"
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 
 #include <cmath>
 

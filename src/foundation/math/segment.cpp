@@ -1,6 +1,6 @@
 #include "svgeom/foundation/math/segment.h"
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "svgeom/foundation/platform/file.h"
 
-#include "foundation/platform/archive_store_index.h"
+#include "archive_store_index.h"
 
 #include <algorithm>
 #include <limits>

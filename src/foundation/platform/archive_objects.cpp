@@ -1,6 +1,6 @@
 #include "svgeom/foundation/platform/archive.h"
 
-#include "foundation/platform/archive_store_index.h"
+#include "archive_store_index.h"
 
 namespace svgeom {
 

@@ -1,4 +1,4 @@
-#include "foundation/platform/archive_store_index.h"
+#include "archive_store_index.h"
 
 #include <cstdint>
 

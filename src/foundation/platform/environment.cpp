@@ -1,4 +1,4 @@
-#include "foundation/platform/environment.h"
+#include "environment.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "svgeom/foundation/platform/folders.h"
 
-#include "foundation/platform/environment.h"
+#include "environment.h"
 
 namespace svgeom {
 

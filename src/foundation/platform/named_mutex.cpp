@@ -1,6 +1,6 @@
 #include "svgeom/foundation/platform/named_mutex.h"
 
-#include "foundation/platform/named_object.h"
+#include "named_object.h"
 
 #include <cerrno>
 #include <condition_variable>

@@ -1,8 +1,8 @@
-#include "foundation/platform/named_object.h"
+#include "named_object.h"
 
 #include "svgeom/foundation/platform/named_mutex.h"
 
-#include "foundation/platform/environment.h"
+#include "environment.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "svgeom/foundation/platform/named_mutex.h"
 
-#include "foundation/platform/named_object.h"
+#include "named_object.h"
 
 #include <cerrno>
 #include <csignal>

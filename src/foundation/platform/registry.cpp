@@ -1,6 +1,6 @@
 #include "svgeom/foundation/platform/registry.h"
 
-#include "foundation/platform/environment.h"
+#include "environment.h"
 
 #include <fstream>
 

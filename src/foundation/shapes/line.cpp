@@ -1,6 +1,6 @@
 #include "svgeom/foundation/shapes/line.h"
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/shapes/line_sub_curve.h"

@@ -1,7 +1,7 @@
 #include "svgeom/foundation/shapes/line_flat_arc_spline_strip.h"
 
 #include "svgeom/foundation/base/pcex_base.h"
-#include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/foundation/math/lineal.h"
 
 #include <algorithm>

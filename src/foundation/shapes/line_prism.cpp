@@ -1,6 +1,6 @@
 // The range along a rectangle's normal in which a line passes through the rectangle's prism.
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/shapes/line.h"
 #include "svgeom/foundation/shapes/rectangle3d.h"

@@ -1,7 +1,7 @@
 #include "svgeom/foundation/shapes/polygon3d.h"
 
 #include "svgeom/foundation/base/ow.h"
-#include "svgeom/foundation/geo2d/cm_line.h"
+#include "svgeom/foundation/geo2d/lines/cm_line.h"
 #include "svgeom/foundation/math/range2d.h"
 #include "svgeom/foundation/shapes/m_sphere.h"
 

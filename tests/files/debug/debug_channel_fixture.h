@@ -3,7 +3,7 @@
 /// folders, short waits, and the channel's streams and drawing state undone afterwards.
 
 #include "foundation/platform/scratch_environment.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/files/debug/state_geom_dbg.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"

@@ -2,7 +2,7 @@
 
 #include "svgeom/foundation/geo2d/an_geo_state.h"
 #include "svgeom/foundation/platform/named_event.h"
-#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/point_array_section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
 
 #include <gtest/gtest.h>
 

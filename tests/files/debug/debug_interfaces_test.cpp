@@ -5,7 +5,7 @@
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
-#include "svgeom/foundation/geo2d/arc_oi.h"
+#include "svgeom/foundation/geo2d/arcs/arc_oi.h"
 #include "svgeom/foundation/math/circle_oi.h"
 #include "svgeom/foundation/math/frame_interfaces.h"
 #include "svgeom/foundation/math/frame_oi.h"
@@ -16,8 +16,8 @@
 #include "svgeom/foundation/shapes/sampled_line.h"
 #include "svgeom/model/model_interfaces.h"
 #include "svgeom/sections/section_interfaces.h"
-#include "svgeom/sectiontypes/point_array_section.h"
-#include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
+#include "svgeom/mesh/flat/mesh2df_ex.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/mesh/mesh2df_ex.h"
 #include "svgeom/mesh/vertex_list_base.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <gtest/gtest.h>
 

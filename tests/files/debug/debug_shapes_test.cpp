@@ -14,9 +14,9 @@
 #include "svgeom/foundation/math/segment.h"
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/meshelem/vertex_segment.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "debug_channel_fixture.h"
 
 #include "svgeom/foundation/platform/named_mutex.h"
-#include "svgeom/sectiontypes/point_array_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "svgeom/axial/axi_knot.h"
-#include "svgeom/axial/bundle.h"
+#include "svgeom/axial/functions/axi_knot.h"
+#include "svgeom/axial/profile/bundle.h"
 #include "svgeom/foundation/legacy/og_axial.h"
 #include "svgeom/foundation/legacy/og_entity.h"
 

@@ -1,6 +1,6 @@
 #include "svgeom/foundation/legacy/og_entity.h"
 #include "svgeom/foundation/legacy/og_label.h"
-#include "svgeom/model/label3d.h"
+#include "svgeom/model/items/label3d.h"
 
 #include <gtest/gtest.h>
 

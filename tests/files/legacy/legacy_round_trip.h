@@ -2,7 +2,7 @@
 // What a legacy round trip must keep of the sections whose geometry is a profile: the volume
 // of their meshes and their profiles.
 #include "sectiontypes/lofted/loft_fixture.h"
-#include "sectiontypes/sor/sor_section_fixture.h"
+#include "sectiontypes/revolution/sor_section_fixture.h"
 #include "svgeom/foundation/legacy/og_axial.h"
 #include "svgeom/foundation/legacy/og_entity.h"
 #include "svgeom/foundation/legacy/og_revolution.h"

@@ -1,11 +1,11 @@
-#include "files/legacy/legacy_round_trip.h"
-#include "svgeom/axial/pr_line.h"
+#include "legacy_round_trip.h"
+#include "svgeom/axial/elements/pr_line.h"
 #include "svgeom/foundation/legacy/og_axial.h"
 #include "svgeom/foundation/legacy/og_entity.h"
 #include "svgeom/foundation/legacy/og_material.h"
-#include "svgeom/sections/material_base.h"
-#include "svgeom/sections/texture_base.h"
-#include "svgeom/surface/section_flat.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/appearance/texture_base.h"
+#include "svgeom/surface/flat/section_flat.h"
 
 #include <gtest/gtest.h>
 

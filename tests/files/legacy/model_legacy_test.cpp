@@ -3,11 +3,11 @@
 #include "svgeom/foundation/legacy/og_point_array.h"
 #include "svgeom/foundation/legacy/og_revolution.h"
 #include "svgeom/foundation/legacy/og_view_point.h"
-#include "svgeom/model/label3d.h"
+#include "svgeom/model/items/label3d.h"
+#include "svgeom/model/items/view_point.h"
 #include "svgeom/model/model.h"
-#include "svgeom/model/view_point.h"
-#include "svgeom/sectiontypes/point_array_section.h"
-#include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <gtest/gtest.h>
 

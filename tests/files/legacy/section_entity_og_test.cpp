@@ -2,7 +2,7 @@
 #include "svgeom/foundation/platform/bstr.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/sections/section_interfaces.h"
-#include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "files/legacy/legacy_entity_fixture.h"
-#include "files/legacy/legacy_round_trip.h"
+#include "legacy_entity_fixture.h"
+#include "legacy_round_trip.h"
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/legacy/og_entity.h"
 #include "svgeom/foundation/legacy/og_mesh.h"
@@ -7,12 +7,12 @@
 #include "svgeom/foundation/legacy/og_point_array.h"
 #include "svgeom/foundation/shapes/line.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/vertex_dword.h"
-#include "svgeom/sections/material_base.h"
-#include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/pipe_section.h"
-#include "svgeom/sectiontypes/point_array_section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
+#include "svgeom/sectiontypes/pipe/pipe_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
 
 #include <gtest/gtest.h>
 

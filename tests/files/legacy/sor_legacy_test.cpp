@@ -1,5 +1,5 @@
-#include "files/legacy/legacy_entity_fixture.h"
-#include "files/legacy/legacy_round_trip.h"
+#include "legacy_entity_fixture.h"
+#include "legacy_round_trip.h"
 #include "svgeom/foundation/legacy/og_entity.h"
 #include "svgeom/foundation/legacy/og_revolution.h"
 

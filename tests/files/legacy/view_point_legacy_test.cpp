@@ -1,6 +1,6 @@
-#include "files/legacy/legacy_entity_fixture.h"
+#include "legacy_entity_fixture.h"
 #include "svgeom/foundation/legacy/og_view_point.h"
-#include "svgeom/model/view_point.h"
+#include "svgeom/model/items/view_point.h"
 
 #include <gtest/gtest.h>
 

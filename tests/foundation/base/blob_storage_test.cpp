@@ -1,4 +1,4 @@
-#include "svgeom/foundation/base/tw_blob.h"
+#include "svgeom/foundation/base/blob/tw_blob.h"
 
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"

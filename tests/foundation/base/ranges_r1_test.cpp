@@ -1,6 +1,6 @@
-#include "svgeom/foundation/base/ranges_ex.h"
-#include "svgeom/foundation/base/ranges_npair.h"
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_ex.h"
+#include "svgeom/foundation/base/ranges/ranges_npair.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 
 #include <gtest/gtest.h>
 

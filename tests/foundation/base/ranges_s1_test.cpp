@@ -1,6 +1,6 @@
 #include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/base/angle_s1.h"
-#include "svgeom/foundation/base/ranges_s1.h"
+#include "svgeom/foundation/base/ranges/ranges_s1.h"
 
 #include <gtest/gtest.h>
 

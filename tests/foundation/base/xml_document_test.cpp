@@ -1,4 +1,4 @@
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 
 #include <gtest/gtest.h>
 

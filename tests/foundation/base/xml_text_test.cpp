@@ -1,4 +1,4 @@
-#include "foundation/base/xml_text.h"
+#include "foundation/base/xml/xml_text.h"
 
 #include <gtest/gtest.h>
 

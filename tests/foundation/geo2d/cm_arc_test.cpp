@@ -1,4 +1,4 @@
-#include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/foundation/geo2d/range_multi.h"
 #include "svgeom/foundation/math/range2d.h"
 

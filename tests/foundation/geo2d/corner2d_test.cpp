@@ -1,4 +1,4 @@
-#include "svgeom/foundation/geo2d/corner2d.h"
+#include "svgeom/foundation/geo2d/arcs/corner2d.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "svgeom/foundation/geo2d/cm_arc.h"
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 

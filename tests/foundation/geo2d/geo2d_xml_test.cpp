@@ -1,6 +1,6 @@
 #include "foundation/base/xml_fixture.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
-#include "svgeom/foundation/geo2d/gl_color.h"
+#include "svgeom/foundation/geo2d/color/gl_color.h"
 #include "svgeom/foundation/geo2d/range_r12d.h"
 
 #include <gtest/gtest.h>

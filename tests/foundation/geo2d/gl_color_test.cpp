@@ -1,5 +1,5 @@
-#include "svgeom/foundation/geo2d/gl_color_set.h"
-#include "svgeom/foundation/geo2d/gl_writer.h"
+#include "svgeom/foundation/geo2d/color/gl_color_set.h"
+#include "svgeom/foundation/geo2d/color/gl_writer.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 

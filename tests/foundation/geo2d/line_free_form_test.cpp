@@ -1,4 +1,4 @@
-#include "svgeom/foundation/geo2d/line_free_form.h"
+#include "svgeom/foundation/geo2d/lines/line_free_form.h"
 
 #include <gtest/gtest.h>
 

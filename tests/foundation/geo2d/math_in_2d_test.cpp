@@ -1,6 +1,6 @@
+#include "svgeom/foundation/geo2d/arcs/corner2d.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
-#include "svgeom/foundation/geo2d/cm_line.h"
-#include "svgeom/foundation/geo2d/corner2d.h"
+#include "svgeom/foundation/geo2d/lines/cm_line.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/triangle3d.h"
 

@@ -1,5 +1,5 @@
 #include "svgeom/foundation/base/angle_constants.h"
-#include "svgeom/foundation/geo2d/mline_pair.h"
+#include "svgeom/foundation/geo2d/lines/mline_pair.h"
 
 #include <gtest/gtest.h>
 

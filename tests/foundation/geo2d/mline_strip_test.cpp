@@ -1,5 +1,5 @@
 #include "foundation/base/xml_fixture.h"
-#include "svgeom/foundation/geo2d/mline_strip.h"
+#include "svgeom/foundation/geo2d/lines/mline_strip.h"
 #include "svgeom/foundation/platform/file.h"
 
 #include <gtest/gtest.h>

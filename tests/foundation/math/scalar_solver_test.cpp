@@ -1,5 +1,5 @@
 #include "svgeom/foundation/base/angle_constants.h"
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/math/scalar_solver.h"
 
 #include <gtest/gtest.h>

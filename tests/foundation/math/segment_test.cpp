@@ -1,4 +1,4 @@
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/math/segment.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "svgeom/foundation/base/angle_constants.h"
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"

@@ -1,5 +1,5 @@
 #include "foundation/base/xml_fixture.h"
-#include "svgeom/foundation/geo2d/line_style_sv.h"
+#include "svgeom/foundation/geo2d/lines/line_style_sv.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/shapes/line_ellipse.h"
 #include "svgeom/foundation/shapes/line_flat_arc_spline_strip.h"

@@ -4,8 +4,8 @@
 
 #include "support/mesh_audit.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/vertex.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
 #include "svgeom/sections/section.h"
 
 #include <algorithm>

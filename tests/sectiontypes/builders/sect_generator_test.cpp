@@ -1,9 +1,9 @@
-#include "sectiontypes/builders/scene_fixture.h"
+#include "scene_fixture.h"
 #include "svgeom/model/model.h"
-#include "svgeom/sectiontypes/c3d_section.h"
-#include "svgeom/sectiontypes/mesh_section.h"
-#include "svgeom/sectiontypes/sect_generator.h"
-#include "svgeom/sectiontypes/sor_section.h"
+#include "svgeom/sectiontypes/builders/sect_generator.h"
+#include "svgeom/sectiontypes/lofted/c3d_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <gtest/gtest.h>
 

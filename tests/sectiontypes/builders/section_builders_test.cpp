@@ -1,10 +1,10 @@
-#include "svgeom/foundation/geo2d/mline_strip.h"
+#include "svgeom/foundation/geo2d/lines/mline_strip.h"
 #include "svgeom/model/model.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
-#include "svgeom/sectiontypes/segment_strip_section_builder.h"
-#include "svgeom/sectiontypes/sor_builder.h"
-#include "svgeom/sectiontypes/sor_section.h"
-#include "svgeom/sectiontypes/std_shape_builder.h"
+#include "svgeom/sectiontypes/builders/std_shape_builder.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section_builder.h"
+#include "svgeom/sectiontypes/revolution/sor_builder.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "surface/cellmatrix/matrix_fixture.h"
+#include "surface/cells/matrix_fixture.h"
 
-#include "svgeom/sectiontypes/cell_boundary_walker.h"
-#include "svgeom/surface/cell_side.h"
+#include "svgeom/sectiontypes/edged/cell_boundary_walker.h"
+#include "svgeom/surface/cells/cell_side.h"
 
 #include <gtest/gtest.h>
 

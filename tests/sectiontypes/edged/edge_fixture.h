@@ -3,10 +3,10 @@
 // end vertices, and a small surface section whose only edge is such a polyline.
 
 #include "svgeom/foundation/math/smat.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/sectiontypes/edge.h"
-#include "svgeom/sectiontypes/section2d.h"
-#include "svgeom/surface/cell1d.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/sectiontypes/edged/edge.h"
+#include "svgeom/sectiontypes/edged/section2d.h"
+#include "svgeom/surface/cells/cell1d.h"
 
 #include <deque>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "edge_fixture.h"
 
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/math/segment.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/plist.h"
-#include "svgeom/sectiontypes/edge_cursor.h"
-#include "svgeom/surface/cell_side.h"
+#include "svgeom/sectiontypes/edged/edge_cursor.h"
+#include "svgeom/surface/cells/cell_side.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "surface/cellmatrix/matrix_fixture.h"
+#include "surface/cells/matrix_fixture.h"
 
-#include "svgeom/sectiontypes/edge.h"
-#include "svgeom/surface/cell1d.h"
-#include "svgeom/surface/cell_side.h"
+#include "svgeom/sectiontypes/edged/edge.h"
+#include "svgeom/surface/cells/cell1d.h"
+#include "svgeom/surface/cells/cell_side.h"
 
 #include <gtest/gtest.h>
 

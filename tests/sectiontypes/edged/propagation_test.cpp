@@ -1,7 +1,7 @@
 #include "edge_fixture.h"
-#include "surface/cellmatrix/matrix_fixture.h"
+#include "surface/cells/matrix_fixture.h"
 
-#include "svgeom/surface/cell_side.h"
+#include "svgeom/surface/cells/cell_side.h"
 
 #include <gtest/gtest.h>
 

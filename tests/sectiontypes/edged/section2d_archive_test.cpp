@@ -1,9 +1,9 @@
 #include "edge_fixture.h"
 
 #include "svgeom/core/pcex.h"
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/base/pc.h"
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/file.h"

@@ -1,6 +1,6 @@
 #include "edge_fixture.h"
 
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/model/model.h"
 

@@ -2,9 +2,9 @@
 
 #include "loft_fixture.h"
 #include "svgeom/foundation/math/mframe.h"
-#include "svgeom/sectiontypes/edge.h"
-#include "svgeom/sectiontypes/edge_cell.h"
-#include "svgeom/surface/cell_side.h"
+#include "svgeom/sectiontypes/edged/edge.h"
+#include "svgeom/sectiontypes/edged/edge_cell.h"
+#include "svgeom/surface/cells/cell_side.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "loft_fixture.h"
 
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/sectiontypes/mesh_section.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <gtest/gtest.h>
 

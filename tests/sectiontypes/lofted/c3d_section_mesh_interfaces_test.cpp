@@ -3,9 +3,9 @@
 #include "loft_fixture.h"
 #include "svgeom/core/sect_info_ex.h"
 #include "svgeom/foundation/platform/status.h"
-#include "svgeom/mesh/mesh_interfaces.h"
-#include "svgeom/mesh/mesh_mods_interface.h"
-#include "svgeom/mesh/mesh_topol_interface.h"
+#include "svgeom/mesh/interfaces/mesh_interfaces.h"
+#include "svgeom/mesh/interfaces/mesh_mods_interface.h"
+#include "svgeom/mesh/interfaces/mesh_topol_interface.h"
 
 #include <gtest/gtest.h>
 

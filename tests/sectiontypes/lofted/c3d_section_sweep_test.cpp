@@ -6,9 +6,9 @@
 // resolution. SVGEOM_LOFT_SWEEP sets the number of lofts (a slice by default).
 
 #include "loft_fixture.h"
-#include "svgeom/axial/pr_arc.h"
+#include "svgeom/axial/elements/pr_arc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
-#include "svgeom/surface/except_meshing.h"
+#include "svgeom/surface/meshers/except_meshing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // Construction, default geometry, ends and the questions a lofted section answers.
 
 #include "loft_fixture.h"
-#include "svgeom/axial/pr_arc.h"
+#include "svgeom/axial/elements/pr_arc.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/sect_info_ex.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/shapes/polygon3d.h"
-#include "svgeom/sections/axial_symmetry.h"
-#include "svgeom/sections/material_base.h"
-#include "svgeom/sections/render_mode.h"
-#include "svgeom/sections/texture_base.h"
-#include "svgeom/sectiontypes/cylinder_section.h"
-#include "svgeom/surface/cell_free.h"
-#include "svgeom/surface/section_flat.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/appearance/render_mode.h"
+#include "svgeom/sections/appearance/texture_base.h"
+#include "svgeom/sections/symmetry/axial_symmetry.h"
+#include "svgeom/sectiontypes/lofted/cylinder_section.h"
+#include "svgeom/surface/cells/cell_free.h"
+#include "svgeom/surface/flat/section_flat.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 
 #include "support/mesh_audit.h"
 #include "support/mesh_corners.h"
-#include "svgeom/axial/bundle_polar_morphism.h"
-#include "svgeom/axial/pr_arc.h"
-#include "svgeom/axial/pr_line_strip.h"
-#include "svgeom/core/state_geom.h"
+#include "svgeom/axial/elements/pr_arc.h"
+#include "svgeom/axial/profile/bundle_polar_morphism.h"
+#include "svgeom/axial/profile/pr_line_strip.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/sectiontypes/c3d_section.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/sectiontypes/lofted/c3d_section.h"
 
 #include <functional>
 #include <memory>

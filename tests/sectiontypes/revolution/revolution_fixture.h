@@ -2,11 +2,11 @@
 // Profiles and revolved meshes that the revolution tests share.
 
 #include "support/mesh_audit.h"
-#include "svgeom/foundation/geo2d/mline_strip.h"
+#include "svgeom/foundation/geo2d/lines/mline_strip.h"
 #include "svgeom/mesh/mesh.h"
-#include "svgeom/meshelem/simplex.h"
-#include "svgeom/meshelem/vertex.h"
-#include "svgeom/sectiontypes/sor_strip.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/sectiontypes/revolution/sor_strip.h"
 
 #include <initializer_list>
 #include <utility>

@@ -4,9 +4,9 @@
 #include "revolution_fixture.h"
 #include "sections/archive_bytes.h"
 #include "svgeom/core/pcex.h"
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/base/pc.h"
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "revolution_fixture.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/platform/status.h"
-#include "svgeom/sections/texture_base.h"
+#include "svgeom/sections/appearance/texture_base.h"
 
 #include <gtest/gtest.h>
 

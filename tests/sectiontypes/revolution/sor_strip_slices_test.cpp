@@ -1,7 +1,7 @@
 // The revolution strip's slices, angle table and angular range.
 
 #include "revolution_fixture.h"
-#include "svgeom/core/state_geom_settings.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/sections/section.h"
 

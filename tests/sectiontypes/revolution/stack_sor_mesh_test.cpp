@@ -5,7 +5,7 @@
 #include "svgeom/core/object_context.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/sections/section.h"
-#include "svgeom/sectiontypes/segment_strip_section.h"
+#include "svgeom/sectiontypes/line/segment_strip_section.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/state_base_lib.h"
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/status.h"
-#include "svgeom/sections/texture_base.h"
+#include "svgeom/sections/appearance/texture_base.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/sections/section_interfaces.h"
-#include "svgeom/sectiontypes/line_strip_interfaces.h"
+#include "svgeom/sectiontypes/line/line_strip_interfaces.h"
 
 namespace svgeom {
 

@@ -2,8 +2,8 @@
 /// The drawing state of the debug object: what the drawing interfaces record with the next
 /// primitive or shape, the open primitive itself, and a stack of saved copies.
 
-#include "svgeom/core/state_stack.h"
-#include "svgeom/foundation/geo2d/gl_color.h"
+#include "svgeom/core/state/state_stack.h"
+#include "svgeom/foundation/geo2d/color/gl_color.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/types.h"

@@ -8,10 +8,10 @@
 /// Exactly one debug object serves the library, owned by the global state. It is not reference
 /// counted and must not be used from two threads at once.
 
-#include "svgeom/core/state_stack.h"
-#include "svgeom/files/debug/debug_interfaces.h"
-#include "svgeom/files/debug/dump_state.h"
-#include "svgeom/files/debug/stream_dbg.h"
+#include "debug_interfaces.h"
+#include "dump_state.h"
+#include "stream_dbg.h"
+#include "svgeom/core/state/state_stack.h"
 #include "svgeom/foundation/platform/types.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 /// A row buffer whose rows are described by named, typed fields laid out one after another.
 
-#include "svgeom/foundation/base/buffer_base.h"
+#include "buffer_base.h"
 #include "svgeom/foundation/platform/types.h"
 
 #include <string_view>

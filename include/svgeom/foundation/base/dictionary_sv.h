@@ -3,7 +3,7 @@
 /// order they were added. Hosts reach it through its interface and read it through the object
 /// behind that interface.
 
-#include "svgeom/foundation/base/ref_obj.h"
+#include "ref_obj.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 /// takes each position of a part to the position of its source in the whole mesh. The host reads it
 /// through the object behind the interface.
 
-#include "svgeom/foundation/base/ref_obj.h"
+#include "ref_obj.h"
 #include "svgeom/foundation/platform/maps.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 /// An extension object: what another module attaches to an object of this library to extend it.
 /// It answers command records about its owner and is reference counted.
 
-#include "svgeom/foundation/base/ref_obj.h"
+#include "ref_obj.h"
 
 namespace svgeom {
 

@@ -9,7 +9,7 @@
 /// leaves the caller's variable as it was and answers false. Numbers are written without locale,
 /// doubles with 17 significant digits.
 
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 #include "svgeom/foundation/platform/types.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 /// a module, fills a kind, a sub-code and arguments, and hands it to the module object; the answer
 /// comes back in the same record.
 
-#include "svgeom/foundation/base/object_type.h"
-#include "svgeom/foundation/base/qc_codes.h"
+#include "object_type.h"
+#include "qc_codes.h"
 #include "svgeom/foundation/platform/types.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 /// an interface takes it to 1, and the `Release` that brings it back to 0 destroys the object. An
 /// object held by value (a member, or on the stack) is counted but never destroyed by `Release`.
 
-#include "svgeom/foundation/base/sv_object.h"
+#include "sv_object.h"
 #include "svgeom/foundation/platform/com.h"
 
 #include <atomic>

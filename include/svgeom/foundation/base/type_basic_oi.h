@@ -3,7 +3,7 @@
 /// `TypeBasicOI` is the stand-alone wrapper that objects hand out for `ITypeBasic_SV`, made for
 /// their type id.
 
-#include "svgeom/foundation/base/ref_obj.h"
+#include "ref_obj.h"
 #include "svgeom/foundation/platform/bstr.h"
 
 namespace svgeom {

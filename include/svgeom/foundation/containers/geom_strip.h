@@ -2,7 +2,7 @@
 /// `GeomStrip<L, P>`: the strip level on which geometric strips (the profile strip) are built. It
 /// adds nothing to `Strip` but its place in the hierarchy.
 
-#include "svgeom/foundation/containers/strip.h"
+#include "strip.h"
 
 namespace svgeom {
 

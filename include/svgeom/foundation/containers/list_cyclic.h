@@ -1,7 +1,7 @@
 #pragma once
 /// `ListCyclic<T>`: a typed pointer list read as a ring, for the advancing fronts of the meshers.
 
-#include "svgeom/foundation/base/ranges_pos.h"
+#include "svgeom/foundation/base/ranges/ranges_pos.h"
 #include "svgeom/foundation/platform/plist.h"
 
 namespace svgeom {

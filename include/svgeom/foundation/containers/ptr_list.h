@@ -7,8 +7,8 @@
 /// object. The index map is a snapshot: no list operation updates it; callers that change a list
 /// whose map they use call `UpdateIndexMap` again, or `ResetIndexMap` to fall back to the search.
 
-#include "svgeom/foundation/containers/list_interfaces.h"
-#include "svgeom/foundation/containers/ptr_list_base.h"
+#include "list_interfaces.h"
+#include "ptr_list_base.h"
 #include "svgeom/foundation/platform/status.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 /// derived classes are listed. The list holds pointers; `Remove` keeps an element alive, `Delete`,
 /// `DeleteAll` and `Clear` destroy it, and the destructor destroys none.
 
-#include "svgeom/foundation/containers/ptr_list_toolkit.h"
+#include "ptr_list_toolkit.h"
 #include "svgeom/foundation/platform/maps.h"
 
 namespace svgeom {

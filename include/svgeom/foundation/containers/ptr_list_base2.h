@@ -3,7 +3,7 @@
 /// are never archived with the list. T may be any class; `Delete`, `DeleteAll` and `Clear` destroy
 /// elements through `delete`, `ReleaseAllRefObj` through their `Release()`. The destructor destroys none.
 
-#include "svgeom/foundation/containers/ptr_list_toolkit.h"
+#include "ptr_list_toolkit.h"
 #include "svgeom/foundation/platform/ptr_array.h"
 
 namespace svgeom {

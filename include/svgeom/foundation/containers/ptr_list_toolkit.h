@@ -7,7 +7,7 @@
 /// walks (`Count`, `CopyCyclic`, `RemoveCyclic`, `MoveCyclic`) need `last` in the list and raise
 /// `CInvalidArgException` when a full turn does not meet it.
 
-#include "svgeom/foundation/base/ranges_pos.h"
+#include "svgeom/foundation/base/ranges/ranges_pos.h"
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/plist.h"
 

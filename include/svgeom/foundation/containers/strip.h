@@ -10,7 +10,7 @@
 /// `PopModified`, `PopModifiedElem`). A change that a neighbour cannot follow is rolled back by
 /// the strip itself.
 
-#include "svgeom/foundation/containers/strip_base.h"
+#include "strip_base.h"
 
 namespace svgeom {
 
@@ -141,6 +141,6 @@ private:
 
 } // namespace svgeom
 
-#include "svgeom/foundation/containers/strip_copy.h"
-#include "svgeom/foundation/containers/strip_edit.h"
-#include "svgeom/foundation/containers/strip_states.h"
+#include "strip_copy.h"
+#include "strip_edit.h"
+#include "strip_states.h"

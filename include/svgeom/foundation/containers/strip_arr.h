@@ -9,8 +9,8 @@
 /// `operator==`, `Copy` and the modification-state operations. Ownership: `Clear`, `Replace`,
 /// `ReplaceElement` and `ReplaceConnector` destroy members; nothing else does.
 
-#include "svgeom/foundation/containers/strip_member_class.h"
-#include "svgeom/foundation/containers/strip_types.h"
+#include "strip_member_class.h"
+#include "strip_types.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/object.h"
 
@@ -130,6 +130,6 @@ private:
 
 } // namespace svgeom
 
-#include "svgeom/foundation/containers/strip_arr_edit.h"
-#include "svgeom/foundation/containers/strip_arr_query.h"
-#include "svgeom/foundation/containers/strip_arr_states.h"
+#include "strip_arr_edit.h"
+#include "strip_arr_query.h"
+#include "strip_arr_states.h"

@@ -1,7 +1,7 @@
 #pragma once
 /// Sizing, copying, re-synchronising, replacing and the archive form of `StripArr`.
 
-#include "svgeom/foundation/containers/strip_arr.h"
+#include "strip_arr.h"
 
 #include <unordered_set>
 

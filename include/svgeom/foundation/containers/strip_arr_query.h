@@ -1,7 +1,7 @@
 #pragma once
 /// Access, navigation and validity of `StripArr`.
 
-#include "svgeom/foundation/containers/strip_arr.h"
+#include "strip_arr.h"
 
 namespace svgeom {
 

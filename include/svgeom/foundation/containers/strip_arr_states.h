@@ -2,7 +2,7 @@
 /// The guarded modifications and the state operations of `StripArr` on one member and the members
 /// that share its ends.
 
-#include "svgeom/foundation/containers/strip_arr.h"
+#include "strip_arr.h"
 
 namespace svgeom {
 

@@ -34,10 +34,10 @@
 /// `DestroyStripMember`, which releases counted member types); the destructor frees only the list
 /// nodes.
 
-#include "svgeom/foundation/containers/ptr_list.h"
-#include "svgeom/foundation/containers/strip_list_routines.h"
-#include "svgeom/foundation/containers/strip_member_class.h"
-#include "svgeom/foundation/containers/strip_types.h"
+#include "ptr_list.h"
+#include "strip_list_routines.h"
+#include "strip_member_class.h"
+#include "strip_types.h"
 #include "svgeom/foundation/platform/archive.h"
 
 namespace svgeom {
@@ -265,7 +265,7 @@ protected:
 
 } // namespace svgeom
 
-#include "svgeom/foundation/containers/strip_base_copy.h"
-#include "svgeom/foundation/containers/strip_base_edit.h"
-#include "svgeom/foundation/containers/strip_base_positions.h"
-#include "svgeom/foundation/containers/strip_base_query.h"
+#include "strip_base_copy.h"
+#include "strip_base_edit.h"
+#include "strip_base_positions.h"
+#include "strip_base_query.h"

@@ -2,7 +2,7 @@
 /// Copying, splitting and reordering of `StripBase`. Copies are shallow: the target lists the same
 /// member objects as the source.
 
-#include "svgeom/foundation/containers/strip_base.h"
+#include "strip_base.h"
 
 #include <vector>
 

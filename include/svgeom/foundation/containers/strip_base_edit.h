@@ -2,7 +2,7 @@
 /// The list-level edits of `StripBase`: adding, joining, closing, deleting, removing ranges,
 /// replacing and emptying, and the archive form.
 
-#include "svgeom/foundation/containers/strip_base.h"
+#include "strip_base.h"
 
 #include <unordered_set>
 #include <vector>

@@ -3,8 +3,8 @@
 /// `GetLocationFromRatio` and the fields `m_nIndex`, `m_posElem`, `m_dRatio`, `m_dParam2` and
 /// `m_eLocation`, whose type has the enumerators `eLocnStart` and `eLocnEnd`.
 
+#include "strip_base.h"
 #include "svgeom/foundation/base/angle_s1.h"
-#include "svgeom/foundation/containers/strip_base.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #pragma once
 /// Navigation, queries, validity and connector re-synchronisation of `StripBase`.
 
-#include "svgeom/foundation/containers/strip_base.h"
+#include "strip_base.h"
 
 namespace svgeom {
 

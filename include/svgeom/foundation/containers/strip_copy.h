@@ -1,7 +1,7 @@
 #pragma once
 /// Reordering of `Strip` that turns, replicates or creates members.
 
-#include "svgeom/foundation/containers/strip.h"
+#include "strip.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 /// The edits of `Strip` that need the member types' own operations.
 
-#include "svgeom/foundation/containers/strip.h"
+#include "strip.h"
 
 #include <unordered_set>
 #include <vector>

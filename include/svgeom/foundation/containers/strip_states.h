@@ -2,7 +2,7 @@
 /// The modification-state protocol of `Strip`: state-stack operations on a member together with
 /// the members that share its ends, and the guarded modifications that roll a rejected change back.
 
-#include "svgeom/foundation/containers/strip.h"
+#include "strip.h"
 
 namespace svgeom {
 

@@ -5,7 +5,7 @@
 /// set the form flag, while `MakeCartesian` and `SetAuto` consult it. Angles are radians, counter-
 /// clockwise. The point keeps a stack of saved states of its own, allocated on first `Push`.
 
-#include "svgeom/foundation/geo2d/elemt.h"
+#include "elemt.h"
 
 #include <memory>
 #include <vector>

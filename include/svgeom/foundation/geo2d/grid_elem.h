@@ -3,9 +3,9 @@
 /// [x0 + i·s, x0 + (i + 1)·s] × [y0 + j·s, y0 + (j + 1)·s] from the rectangle's lower corner
 /// (x0, y0) with the cell size s; the cells together cover the whole rectangle.
 
-#include "svgeom/foundation/geo2d/c2d_point.h"
-#include "svgeom/foundation/geo2d/grid_rect_elem.h"
-#include "svgeom/foundation/geo2d/range_r12d.h"
+#include "c2d_point.h"
+#include "grid_rect_elem.h"
+#include "range_r12d.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 /// A 3D line given by its points at parameters, sampled at ascending parameters into a
 /// natural-length table that maps arc length to parameter.
 
-#include "svgeom/foundation/geo2d/line_base.h"
+#include "svgeom/foundation/geo2d/lines/line_base.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 /// A texture mesh: texture points of two 32-bit floats (u, v) and triangles of three indices
 /// into them. While an editable, expanded form of it exists, the mesh points to that form.
 
-#include "svgeom/foundation/geo2d/mesh_buffered_base.h"
+#include "mesh_buffered_base.h"
 
 namespace svgeom {
 

@@ -2,8 +2,8 @@
 /// `Model2D`, a flat drawing of line strips that the host edits directly: open runs and closed
 /// loops of lines and arcs. The drawing owns its strips.
 
-#include "svgeom/foundation/geo2d/mline_strip.h"
-#include "svgeom/foundation/geo2d/range_r12d.h"
+#include "range_r12d.h"
+#include "svgeom/foundation/geo2d/lines/mline_strip.h"
 #include "svgeom/foundation/platform/com.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 /// A 2D point that can carry an extension record: what a flat drawing keeps of the point's origin,
 /// such as the depth of the 3D point that it projects.
 
-#include "svgeom/foundation/geo2d/c2d_point.h"
+#include "c2d_point.h"
 
 #include <memory>
 

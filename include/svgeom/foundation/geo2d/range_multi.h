@@ -1,7 +1,7 @@
 #pragma once
 /// A set of intervals: the ranges within which an element's coordinates may move.
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 /// An axis-parallel rectangle of the plane: the 2D range with the rectangle's own tests and its
 /// XML form.
 
-#include "svgeom/foundation/base/xml_document.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 #include "svgeom/foundation/math/range2d.h"
 
 namespace svgeom {

@@ -1,8 +1,8 @@
 #pragma once
 /// A flat scene item drawn as a net of lines, with the nets of its children.
 
-#include "svgeom/foundation/geo2d/network_mline.h"
-#include "svgeom/foundation/geo2d/scene_item2d.h"
+#include "scene_item2d.h"
+#include "svgeom/foundation/geo2d/lines/network_mline.h"
 
 #include <vector>
 

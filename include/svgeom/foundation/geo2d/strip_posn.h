@@ -3,7 +3,7 @@
 /// it, the element's length once known, a second parameter, where on the element it lies, the
 /// connector position, and the 3D point there once known.
 
-#include "svgeom/foundation/geo2d/cm_line.h"
+#include "svgeom/foundation/geo2d/lines/cm_line.h"
 #include "svgeom/foundation/platform/plist.h"
 
 namespace svgeom {

@@ -1,8 +1,8 @@
 #pragma once
 /// `SVPolygon`, a closed polygon of the plane by its corners in order.
 
-#include "svgeom/foundation/geo2d/c2d_point.h"
-#include "svgeom/foundation/geo2d/range_r12d.h"
+#include "c2d_point.h"
+#include "range_r12d.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 /// A plane triangle on three shared `C2DPoint` corners, which it does not own. Corners run
 /// counter-clockwise for a positive orientation; side i joins corners i and i + 1.
 
-#include "svgeom/foundation/geo2d/c2d_point.h"
+#include "c2d_point.h"
 #include "svgeom/foundation/platform/maps.h"
 #include "svgeom/foundation/platform/plist.h"
 

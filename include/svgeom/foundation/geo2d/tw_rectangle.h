@@ -1,8 +1,8 @@
 #pragma once
 /// `TWRectangle`, a rectangle of the plane as an x range and a y range.
 
-#include "svgeom/foundation/geo2d/c2d_point.h"
-#include "svgeom/foundation/geo2d/range_r12d.h"
+#include "c2d_point.h"
+#include "range_r12d.h"
 
 #include <vector>
 

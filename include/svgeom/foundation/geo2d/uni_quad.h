@@ -4,7 +4,7 @@
 /// Corners 0 (0, 0), 1 (0, 1), 2 (1, 1), 3 (1, 0); side i joins corners i and i + 1: side 0 is
 /// u = 0, side 1 v = 1, side 2 u = 1, side 3 v = 0, and 4 names none.
 
-#include "svgeom/foundation/geo2d/c2d_point.h"
+#include "c2d_point.h"
 
 #include <array>
 

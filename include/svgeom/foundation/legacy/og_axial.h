@@ -1,7 +1,7 @@
 #pragma once
 /// The legacy axial base (knots along an axis) and the legacy geometry of a lofted section.
-#include "svgeom/foundation/legacy/og_profile_strip.h"
-#include "svgeom/foundation/legacy/og_surface.h"
+#include "og_profile_strip.h"
+#include "og_surface.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 /// The legacy pieces of an axial function: points that hold a knot index and a value, and the
 /// straight piece between two of them over one link of the axis.
-#include "svgeom/foundation/legacy/og_element.h"
+#include "og_element.h"
 
 namespace svgeom::OG {
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The legacy clip plane and the six planes of a legacy entity.
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_values.h"
 
 #include <array>
 

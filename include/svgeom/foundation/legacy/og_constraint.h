@@ -1,7 +1,7 @@
 #pragma once
 /// The legacy movement constraint: a translation kind along a direction and a rotation kind about
 /// an axis.
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_values.h"
 
 namespace svgeom::OG {
 

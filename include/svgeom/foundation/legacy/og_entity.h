@@ -2,13 +2,13 @@
 /// The legacy scene objects: a model item with its identity, an oriented item with its frame, a
 /// geometric item with its geometry, and the entity with children, items, symmetries, clip
 /// planes, scale, material, constraint and integer properties.
-#include "svgeom/foundation/legacy/og_clip_plane.h"
-#include "svgeom/foundation/legacy/og_constraint.h"
-#include "svgeom/foundation/legacy/og_geometry.h"
-#include "svgeom/foundation/legacy/og_material.h"
-#include "svgeom/foundation/legacy/og_style.h"
-#include "svgeom/foundation/legacy/og_symmetry.h"
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_clip_plane.h"
+#include "og_constraint.h"
+#include "og_geometry.h"
+#include "og_material.h"
+#include "og_style.h"
+#include "og_symmetry.h"
+#include "og_values.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 /// The legacy geometries of located items and of labels.
-#include "svgeom/foundation/legacy/og_geometry.h"
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_geometry.h"
+#include "og_values.h"
 
 #include <string>
 

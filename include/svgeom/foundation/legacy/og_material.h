@@ -1,6 +1,6 @@
 #pragma once
 /// The legacy material with its optional texture and texture transform.
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_values.h"
 #include "svgeom/foundation/math/transform_parametric.h"
 
 #include <cstdint>

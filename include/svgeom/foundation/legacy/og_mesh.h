@@ -1,8 +1,8 @@
 #pragma once
 /// The legacy mesh: vertices with their normals, triangles over them, a texture mesh, and the
 /// geometry of an entity of kind "Mesh" that holds one.
-#include "svgeom/foundation/legacy/og_geometry.h"
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_geometry.h"
+#include "og_values.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 /// The legacy model: its base, its entities in order and its view points, all owned.
-#include "svgeom/foundation/legacy/og_entity.h"
+#include "og_entity.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 /// The legacy line (a polyline) and the legacy pipe geometry around one.
-#include "svgeom/foundation/legacy/og_surface.h"
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_surface.h"
+#include "og_values.h"
 
 #include <memory>
 #include <vector>

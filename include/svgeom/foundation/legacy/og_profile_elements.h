@@ -1,8 +1,8 @@
 #pragma once
 /// The legacy elements of a lofted section's profile: points whose two coordinates are axial
 /// profiles, and the lines and arcs between two of them.
-#include "svgeom/foundation/legacy/og_element.h"
-#include "svgeom/foundation/legacy/og_profile.h"
+#include "og_element.h"
+#include "og_profile.h"
 
 #include <cstdint>
 #include <vector>

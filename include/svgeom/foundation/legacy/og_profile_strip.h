@@ -1,7 +1,7 @@
 #pragma once
 /// The legacy profile strip: its points in order and its lines and arcs, each between two of them.
 /// A closed strip has as many lines as points.
-#include "svgeom/foundation/legacy/og_profile_elements.h"
+#include "og_profile_elements.h"
 
 #include <memory>
 #include <unordered_map>

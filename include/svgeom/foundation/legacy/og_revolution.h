@@ -1,8 +1,8 @@
 #pragma once
 /// The legacy 2D line strip (points joined by straight lines and arcs), the legacy angular range
 /// and the legacy geometry of a surface of revolution, whose profile lies in the (z, r) plane.
-#include "svgeom/foundation/legacy/og_surface.h"
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_surface.h"
+#include "og_values.h"
 
 #include <cstdint>
 #include <numbers>

@@ -1,7 +1,7 @@
 #pragma once
 /// The legacy geometry of a surface bounded by edges: the base of lofted, revolved and piped
 /// geometries.
-#include "svgeom/foundation/legacy/og_geometry.h"
+#include "og_geometry.h"
 
 namespace svgeom::OG {
 

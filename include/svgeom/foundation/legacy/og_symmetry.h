@@ -1,7 +1,7 @@
 #pragma once
 /// The legacy symmetries: the base with its three flags and repeat count, the axial, mirror and
 /// translation kinds, and the list an entity keeps.
-#include "svgeom/foundation/legacy/og_values.h"
+#include "og_values.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 /// The legacy geometry of a view point: three sizes and three ratios.
-#include "svgeom/foundation/legacy/og_geometry.h"
+#include "og_geometry.h"
 
 #include <array>
 

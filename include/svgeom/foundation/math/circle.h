@@ -1,7 +1,7 @@
 #pragma once
 /// A circle in space: its axis (a `Lineal` through the centre along the normal) and its radius.
 
-#include "svgeom/foundation/math/lineal.h"
+#include "lineal.h"
 
 namespace svgeom {
 

@@ -3,8 +3,8 @@
 /// circle interface. A new object has reference count 0 and is taken over by its first query; the
 /// host reaches the circle itself through the private object-pointer id.
 
+#include "circle.h"
 #include "svgeom/foundation/base/ref_obj.h"
-#include "svgeom/foundation/math/circle.h"
 
 namespace svgeom {
 

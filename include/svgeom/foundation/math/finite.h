@@ -2,7 +2,7 @@
 /// Whether coordinates that a caller hands in are numbers at all: geometry made or moved from an
 /// infinite or undefined coordinate could neither be meshed nor stored.
 
-#include "svgeom/foundation/math/smat.h"
+#include "smat.h"
 
 #include <cmath>
 

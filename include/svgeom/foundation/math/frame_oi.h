@@ -5,9 +5,9 @@
 /// the frame alone: whoever hands one out over its own frame and must react to a move watches for
 /// that itself. Like every stand-alone wrapper it starts uncounted and the first query takes it over.
 
+#include "frame_interfaces.h"
+#include "mframe.h"
 #include "svgeom/foundation/base/ref_obj.h"
-#include "svgeom/foundation/math/frame_interfaces.h"
-#include "svgeom/foundation/math/mframe.h"
 
 namespace svgeom {
 

@@ -4,8 +4,8 @@
 /// [bottom, top] at distance `near`. A perspective frustum widens from the near to the far plane
 /// towards its apex at the eye; an orthographic one keeps its rectangle.
 
-#include "svgeom/foundation/math/mframe.h"
-#include "svgeom/foundation/math/smat.h"
+#include "mframe.h"
+#include "smat.h"
 
 namespace svgeom {
 

@@ -1,7 +1,7 @@
 #pragma once
 /// A line by a point and a unit direction, parametrised by signed length from the point.
 
-#include "svgeom/foundation/math/smat.h"
+#include "smat.h"
 
 namespace svgeom {
 

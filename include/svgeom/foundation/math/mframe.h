@@ -1,7 +1,7 @@
 #pragma once
 /// An orthonormal frame with an origin: the placement of sections, items and view points.
 
-#include "svgeom/foundation/math/smat.h"
+#include "smat.h"
 
 #include <vector>
 

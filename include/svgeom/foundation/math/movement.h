@@ -1,7 +1,7 @@
 #pragma once
 /// A rigid motion of one kind: a translation by a vector, or a rotation by an angle about a line.
 
-#include "svgeom/foundation/math/lineal.h"
+#include "lineal.h"
 
 namespace svgeom {
 

@@ -1,7 +1,7 @@
 #pragma once
 /// A plane by a point and a unit normal; the normal points to its front.
 
-#include "svgeom/foundation/math/lineal.h"
+#include "lineal.h"
 
 namespace svgeom {
 

@@ -2,7 +2,7 @@
 /// A half-plane: the part of a plane on one side of a line, given by the line and a vector that
 /// points from the line into the half-plane.
 
-#include "svgeom/foundation/math/lineal.h"
+#include "lineal.h"
 
 namespace svgeom {
 

@@ -1,7 +1,7 @@
 #pragma once
 /// A half-plane whose line starts at a point of a triangle: where it cuts the triangle.
 
-#include "svgeom/foundation/math/planeal.h"
+#include "planeal.h"
 
 namespace svgeom {
 

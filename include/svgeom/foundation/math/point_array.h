@@ -1,7 +1,7 @@
 #pragma once
 /// An ordered array of 3D points with its XML form.
 
-#include "svgeom/foundation/math/smat.h"
+#include "smat.h"
 
 #include <string_view>
 #include <vector>

@@ -2,7 +2,7 @@
 /// The principal axes of a set of points: their mean, and the directions of their covariance
 /// from the greatest spread to the least.
 
-#include "svgeom/foundation/math/smat.h"
+#include "smat.h"
 
 #include <array>
 #include <vector>

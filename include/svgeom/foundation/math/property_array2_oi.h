@@ -4,8 +4,8 @@
 /// the object's Std part, and keeps that part's object alive while it lives. Like every stand-alone
 /// wrapper it starts uncounted and the first query takes it over.
 
+#include "property_array_interfaces.h"
 #include "svgeom/foundation/base/ref_obj.h"
-#include "svgeom/foundation/math/property_array_interfaces.h"
 
 namespace svgeom {
 

@@ -1,7 +1,7 @@
 #pragma once
 /// A 2D range: an x interval and a y interval.
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 
 namespace svgeom {
 

@@ -1,8 +1,8 @@
 #pragma once
 /// A 3D segment from P to Q: a line whose parameter is the signed length from P.
 
+#include "plane.h"
 #include "svgeom/foundation/containers/strip_types.h"
-#include "svgeom/foundation/math/plane.h"
 
 namespace svgeom {
 

@@ -1,9 +1,9 @@
 #pragma once
 /// The record of where a segment or a line meets a triangle.
 
-#include "svgeom/foundation/math/segment.h"
-#include "svgeom/foundation/math/simpl_point.h"
-#include "svgeom/foundation/math/triangle3d.h"
+#include "segment.h"
+#include "simpl_point.h"
+#include "triangle3d.h"
 
 namespace svgeom {
 

@@ -1,7 +1,7 @@
 #pragma once
 /// A point located on a triangle: inside it, on a side or at a corner, or outside.
 
-#include "svgeom/foundation/math/smat.h"
+#include "smat.h"
 
 #include <cstdint>
 

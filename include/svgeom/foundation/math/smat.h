@@ -1,7 +1,7 @@
 #pragma once
 /// A 3D vector or point of three doubles.
 
-#include "svgeom/foundation/math/math_constants.h"
+#include "math_constants.h"
 
 #include <string_view>
 

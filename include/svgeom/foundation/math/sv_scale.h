@@ -1,7 +1,7 @@
 #pragma once
 /// A scale: three factors along the axes of an orientation frame.
 
-#include "svgeom/foundation/math/mframe.h"
+#include "mframe.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 /// A triangle of three 3D corners. Corners run counter-clockwise about the normal
 /// (b − a) × (c − a) unless a normal is given; side i joins corners i and i + 1.
 
-#include "svgeom/foundation/math/plane.h"
-#include "svgeom/foundation/math/segment.h"
-#include "svgeom/foundation/math/simpl_point.h"
+#include "plane.h"
+#include "segment.h"
+#include "simpl_point.h"
 
 namespace svgeom {
 

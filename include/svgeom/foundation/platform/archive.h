@@ -13,9 +13,9 @@
 /// and a nesting limit, all failing with `CArchiveException`. A reader never needs to check a
 /// count, a class or a reference by hand.
 
-#include "svgeom/foundation/platform/exceptions.h"
-#include "svgeom/foundation/platform/object.h"
-#include "svgeom/foundation/platform/types.h"
+#include "exceptions.h"
+#include "object.h"
+#include "types.h"
 
 #include <bit>
 #include <cstdint>

@@ -3,7 +3,7 @@
 /// freed by `SysFreeString`. `Bstr` owns one. Text inside the library is UTF-8; the conversions
 /// here are the one place where it becomes wide and back.
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 #include <string>
 #include <string_view>

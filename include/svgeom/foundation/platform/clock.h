@@ -5,7 +5,7 @@
 /// a larger value than all before it, so two edits never tie however close they come. Stamps say
 /// nothing about time; elapsed time comes from `GetTickCount`.
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 namespace svgeom {
 

@@ -7,9 +7,9 @@
 /// `QueryInterface` to it. Asked for `kIidObjectPointer`, an object of this library answers with its
 /// root `CObject` (no reference added); the receiver checks the class.
 
-#include "svgeom/foundation/platform/object.h"
-#include "svgeom/foundation/platform/status.h"
-#include "svgeom/foundation/platform/types.h"
+#include "object.h"
+#include "status.h"
+#include "types.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 /// Every write, flush and rename of a disk file passes through `FileFaults`, the one seam where a
 /// test can make the n-th of them fail.
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 #include <cstdint>
 #include <span>

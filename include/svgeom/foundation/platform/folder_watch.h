@@ -2,7 +2,7 @@
 /// Waiting for a folder to change: a file in it written, created, removed or renamed. Subfolders are
 /// not watched.
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 /// nothing reads their order. The string-to-object map keeps its own bucket order, which decides the
 /// first match of every search over it.
 
-#include "svgeom/foundation/platform/object.h"
-#include "svgeom/foundation/platform/types.h"
+#include "object.h"
+#include "types.h"
 
 #include <array>
 #include <cstdint>

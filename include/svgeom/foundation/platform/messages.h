@@ -3,7 +3,7 @@
 /// message goes to standard error and debugger output goes nowhere. Nothing waits for a person:
 /// a message box answers at once with what its handler says (`IDOK` by default).
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 #include <functional>
 #include <string_view>

@@ -4,8 +4,8 @@
 /// consumed or until the last object of that name in all processes is gone. The event lives as
 /// files in the user's private folder of named objects (see `NamedMutex`).
 
-#include "svgeom/foundation/platform/named_mutex.h"
-#include "svgeom/foundation/platform/types.h"
+#include "named_mutex.h"
+#include "types.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 /// is the same mutex; it belongs to the thread that took it, which may take it again (each `Lock`
 /// needs its `Unlock`). An empty name gives an unnamed mutex, which only this object's users share.
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 /// The root object and its run-time class records: class names, schemas, dynamic creation by name.
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 #include <string_view>
 

@@ -8,9 +8,9 @@
 /// one list to another one by one: a list hands its nodes over only together with the blocks that hold
 /// them. Operations that need a node throw `CInvalidArgException` for a null position or an empty list.
 
-#include "svgeom/foundation/platform/exceptions.h"
-#include "svgeom/foundation/platform/object.h"
-#include "svgeom/foundation/platform/stored_pointer.h"
+#include "exceptions.h"
+#include "object.h"
+#include "stored_pointer.h"
 
 #include <type_traits>
 

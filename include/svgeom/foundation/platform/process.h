@@ -1,7 +1,7 @@
 #pragma once
 /// Starting other programs and knowing the machine's processors.
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 #include <optional>
 #include <string>

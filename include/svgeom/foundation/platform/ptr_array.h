@@ -3,9 +3,9 @@
 /// `CObject` pointers, and their typed view `CTypedPtrArray`. New slots are null. An index outside
 /// 0..size − 1 raises `CInvalidArgException` where a slot is read or written in place.
 
-#include "svgeom/foundation/platform/exceptions.h"
-#include "svgeom/foundation/platform/object.h"
-#include "svgeom/foundation/platform/stored_pointer.h"
+#include "exceptions.h"
+#include "object.h"
+#include "stored_pointer.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 /// with a count and a lower bound, and a size per element. Data is read and written while the
 /// array is locked; a locked array cannot be destroyed.
 
-#include "svgeom/foundation/platform/types.h"
-#include "svgeom/foundation/platform/variant.h"
+#include "types.h"
+#include "variant.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 /// The 32-bit status codes that interface methods answer.
 
-#include "svgeom/foundation/platform/types.h"
+#include "types.h"
 
 namespace svgeom::status {
 

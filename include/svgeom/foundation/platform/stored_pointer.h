@@ -4,7 +4,7 @@
 /// accessors see the object itself also where the element class has several bases; plain pointer
 /// containers keep the pointer as it is. Both convert back exactly.
 
-#include "svgeom/foundation/platform/object.h"
+#include "object.h"
 
 #include <type_traits>
 

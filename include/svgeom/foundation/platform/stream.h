@@ -1,8 +1,8 @@
 #pragma once
 /// A sequential stream of bytes that a host hands to the library, and a stream over memory.
 
-#include "svgeom/foundation/platform/com.h"
-#include "svgeom/foundation/platform/types.h"
+#include "com.h"
+#include "types.h"
 
 #include <atomic>
 #include <cstdint>

@@ -4,7 +4,7 @@
 /// walks the map depends on addresses. A `POSITION` names an entry while it is listed. The map does
 /// not own the pointers it holds.
 
-#include "svgeom/foundation/platform/plist.h"
+#include "plist.h"
 
 #include <type_traits>
 #include <unordered_map>

@@ -3,8 +3,8 @@
 /// interface. A `VARIANT` owns what it holds; an interface value keeps one reference, which
 /// `Clear` and the destructor release and a copy adds.
 
-#include "svgeom/foundation/platform/com.h"
-#include "svgeom/foundation/platform/types.h"
+#include "com.h"
+#include "types.h"
 
 #include <cstdint>
 

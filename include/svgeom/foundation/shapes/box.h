@@ -2,7 +2,7 @@
 /// An axis-aligned box: three axis ranges. A default box is empty; a flat box (zero width on an
 /// axis) is a valid box.
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/math/n3.h"
 #include "svgeom/foundation/math/smat.h"
 

@@ -3,10 +3,10 @@
 /// reference counted and handed to hosts as the box interface; the host reaches the box itself
 /// through the private object-pointer id.
 
+#include "box.h"
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/foundation/math/mframe.h"
-#include "svgeom/foundation/shapes/box.h"
-#include "svgeom/foundation/shapes/volume.h"
+#include "volume.h"
 
 namespace svgeom {
 

@@ -3,7 +3,7 @@
 /// the mark; whoever recomputes the box clears it. Edits through a plain `Box` reference leave the
 /// mark alone.
 
-#include "svgeom/foundation/shapes/box.h"
+#include "box.h"
 
 namespace svgeom {
 

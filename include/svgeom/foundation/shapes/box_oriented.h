@@ -1,8 +1,8 @@
 #pragma once
 /// The oriented box as a bounding object of a section.
 
-#include "svgeom/foundation/shapes/box_ex.h"
-#include "svgeom/foundation/shapes/m_sphere.h"
+#include "box_ex.h"
+#include "m_sphere.h"
 
 namespace svgeom {
 

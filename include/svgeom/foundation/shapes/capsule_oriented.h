@@ -2,10 +2,10 @@
 /// The bounding capsule of a section: the points within a radius of a piece of its axis. The
 /// axis is axis 2 of the capsule's frame; the piece is a range of heights along it.
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "m_sphere.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/foundation/math/mframe.h"
-#include "svgeom/foundation/shapes/m_sphere.h"
 
 namespace svgeom {
 

@@ -6,9 +6,9 @@
 /// A new line holds one reference, its creator's; the `Release` that drops the last one destroys
 /// it. The modified flag tells holders that the geometry changed since they last built from it.
 
+#include "curve_interface.h"
 #include "svgeom/foundation/base/ref_obj.h"
-#include "svgeom/foundation/base/xml_document.h"
-#include "svgeom/foundation/shapes/curve_interface.h"
+#include "svgeom/foundation/base/xml/xml_document.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 /// at (a, 0, 0) and runs counter-clockwise about +z; its parameter is the arc length. Besides
 /// `ICurve` it answers the ellipse interface.
 
-#include "svgeom/foundation/shapes/line.h"
+#include "line.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 /// piece, positive counter-clockwise, as `CMArc` takes it) and ends at knot i + 1, or back at knot 0
 /// after the last knot of a closed strip. Its parameter is the arc length from knot 0.
 
-#include "svgeom/foundation/shapes/line.h"
+#include "line.h"
 
 #include <memory>
 #include <vector>

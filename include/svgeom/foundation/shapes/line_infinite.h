@@ -2,8 +2,8 @@
 /// A straight line through an origin along a unit direction, without end; as a ray it starts at
 /// the origin. Its parameter is the signed distance from the origin along the direction.
 
+#include "line.h"
 #include "svgeom/foundation/math/smat.h"
-#include "svgeom/foundation/shapes/line.h"
 
 namespace svgeom {
 

@@ -2,8 +2,8 @@
 /// The part of another line over a parameter range, parametrised by arc length from the range's
 /// start. It holds its own copy of that line.
 
-#include "svgeom/foundation/base/ranges_r1.h"
-#include "svgeom/foundation/shapes/line.h"
+#include "line.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 
 namespace svgeom {
 

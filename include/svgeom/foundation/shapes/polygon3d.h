@@ -2,7 +2,7 @@
 /// `Polygon3D`, a planar region in space: an outline of lines and arcs in the plane spanned by the
 /// first two axes of its frame.
 
-#include "svgeom/foundation/geo2d/mline_strip.h"
+#include "svgeom/foundation/geo2d/lines/mline_strip.h"
 #include "svgeom/foundation/math/mframe.h"
 
 namespace svgeom {

@@ -2,7 +2,7 @@
 /// A rectangle in space: a frame whose first two axes span it, with a range along each; the
 /// frame's axis 2 is its normal.
 
-#include "svgeom/foundation/base/ranges_r1.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/math/mframe.h"
 
 #include <array>

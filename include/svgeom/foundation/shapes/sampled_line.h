@@ -4,9 +4,9 @@
 /// table does not repeat it. With the table flag set, shapes swept along the line put their
 /// layers at the table points, turned by the table tangents.
 
+#include "line.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/types.h"
-#include "svgeom/foundation/shapes/line.h"
 
 #include <vector>
 

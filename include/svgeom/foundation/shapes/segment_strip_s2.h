@@ -2,9 +2,9 @@
 /// A strip of great-circle arcs over points of the unit sphere. The strip owns its points and
 /// its arcs: points are adopted as they are added, and the arcs are made in one block.
 
+#include "s2.h"
+#include "segment_s2.h"
 #include "svgeom/foundation/containers/strip.h"
-#include "svgeom/foundation/shapes/s2.h"
-#include "svgeom/foundation/shapes/segment_s2.h"
 
 #include <memory>
 #include <vector>

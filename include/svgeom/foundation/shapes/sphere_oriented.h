@@ -1,8 +1,8 @@
 #pragma once
 /// The bounding sphere of a section: a reference-counted sphere that grows to hold points.
 
+#include "m_sphere.h"
 #include "svgeom/foundation/base/ref_obj.h"
-#include "svgeom/foundation/shapes/m_sphere.h"
 
 namespace svgeom {
 

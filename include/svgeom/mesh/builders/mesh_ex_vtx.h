@@ -1,0 +1,58 @@
+#pragma once
+/// `MeshExVtx`: the welding builder. It builds a mesh from separate triangles, each with three
+/// corner positions and a face normal, welding corners that lie within a tolerance into one
+/// vertex. After `SetupGrid` a corner is welded only to vertices of its own grid cell, so corners
+/// close to a cell boundary may stay apart; before, the whole vertex list is searched. Each
+/// triangle gives each of its vertices a normal of its own.
+
+#include "local_box_vtx.h"
+#include "local_grid3d.h"
+#include "mesh_ex.h"
+
+#include <memory>
+
+namespace svgeom {
+
+class Box;
+class Simplex;
+class Vertex;
+
+class MeshExVtx : public MeshEx
+{
+    SVGEOM_DECLARE_DYNAMIC(MeshExVtx)
+public:
+    /// Below this in every component, a triangle's normal is taken from its corners.
+    static constexpr double kZeroNormal = 1e-10;
+    /// The exponent that gives the divisions of the grid's box: the cube root, a little below.
+    static constexpr double kCubeRootExponent = 0.33333333;
+    /// The most normals a vertex takes: a corner's normal index is one byte.
+    static constexpr int kMaxNormals = 256;
+
+    MeshExVtx() = default;
+    explicit MeshExVtx(Mesh* m) : MeshEx(m) {}
+    ~MeshExVtx() override = default;
+
+    /// A grid of about one cell per vertex for `count` vertices in box. A grid whose cell count
+    /// does not grow keeps its cells and their vertices.
+    void SetupGrid(const Box& box, unsigned long count);
+    /// The vertex that a corner at p welds to, or null; with a grid, ppBox receives p's cell.
+    Vertex* FindVertex(const float* p, double tol, LocalBoxVtx** ppBox);
+    using MeshEx::AddVertex;
+    /// The vertex at p: the one it welds to, or a new one of the mesh's format in p's cell and
+    /// the mesh's vertex list. Null without a mesh.
+    Vertex* AddVertex(const float* p, double tol);
+    /// The triangle (a, b, c) appended to the mesh, each corner with a new normal n of its
+    /// vertex. A zero n is replaced by the face normal, written back; null for a degenerate
+    /// triangle or a null n.
+    Simplex* AddTriangle(Vertex* a, Vertex* b, Vertex* c, float* n);
+
+    const LocalGrid3D<LocalBoxVtx>* GetGrid() const { return m_pGrid.get(); }
+
+private:
+    /// Gives v the normal n and answers its index; past `kMaxNormals` the nearest one is reused.
+    static int AddCornerNormal(Vertex* v, const float* n);
+
+    std::unique_ptr<LocalGrid3D<LocalBoxVtx>> m_pGrid;
+};
+
+} // namespace svgeom

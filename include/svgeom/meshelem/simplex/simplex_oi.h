@@ -1,0 +1,79 @@
+#pragma once
+/// One triangle of a mesh handed to a host: `ISimplex` for its corners and normals,
+/// `ISimplexEx_SV` for its edges and neighbours while the mesh keeps its topological layer, and
+/// `IObject_SV` for its identity.
+///
+/// A new wrapper has reference count 0 and is taken over by its first query. It keeps neither the
+/// simplex nor the mesh alive.
+
+#include "simplex_ex_interface.h"
+#include "simplex_interface.h"
+#include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/meshelem/element_interfaces.h"
+
+namespace svgeom {
+
+class Mesh;
+class Simplex;
+
+class SimplexOI : public RefObj
+{
+    SVGEOM_DECLARE_DYNAMIC(SimplexOI)
+public:
+    /// A wrapper of nothing: every method that needs the simplex answers `status::kUnexpected`.
+    SimplexOI() = default;
+    SimplexOI(Simplex* s, Mesh* m) : m_pSimplex(s), m_pMesh(m) {}
+    ~SimplexOI() override = default;
+
+    virtual void AssertValid() const {}
+    virtual void Dump() const {}
+    /// `ISimplex` and `IUnknown`, `ISimplexEx_SV` while the mesh keeps its topological layer,
+    /// `IObject_SV`, and the object-pointer id, which answers the simplex itself.
+    HRESULT QueryInterface(REFIID iid, void** ppv) override;
+
+    Simplex* GetSimplex() const { return m_pSimplex; }
+    Mesh* GetMesh() const { return m_pMesh; }
+
+private:
+    class XSimplex : public InterfacePart<SimplexOI, ISimplex>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetVertexCount(int* n) override;
+        HRESULT GetVertexPosition(int i, POSITION* pos) override;
+        HRESULT GetFaceNormal(double* x, double* y, double* z) override;
+        HRESULT GetNormal(int i, double* x, double* y, double* z) override;
+        HRESULT GetNormalIndex(int i, int* n) override;
+        HRESULT SetNormalIndex(int i, int n) override;
+    };
+    class XSimplexEx_SV : public InterfacePart<SimplexOI, ISimplexEx_SV>
+    {
+    public:
+        using InterfacePart::InterfacePart;
+        HRESULT GetEdge(int side, IUnknown** ppEdge) override;
+        HRESULT GetAdjacent(int side, IUnknown** ppNeighbour) override;
+        HRESULT IsInternal(VARIANT_BOOL* p) override;
+    };
+    using XObject_SV = ObjectSvPart<SimplexOI>;
+
+    template <typename, typename>
+    friend class InterfacePart;
+    friend XObject_SV;
+    ULONG ExternalAddRef() { return AddRef(); }
+    ULONG ExternalRelease() { return Release(); }
+    HRESULT ExternalQueryInterface(REFIID iid, void** ppv) { return QueryInterface(iid, ppv); }
+    /// Hands out part with a reference added.
+    HRESULT HandOut(IUnknown* part, void** ppv);
+    /// The side's checks shared by `GetEdge` and `GetAdjacent`; kOk when the side has a layer to ask.
+    HRESULT CheckSide(int side) const;
+    /// The mesh keeps its topological layer.
+    bool HasTopology() const;
+
+    XSimplex m_xSimplex{this};
+    XSimplexEx_SV m_xSimplexEx{this};
+    XObject_SV m_xObject{this};
+    Simplex* m_pSimplex = nullptr;
+    Mesh* m_pMesh = nullptr;
+};
+
+} // namespace svgeom

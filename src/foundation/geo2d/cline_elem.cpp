@@ -1,7 +1,0 @@
-#include "svgeom/foundation/geo2d/cline_elem.h"
-
-namespace svgeom {
-
-SVGEOM_IMPLEMENT_DYNAMIC(CLineElem, Elemt)
-
-} // namespace svgeom

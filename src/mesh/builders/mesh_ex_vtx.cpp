@@ -1,0 +1,98 @@
+// The welding builder: corners welded through a grid, triangles with a normal per corner.
+
+#include "svgeom/mesh/builders/mesh_ex_vtx.h"
+
+#include "svgeom/foundation/shapes/box.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace svgeom {
+
+SVGEOM_IMPLEMENT_DYNAMIC(MeshExVtx, MeshEx)
+
+void MeshExVtx::SetupGrid(const Box& box, unsigned long count)
+{
+    if (!m_pGrid) {
+        m_pGrid = std::make_unique<LocalGrid3D<LocalBoxVtx>>();
+    }
+    const int divisions = std::max(1, static_cast<int>(std::pow(static_cast<double>(count), kCubeRootExponent)));
+    N3 cells;
+    box.Setup(box.GetSize() / divisions, cells, nullptr);
+    m_pGrid->Resize(cells);
+    m_pGrid->SetBox(box);
+    m_pGrid->AssignIndices();
+}
+
+Vertex* MeshExVtx::FindVertex(const float* p, double tol, LocalBoxVtx** ppBox)
+{
+    const double at[3] = {p[0], p[1], p[2]};
+    if (m_pGrid) {
+        LocalBoxVtx& cell = m_pGrid->GetCell(at);
+        if (ppBox) {
+            *ppBox = &cell;
+        }
+        return cell.FindVertex(at, tol);
+    }
+    Mesh* mesh = GetMesh();
+    if (!mesh) {
+        return nullptr;
+    }
+    const POSITION pos = mesh->FindVertex(at[0], at[1], at[2], tol);
+    return pos ? mesh->m_listVtx.GetAt(pos) : nullptr;
+}
+
+Vertex* MeshExVtx::AddVertex(const float* p, double tol)
+{
+    Mesh* mesh = GetMesh();
+    if (!mesh) {
+        return nullptr;
+    }
+    LocalBoxVtx* cell = nullptr;
+    if (Vertex* found = FindVertex(p, tol, &cell)) {
+        return found;
+    }
+    Vertex* v = VertexAdaptor::Create(&mesh->GetFormat(), p[0], p[1], p[2]);
+    if (cell) {
+        cell->Add(v);
+    }
+    // A vertex just made is in no list, so it is appended without asking the list's membership
+    // set, which catches up when it is next consulted.
+    mesh->UpdateVertexList();
+    mesh->m_listVtx.AddTail(v);
+    return v;
+}
+
+Simplex* MeshExVtx::AddTriangle(Vertex* a, Vertex* b, Vertex* c, float* n)
+{
+    if (!n) {
+        return nullptr;
+    }
+    auto* s = new Simplex(a, b, c);
+    if (std::fabs(n[0]) < kZeroNormal && std::fabs(n[1]) < kZeroNormal && std::fabs(n[2]) < kZeroNormal) {
+        SMat face;
+        if (!s->GetFaceNormal(face)) {
+            delete s;
+            return nullptr;
+        }
+        for (int k = 0; k < 3; ++k) {
+            n[k] = static_cast<float>(face[k]);
+        }
+    }
+    GetMesh()->AddTail(s);
+    s->SetNormalIndecies(AddCornerNormal(a, n), AddCornerNormal(b, n), AddCornerNormal(c, n));
+    return s;
+}
+
+int MeshExVtx::AddCornerNormal(Vertex* v, const float* n)
+{
+    if (v->GetRank() >= kMaxNormals) {
+        return v->FindNearestNormal(SMat(n[0], n[1], n[2]));
+    }
+    return v->AddNormal(n) - 1;
+}
+
+} // namespace svgeom

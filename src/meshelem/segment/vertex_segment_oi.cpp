@@ -1,0 +1,185 @@
+#include "svgeom/meshelem/segment/vertex_segment_oi.h"
+
+#include "svgeom/meshelem/segment/vertex_segment.h"
+#include "svgeom/meshelem/simplex/simplex_oi.h"
+#include "svgeom/meshelem/vertex/vertex_oi.h"
+
+namespace svgeom {
+
+SVGEOM_IMPLEMENT_DYNAMIC(VertexSegmentOI, RefObj)
+
+namespace {
+
+bool IsEnd(int i)
+{
+    return i == 0 || i == 1;
+}
+
+/// Asks a new wrapper for iid; a wrapper that hands nothing out is destroyed.
+template <typename Wrapper, typename Element>
+HRESULT QueryNewWrapper(Element* element, Mesh* mesh, REFIID iid, IUnknown** out)
+{
+    auto* wrapper = new Wrapper(element, mesh);
+    const HRESULT hr = wrapper->QueryInterface(iid, reinterpret_cast<void**>(out));
+    if (hr != status::kOk) {
+        delete wrapper;
+    }
+    return hr;
+}
+} // namespace
+
+HRESULT VertexSegmentOI::HandOut(IUnknown* part, void** ppv)
+{
+    part->AddRef();
+    *ppv = part;
+    return status::kOk;
+}
+
+HRESULT VertexSegmentOI::QueryInterface(REFIID iid, void** ppv)
+{
+    if (!ppv) {
+        return status::kBadArgument;
+    }
+    if (iid == IEdge_SV::kIid || iid == IUnknown::kIid) {
+        return HandOut(static_cast<IEdge_SV*>(&m_xEdge), ppv);
+    }
+    if (iid == IObject_SV::kIid) {
+        return HandOut(static_cast<IObject_SV*>(&m_xObject), ppv);
+    }
+    if (iid == kIidObjectPointer) {
+        *ppv = static_cast<CObject*>(m_pSegment);
+        return status::kOk;
+    }
+    *ppv = nullptr;
+    return status::kNoInterface;
+}
+
+HRESULT VertexSegmentOI::XEdge_SV::QueryInterface(REFIID iid, void** ppv)
+{
+    if (!ppv) {
+        return status::kBadArgument;
+    }
+    if (iid == IEdge_SV::kIid) {
+        AddRef();
+        *ppv = static_cast<IEdge_SV*>(this);
+        return status::kOk;
+    }
+    return m_pOwner->QueryInterface(iid, ppv);
+}
+
+HRESULT VertexSegmentOI::XEdge_SV::GetEndVertex(int end, IUnknown** ppVertex)
+{
+    if (!IsEnd(end)) {
+        return status::kBadArgument;
+    }
+    const VertexSegment* seg = m_pOwner->m_pSegment;
+    const VertexSegmentBase* base = seg ? seg->GetBase() : nullptr;
+    Vertex* v = base ? (end == 0 ? base->GetP() : base->GetQ()) : nullptr;
+    if (!v) {
+        return status::kUnexpected;
+    }
+    if (!ppVertex) {
+        return status::kBadArgument;
+    }
+    return QueryNewWrapper<VertexOI>(v, m_pOwner->m_pMesh, IVertex::kIid, ppVertex);
+}
+
+HRESULT VertexSegmentOI::XEdge_SV::GetAdjacent(int side, IUnknown** ppSimplex)
+{
+    if (!ppSimplex) {
+        return status::kOk;
+    }
+    if (!IsEnd(side)) {
+        return status::kBadArgument;
+    }
+    const VertexSegment* seg = m_pOwner->m_pSegment;
+    if (!seg) {
+        return status::kUnexpected;
+    }
+    *ppSimplex = nullptr;
+    Simplex* s = seg->GetSimplex(side);
+    if (!s) {
+        return status::kOk;
+    }
+    return QueryNewWrapper<SimplexOI>(s, m_pOwner->m_pMesh, ISimplex::kIid, ppSimplex);
+}
+
+HRESULT VertexSegmentOI::XEdge_SV::IsInternal(VARIANT_BOOL* p)
+{
+    if (!p) {
+        return status::kOk;
+    }
+    const VertexSegment* seg = m_pOwner->m_pSegment;
+    if (!seg) {
+        return status::kUnexpected;
+    }
+    *p = seg->IsInternal() ? kVariantTrue : kVariantFalse;
+    return status::kOk;
+}
+
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::QueryInterface(REFIID iid, void** ppv)
+{
+    return ppv ? m_pOwner->QueryInterface(iid, ppv) : status::kBadArgument;
+}
+
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
+{
+    if (!pSame) {
+        return status::kOk;
+    }
+    if (!other) {
+        return status::kBadArgument;
+    }
+    const VertexSegment* seg = m_pOwner->m_pSegment;
+    if (!seg) {
+        return status::kUnexpected;
+    }
+    const auto* theirs = ObjectFromInterfaceAs<VertexSegment>(other);
+    if (!theirs) {
+        return status::kUnexpected;
+    }
+    *pSame = theirs->GetBase() == seg->GetBase() ? kVariantTrue : kVariantFalse;
+    return status::kOk;
+}
+
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::GetHandle(DWORD_PTR* pHandle)
+{
+    if (!pHandle) {
+        return status::kOk;
+    }
+    const VertexSegment* seg = m_pOwner->m_pSegment;
+    if (!seg) {
+        return status::kUnexpected;
+    }
+    *pHandle = reinterpret_cast<DWORD_PTR>(seg->GetBase());
+    return status::kOk;
+}
+
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::Copy(IUnknown*)
+{
+    return status::kNotImplemented;
+}
+
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::Replicate(IUnknown**)
+{
+    return status::kNotImplemented;
+}
+
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::Construct(EObjectType, IUnknown**)
+{
+    return status::kNotImplemented;
+}
+
+template <>
+HRESULT ObjectSvPart<VertexSegmentOI>::Execute(const char*, IUnknown*, VARIANT_BOOL*)
+{
+    return status::kNotImplemented;
+}
+
+} // namespace svgeom

@@ -1,0 +1,143 @@
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
+#include "svgeom/foundation/geo2d/lines/mline_strip.h"
+#include "svgeom/foundation/platform/status.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
+
+#include "std_shape_sizes.h"
+
+#include <memory>
+
+namespace svgeom {
+
+// The standard shapes that are surfaces of revolution. Their profiles lie in the (axial position,
+// radius) plane; a profile that runs towards −z faces outward.
+
+namespace {
+
+constexpr const char* kWordCylinder = "Cylinder";
+constexpr const char* kWordDisk = "Disk";
+constexpr const char* kWordSphere = "Sphere";
+constexpr const char* kWordTorus = "Torus";
+constexpr const char* kWordCircle = "Circle";
+
+/// The curvature that the sphere's arc is appended with, before it takes the sphere's own.
+constexpr double kSphereArcFirstCurvature = 2.0;
+
+void AddPoint(CSectSOR& section, double z, double r)
+{
+    section.GetMLineStrip().AddPoint(z, r, MLineStrip::eKindLine, /*atHead=*/false);
+}
+
+/// Appends an arc to (z, r), then gives it the curvature k and recomputes it.
+void AddArc(CSectSOR& section, double z, double r, double appendCurvature, double k)
+{
+    MLineStrip& profile = section.GetMLineStrip();
+    profile.AddPoint(z, r, MLineStrip::eKindArc, /*atHead=*/false);
+    auto* arc = static_cast<CMArc*>(profile.GetTail());
+    arc->SetCurv(appendCurvature, /*check=*/false);
+    arc->SetCurv(k, /*check=*/false);
+    arc->Init();
+}
+
+/// Closes the profile with an arc of curvature k back to its first point.
+void CloseWithArc(CSectSOR& section, double k)
+{
+    std::unique_ptr<CMLine> closing = CMLine::Create(eLineCreateNoEnds, CMLine::eSegmentArc);
+    auto* arc = static_cast<CMArc*>(closing.get());
+    arc->SetCurv(k, /*check=*/false);
+    if (section.GetMLineStrip().AddLine(closing.get())) {
+        closing.release()->Init();
+    }
+}
+
+void UncoverBothEdges(CSectSOR& section)
+{
+    section.CoverEdge(CSectSOR::kStartCap, false);
+    section.CoverEdge(CSectSOR::kEndCap, false);
+}
+
+} // namespace
+
+CSectSOR* Model::XStdShape::CreateCylinder(double r0, double r1, double h)
+{
+    auto* section = new CSectSOR;
+    AddPoint(*section, h, r1);
+    AddPoint(*section, 0.0, r0);
+    return section;
+}
+
+CSectSOR* Model::XStdShape::CreateDisk(double r0, double r1)
+{
+    auto* section = new CSectSOR;
+    AddPoint(*section, 0.0, r1);
+    AddPoint(*section, 0.0, r0);
+    UncoverBothEdges(*section);
+    return section;
+}
+
+CSectSOR* Model::XStdShape::CreateSphere(double r)
+{
+    auto* section = new CSectSOR;
+    AddPoint(*section, r, 0.0);
+    AddArc(*section, -r, 0.0, kSphereArcFirstCurvature, 1.0 / r);
+    UncoverBothEdges(*section);
+    return section;
+}
+
+HRESULT Model::XStdShape::Cylinder(double r0, double r1, double h, ISection** out)
+{
+    if (!AllFinite({r0, r1, h})) {
+        return status::kBadArgument;
+    }
+    return AddSection(CreateCylinder(r0, r1, h), kWordCylinder, out);
+}
+
+HRESULT Model::XStdShape::Disk(double r0, double r1, ISection** out)
+{
+    if (!AllFinite({r0, r1})) {
+        return status::kBadArgument;
+    }
+    return AddSection(CreateDisk(r0, r1), kWordDisk, out);
+}
+
+HRESULT Model::XStdShape::Sphere(double r, ISection** out)
+{
+    // Written so that NaN is refused too.
+    if (!(r >= kMinSize) || !AllFinite({r})) {
+        return status::kBadArgument;
+    }
+    return AddSection(CreateSphere(r), kWordSphere, out);
+}
+
+HRESULT Model::XStdShape::Torus(double R, double r, ISection** out)
+{
+    if (!(R >= kMinSize && r >= kMinSize) || !AllFinite({R, r})) {
+        return status::kBadArgument;
+    }
+    // A full circle of radius r round (0, R): two half circles, counter-clockwise in (z, r).
+    auto* section = new CSectSOR;
+    AddPoint(*section, r, R);
+    AddArc(*section, -r, R, 1.0 / r, 1.0 / r);
+    CloseWithArc(*section, 1.0 / r);
+    UncoverBothEdges(*section);
+    return AddSection(section, kWordTorus, out);
+}
+
+HRESULT Model::XStdShape::Circle(double r, ISection** out)
+{
+    if (!AllFinite({r})) {
+        return status::kBadArgument;
+    }
+    auto* section = new CSectSOR;
+    AddPoint(*section, 0.0, r);
+    section->CoverEdge(CSectSOR::kStartCap, false);
+    if (MaterialBase* material = section->GetMaterial()) {
+        material->Set(MaterialBase::eAmbient, 0.0F, 0.0F, 0.0F);
+        material->Set(MaterialBase::eDiffuse, 0.0F, 0.0F, 0.0F);
+    }
+    return AddSection(section, kWordCircle, out);
+}
+
+} // namespace svgeom

@@ -1,0 +1,234 @@
+// The cross-section arc of an arc patch, and the points, tangents, lengths and estimates that go
+// through it.
+
+#include "cross_arc.h"
+#include "surface/patch_section.h"
+#include "svgeom/axial/functions/axi_line.h"
+#include "svgeom/axial/profile/bundle.h"
+#include "svgeom/axial/profile/bundle_polar_morphism.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/surface/lines/ln_arc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace svgeom {
+
+namespace {
+
+constexpr double kTolerance = 1e-10;
+/// The curvature set before the failure of a radial arc without radius.
+constexpr double kNoRadiusCurvature = 0.5 * 1e307;
+/// A chord at least this long gives a sound cross tangent.
+constexpr double kMinTangentChord = 1e5 * kTolerance;
+/// Where the cross tangent of a collapsed section is taken instead: r' = a·r + b, or the ratio just
+/// before the middle for r at the middle.
+constexpr double kCollapsedRatioScale = 0.999;
+constexpr double kCollapsedRatioShift = 0.0005;
+constexpr double kCollapsedMiddle = 0.499;
+/// `GetCurvatureEstimation` answers this for a radial arc without a usable radius.
+constexpr double kUnboundedCurvature = 1e306;
+/// A radius spans a chord up to this many times its length.
+constexpr double kDiameterFactor = 2.0;
+
+/// The current bundle's morphism when its transform is enabled, else null.
+CBundleMorphism* ActiveMorphism()
+{
+    const CBundle* bundle = theState.m_pBundle;
+    return bundle && bundle->IsTransformEnabled() ? bundle->GetMorphism() : nullptr;
+}
+
+[[noreturn]] void ThrowInvalidCrossection(const char* message, const char* function)
+{
+    throw GeometryException(message, "CLnArc", function);
+}
+
+} // namespace
+
+double CLnArc::CurvatureAt(double s) const
+{
+    // A patch still waiting for its function has straight sections.
+    if (!m_pCurvFunc) {
+        return 0.0;
+    }
+    const AxiBaseScope scope(m_pBundle);
+    double v = m_pCurvFunc->GetFuncVal(s, false);
+    if (!m_bRadial) {
+        return v;
+    }
+    if (std::abs(v) < kTolerance) {
+        const double near = GetNearParam(s);
+        v = m_pCurvFunc->GetFuncVal(near, false);
+        if (std::abs(v) < kTolerance) {
+            SMat p;
+            SMat q;
+            m_pEdgeP->GetPoint(near, p, false);
+            m_pEdgeQ->GetPoint(near, q, false);
+            if (p.Dist(q) > kDiameterFactor * v) {
+                throw GeometryException("@1 CLnArc::GetCrossSection(): Zero curvature in radial CLnArc ");
+            }
+        }
+    }
+    // The function gives the radius.
+    return v != 0.0 ? 1.0 / v : 0.0;
+}
+
+void CLnArc::GetCrossSection(double s, CMLine& line, bool bTransform, bool bValidateOnly) const
+{
+    CLnLine::GetCrossSection(s, line, bTransform, false);
+    auto* arc = dynamic_cast<CMArc*>(&line);
+    if (!arc) {
+        return;
+    }
+    double k = 0.0;
+    try {
+        k = CurvatureAt(s);
+    } catch (const GeometryException&) {
+        arc->SetCurv(kNoRadiusCurvature, false);
+        throw;
+    }
+    if (bTransform) {
+        // A cross-section scaled by the bundle has its curvature divided by the scale, whether the
+        // function gave a curvature or a radius.
+        if (const auto* polar = dynamic_cast<const CBundlePolarMorphism*>(ActiveMorphism())) {
+            const double scale = polar->m_profScale.GetValAt(s, false);
+            if (std::abs(scale) > CBundlePolarMorphism::kMinScale) {
+                k /= scale;
+            }
+        }
+    }
+    arc->SetCurv(k, false);
+    if (bValidateOnly) {
+        if (!arc->IsValid()) {
+            ThrowInvalidCrossection("Invalid crossection ", "@3 GetCrossSection(double,CMLine&,bool,bool)");
+        }
+    } else if (!arc->Init() && !arc->IsValid()) {
+        ThrowInvalidCrossection("Invalid crossection ", "@2 GetCrossSection(z,CMLine,bool,bool)");
+    }
+}
+
+void CLnArc::GetCrossSectionRatio(double r, CMLine& arc, bool bTransform, bool bValidateOnly) const
+{
+    GetCrossSection(RatioToParam(r), arc, bTransform, bValidateOnly);
+}
+
+void CLnArc::BuildSection(double r, surface::PatchSection& section) const
+{
+    section.r = r;
+    GetCrossSectionRatio(r, section.arc.emplace().arc);
+    section.s = RatioToParam(r);
+}
+
+void CLnArc::SectionPoint(const surface::PatchSection& section, double t, SMat& point) const
+{
+    C2DPoint p;
+    section.arc->arc.GetPoint(t, p);
+    point = SMat(p.X(), p.Y(), section.s);
+    if (CBundleMorphism* morphism = ActiveMorphism()) {
+        morphism->Transform(section.s, point);
+    }
+    point[2] = section.s;
+}
+
+void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
+{
+    // The arc through the transformed edge points, with its curvature scaled alike, is already the
+    // transformed cross-section: the morphism is not applied again.
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
+    GetCrossSection(s, arc, ActiveMorphism() != nullptr, false);
+    C2DPoint p;
+    arc.GetPoint(t, p);
+    point = SMat(p.X(), p.Y(), s);
+}
+
+void CLnArc::SectionCrossTangent(surface::PatchSection& section, double t, SMat& tangent) const
+{
+    CMArc* arc = &section.arc->arc;
+    surface::CrossArc collapsed;
+    if (arc->GetChordLength() >= kMinTangentChord) {
+        if (!arc->InitSafe(true)) {
+            ThrowInvalidCrossection("Invalid crossection", "GetCrossTangent(double,double,SMat)");
+        }
+    } else {
+        // The cross-section has collapsed: its direction is that of a section just beside it.
+        const double r = section.r;
+        const double near =
+            std::abs(r - 0.5) < kTolerance ? kCollapsedMiddle : kCollapsedRatioScale * r + kCollapsedRatioShift;
+        arc = &collapsed.arc;
+        GetCrossSectionRatio(near, *arc);
+        if (!arc->InitSafe(true)) {
+            ThrowInvalidCrossection("Invalid crossection", "GetCrossTangent(double,double,SMat) @0");
+        }
+        if (arc->GetLength() < kTolerance) {
+            ThrowInvalidCrossection("Zero patch", "GetCrossTangent(double,double,SMat)");
+        }
+    }
+    C2DPoint d;
+    arc->GetTangentAt(t, d);
+    tangent = SMat(d.X(), d.Y(), 0.0);
+    if (CBundleMorphism* morphism = ActiveMorphism()) {
+        morphism->TransformVect(section.s, tangent);
+    }
+}
+
+double CLnArc::GetLayerLength(double r, double t0, double t1)
+{
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
+    GetCrossSectionRatio(r, arc);
+    arc.Init();
+    return arc.GetLength(t0, t1);
+}
+
+bool CLnArc::Insident(Vertex* v)
+{
+    const SMat& p = v->GetPoint();
+    if (!InRange(p[2])) {
+        return false;
+    }
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
+    GetCrossSection(p[2], arc, false, true);
+    return arc.Insident(C2DPoint(p[0], p[1]));
+}
+
+double CLnArc::GetCentralAngleEstim()
+{
+    surface::CrossArc cross;
+    CMArc& arc = cross.arc;
+    GetCrossSectionRatio(0.5, arc);
+    return std::max(CLnLine::GetCentralAngleEstim(), std::abs(arc.GetCentralAngle()));
+}
+
+double CLnArc::GetCurvatureEstimation()
+{
+    const double b = CLnLine::GetCurvatureEstimation();
+    if (!m_pCurvFunc) {
+        return b;
+    }
+    double a = 0.0;
+    double c = 0.0;
+    {
+        const AxiBaseScope scope(m_pBundle);
+        a = std::abs(m_pCurvFunc->GetMaxVal(nullptr));
+        c = std::abs(m_pCurvFunc->GetMinVal(nullptr));
+    }
+    if (!m_bRadial) {
+        return std::max({b, a, c});
+    }
+    // The largest curvature is that of the smallest radius, raised to that of the edges.
+    const double m = std::min(a, c);
+    if (m < kTolerance) {
+        return kUnboundedCurvature;
+    }
+    double k = 1.0 / m;
+    if (b > kTolerance && b > k) {
+        k = b;
+    }
+    return k < kTolerance ? kUnboundedCurvature : k;
+}
+
+} // namespace svgeom

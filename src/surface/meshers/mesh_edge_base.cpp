@@ -1,0 +1,156 @@
+#include "svgeom/surface/meshers/mesh_edge_base.h"
+
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+
+namespace svgeom {
+
+MeshEdgeBase::~MeshEdgeBase()
+{
+    Reset();
+}
+
+MeshEdgePoint* MeshEdgeBase::CreatePoint(unsigned short n)
+{
+    if (m_pMesh == nullptr) {
+        return nullptr;
+    }
+    auto* point = new MeshEdgePoint(n);
+    m_pMesh->AddMadeVertex(point->GetVertex());
+    return point;
+}
+
+MeshEdgePoint* MeshEdgeBase::AddPoint(const SMat& p)
+{
+    MeshEdgePoint* point = CreatePoint(1);
+    point->GetVertex()->SetPoint(p);
+    AddTail(point);
+    return point;
+}
+
+POSITION MeshEdgeBase::FindVert(const Vertex* v) const
+{
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        const POSITION at = pos;
+        if (GetNext(pos)->GetVertex() == v) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+bool MeshEdgeBase::IsValid(POSITION pos) const
+{
+    const POSITION sort = GetSortPosition(pos);
+    return sort != nullptr && m_lstSorted.GetAt(sort) == pos;
+}
+
+MeshEdgePoint* MeshEdgeBase::GetNextPt(POSITION& pos, SMat& p, bool cyclic) const
+{
+    MeshEdgePoint* point = cyclic ? GetCyclic(pos, true) : GetNext(pos);
+    point->GetPoint(p);
+    return point;
+}
+
+MeshEdgePoint* MeshEdgeBase::GetPrevPt(POSITION& pos, SMat& p, bool cyclic) const
+{
+    MeshEdgePoint* point = cyclic ? GetCyclic(pos, false) : GetPrev(pos);
+    point->GetPoint(p);
+    return point;
+}
+
+POSITION MeshEdgeBase::NextPos(POSITION pos) const
+{
+    GetCyclic(pos, true);
+    return pos;
+}
+
+POSITION MeshEdgeBase::PrevPos(POSITION pos) const
+{
+    GetCyclic(pos, false);
+    return pos;
+}
+
+void MeshEdgeBase::GetTrio(POSITION pos, MeshEdgePoint*& cur, MeshEdgePoint*& prev, MeshEdgePoint*& next) const
+{
+    cur = GetAt(pos);
+    prev = GetAt(PrevPos(pos));
+    next = GetAt(NextPos(pos));
+}
+
+POSITION MeshEdgeBase::InsertInSortedList(double key, POSITION pos, bool setAngle)
+{
+    MeshEdgePoint* point = GetAt(pos);
+    if (setAngle) {
+        point->SetAngle(key);
+    }
+    const POSITION after = m_sortIndex.FirstAbove(key);
+    const POSITION sort = after != nullptr ? m_lstSorted.InsertBefore(after, pos) : m_lstSorted.AddTail(pos);
+    point->SetSortPosition(sort);
+    point->m_sortKey = m_sortIndex.Add(key, sort);
+    return sort;
+}
+
+void MeshEdgeBase::RemoveSortEntry(MeshEdgePoint* point)
+{
+    if (point->GetSortPosition() != nullptr) {
+        m_lstSorted.RemoveAt(point->GetSortPosition());
+        m_sortIndex.Remove(point->m_sortKey);
+        point->SetSortPosition(nullptr);
+    }
+}
+
+void MeshEdgeBase::RemoveAllSortEntries()
+{
+    m_lstSorted.RemoveAll();
+    m_sortIndex.Clear();
+}
+
+void MeshEdgeBase::RemoveAt(POSITION pos)
+{
+    RemoveSortEntry(GetAt(pos));
+    ListCyclic<MeshEdgePoint>::RemoveAt(pos);
+}
+
+void MeshEdgeBase::Reset()
+{
+    while (!IsEmpty()) {
+        delete RemoveHead();
+    }
+    RemoveAllSortEntries();
+}
+
+MeshEdgePoint* MeshEdgeBase::UpdatePoint(POSITION pos)
+{
+    MeshEdgePoint* cur = nullptr;
+    MeshEdgePoint* prev = nullptr;
+    MeshEdgePoint* next = nullptr;
+    GetTrio(pos, cur, prev, next);
+    const SMat& c = cur->GetPoint();
+    cur->SetAngle((prev->GetPoint() - c).Angle(next->GetPoint() - c, kAngleTolerance));
+    return cur;
+}
+
+void MeshEdgeBase::ClearSortedList()
+{
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        GetNext(pos)->SetSortPosition(nullptr);
+    }
+    RemoveAllSortEntries();
+}
+
+void MeshEdgeBase::UpdateSortPosn(POSITION pos, int n)
+{
+    POSITION walk = pos;
+    for (int k = 0; k < n; ++k) {
+        RemoveSortEntry(GetCyclic(walk, true));
+    }
+    walk = pos;
+    for (int k = 0; k < n; ++k) {
+        const POSITION at = walk;
+        const MeshEdgePoint* point = GetCyclic(walk, true);
+        InsertInSortedList(point->GetPriority(), at, false);
+    }
+}
+
+} // namespace svgeom

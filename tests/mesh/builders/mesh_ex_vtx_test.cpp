@@ -1,0 +1,199 @@
+// The welding builder and its grid.
+
+#include "mesh/mesh_fixture.h"
+#include "svgeom/foundation/shapes/box.h"
+#include "svgeom/mesh/builders/mesh_ex_vtx.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace svgeom::test {
+namespace {
+
+/// A unit length along x and nearly nothing across, so that its diagonal, which the grid's cell
+/// size is taken from, is its length: the cells along x are the grid's divisions.
+Box Rod()
+{
+    Box box;
+    box.SetRange(0, 0.0, 1.0);
+    box.SetRange(1, 0.0, 1e-9);
+    box.SetRange(2, 0.0, 1e-9);
+    return box;
+}
+
+int Divisions(unsigned long count)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    welder.SetupGrid(Rod(), count);
+    return welder.GetGrid()->GetDim(0);
+}
+
+TEST(MeshExVtx, GridDivisionsAreTheTruncatedCubeRoot)
+{
+    const std::pair<unsigned long, int> cases[] = {{0, 1}, {1, 1}, {8, 1}, {27, 2}, {64, 3}, {1000, 9}};
+    for (const auto& [count, divisions] : cases) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(Divisions(count), divisions);
+    }
+}
+
+TEST(MeshExVtx, CornersWeldWithinTheirCell)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    welder.SetupGrid(Rod(), 1000); // nine cells of 1/9
+    const float a[3] = {0.3F, 0.0F, 0.0F};
+    const float near[3] = {0.3000001F, 0.0F, 0.0F};
+    Vertex* v = welder.AddVertex(a, 1e-6);
+    EXPECT_EQ(welder.AddVertex(near, 1e-6), v);
+    EXPECT_EQ(mesh.m_listVtx.GetCount(), 1);
+    // The same distance across the cell boundary at 2/9 gives two vertices.
+    const float below[3] = {0.2222221F, 0.0F, 0.0F};
+    const float above[3] = {0.2222223F, 0.0F, 0.0F};
+    EXPECT_NE(welder.AddVertex(below, 1e-6), welder.AddVertex(above, 1e-6));
+    EXPECT_EQ(mesh.m_listVtx.GetCount(), 3);
+}
+
+TEST(MeshExVtx, WithoutAGridTheWholeListIsSearched)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    const float a[3] = {0.25F, 0.0F, 0.0F};
+    Vertex* v = welder.AddVertex(a, 1e-3);
+    const float b[3] = {0.2505F, 0.0F, 0.0F};
+    EXPECT_EQ(welder.AddVertex(b, 1e-3), v);
+    MeshExVtx none;
+    EXPECT_EQ(none.AddVertex(a, 1e-3), nullptr);
+}
+
+TEST(LocalBoxVtx, TheFirstVertexAddedWithinTheToleranceIsFound)
+{
+    // Two vertices 1.8e-3 apart, both within 1e-3 of a point between them: whichever was added
+    // first answers, whatever their order along x.
+    Vertex low(0.5, 0.2, 0.1);
+    Vertex high(0.5018, 0.2, 0.1);
+    const double between[3] = {0.5009, 0.2, 0.1};
+    for (const bool lowFirst : {true, false}) {
+        SCOPED_TRACE(lowFirst);
+        LocalBoxVtx cell;
+        Vertex* first = lowFirst ? &low : &high;
+        Vertex* second = lowFirst ? &high : &low;
+        cell.Add(first);
+        cell.Add(second);
+        EXPECT_EQ(cell.FindVertex(between, 1e-3), first);
+        EXPECT_EQ(cell.FindVertex(low.GetPoint().GetBuffer(), 1e-3), &low);
+        cell.Remove(first);
+        EXPECT_EQ(cell.FindVertex(between, 1e-3), second);
+        cell.Remove(second);
+        EXPECT_TRUE(cell.IsEmpty());
+    }
+}
+
+TEST(LocalBoxVtx, OnlyTheOtherAxesTellVerticesOfOneXApart)
+{
+    Vertex a(0.5, 0.0, 0.0);
+    Vertex b(0.5, 1.0, 0.0);
+    Vertex c(0.5, 1.0, 1.0);
+    Vertex undefined(std::nan(""), 1.0, 1.0);
+    LocalBoxVtx cell;
+    for (Vertex* v : {&undefined, &c, &b, &a}) {
+        cell.Add(v);
+    }
+    const double nearB[3] = {0.5, 1.0, 1e-4};
+    EXPECT_EQ(cell.FindVertex(nearB, 1e-3), &b);
+    EXPECT_EQ(cell.FindVertex(nearB, 0.0), nullptr);
+    const double nowhere[3] = {std::nan(""), 1.0, 1.0};
+    EXPECT_EQ(cell.FindVertex(nowhere, 1e-3), nullptr);
+}
+
+TEST(MeshExVtx, WeldedVerticesAreListedOnceInTheMesh)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    welder.SetupGrid(Rod(), 1000);
+    const float p[3][3] = {{0.1F, 0.0F, 0.0F}, {0.5F, 0.0F, 0.0F}, {0.9F, 0.0F, 0.0F}};
+    Vertex* v[3];
+    for (int i = 0; i < 3; ++i) {
+        v[i] = welder.AddVertex(p[i], 1e-6);
+        EXPECT_EQ(welder.AddVertex(p[i], 1e-6), v[i]);
+    }
+    ASSERT_EQ(mesh.m_listVtx.GetCount(), 3);
+    EXPECT_EQ(mesh.m_listVtx.GetHead(), v[0]);
+    EXPECT_EQ(mesh.m_listVtx.GetTail(), v[2]);
+    EXPECT_NE(mesh.m_listVtx.FindPosition(v[1]), nullptr);
+    EXPECT_EQ(mesh.m_listVtx.AddVertex(v[1]), nullptr);
+    EXPECT_EQ(mesh.m_listVtx.GetCount(), 3);
+}
+
+TEST(MeshExVtx, TrianglesGiveEachCornerANormalOfItsOwn)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    const float p[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Vertex* v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = welder.AddVertex(p[i], 1e-6);
+    }
+    float n[3] = {0, 0, 0};
+    Simplex* first = welder.AddTriangle(v[0], v[2], v[1], n);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(n[2], -1.0F); // the face normal, written back
+    float side[3] = {0, -2, 0};
+    welder.AddTriangle(v[0], v[1], v[3], side);
+    float back[3] = {-1, 0, 0};
+    Simplex* third = welder.AddTriangle(v[0], v[3], v[2], back);
+    EXPECT_EQ(v[0]->GetRank(), 3);
+    EXPECT_EQ(third->GetNormalIndex(0), 2);
+    SMat normal;
+    v[0]->GetNormal(1, normal);
+    EXPECT_EQ(normal.Dist(SMat(0, -1, 0)), 0.0); // normalised
+    float zero[3] = {0, 0, 0};
+    const float line[3] = {2, 0, 0};
+    EXPECT_EQ(welder.AddTriangle(v[0], v[1], welder.AddVertex(line, 1e-6), zero), nullptr);
+    EXPECT_EQ(welder.AddTriangle(v[0], v[1], v[2], nullptr), nullptr);
+    EXPECT_EQ(mesh.GetCount(), 3);
+}
+
+TEST(MeshExVtx, PastTheLastByteIndexTheNearestNormalIsReused)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    const float p[3][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    Vertex* v[3];
+    for (int i = 0; i < 3; ++i) {
+        v[i] = welder.AddVertex(p[i], 1e-6);
+    }
+    for (int k = 0; k < MeshExVtx::kMaxNormals; ++k) {
+        const double a = 0.01 * k;
+        v[0]->AddNormal(SMat(std::cos(a), std::sin(a), 0));
+    }
+    float n[3] = {static_cast<float>(std::cos(0.5)), static_cast<float>(std::sin(0.5)), 0};
+    const Simplex* s = welder.AddTriangle(v[0], v[1], v[2], n);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(v[0]->GetRank(), MeshExVtx::kMaxNormals);
+    EXPECT_EQ(s->GetNormalIndex(0), 50);
+    EXPECT_EQ(s->GetNormalIndex(1), 0);
+}
+
+TEST(Tens3, SmallerSizesKeepTheCellsAndNextEnds)
+{
+    LocalGrid3D<LocalBoxVtx> grid;
+    ASSERT_TRUE(grid.SetSize(2, 3, 4));
+    EXPECT_FALSE(grid.SetSize(2, 3, 4));
+    Vertex marker;
+    grid.GetAt(1, 1, 1).Add(&marker);
+    const LocalBoxVtx* cells = &grid.GetAt(0, 0, 0);
+    ASSERT_TRUE(grid.SetSize(2, 2, 2));
+    EXPECT_EQ(&grid.GetAt(0, 0, 0), cells);
+    N3 n(1, 1, 1);
+    EXPECT_FALSE(grid.Next(n));
+    n = N3(1, 0, 0);
+    ASSERT_TRUE(grid.Next(n));
+    EXPECT_EQ(n, N3(0, 1, 0));
+    EXPECT_EQ(grid.GetDim(3), -1);
+}
+
+} // namespace
+} // namespace svgeom::test

@@ -1,0 +1,188 @@
+#include "svgeom/core/mmc_codes.h"
+#include "svgeom/foundation/base/ranges/ranges_r1.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace svgeom::testing {
+namespace {
+
+void ExpectNormal(const Vertex& v, int i, double x, double y, double z)
+{
+    SCOPED_TRACE(i);
+    const Normal* n = v.GetNormalRef(i);
+    ASSERT_NE(n, nullptr);
+    EXPECT_NEAR((*n)[0], x, 1e-12);
+    EXPECT_NEAR((*n)[1], y, 1e-12);
+    EXPECT_NEAR((*n)[2], z, 1e-12);
+}
+
+TEST(VertexNormals, RankGrowsWithTheAverageAndShrinksInPlace)
+{
+    Vertex v;
+    v.SetNormal(0, 1, 0, 0);
+    v.SetNormal(1, 0, 1, 0);
+    EXPECT_TRUE(v.SetRank(3, true));
+    const double h = std::sqrt(0.5);
+    ExpectNormal(v, 2, h, h, 0);
+    EXPECT_TRUE(v.SetRank(1, false));
+    EXPECT_EQ(v.GetRank(), 1);
+    ExpectNormal(v, 0, 1, 0, 0);
+    EXPECT_EQ(v.GetNormalRef(1), nullptr);
+    EXPECT_FALSE(v.SetRank(1, true));
+
+    Vertex fresh;
+    fresh.SetRank(2, true);
+    ExpectNormal(fresh, 1, 1, 0, 0);
+}
+
+TEST(VertexNormals, SettingBeyondTheRankGrowsIt)
+{
+    Vertex v(1);
+    EXPECT_TRUE(v.SetNormal(4, 0, 0, 2));
+    EXPECT_EQ(v.GetRank(), 5);
+    ExpectNormal(v, 4, 0, 0, 1);
+    EXPECT_FALSE(v.SetNormal(0, 0, 0, 0));
+    ExpectNormal(v, 0, 0, 0, 0);
+
+    Vertex bare;
+    Normal n(0, 1, 0);
+    bare.SetNormal(2, n);
+    EXPECT_EQ(bare.GetRank(), 3);
+    ExpectNormal(bare, 2, 0, 1, 0);
+}
+
+TEST(VertexNormals, AveragingAtRankZeroAddsANormal)
+{
+    Vertex v(2);
+    v.SetRank(0, false); // the array stays, but no normal is visible
+    v.AverageNormal(SMat(0, 0, 3));
+    EXPECT_EQ(v.GetRank(), 1);
+    ExpectNormal(v, 0, 0, 0, 3);
+    v.AverageNormal(SMat(0, 1, 0));
+    ExpectNormal(v, 0, 0, 1 / std::sqrt(10.0), 3 / std::sqrt(10.0));
+}
+
+TEST(VertexNormals, SingularCornersPickTheirNormal)
+{
+    struct Case
+    {
+        bool a;
+        bool b;
+        int both;
+        int axial;
+        int cross;
+        int neither;
+    };
+    const Case cases[] = {
+        {true, true, 1, 0, 1, 0},
+        {true, false, 2, 1, 1, 0},
+        {false, false, 3, 1, 0, 0},
+        {false, true, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a << c.b);
+        Vertex both(4);
+        both.SetFlags(0x18);
+        Vertex axial(2);
+        axial.SetAxialSingular();
+        Vertex cross(2);
+        cross.SetCrossSingular();
+        const Vertex neither(1);
+        EXPECT_EQ(both.GetNormalIndex(c.a, c.b), c.both);
+        EXPECT_EQ(axial.GetNormalIndex(c.a, c.b), c.axial);
+        EXPECT_EQ(cross.GetNormalIndex(c.a, c.b), c.cross);
+        EXPECT_EQ(neither.GetNormalIndex(c.a, c.b), c.neither);
+    }
+    Vertex axial(2);
+    axial.SetAxialSingular();
+    axial.SetAxiNormal(Normal(0, 0, 1), true);
+    ExpectNormal(axial, 1, 0, 0, 1);
+    Vertex plain;
+    plain.SetNormal(Normal(0, 1, 0), true, true);
+    ExpectNormal(plain, 0, 0, 1, 0);
+}
+
+TEST(VertexNormals, MergingJoinsNormalsByAngle)
+{
+    Vertex target(0, 0, 0, 1, 0, 0);
+    Vertex source;
+    source.SetNormal(0, 1, 0, 0);
+    source.SetNormal(1, 0, 0, 1);
+    auto where = target.MergeNormalsEx(&source, 0.1);
+    ASSERT_NE(where, nullptr);
+    EXPECT_EQ(where[0], 0);
+    EXPECT_EQ(where[1], 1);
+    EXPECT_EQ(target.GetRank(), 2);
+    ExpectNormal(target, 0, 1, 0, 0);
+    ExpectNormal(target, 1, 0, 0, 1);
+    EXPECT_EQ(target.MergeNormalsEx(nullptr, 0.1), nullptr);
+
+    EXPECT_EQ(target.MergeNormals(&source), 4);
+    ExpectNormal(target, 3, 0, 0, 1);
+}
+
+TEST(VertexNormals, RemovingUnusedNormalsRenumbersTheRest)
+{
+    Vertex v;
+    v.SetNormal(0, 1, 0, 0);
+    v.SetNormal(1, 0, 1, 0);
+    v.SetNormal(2, 0, 0, 1);
+    const bool all[] = {true, true, true};
+    EXPECT_EQ(v.RemoveUnusedNormals(all), nullptr);
+    EXPECT_EQ(v.GetRank(), 3);
+
+    const bool some[] = {false, true, true};
+    auto mapping = v.RemoveUnusedNormals(some);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(mapping[0], 0xFFFF);
+    EXPECT_EQ(mapping[1], 0);
+    EXPECT_EQ(mapping[2], 1);
+    ExpectNormal(v, 0, 0, 1, 0);
+    ExpectNormal(v, 1, 0, 0, 1);
+
+    const bool none[] = {false, false};
+    EXPECT_NE(v.RemoveUnusedNormals(none), nullptr);
+    EXPECT_EQ(v.GetRank(), 0);
+}
+
+TEST(VertexNormals, QueriesAgainstADirection)
+{
+    Vertex v;
+    v.SetNormal(0, 1, 0, 0);
+    v.SetNormal(1, 0, 1, 0);
+    EXPECT_EQ(v.FindNearestNormal(SMat(0.1, 1, 0)), 1);
+    EXPECT_EQ(v.FindNearestNormal(SMat(0, 0, 0)), 0);
+    EXPECT_EQ(v.FindNormalGroupGeometric(SMat(0, 0, 1), 0.5), -1);
+    EXPECT_EQ(v.FindNormalGroupGeometric(SMat(1, 0.1, 0), 0.5), 0);
+
+    RangeR1 range;
+    EXPECT_FALSE(v.GetNormalsRange(SMat(1, 2, 0), range));
+    EXPECT_EQ(range.GetMin(), 1.0);
+    EXPECT_EQ(range.GetMax(), 2.0);
+    EXPECT_TRUE(v.IsProxyFacing(SMat(0, -1, 0)));
+    EXPECT_FALSE(v.IsProxyFacing(SMat(0, 0, 1)));
+
+    EXPECT_EQ(v.GetPointLocation(SMat(0, 1, 0)), Plane::locnFront);
+    EXPECT_EQ(v.GetPointLocation(SMat(-1, -1, 0)), Plane::locnBehind);
+    EXPECT_EQ(v.GetPointLocation(SMat(0, 0, 5)), Plane::locnOn);
+
+    Vertex zeros(2);
+    zeros.Reset(eValidLevelMove);
+    EXPECT_EQ(zeros.FindNearestNormal(SMat(1, 0, 0)), -1);
+}
+
+TEST(VertexNormals, OffsetFollowsTheAverageNormal)
+{
+    Vertex v(0, 0, 0);
+    v.SetNormal(0, 1, 0, 0);
+    v.SetNormal(1, 0, 1, 0);
+    v.Offset(std::sqrt(2.0));
+    EXPECT_NEAR(v[0], 1, 1e-12);
+    EXPECT_NEAR(v[1], 1, 1e-12);
+}
+
+} // namespace
+} // namespace svgeom::testing

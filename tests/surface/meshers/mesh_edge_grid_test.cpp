@@ -1,0 +1,115 @@
+// The localisation grid: cells of parameter points, joined rows, and the collision of two runs of
+// one cell that makes the mesher split a thin front.
+
+#include "surface/mesh_edge_cell_fixture.h"
+#include "svgeom/surface/meshers/mesh_edge.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace svgeom {
+namespace {
+
+using test::FlatCell;
+
+constexpr double kSampler = 1.25;
+
+// A mesher in grid mode whose front the test lays down itself.
+class GridMeshEdge : public MeshEdge
+{
+public:
+    GridMeshEdge(double sampler, CellQuad* cell) : MeshEdge(sampler, cell) { m_btGridMode = 1; }
+
+    POSITION AddAt(CellQuad& cell, double u, double v)
+    {
+        MeshEdgePoint* point = CreatePoint(1);
+        cell.CalcVertexGlobal(C2DPoint(u, v), point->GetVertex());
+        point->Par() = C2DPoint(u, v);
+        return AddTail(point);
+    }
+};
+
+TEST(MeshEdgeGrid, CellsOfParameterPoints)
+{
+    MeshEdgeLocGrid grid;
+    grid.SetSize(4, 3);
+    struct Case
+    {
+        double u, v;
+        NPair cell;
+    };
+    for (const Case c :
+         {Case{0.0, 0.0, {0, 0}}, Case{1.0, 1.0, {3, 2}}, Case{0.5, 0.5, {2, 1}}, Case{0.26, 0.99, {1, 2}}}) {
+        NPair cell;
+        grid.GetCellIndex(cell, C2DPoint(c.u, c.v));
+        EXPECT_EQ(cell, c.cell) << c.u << " " << c.v;
+    }
+    // A joined start makes the first row one cell, a joined end the last.
+    grid.SetJoinedEdgesFlags(true, true);
+    NPair cell;
+    grid.GetCellIndex(cell, C2DPoint(0.2, 0.9));
+    EXPECT_EQ(cell, NPair(0, 0));
+    grid.GetCellIndex(cell, C2DPoint(0.9, 0.9));
+    EXPECT_EQ(cell, NPair(3, 0));
+    bool inside = false;
+    grid.CellDistance(C2DPoint(0.1, 0.95), NPair(0, 0), &inside, nullptr);
+    EXPECT_TRUE(inside);
+}
+
+TEST(MeshEdgeGrid, CellsAreHalfOpenExceptAtTheEnd)
+{
+    MeshEdgeLocGrid grid;
+    grid.SetSize(2, 2);
+    bool inside = true;
+    EXPECT_NEAR(grid.CellDistance(C2DPoint(0.5, 0.25), NPair(0, 0), &inside, nullptr), 0.0, 1e-15);
+    EXPECT_FALSE(inside);
+    grid.CellDistance(C2DPoint(1.0, 0.25), NPair(1, 0), &inside, nullptr);
+    EXPECT_TRUE(inside);
+    EXPECT_NEAR(grid.CellDistance(C2DPoint(0.8, 0.25), NPair(0, 0), nullptr, nullptr), 0.3, 1e-12);
+}
+
+TEST(MeshEdgeGrid, TooFewCellsSwitchGridModeOff)
+{
+    FlatCell cell(6.0, 2.0, kSampler);
+    GridMeshEdge mesher(kSampler, &cell.Cell());
+    mesher.InitLocalisationGrid();
+    EXPECT_FALSE(mesher.IsGridMode());
+}
+
+// A thin strip 0.9 wide and 28 long inside a 24 × 40 cell: its two long sides pass through the
+// same grid cells (column 2 of 9) as different runs, closer than s.
+TEST(MeshEdgeGrid, ThinStripCollidesAndIsMeshedBySplitting)
+{
+    FlatCell cell(24.0, 40.0, kSampler);
+    GridMeshEdge mesher(kSampler, &cell.Cell());
+    const double vLow = 0.24;
+    const double vHigh = vLow + 0.9 / 24.0;
+    // Clockwise in (u, v): out along the upper side, back along the lower one.
+    for (int k = 0; k <= 28; ++k) {
+        mesher.AddAt(cell.Cell(), 0.15 + k * 0.025, vHigh);
+    }
+    for (int k = 28; k >= 0; --k) {
+        mesher.AddAt(cell.Cell(), 0.15 + k * 0.025, vLow);
+    }
+    mesher.InitLocalisationGrid();
+    ASSERT_TRUE(mesher.IsGridMode());
+    ASSERT_TRUE(mesher.GetLocalGrid().HasCollision());
+    const C2DPoint a = mesher.GetParamAt(mesher.GetLocalGrid().GetCollisionA());
+    const C2DPoint b = mesher.GetParamAt(mesher.GetLocalGrid().GetCollisionB());
+    EXPECT_NEAR(std::abs(a.Y() - b.Y()), vHigh - vLow, 1e-12);
+    EXPECT_LT(mesher.GetDist(mesher.GetLocalGrid().GetCollisionA(), mesher.GetLocalGrid().GetCollisionB()), kSampler);
+
+    mesher.GenerateMesh(true);
+    EXPECT_TRUE(mesher.IsEmpty());
+    const auto triangles = cell.Triangles();
+    EXPECT_NEAR(test::Audit(triangles).area, 0.9 * 28.0, 1e-9);
+    for (const auto& t : triangles) {
+        const double ny = (t[1][2] - t[0][2]) * (t[2][0] - t[0][0]) - (t[1][0] - t[0][0]) * (t[2][2] - t[0][2]);
+        EXPECT_LT(ny, 0.0);
+    }
+}
+
+} // namespace
+} // namespace svgeom
