@@ -5,9 +5,18 @@
 #include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/platform/exceptions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace svgeom {
+
+namespace {
+
+/// The units of round-off at the knots' magnitude below which two positions are one.
+constexpr double kRoundOffUnits = 16.0;
+
+} // namespace
 
 SVGEOM_IMPLEMENT_SERIAL(CAxiBase, CObArray, kAxialSchema)
 
@@ -84,19 +93,27 @@ double CAxiBase::GetMax() const
     return GetValidCount() == 0 ? 0.0 : GetKnotValue(GetValidCount() - 1);
 }
 
+double CAxiBase::GetTolerance(double tol) const
+{
+    const double magnitude = std::max(std::abs(GetMin()), std::abs(GetMax()));
+    return std::max(tol, kRoundOffUnits * std::numeric_limits<double>::epsilon() * magnitude);
+}
+
 bool CAxiBase::InRange(double x, double tol) const
 {
+    tol = GetTolerance(tol);
     return x > GetMin() - tol && x < GetMax() + tol;
 }
 
 bool CAxiBase::IsEnd(double x) const
 {
-    return std::abs(x - GetMin()) < kAxialTolerance || std::abs(x - GetMax()) < kAxialTolerance;
+    const double tol = GetTolerance(kAxialTolerance);
+    return std::abs(x - GetMin()) < tol || std::abs(x - GetMax()) < tol;
 }
 
 bool CAxiBase::IsKnot(double x, int i) const
 {
-    return std::abs(x - GetKnotValue(i)) < kAxialTolerance;
+    return std::abs(x - GetKnotValue(i)) < GetTolerance(kAxialTolerance);
 }
 
 bool CAxiBase::IsKnot(double x) const

@@ -1,8 +1,11 @@
 #include "axial/axial_fixture.h"
+#include "svgeom/axial/axial_types.h"
 #include "svgeom/axial/functions/axi_base.h"
 #include "svgeom/core/state/state_geom.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace svgeom {
 namespace {
@@ -62,6 +65,31 @@ TEST(AxiBase, LocatesPositionsAmongKnots)
     EXPECT_DOUBLE_EQ(ratios.ParamToNatRatio(7.0, 0), 1.0);
     EXPECT_DOUBLE_EQ(ratios.ParamToNatRatio(3.5, 1), 0.5);
     EXPECT_DOUBLE_EQ(ratios.ParamToNatRatio(5.0, 2), 0.5);
+}
+
+TEST(AxiBase, KnotsFarFromZeroStayInsideTheirOwnBase)
+{
+    // At 2^20 and beyond, 1e-10 is below the spacing of doubles: the ends must still count.
+    for (const double far : {1048576.0, 1e9, 1e12}) {
+        SCOPED_TRACE(far);
+        CAxiBase base;
+        FillBase(base, {far, 1.5 * far, 2.0 * far});
+        EXPECT_TRUE(base.InRange(2.0 * far, kAxialTolerance));
+        EXPECT_TRUE(base.InRange(far, kAxialTolerance));
+        EXPECT_EQ(base.FindLink(2.0 * far), 1);
+        EXPECT_EQ(base.FindLink(std::nextafter(2.0 * far, 3.0 * far)), 1);
+        EXPECT_EQ(base.FindLink(far), 0);
+        EXPECT_TRUE(base.IsEnd(std::nextafter(far, 0.0)));
+        EXPECT_TRUE(base.IsKnot(std::nextafter(1.5 * far, 0.0), 1));
+        // Round-off is all that widens: a millionth of the base outside is outside.
+        EXPECT_EQ(base.FindLink(2.0 * far * (1.0 + 1e-6)), -1);
+        EXPECT_FALSE(base.IsKnot(1.5 * far * (1.0 + 1e-6), 1));
+    }
+    // Near 0 the tolerance is the fixed one.
+    CAxiBase unit;
+    FillBase(unit, {0, 1});
+    EXPECT_EQ(unit.GetTolerance(kAxialTolerance), kAxialTolerance);
+    EXPECT_FALSE(unit.InRange(1.0 + 2e-10, kAxialTolerance));
 }
 
 TEST(AxiBase, MovesAKnotOnlyWhileTheOrderHolds)

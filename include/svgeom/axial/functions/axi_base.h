@@ -71,9 +71,12 @@ public:
     /// The last knot in use.
     double GetMax() const;
     double GetLength() const { return GetMax() - GetMin(); }
-    /// x > min − tol and x < max + tol.
+    /// `tol`, or a few units of round-off at the magnitude of the knots when that is larger: far
+    /// from 0 a fixed tolerance adds nothing, and a base's own last knot would fall outside it.
+    double GetTolerance(double tol) const;
+    /// x > min − tol and x < max + tol, with tol widened by `GetTolerance`.
     bool InRange(double x, double tol) const;
-    /// x lies within the tolerance of either end.
+    /// x lies within the tolerance (`GetTolerance`) of either end.
     bool IsEnd(double x) const;
     bool IsKnot(double x, int i) const;
     /// Any slot's knot lies within the tolerance of x.
