@@ -66,6 +66,18 @@ HRESULT DynaModuleC::GetInterface(QC& record)
     return DynaModule::GetInterface(record);
 }
 
+HRESULT DynaModuleC::HandOutInterface(QC& record, void** out)
+{
+    if (const HRESULT hr = GetInterface(record); hr != status::kOk) {
+        return hr;
+    }
+    if (!record.m_pResult) {
+        return status::kUnexpected;
+    }
+    *out = record.m_pResult;
+    return status::kOk;
+}
+
 HRESULT DynaModuleC::AnswerObjectGenerator(QC& record)
 {
     if (DynaModule* host = GetDependency(&DMID_SOLVANE)) {

@@ -9,12 +9,6 @@
 
 namespace svgeom {
 
-namespace {
-
-constexpr int kAppend = -1;
-
-} // namespace
-
 int Model::AddSection(Section* section, int index)
 {
     return AddSection(section, index, true);
@@ -56,11 +50,11 @@ int Model::AddSectionCore(Section* section, int index, bool makeCurrent, bool /*
     const int sizeBefore = m_arrSections.GetSize();
     section->AttachModel(this);
     int result = sizeBefore;
-    if (index == kAppend || index >= sizeBefore) {
+    if (index == kAppendSection || index >= sizeBefore) {
         // A position past the end appends; an explicit one answers its position + 1.
         const int position = m_arrSections.GetValidCount();
         SlotAppend(section);
-        result = index == kAppend ? sizeBefore : position + 1;
+        result = index == kAppendSection ? sizeBefore : position + 1;
     } else {
         InsertSectionLoading(section, std::max(index, 0));
         result = std::max(index, 0) + 1;
@@ -103,7 +97,7 @@ int Model::AddSectionEx(Section* section)
     if (!section) {
         return -1;
     }
-    const int result = AddSection(section, kAppend);
+    const int result = AddSection(section, kAppendSection);
     if (result >= 0) {
         section->InitEx(true);
     }
@@ -119,7 +113,7 @@ bool Model::AddSectionEx(Section* section, Section* parent, bool init)
     if (!parent) {
         return AddSectionEx(section) >= 0;
     }
-    parent->AddChild(section, kAppend);
+    parent->AddChild(section, kAppendSection);
     section->AddQueryClient(&m_xQueryClient);
     if (init) {
         section->InitEx(true);
@@ -191,7 +185,7 @@ Section* Model::NewSection(SectInfoEx* info)
     }
     auto* section = static_cast<Section*>(object);
     section->InitGeometry(info);
-    AddSection(section, kAppend);
+    AddSection(section, kAppendSection);
     section->InitEx(true);
     SetCurSection(section);
     return section;
@@ -282,7 +276,7 @@ void Model::DetachCurSection()
         return;
     }
     m_pCurSect->Detach();
-    AddSection(m_pCurSect, kAppend);
+    AddSection(m_pCurSect, kAppendSection);
 }
 
 } // namespace svgeom

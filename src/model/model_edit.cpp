@@ -14,7 +14,6 @@ namespace svgeom {
 
 namespace {
 
-constexpr int kAppend = -1;
 /// The class name of lofted sections, which alone split and judge command 7.
 constexpr const char* kLoftedClassName = "C3DSection";
 
@@ -53,7 +52,7 @@ int Model::ReplaceSection(Section* old, Section* replacement, bool makeCurrent)
     if (place < 0) {
         return -1;
     }
-    const int at = place >= m_arrSections.GetValidCount() ? kAppend : place;
+    const int at = place >= m_arrSections.GetValidCount() ? kAppendSection : place;
     return AddSection(replacement, at, makeCurrent);
 }
 
@@ -103,7 +102,7 @@ void Model::JoinCurSection(Section* target, bool targetBecomesCurrent)
             return;
         }
     } else {
-        if (!target->AddChild(current, kAppend)) {
+        if (!target->AddChild(current, kAppendSection)) {
             return;
         }
         RemoveCurSect(false);
@@ -174,7 +173,7 @@ bool Model::SplitCurSection()
         return false;
     }
     m_pCurSect->InitEx(true);
-    AddSection(part, kAppend);
+    AddSection(part, kAppendSection);
     part->InitEx(true);
     m_bModifiedPersist = true;
     return true;
@@ -191,7 +190,7 @@ bool Model::ExecuteCommand(MMC* command)
     }
     current->InitEx(true);
     if (auto* made = reinterpret_cast<Section*>(command->m_nArg)) {
-        AddSection(made, kAppend);
+        AddSection(made, kAppendSection);
         made->InitEx(true);
     }
     SetPersistModifiedFlag(true);

@@ -13,8 +13,6 @@ namespace svgeom {
 
 namespace {
 
-/// The pass of a modification record that initialises after a load or merge.
-constexpr std::int16_t kPassAfterLoad = 1;
 // The integer arguments of the texture-reference request.
 constexpr int kArgFirst = 0;
 constexpr int kArgSecond = 1;
@@ -33,7 +31,7 @@ void Model::Init(bool flag)
         }
     }
     MMC record;
-    record.m_nPass = kPassAfterLoad;
+    record.m_nPass = kMmcPassInit;
     record.m_dScale = GetMaxDimens();
     for (int i = 0; i < m_arrSections.GetValidCount(); ++i) {
         if (Section* top = m_arrSections.GetAt(i)) {

@@ -23,7 +23,6 @@ constexpr std::size_t kMergeTokenMinLength = 8;
 /// The copy of a replica lies this many sizes further along its x axis.
 constexpr double kReplicaOffset = 1.1;
 constexpr const char* kReplicaSuffix = "_Replica";
-constexpr std::int16_t kPassAfterLoad = 1;
 
 /// The first top-level section whose name contains `token`, as a name query of the model finds it.
 Section* FindByToken(Model& model, const CString& token)
@@ -197,7 +196,7 @@ void Model::Merge(Model* other, bool init)
     }
     if (init && !noted.empty()) {
         MMC record;
-        record.m_nPass = kPassAfterLoad;
+        record.m_nPass = kMmcPassInit;
         record.m_dScale = GetMaxDimens();
         for (Section* section : noted) {
             section->Init(record);

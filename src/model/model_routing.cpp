@@ -151,14 +151,7 @@ HRESULT Model::QueryModule(const GUID& module, REFIID iid, void** out)
 {
     QC record(&module, &iid);
     record.m_pObject = this;
-    if (const HRESULT hr = dynaModuleGeom.GetInterface(record); hr != status::kOk) {
-        return hr;
-    }
-    if (!record.m_pResult) {
-        return status::kUnexpected;
-    }
-    *out = record.m_pResult;
-    return status::kOk;
+    return dynaModuleGeom.HandOutInterface(record, out);
 }
 
 // Slot 0 of the parts that do not follow the own-id pattern.
@@ -173,26 +166,25 @@ HRESULT Model::XModelEx::QueryInterface(REFIID iid, void** out)
     return m_pOwner->QueryInterface(iid, out);
 }
 
-HRESULT Model::XArrItems::QueryInterface(REFIID iid, void** out)
+HRESULT Model::QueryItemsPart(IArray2* part, REFIID iid, void** out)
 {
     if (!out) {
         return status::kBadArgument;
     }
     if (iid == IArray2::kIid || iid == IUnknown::kIid) {
-        return m_pOwner->HandOutPart(this, out);
+        return HandOutPart(part, out);
     }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryInterface(iid, out);
+}
+
+HRESULT Model::XArrItems::QueryInterface(REFIID iid, void** out)
+{
+    return m_pOwner->QueryItemsPart(this, iid, out);
 }
 
 HRESULT Model::XItems::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    if (iid == IArray2::kIid || iid == IUnknown::kIid) {
-        return m_pOwner->HandOutPart(this, out);
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return m_pOwner->QueryItemsPart(this, iid, out);
 }
 
 HRESULT Model::XQueryClient::QueryInterface(REFIID iid, void** out)

@@ -10,8 +10,6 @@ constexpr int kAxisCount = 3;
 /// `IDataSource`: no record set to drop, and one already present.
 constexpr HRESULT kNoRecordSet = static_cast<HRESULT>(0x8002802B);
 constexpr HRESULT kRecordSetExists = static_cast<HRESULT>(0x8002802D);
-/// `ISVStack`: the frame, the only state that the model saves over its sections.
-constexpr LONG kStackFrame = 0;
 
 } // namespace
 
@@ -165,7 +163,7 @@ HRESULT Model::XDataSource::DropTable(LONG /*unused*/)
 
 HRESULT Model::XSVStack::Push(LONG what)
 {
-    if (what == kStackFrame) {
+    if (what == Section::kStackFrame) {
         m_pOwner->StackTopLevelFrames(true);
     }
     return status::kOk;
@@ -173,7 +171,7 @@ HRESULT Model::XSVStack::Push(LONG what)
 
 HRESULT Model::XSVStack::Pop(LONG what)
 {
-    if (what == kStackFrame) {
+    if (what == Section::kStackFrame) {
         m_pOwner->StackTopLevelFrames(false);
     }
     return status::kOk;
@@ -183,7 +181,7 @@ void Model::StackTopLevelFrames(bool push)
 {
     for (int i = 0; i < GetSectCount(false); ++i) {
         if (ComPtr<ISVStack> stack = Query<ISVStack>(m_arrSections.GetAt(i))) {
-            push ? stack->Push(kStackFrame) : stack->Pop(kStackFrame);
+            push ? stack->Push(Section::kStackFrame) : stack->Pop(Section::kStackFrame);
         }
     }
 }

@@ -169,14 +169,7 @@ HRESULT Section::AskModule(const GUID& module, REFIID iid, bool withModel, void*
     if (withModel) {
         record.m_nSubCode = reinterpret_cast<LONG_PTR>(m_pModel);
     }
-    if (const HRESULT hr = dynaModuleGeom.GetInterface(record); hr != status::kOk) {
-        return hr;
-    }
-    if (!record.m_pResult) {
-        return status::kUnexpected;
-    }
-    *out = record.m_pResult;
-    return status::kOk;
+    return dynaModuleGeom.HandOutInterface(record, out);
 }
 
 } // namespace svgeom

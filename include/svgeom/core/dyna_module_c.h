@@ -88,6 +88,10 @@ public:
     bool Execute(OpC& operation) override;
     /// Answers an interface request; its status, with the interface in the record's result.
     HRESULT GetInterface(QC& record) override;
+    /// An interface request handed on to the module that `record` addresses (`GetInterface`): a
+    /// non-zero status comes back unchanged, an empty result gives `status::kUnexpected`, otherwise
+    /// the result goes to `out` with no reference added here and the status is `status::kOk`.
+    HRESULT HandOutInterface(QC& record, void** out);
 
 private:
     bool ExecuteOwn(QC& record);

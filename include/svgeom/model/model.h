@@ -169,6 +169,8 @@ public:
     int ListSections(CTypedPtrList<CObList, Section*>& list) const;
 
     // Adding sections and items.
+    /// The index of `AddSection` that appends after the last slot.
+    static constexpr int kAppendSection = -1;
     virtual int AddSection(Section* section, int index);
     int AddSection(Section* section, int index, bool makeCurrent);
     int AddSectionCore(Section* section, int index, bool makeCurrent, bool unused);
@@ -638,6 +640,9 @@ private:
     }
     /// Hands out `part` with a reference on the model.
     HRESULT HandOutPart(IUnknown* part, void** out);
+    /// Slot 0 of the two item arrays: `IArray2` and `IUnknown` give the part, every other id goes
+    /// to the model.
+    HRESULT QueryItemsPart(IArray2* part, REFIID iid, void** out);
     /// Routing of the ids that no nested part answers.
     HRESULT QueryDataContext(REFIID iid, void** out);
     HRESULT QueryModule(const GUID& module, REFIID iid, void** out);

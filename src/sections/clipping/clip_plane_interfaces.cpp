@@ -5,15 +5,6 @@
 
 namespace svgeom {
 
-namespace {
-
-/// Points and normals closer than this are the same.
-constexpr double kSameTol = 1e-10;
-/// A normal shorter than this cannot be normalised.
-constexpr double kNormalizeTol = 1e-10;
-
-} // namespace
-
 // A sharing plane hands geometry, notification and colour to its shared plane; only its own
 // IClipPlane (and IUnknown) stays with it.
 HRESULT ClipPlane::QueryInterface(REFIID iid, void** out)
@@ -67,7 +58,7 @@ HRESULT AxisPart<ClipPlane>::SetLocation(double x, double y, double z)
 {
     ClipPlane& plane = m_pOwner->Val();
     const SMat point(x, y, z);
-    if (point.Is(plane.GetOrigin(), kSameTol)) {
+    if (point.Is(plane.GetOrigin(), kLocationSameTol)) {
         return status::kOk;
     }
     plane.SetOrigin(point);
@@ -85,11 +76,11 @@ template <>
 HRESULT AxisPart<ClipPlane>::SetDirection(double x, double y, double z)
 {
     SMat normal(x, y, z);
-    if (!normal.Normalize(kNormalizeTol)) {
+    if (!normal.Normalize(kAxisNormalizeTol)) {
         return status::kBadArgument;
     }
     ClipPlane& plane = m_pOwner->Val();
-    if (normal.IsSame(plane.GetNormal(), kSameTol)) {
+    if (normal.IsSame(plane.GetNormal(), kLocationSameTol)) {
         return status::kOk;
     }
     plane.Lineal::SetDirection(normal);

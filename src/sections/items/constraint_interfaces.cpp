@@ -6,14 +6,11 @@ namespace svgeom {
 
 namespace {
 
-/// A direction shorter than this cannot be normalised.
-constexpr double kNormalizeTol = 1e-10;
-
 /// A unit vector from (x, y, z); false for one that cannot be normalised.
 bool UnitVector(double x, double y, double z, SMat& out)
 {
     out = SMat(x, y, z);
-    return out.Normalize(kNormalizeTol);
+    return out.Normalize(kAxisNormalizeTol);
 }
 
 } // namespace

@@ -63,24 +63,33 @@ void SceneItem::SerializeSchema19(PC& pc, CArchive& ar)
     if (uGeomCurSchema2 == 0) {
         uGeomCurSchema2 = pc.GetFileVersion();
     }
-    const bool storing = ar.IsStoring();
     if (pc.GetStage() == eSchema2Visibility) {
-        if (storing) {
-            ar << (m_bVisible ? kShown : kHidden);
-        } else if (uGeomCurSchema2 >= kVersionVisibility) {
-            std::int16_t hidden = 0;
-            ar >> hidden;
-            m_bVisible = hidden == kShown;
-        } else {
-            m_bVisible = true;
-        }
+        SerializeHiddenWord(ar);
     } else if (pc.GetStage() == eSchema2UserData) {
-        if (storing) {
-            ar << m_nUserData << m_strLayer;
-        } else if (uGeomCurSchema2 >= kVersionUserData) {
-            ar >> m_nUserData;
-            m_strLayer = ar.ReadString();
-        }
+        SerializeUserDataBlock(ar);
+    }
+}
+
+void SceneItem::SerializeHiddenWord(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << (m_bVisible ? kShown : kHidden);
+    } else if (uGeomCurSchema2 >= kVersionVisibility) {
+        std::int16_t hidden = kShown;
+        ar >> hidden;
+        m_bVisible = hidden == kShown;
+    } else {
+        m_bVisible = true;
+    }
+}
+
+void SceneItem::SerializeUserDataBlock(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nUserData << m_strLayer;
+    } else if (uGeomCurSchema2 >= kVersionUserData) {
+        ar >> m_nUserData;
+        m_strLayer = ar.ReadString();
     }
 }
 

@@ -21,9 +21,6 @@ namespace svgeom {
 
 namespace {
 
-/// The least bytes of one reference in an object array.
-constexpr std::size_t kMinReferenceSize = 2;
-
 /// The finest sampling a stored section is meshed with, in simplexes per dimension. The meshing
 /// work grows with its square, so a few bytes of a file could otherwise ask for hours of it; a
 /// finer stored value is read as this one.

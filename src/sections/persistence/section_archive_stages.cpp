@@ -25,16 +25,10 @@ namespace {
 /// The file versions from which each block is read.
 constexpr UINT kVersionChildBlocks = 3;
 constexpr UINT kVersionConstraint = 6;
-constexpr UINT kVersionHidden = 10;
 constexpr UINT kVersionLateSections = 12;
-constexpr UINT kVersionUserData = 13;
 constexpr UINT kVersionArchivedItems = 14;
 constexpr UINT kVersionAllItems = 16;
 
-constexpr std::int16_t kHidden = 1;
-constexpr std::int16_t kShown = 0;
-/// The least bytes of one reference in an object array.
-constexpr std::size_t kMinReferenceSize = 2;
 /// A late child's position and its record take at least these bytes.
 constexpr std::uint64_t kMinLateChildSize = sizeof(std::uint16_t) + kMinReferenceSize;
 /// A section of this creation stage does not hand the early blocks on to its children.
@@ -87,25 +81,11 @@ void Section::SerializeBase(PC& pc, CArchive& ar)
             }
         }
     } else if (stage == eSchema2Visibility) {
-        if (storing) {
-            ar << (m_bVisible ? kShown : kHidden);
-        } else if (uGeomCurSchema2 >= kVersionHidden) {
-            std::int16_t hidden = kShown;
-            ar >> hidden;
-            m_bVisible = hidden == kShown;
-        } else {
-            m_bVisible = true;
-        }
+        SerializeHiddenWord(ar);
     } else if (stage == eSchema2Shininess) {
         EnsureMaterial().Serialize(pc, ar);
     } else if (stage == eSchema2UserData) {
-        if (storing) {
-            ar << m_nUserData;
-            ar.WriteString(m_strLayer);
-        } else if (uGeomCurSchema2 >= kVersionUserData) {
-            ar >> m_nUserData;
-            m_strLayer = ar.ReadString();
-        }
+        SerializeUserDataBlock(ar);
     } else if (stage == eSchema2ArchivedItems) {
         if (storing || uGeomCurSchema2 >= kVersionArchivedItems) {
             SerializeArchivedItems(pc, ar);

@@ -7,15 +7,6 @@
 
 namespace svgeom {
 
-namespace {
-
-/// Two vectors are the same when every coordinate agrees within this.
-constexpr double kSameTol = 1e-10;
-/// A direction shorter than this cannot be normalised.
-constexpr double kNormalizeTol = 1e-10;
-
-} // namespace
-
 HRESULT Symmetry::GetLinealLocation(double* x, double* y, double* z)
 {
     return WriteVectorOut(GetLineal()->GetOrigin(), x, y, z);
@@ -25,7 +16,7 @@ HRESULT Symmetry::SetLinealLocation(double x, double y, double z)
 {
     Lineal& line = *GetLineal();
     const SMat point(x, y, z);
-    if (point.Is(line.GetOrigin(), kSameTol)) {
+    if (point.Is(line.GetOrigin(), kLocationSameTol)) {
         return status::kOk;
     }
     line.SetOrigin(point);
@@ -42,10 +33,10 @@ HRESULT Symmetry::SetLinealDirection(double x, double y, double z)
 {
     Lineal& line = *GetLineal();
     SMat direction(x, y, z);
-    if (direction.Is(line.GetDirection(), kSameTol)) {
+    if (direction.Is(line.GetDirection(), kLocationSameTol)) {
         return status::kOk;
     }
-    if (!direction.Normalize(kNormalizeTol)) {
+    if (!direction.Normalize(kAxisNormalizeTol)) {
         return status::kNotComputable;
     }
     line.SetDirection(direction);

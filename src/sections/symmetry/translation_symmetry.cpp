@@ -10,13 +10,6 @@ namespace svgeom {
 
 SVGEOM_IMPLEMENT_SERIAL(TranslationSymmetry, Symmetry, 19 | CRuntimeClass::kVersionableSchema)
 
-namespace {
-
-/// A new translation equal to the stored one within this changes nothing.
-constexpr double kSameTol = 1e-10;
-
-} // namespace
-
 TranslationSymmetry::TranslationSymmetry() = default;
 
 TranslationSymmetry::TranslationSymmetry(const TranslationSymmetry& other)
@@ -112,7 +105,7 @@ template <>
 HRESULT LocationPart<TranslationSymmetry>::SetLocation(double x, double y, double z)
 {
     const SMat v(x, y, z);
-    if (v.Is(m_pOwner->m_vTranslation, kSameTol)) {
+    if (v.Is(m_pOwner->m_vTranslation, kLocationSameTol)) {
         return status::kOk;
     }
     m_pOwner->m_vTranslation = v;

@@ -137,14 +137,7 @@ HRESULT MeshSectBase::AskGeomEx(REFIID iid, Mesh* mesh, void** out)
     QC record(&DMID_GEOMEX, &iid);
     record.m_pObject = static_cast<Section*>(this);
     record.m_pArg[0] = mesh;
-    if (const HRESULT hr = dynaModuleGeom.GetInterface(record); hr != status::kOk) {
-        return hr;
-    }
-    if (!record.m_pResult) {
-        return status::kUnexpected;
-    }
-    *out = record.m_pResult;
-    return status::kOk;
+    return dynaModuleGeom.HandOutInterface(record, out);
 }
 
 } // namespace svgeom

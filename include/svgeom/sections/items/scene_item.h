@@ -179,6 +179,10 @@ public:
     ULONG ExternalRelease() { return Release(); }
 
 protected:
+    /// The stage-10 block: the hidden word (0 shown, 1 hidden); files before version 10 show the item.
+    void SerializeHiddenWord(CArchive& ar);
+    /// The stage-13 block: the user integer and the layer name, read from files of version 13 on.
+    void SerializeUserDataBlock(CArchive& ar);
     /// The initial values of the fields.
     void Construct();
     /// Disposes of the extension layer: a by-value layer is deleted, another detached and released.
