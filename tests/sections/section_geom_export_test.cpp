@@ -108,6 +108,36 @@ TEST(SectionExport, AxialInstancesAreBracketedAndTurnedStepByStep)
     EXPECT_EQ(Exported(cube).Count(Call::Draw), 1);
 }
 
+/// Notes at every bracket whether the context still shows a mesh to the target.
+class MeshWatchingTarget : public RecordingTarget
+{
+public:
+    HRESULT BeginTransform(SceneItem* object, ExportContext* context) override
+    {
+        m_meshAtBegin.push_back(context->m_pCurrentMesh);
+        return RecordingTarget::BeginTransform(object, context);
+    }
+    std::vector<const Mesh*> m_meshAtBegin;
+};
+
+TEST(SectionExport, ThePrimaryMeshIsShownToTheTargetsExportOnly)
+{
+    CubeSection cube(SMat(2, 0, 0));
+    ExportContext bare;
+    cube.ExportPrimary(&bare);
+    EXPECT_EQ(bare.m_pCurrentMesh, nullptr) << "no target, nothing handed over";
+
+    cube.GetSymmetries().AddNew(eSymmAxial, -1)->SetRepeat(3);
+    MeshWatchingTarget target;
+    ExportContext context;
+    context.m_pTarget = &target;
+    cube.Export(&context);
+    // The outer bracket and those of instances 1 to 3, each after an instance was drawn.
+    EXPECT_EQ(target.m_meshAtBegin, std::vector<const Mesh*>(4, nullptr));
+    EXPECT_EQ(target.Count(Call::Draw), 4);
+    EXPECT_EQ(context.m_pCurrentMesh, nullptr);
+}
+
 TEST(SectionExport, ChildrenFollowTheInstancesOfSymmetriesThatIncludeThem)
 {
     CubeSection cube;
@@ -153,6 +183,22 @@ TEST(SectionExport, AMirrorInstanceIsDrawnMirroredWithItsChildren)
     // The head, its mirror copy, then the children of instance 0 and of the mirror copy.
     EXPECT_EQ(std::count(orientations.begin(), orientations.end(), false), 3);
     EXPECT_EQ(orientations.size(), 6u);
+}
+
+TEST(SectionExport, EvenPowersOfAMirrorAreDrawnUnmirrored)
+{
+    CubeSection cube(SMat(1, 0, 0));
+    auto* mirror = static_cast<MirrorSymmetry*>(cube.GetSymmetries().AddNew(eSymmMirror, -1));
+    mirror->SetPlane(Plane(SMat(-1, 0, 0), SMat(1, 0, 0)));
+    mirror->SetRepeat(3);
+    std::vector<bool> orientations;
+    for (const Call& call : Exported(cube).m_calls) {
+        if (call.kind == Call::Draw) {
+            orientations.push_back(call.orientation);
+        }
+    }
+    // Instance i is the reflection applied i times: the identity again for even i.
+    EXPECT_EQ(orientations, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(SectionExport, BothModesDeliverTheTrueGeometry)

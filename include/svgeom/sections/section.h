@@ -409,11 +409,19 @@ public:
     Constraint* GetConstraint() const { return m_pConstraint; }
 
     // ---- Export, drawing and mesh merging -----------------------------------------------------------
+    /// The section's own geometry handed to the context's target, with the planes that clip only
+    /// this section active; nothing without a context or a target.
     void ExportPrimaryBase(ExportContext* context);
+    /// Builds, clips and places the primary mesh and hands it to the target, which finds it in the
+    /// context's current mesh for the length of its `Export` call only; nothing without a context
+    /// or a target.
     void ExportPrimary(ExportContext* context);
     void DrawInitial(void* dc, RM* render);
     void DrawChildren(void* dc, RM* render);
     void EnableClipPlanes(bool enable, bool clipChildren, ExportContext* context);
+    /// Appends the section's geometry, its symmetric instances and, as the render state asks, its
+    /// children's, in the section's coordinates, to `mesh`, which owns what it receives. The work
+    /// grows with the triangles merged, not with the depth of the tree.
     void MergeMesh(Mesh& mesh, RM& render);
     void MergeMesh(Mesh& mesh, int children);
     void ToGlobalMesh(bool toGlobal);

@@ -172,7 +172,7 @@ void Section::ExportPrimaryBase(ExportContext* context)
 
 void Section::ExportPrimary(ExportContext* context)
 {
-    if (!context) {
+    if (!context || !context->m_pTarget) {
         return;
     }
     ExportContext& c = *context;
@@ -199,6 +199,8 @@ void Section::ExportPrimary(ExportContext* context)
     }
     c.m_pCurrentMesh = &mesh;
     c.m_pTarget->Export(this, &c);
+    // The mesh goes with this call: no later call of the target may find it.
+    c.m_pCurrentMesh = nullptr;
     mesh.UpdateState(false, true);
 }
 

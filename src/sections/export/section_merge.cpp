@@ -1,6 +1,6 @@
 // Merging a section, its symmetric instances and its children into one mesh. Each section is
-// merged on copies that the result owns, in its own coordinates, and mapped into its parent's; the
-// instances nest as the export nests them.
+// merged on copies that the result owns and placed once, by its placement composed down the tree,
+// into the coordinates of the section merged; the instances nest as the export nests them.
 
 #include "section_primary_copy.h"
 
@@ -21,11 +21,12 @@ void AppendCopy(Mesh& dst, Mesh& src)
     dst.UpdateVertexList();
 }
 
-/// Hands every triangle of `src`, which owns its copies, over to `dst`.
+/// Hands every triangle of `src`, which owns its copies, over to `dst`, which then owns them; no
+/// triangle or vertex is copied.
 void MoveInto(Mesh& dst, Mesh& src)
 {
-    AppendCopy(dst, src);
-    src.ClearLists();
+    dst.SetOwnVertexes(true);
+    src.MoveTo(dst);
 }
 
 /// The plane of `plane` in the coordinates of `frame`; a shared plane is held globally.
@@ -44,6 +45,18 @@ Plane LocalPlane(const ClipPlane& plane, const MFrame& frame)
     return local;
 }
 
+/// Whether one of the section's enabled planes clips its subtree.
+bool ClipsSubtree(const Section& section)
+{
+    const ClipPlane* planes = section.GetClipArray();
+    for (int i = 0; i < Section::kClipPlaneCount; ++i) {
+        if (planes[i].IsEnabled() && planes[i].GetClipChildren()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Cuts `mesh`, in the section's coordinates, with the section's enabled planes that clip the
 /// subtree (`clipChildren`) or only the section's own geometry.
 void ClipWithOwnPlanes(const Section& section, Mesh& mesh, bool clipChildren)
@@ -54,6 +67,25 @@ void ClipWithOwnPlanes(const Section& section, Mesh& mesh, bool clipChildren)
             mesh.Clip(LocalPlane(planes[i], section.GetFrame()), nullptr, false);
         }
     }
+}
+
+/// Whether the symmetry adds copies to a merge: disabled symmetries and null entries add none.
+bool Copies(const Symmetry* symmetry)
+{
+    return symmetry && symmetry->IsEnabled() && symmetry->GetRepeat() > 0;
+}
+
+/// Whether one of the section's symmetries copies its children with it.
+bool CopiesChildren(Section& section)
+{
+    Symmetries& symmetries = section.GetSymmetries();
+    for (int k = 0; k < symmetries.GetSize(); ++k) {
+        const Symmetry* symmetry = symmetries.GetAt(k);
+        if (Copies(symmetry) && symmetry->GetIncludeChildrenFlag()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Appends instances 1 to `repeat` of `symmetry` applied to `mesh` (each one step further).
@@ -76,7 +108,7 @@ void ExpandSymmetries(Section& section, Mesh& own, Mesh& children)
     Symmetries& symmetries = section.GetSymmetries();
     for (int k = 0; k < symmetries.GetSize(); ++k) {
         Symmetry* symmetry = symmetries.GetAt(k);
-        if (!symmetry || !symmetry->IsEnabled() || symmetry->GetRepeat() <= 0) {
+        if (!Copies(symmetry)) {
             continue;
         }
         AppendInstances(own, *symmetry, symmetry->GetRepeat());
@@ -86,18 +118,64 @@ void ExpandSymmetries(Section& section, Mesh& own, Mesh& children)
     }
 }
 
-/// Every child merged in its own coordinates and mapped into the section's.
-void MergeChildren(Section& section, Mesh& out, RM& render)
+void MergePlaced(Section& section, Mesh& out, RM& render, const MFrame* place);
+
+/// Every child merged into `out`, whose coordinates are those of `place` applied to the section's
+/// (the section's own coordinates when `place` is null). Each child's placement is composed onto
+/// the section's, so that every triangle is transformed once, however deep it lies.
+void MergeChildren(Section& section, Mesh& out, RM& render, const MFrame* place)
 {
     section.ForEachChild([&](Section* child) {
-        Mesh merged;
-        child->MergeMesh(merged, render);
-        MFrame childFrame(child->GetFrame());
-        MFrame parentFrame(section.GetFrame());
-        merged.ToGlobal(childFrame);
-        merged.ToLocal(parentFrame);
-        MoveInto(out, merged);
+        // Composed with `ToLocal` and `ToGlobal`, which keep a mirrored frame mirrored.
+        MFrame childPlace(child->GetFrame());
+        section.GetFrame().ToLocal(childPlace);
+        if (place) {
+            place->ToGlobal(childPlace);
+        }
+        MergePlaced(*child, out, render, &childPlace);
     });
+}
+
+/// `Section::MergeMesh` of `section` into `out`, placed by `place` as `MergeChildren` says. The
+/// children join `out` directly unless the section's own symmetries or planes must act on them in
+/// the section's coordinates; only then are they gathered there first.
+void MergePlaced(Section& section, Mesh& out, RM& render, const MFrame* place)
+{
+    render.Push();
+    // Asked for the children only, the section merges each of them whole.
+    const bool childrenOnly = render.m_bChildrenOnly;
+    render.m_bChildrenOnly = false;
+    const bool expands = !childrenOnly && !render.m_bSecondarySlice;
+    const bool gather =
+        render.m_bIncludeChildren && !childrenOnly && (ClipsSubtree(section) || (expands && CopiesChildren(section)));
+    Mesh children;
+    if (render.m_bIncludeChildren) {
+        if (gather) {
+            MergeChildren(section, children, render, nullptr);
+        } else {
+            MergeChildren(section, out, render, place);
+        }
+    }
+    if (childrenOnly) {
+        render.Pop();
+        return;
+    }
+    Mesh own;
+    render.m_bMergeGlobal = false;
+    CopyPrimaryMesh(section, own, render);
+    ClipWithOwnPlanes(section, own, /*clipChildren=*/false);
+    if (expands) {
+        render.m_bSecondarySlice = true;
+        ExpandSymmetries(section, own, children);
+    }
+    render.Pop();
+    MoveInto(own, children);
+    ClipWithOwnPlanes(section, own, /*clipChildren=*/true);
+    if (place) {
+        MFrame frame(*place);
+        own.ToGlobal(frame);
+    }
+    MoveInto(out, own);
 }
 
 } // namespace
@@ -118,31 +196,9 @@ void CopyPrimaryMesh(Section& section, Mesh& out, RM& render)
 
 void Section::MergeMesh(Mesh& mesh, RM& render)
 {
-    render.Push();
-    // Asked for the children only, the section merges each of them whole.
-    const bool childrenOnly = render.m_bChildrenOnly;
-    render.m_bChildrenOnly = false;
-    Mesh children;
-    if (render.m_bIncludeChildren) {
-        MergeChildren(*this, children, render);
-    }
-    if (childrenOnly) {
-        MoveInto(mesh, children);
-        render.Pop();
-        return;
-    }
-    Mesh own;
-    render.m_bMergeGlobal = false;
-    CopyPrimaryMesh(*this, own, render);
-    ClipWithOwnPlanes(*this, own, /*clipChildren=*/false);
-    if (!render.m_bSecondarySlice) {
-        render.m_bSecondarySlice = true;
-        ExpandSymmetries(*this, own, children);
-    }
-    render.Pop();
-    MoveInto(own, children);
-    ClipWithOwnPlanes(*this, own, /*clipChildren=*/true);
-    MoveInto(mesh, own);
+    MergePlaced(*this, mesh, render, nullptr);
+    mesh.SetOwnVertexes(true);
+    mesh.UpdateVertexList();
 }
 
 void Section::MergeMesh(Mesh& mesh, int children)
