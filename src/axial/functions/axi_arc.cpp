@@ -41,7 +41,7 @@ CAxiArc::CAxiArc(double p, double q, int link) : CAxiLine(eScalarR1, link, eLine
 
 CAxiArc::CAxiArc(const CAxiArc& src) : CAxiLine(src), m_dCurv(src.m_dCurv)
 {
-    m_stack.SetInitialStackSize(kInitialStackSize);
+    m_stack.SetInitialStackSize(src.m_stack.GetInitialStackSize());
 }
 
 CAxiArc::~CAxiArc() = default;
@@ -69,6 +69,16 @@ bool CAxiArc::operator==(const CAxiArc& other) const
         return false;
     }
     return std::abs(m_dCurv - other.m_dCurv) <= kAxialTolerance;
+}
+
+void CAxiArc::Push()
+{
+    m_stack.Push(*this);
+    // The assignment keeps the end points that a reused slot still names, which may be points that
+    // have gone since; the saved state must name the present ones.
+    CAxiArc* saved = m_stack.GetState(0);
+    saved->SetStartPoint(GetStartPoint());
+    saved->SetEndPoint(GetEndPoint());
 }
 
 void CAxiArc::UpdateStack()

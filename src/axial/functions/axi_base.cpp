@@ -67,9 +67,11 @@ void CAxiBase::Copy(const CAxiBase& source)
         return;
     }
     DeleteKnots();
+    // Slot for slot: an empty slot stays empty, so that the copy has the source's size.
+    SetSize(source.GetSize());
     for (int i = 0; i < source.GetSize(); ++i) {
         if (const CAxiKnot* knot = source.GetAt(i)) {
-            Add(new CAxiKnot(knot->GetValue()));
+            SetAt(i, new CAxiKnot(knot->GetValue()));
         }
     }
 }
@@ -154,8 +156,9 @@ int CAxiBase::FindNearestKnot(double x) const
 
 int CAxiBase::FindLink(double x) const
 {
+    // A single knot is link 0 at its own position.
     const int valid = GetValidCount();
-    if (valid < 2 || !InRange(x, kAxialTolerance)) {
+    if (valid < 1 || !InRange(x, kAxialTolerance)) {
         return -1;
     }
     unsigned lo = 0;

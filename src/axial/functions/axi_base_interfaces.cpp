@@ -137,7 +137,8 @@ HRESULT CAxiBase::XArray::GetAt(int /*index*/, IUnknown** /*item*/)
 
 HRESULT CAxiBase::XArray::InsertAt(int index, IUnknown* /*item*/)
 {
-    if (index < 0 || index >= m_pOwner->GetSize() - 1) {
+    // A link needs the knots at both of its ends; empty slots hold none.
+    if (index < 0 || index >= m_pOwner->GetSize() - 1 || index >= m_pOwner->GetValidCount() - 1) {
         return status::kBadIndex;
     }
     IUnknown* outer = m_pOwner->GetOuterUnknown();

@@ -1,5 +1,6 @@
 #include "axial/axial_fixture.h"
 #include "svgeom/axial/functions/axi_arc.h"
+#include "svgeom/axial/functions/axi_point.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/ranges/ranges_r1.h"
 
@@ -159,6 +160,43 @@ TEST_F(AxiArcTest, InvertsCopiesAndSplits)
     std::unique_ptr<CAxiPointBase> middle(tail->GetStartPoint());
     EXPECT_DOUBLE_EQ(middle->GetVal(false), atFour);
     arc->SetEndPoint(tail->GetEndPoint());
+}
+
+// A saved state names the end points the arc has when it is saved, also in a slot that an earlier
+// state used before the arc's points were replaced.
+TEST_F(AxiArcTest, ASavedStateNamesThePresentEndPoints)
+{
+    CAxiPoint oldStart(0);
+    CAxiPoint oldEnd(1);
+    CAxiPoint newStart(0);
+    CAxiPoint newEnd(1);
+    oldStart.SetVal(1.0, false);
+    oldEnd.SetVal(2.0, false);
+    newStart.SetVal(5.0, false);
+    newEnd.SetVal(6.0, false);
+    CAxiArc arc(eScalarR1, 0, eLineCreateNoEnds);
+    arc.SetStartPoint(&oldStart);
+    arc.SetEndPoint(&oldEnd);
+    arc.Push();
+    arc.Pop();
+    arc.SetStartPoint(&newStart);
+    arc.SetEndPoint(&newEnd);
+    arc.Push();
+    ASSERT_EQ(arc.GetStackCount(), 1);
+    EXPECT_EQ(arc.GetState(0)->GetStartPoint(), &newStart);
+    EXPECT_EQ(arc.GetState(0)->GetEndPoint(), &newEnd);
+    EXPECT_FALSE(arc.PopDifferent());
+    arc.ResetStack();
+
+    arc.SetInitialStackSize(5);
+    CAxiArc copy(arc);
+    copy.Push();
+    EXPECT_EQ(copy.GetStackSize(), 5);
+    copy.ResetStack();
+    copy.SetStartPoint(nullptr);
+    copy.SetEndPoint(nullptr);
+    arc.SetStartPoint(nullptr);
+    arc.SetEndPoint(nullptr);
 }
 
 TEST_F(AxiArcTest, RangesOfCurvatureRadiusAndEndValue)

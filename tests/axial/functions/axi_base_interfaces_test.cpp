@@ -111,5 +111,19 @@ TEST(AxiBaseInterfaces, InsertsAKnotThroughTheOuterSection)
     EXPECT_EQ(outer.m_nRef, 1u);
 }
 
+// Empty slots hold no knot to put a link between: the index is refused, and nothing is thrown out
+// of the interface.
+TEST(AxiBaseInterfaces, RefusesToInsertBetweenEmptySlots)
+{
+    CAxiBase fresh;
+    OuterSection outer(fresh);
+    fresh.SetOuterUnknown(&outer);
+    IArray* array = nullptr;
+    ASSERT_EQ(fresh.QueryInterface(IArray::kIid, reinterpret_cast<void**>(&array)), status::kOk);
+    EXPECT_EQ(array->InsertAt(0, nullptr), status::kBadIndex);
+    array->Release();
+    fresh.SetOuterUnknown(nullptr);
+}
+
 } // namespace
 } // namespace svgeom

@@ -49,6 +49,11 @@ TEST(AxiBase, LocatesPositionsAmongKnots)
     }
     EXPECT_EQ(base.FindNearestKnot(1.25), 0);
     EXPECT_EQ(base.FindNearestKnot(4.0), 2);
+    // A single knot in use is link 0 at its own position and nowhere else.
+    CAxiBase single;
+    FillBase(single, {3.0});
+    EXPECT_EQ(single.FindLink(3.0), 0);
+    EXPECT_EQ(single.FindLink(3.5), -1);
     EXPECT_EQ(base.FindKnot(2.5 + 1e-11, 1e-10), 1);
     EXPECT_TRUE(base.IsEnd(5.0));
     EXPECT_FALSE(base.IsEnd(2.5));
@@ -158,7 +163,7 @@ TEST(AxiBase, SplitsIntoAHeadAndATailThatStartsAtZero)
     }
 }
 
-TEST(AxiBase, CopiesKnotValuesAndSkipsEmptySlots)
+TEST(AxiBase, CopiesKnotValuesSlotForSlot)
 {
     CAxiBase source;
     FillBase(source, {0, 1, 3});
@@ -169,9 +174,11 @@ TEST(AxiBase, CopiesKnotValuesAndSkipsEmptySlots)
     EXPECT_EQ(copy.GetValidCount(), 3);
     EXPECT_DOUBLE_EQ(copy.GetCurPosn(), 0.0);
 
+    // A fresh base has two empty slots: the copy has them too, and no knot in use.
     CAxiBase fromFresh;
     fromFresh.Copy(CAxiBase());
-    EXPECT_EQ(fromFresh.GetSize(), 0);
+    EXPECT_EQ(fromFresh.GetSize(), CAxiBase().GetSize());
+    EXPECT_EQ(fromFresh.GetValidCount(), 0);
 }
 
 TEST(AxiBaseScope, PutsThePreviousBaseBack)

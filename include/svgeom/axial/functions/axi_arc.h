@@ -28,9 +28,10 @@ public:
     CAxiArc();
     explicit CAxiArc(int link);
     CAxiArc(EScalarType type, int link, ELineCreate mode);
-    /// Two new scalar points (not owned, knot 0) with values p and q.
+    /// Two new scalar points of knot 0 with values p and q, owned by the arc: nobody else holds them.
     CAxiArc(double p, double q, int link);
-    /// Link, point pointers and curvature; the copy starts without saved states.
+    /// Link, point pointers and curvature; the copy starts without saved states, with src's initial
+    /// stack size.
     CAxiArc(const CAxiArc& src);
     /// Missing end points take src's, then link and curvature are copied.
     CAxiArc& operator=(const CAxiArc& src);
@@ -116,7 +117,8 @@ public:
 
     bool PopDifferent() override { return m_stack.PopDifferent(); }
     int GetStackCount() const override { return m_stack.GetStackCount(); }
-    void Push() override { m_stack.Push(*this); }
+    /// Saves link and curvature; the saved state refers to the arc's present end points.
+    void Push() override;
     void Pop() override { m_stack.Pop(); }
     void Discard() override { m_stack.Discard(); }
     void ResetStack() override { m_stack.ResetStack(); }

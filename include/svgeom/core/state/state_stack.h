@@ -31,6 +31,7 @@ public:
         m_pStates = std::make_unique<T[]>(static_cast<std::size_t>(std::max(m_nCapacity, 0)));
     }
     void SetInitialStackSize(std::int16_t size) { m_nInitialSize = size; }
+    std::int16_t GetInitialStackSize() const { return m_nInitialSize; }
 
     /// Saves a copy of `owner` on top, attaching through the owner's own `AttachStack` first.
     void Push(T& owner)
