@@ -250,6 +250,8 @@ void CPrPoint::CopyMembers(const CPrPoint& src, bool resizeAlways)
     m_bPendingConstants = src.m_bPendingConstants;
     m_pendingConstants[0] = src.m_pendingConstants[0];
     m_pendingConstants[1] = src.m_pendingConstants[1];
+    // The profiles may have new pieces and points now; a built point's swept lines must name them.
+    RebindSweptLines();
 }
 
 bool CPrPoint::Copy(const CPrPoint& src)

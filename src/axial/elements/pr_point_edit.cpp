@@ -71,15 +71,17 @@ EModsResult CPrPoint::SetCrossectionAt(double t, const C2DPoint& p, bool native)
     if (!native && value.IsCartesian() != IsCartesian()) {
         value.MakeCartesian(IsCartesian());
     }
+    const CProfile::EditMark before = m_profiles[0].MarkEdit();
     const EModsResult first = m_profiles[0].SetValAt(t, value.X(), true);
     if (first < eModsNone) {
         return first;
     }
     const EModsResult second = m_profiles[1].SetValAt(t, value.Y(), true);
     if (second < eModsNone) {
-        // The first coordinate went back to its pushed state, so that a refusal changes nothing.
+        // Only this call's change of the first coordinate goes back: an edit still pending from
+        // before keeps its saved state and its flag.
         if (first > eModsNone) {
-            m_profiles[0].PopModified(true);
+            m_profiles[0].UndoEdit(before);
         }
         return second;
     }

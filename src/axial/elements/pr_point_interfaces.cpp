@@ -35,12 +35,6 @@ bool IsParamIndex(int index)
     return index == 0 || index == 1;
 }
 
-/// The status of an `IElementStd` setter from the result of the `IElemStd` one.
-HRESULT SetterStatus(int result)
-{
-    return result >= eModsNone ? status::kOk : status::kNotComputable;
-}
-
 } // namespace
 
 HRESULT CPrPoint::QueryInterface(REFIID iid, void** out)
@@ -229,60 +223,6 @@ HRESULT CPrPoint::XElement::QueryInterface(REFIID iid, void** out)
         return status::kBadArgument;
     }
     return StateBaseLib::IsNet() ? Answer(m_pOwner->m_xElementNet, out) : Answer(*this, out);
-}
-
-HRESULT CPrPoint::XElement::GetParamCount(LONG* n)
-{
-    int count = 0;
-    const HRESULT hr = m_pOwner->m_xElem.GetParamCount(n ? &count : nullptr);
-    if (hr == status::kOk) {
-        *n = count;
-    }
-    return hr;
-}
-
-HRESULT CPrPoint::XElement::GetParam(LONG i, double* v)
-{
-    return m_pOwner->m_xElem.GetParam(static_cast<int>(i), v);
-}
-
-HRESULT CPrPoint::XElement::SetParam(LONG i, double v)
-{
-    int result = eModsRejected;
-    const HRESULT hr = m_pOwner->m_xElem.SetParam(static_cast<int>(i), v, &result);
-    return hr != status::kOk ? hr : SetterStatus(result);
-}
-
-HRESULT CPrPoint::XElement::GetNamedParam(const char* name, double* v)
-{
-    return m_pOwner->m_xElem.GetNamedParam(name, v);
-}
-
-HRESULT CPrPoint::XElement::SetNamedParam(const char* name, double v)
-{
-    int result = eModsRejected;
-    const HRESULT hr = m_pOwner->m_xElem.SetNamedParam(name, v, &result);
-    return hr != status::kOk ? hr : SetterStatus(result);
-}
-
-HRESULT CPrPoint::XElement::GetParamName(LONG i, char* buffer)
-{
-    return m_pOwner->m_xElem.GetParamName(static_cast<int>(i), buffer);
-}
-
-HRESULT CPrPoint::XElement::GetParamIndex(const char* name, LONG* i)
-{
-    int index = 0;
-    const HRESULT hr = m_pOwner->m_xElem.GetParamIndex(name, i ? &index : nullptr);
-    if (hr == status::kOk) {
-        *i = index;
-    }
-    return hr;
-}
-
-HRESULT CPrPoint::XElement::GetElemType(char* buffer)
-{
-    return m_pOwner->m_xElem.GetElemType(buffer);
 }
 
 // IProfiles.

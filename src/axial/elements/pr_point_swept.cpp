@@ -3,6 +3,7 @@
 #include "svgeom/axial/elements/pr_point.h"
 #include "svgeom/axial/functions/axi_line.h"
 #include "svgeom/axial/profile/bundle.h"
+#include "svgeom/foundation/platform/exceptions.h"
 
 #include <algorithm>
 #include <memory>
@@ -94,6 +95,13 @@ void CPrPoint::ToStrip(LnPointStrip& strip) const
     const int n = GetLineCount();
     if (n == 0) {
         return;
+    }
+    // A strip too short for the point is refused whole, before any of it is bound.
+    ThrowIfBadIndex(n - 1, strip.GetSize());
+    for (int k = 0; k <= n; ++k) {
+        if (!strip.GetConnector(k)) {
+            throw CInvalidArgException("the strip has no connector at this index");
+        }
     }
     for (int i = 0; i < n; ++i) {
         GetLinePtAttrib(i, strip.GetAt(i));

@@ -4,6 +4,7 @@
 
 #include "svgeom/axial/functions/axi_arc.h"
 #include "svgeom/axial/functions/axi_base.h"
+#include "svgeom/axial/functions/axi_point_base.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/base/ranges/ranges_s1.h"
@@ -60,6 +61,48 @@ bool CProfile::SetValAtKnot(int k, double v)
         m_bModified = true;
     }
     return changed;
+}
+
+namespace {
+
+std::pair<int, bool> ElementMark(const Elemt* e)
+{
+    return {e->GetStackCount(), e->Elemt::IsModified()};
+}
+
+void RestoreElement(Elemt* e, const std::pair<int, bool>& mark)
+{
+    while (e->GetStackCount() > mark.first) {
+        e->Pop();
+    }
+    e->Elemt::SetModifiedFlag(mark.second);
+}
+
+} // namespace
+
+CProfile::EditMark CProfile::MarkEdit() const
+{
+    EditMark mark;
+    for (int i = 0; i < GetSize(); ++i) {
+        mark.pieces.push_back(ElementMark(GetAt(i)));
+    }
+    for (int k = 0; k < m_arrPoints.GetSize(); ++k) {
+        mark.points.push_back(ElementMark(m_arrPoints.GetAt(k)));
+    }
+    mark.modified = m_bModified;
+    return mark;
+}
+
+void CProfile::UndoEdit(const EditMark& mark)
+{
+    AxiBaseScope scope(m_pBase);
+    for (int i = 0; i < GetSize() && i < static_cast<int>(mark.pieces.size()); ++i) {
+        RestoreElement(GetAt(i), mark.pieces[static_cast<std::size_t>(i)]);
+    }
+    for (int k = 0; k < m_arrPoints.GetSize() && k < static_cast<int>(mark.points.size()); ++k) {
+        RestoreElement(m_arrPoints.GetAt(k), mark.points[static_cast<std::size_t>(k)]);
+    }
+    m_bModified = mark.modified;
 }
 
 EModsResult CProfile::SetValAt(double x, double v, bool push, bool nearest)

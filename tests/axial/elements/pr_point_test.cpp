@@ -110,6 +110,17 @@ TEST_F(PointFixture, ARefusedSecondCoordinateLeavesTheFirstAsItWas)
     EXPECT_NEAR(CrossAt(*point, 2.5).X(), 1.0, 1e-9);
     point->PopModified();
     EXPECT_NEAR(CrossAt(*point, 2.5).X(), 0.0, 1e-12);
+
+    // A refusal takes back only its own first coordinate: an accepted edit still pending keeps
+    // its saved state, and undoing it gives the point it came from.
+    EXPECT_EQ(point->SetCrossectionAt(2.5, C2DPoint(1.0, 1.0)), eModsChanged);
+    EXPECT_EQ(point->SetCrossectionAt(2.5, C2DPoint(1.5, 10.0)), eModsRejected);
+    EXPECT_NEAR(CrossAt(*point, 2.5).X(), 1.0, 1e-9);
+    EXPECT_NEAR(CrossAt(*point, 2.5).Y(), 1.0, 1e-9);
+    EXPECT_TRUE(point->IsModified());
+    point->PopModified();
+    EXPECT_NEAR(CrossAt(*point, 2.5).X(), 0.0, 1e-12);
+    EXPECT_NEAR(CrossAt(*point, 2.5).Y(), 0.0, 1e-12);
 }
 
 TEST_F(PointFixture, APolarPointTranslatesInThePlane)
@@ -221,6 +232,9 @@ TEST_F(PointFixture, TheParameterInterfaceNamesTwoComponents)
     IElementStd* element = nullptr;
     ASSERT_EQ(point->QueryInterface(kIidElement, reinterpret_cast<void**>(&element)), status::kOk);
     EXPECT_EQ(element->SetNamedParam("Component0", 3.0), status::kOk);
+    // A setter whose result word stays negative is refused, whatever the reason inside.
+    EXPECT_EQ(element->SetParam(5, 3.0), status::kNotComputable);
+    EXPECT_EQ(element->SetNamedParam("Component2", 3.0), status::kNotComputable);
     element->Release();
     EXPECT_EQ(point->GetRefCount(), 1);
 }
@@ -299,6 +313,42 @@ TEST_F(PointFixture, SweptConnectorsFollowAChangeOfCoordinateType)
             EXPECT_EQ(connector->GetSecond(), point->GetProfile(1).GetPoint(k)) << k;
         }
     }
+}
+
+// Copying into a built point may give its profiles new points: its swept connectors follow.
+TEST_F(PointFixture, SweptConnectorsFollowACopyIntoABuiltPoint)
+{
+    const auto source = MakePoint(2.0, 0.5, eCoordPolar);
+    using Copier = void (*)(CPrPoint & to, const CPrPoint& from);
+    const Copier copiers[] = {
+        [](CPrPoint& to, const CPrPoint& from) { to.Copy(from); },
+        [](CPrPoint& to, const CPrPoint& from) { to.Copy(static_cast<const Elemt*>(&from)); },
+        [](CPrPoint& to, const CPrPoint& from) { from.CopyTo(&to); },
+    };
+    for (std::size_t c = 0; c < std::size(copiers); ++c) {
+        SCOPED_TRACE(c);
+        auto point = MakePoint(1.0, 1.0, eCoordCartesian);
+        copiers[c](*point, *source);
+        ASSERT_EQ(point->GetStrip()->GetSize(), 2);
+        for (int k = 0; k < 3; ++k) {
+            const AxiPoint3D* connector = point->GetStrip()->GetConnector(k);
+            ASSERT_NE(connector, nullptr);
+            EXPECT_EQ(connector->GetFirst(), point->GetProfile(0).GetPoint(k)) << k;
+            EXPECT_EQ(connector->GetSecond(), point->GetProfile(1).GetPoint(k)) << k;
+        }
+    }
+}
+
+TEST_F(PointFixture, AStripTooShortForThePointIsRefusedUntouched)
+{
+    const auto point = MakePoint(1.0, 2.0, eCoordCartesian);
+    LnPointStrip strip;
+    strip.Create(1);
+    EXPECT_THROW(point->ToStrip(strip), CInvalidArgException);
+    EXPECT_EQ(strip.GetAt(0)->GetLine(0), nullptr);
+    strip.Create(2);
+    point->ToStrip(strip);
+    EXPECT_EQ(strip.GetConnector(2)->GetFirst(), point->GetProfile(0).GetPoint(2));
 }
 
 } // namespace

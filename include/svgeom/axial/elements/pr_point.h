@@ -10,6 +10,7 @@
 /// "Component1" at the base's current position, and the two profiles.
 
 #include "elem_interfaces.h"
+#include "elem_parts.h"
 #include "pr_elem.h"
 #include "svgeom/axial/profile/profile.h"
 #include "svgeom/axial/profile/profile_types.h"
@@ -168,6 +169,9 @@ public:
     const LnPointStrip* GetStrip() const { return &m_stripLn; }
     CLnPoint* GetLnPoint(int i) const;
     void SetLnPoint(int i, CLnPoint* line);
+    /// Binds the strip's lines and connectors to this point's pieces and points; throws
+    /// `CInvalidArgException`, before touching the strip, when it holds fewer lines or connectors
+    /// than the point needs.
     void ToStrip(LnPointStrip& strip) const;
     void Sample(ExportContext* context, double step);
     bool IsValidGeometry() const;
@@ -210,20 +214,15 @@ public:
     ULONG ExternalRelease() { return static_cast<ULONG>(Release()); }
     /// The Std element part, which the Net part reads.
     IElementStd& GetElementPart() { return m_xElement; }
+    /// The element part with result words, which the Std element part reads.
+    IElemStd& GetElemPart() { return m_xElem; }
 
-    class XElement : public InterfacePart<CPrPoint, IElementStd>
+    /// The shared Std element part; under Net its interface query answers the Net part instead.
+    class XElement : public ElementStdPart<CPrPoint>
     {
     public:
-        using InterfacePart::InterfacePart;
+        using ElementStdPart::ElementStdPart;
         HRESULT QueryInterface(REFIID iid, void** out) override;
-        HRESULT GetParamCount(LONG* n) override;
-        HRESULT GetParam(LONG i, double* v) override;
-        HRESULT SetParam(LONG i, double v) override;
-        HRESULT GetNamedParam(const char* name, double* v) override;
-        HRESULT SetNamedParam(const char* name, double v) override;
-        HRESULT GetParamName(LONG i, char* buffer) override;
-        HRESULT GetParamIndex(const char* name, LONG* i) override;
-        HRESULT GetElemType(char* buffer) override;
     };
     using XElementNet = ElementNetPart<CPrPoint>;
     class XElem : public InterfacePart<CPrPoint, IElemStd>

@@ -19,6 +19,7 @@
 #include "svgeom/foundation/platform/types.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace svgeom {
@@ -163,6 +164,19 @@ public:
     void DiscardModified();
     void PopModified() { PopModified(true); }
     void PopModified(bool clear);
+    /// The saved-state depth and own modified flag of every piece and point, and the profile's
+    /// flag: what `UndoEdit` restores.
+    struct EditMark
+    {
+        std::vector<std::pair<int, bool>> pieces;
+        std::vector<std::pair<int, bool>> points;
+        bool modified = false;
+    };
+    EditMark MarkEdit() const;
+    /// Takes back exactly the edits made since `mark`: each piece and point pops the states pushed
+    /// since and gets its flag back, so that edits pending from before stay as they were. The
+    /// pieces and points must be those of the mark.
+    void UndoEdit(const EditMark& mark);
     bool UpdateModifiedFlags();
     int GetFirstNonModified(int i, bool forward) const;
     bool FindModifiedRange(int i, int& first, int& last) const;
