@@ -160,7 +160,11 @@ void CLnLine::AxialTangent(const surface::PatchSection* atR, double r, double t,
             v = p0 * (-b / ((a - b) * a)) - p1 * ((a + b) / (a * b)) - p2 * (a / ((b - a) * b));
         }
     }
-    v.Normalize(kTolerance);
+    if (!v.Normalize(kTolerance)) {
+        // A patch so short along the axis that the step spans less than the tolerance still has
+        // a direction there: the knots of its link differ, so only an exact zero has none.
+        v.Normalize(0.0);
+    }
 }
 
 bool CLnLine::GetCrossTangent(double r, double t, SMat& v)
