@@ -415,6 +415,9 @@ private:
     void StoreArchive(CArchive& ar, PC* pc);
     void LoadArchive(CArchive& ar, PC* pc);
     void LoadObjectPart(CArchive& ar);
+    /// Throws `CArchiveException` unless the legacy reading came to the archive's end with a model
+    /// that holds a section, an item or a view point.
+    void RefuseUnlessWholeLegacyModel(const CArchive& ar) const;
     void LoadItems(CArchive& ar);
     void SerializeStages(PC& stage, CArchive& ar, std::span<const ESchema2> stages);
     void StoreLateSections(CArchive& ar);
@@ -427,8 +430,12 @@ private:
     /// The model in archive form; none when it cannot be written.
     std::optional<std::vector<BYTE>> TakeSnapshot();
     void RestoreSnapshot(const std::optional<std::vector<BYTE>>& snapshot, bool wasModified);
-    bool StoreCore(const CString& path, PC* pc);
-    bool LoadCoreFile(const CString& path, PC* pc);
+    /// Saves to `path` through a replacing file; `encrypted` puts the archive through the password's
+    /// cipher in memory first. False with a message that names what failed.
+    bool StoreCore(const CString& path, PC* pc, bool encrypted);
+    /// Loads a regular file at `path` (or below the last install path); `encrypted` deciphers it in
+    /// memory first. A pipe, a device or a folder is refused without being read.
+    bool LoadCoreFile(const CString& path, PC* pc, bool encrypted);
     /// Tells the boundary-representation module of a native save or load.
     void SendBrepPersist(bool storing, const CString& path, PC& pc);
 

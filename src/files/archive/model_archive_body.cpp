@@ -8,6 +8,7 @@
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/files/archive/persist_manager.h"
 #include "svgeom/foundation/platform/archive.h"
+#include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {
@@ -24,6 +25,8 @@ constexpr ESchema2 kStagesAfterItems[] = {eSchema2ArchivedItems,     eSchema2All
 constexpr BYTE kLoadedPresentationLevel = 3;
 /// The oldest file version with a staged body.
 constexpr UINT kFirstStagedVersion = 1;
+constexpr const char* kLegacyNotAtEnd = "The model file is damaged: its reading ends before the file does";
+constexpr const char* kLegacyEmpty = "The file holds no model";
 /// The code by which the model's clients hear of a completed load.
 constexpr DWORD kLoadedNotifyCode = 2;
 
@@ -96,6 +99,7 @@ void Model::LoadArchive(CArchive& ar, PC* pc)
     PC stage = MakeStageContext(uGeomCurSchema2, pc);
     if (uGeomCurSchema2 < kFirstStagedVersion) {
         BaseModel::Serialize(ar, stage);
+        RefuseUnlessWholeLegacyModel(ar);
         SetPersistModifiedFlag(false);
         return;
     }
@@ -109,6 +113,19 @@ void Model::LoadArchive(CArchive& ar, PC* pc)
     SetModifiedForPresentation(kLoadedPresentationLevel);
     m_boxDims.SetModified(true);
     Notify(kLoadedNotifyCode);
+}
+
+void Model::RefuseUnlessWholeLegacyModel(const CArchive& ar) const
+{
+    // A file without the marker is read as a legacy file. A damaged file of this library lands here
+    // too, once its marker is gone, and its reading stops somewhere inside: a legacy model is whole
+    // only when it is read to the file's end and holds something.
+    if (ar.HasBytesLeft(1)) {
+        throw CArchiveException(CArchiveException::badSchema, kLegacyNotAtEnd);
+    }
+    if (m_arrSections.GetSize() == 0 && m_arrItems.GetSize() == 0 && m_arrViewPoints.GetSize() == 0) {
+        throw CArchiveException(CArchiveException::badSchema, kLegacyEmpty);
+    }
 }
 
 void Model::LoadObjectPart(CArchive& ar)

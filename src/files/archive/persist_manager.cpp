@@ -5,6 +5,7 @@
 #include "svgeom/core/geom_schema.h"
 #include "svgeom/files/paths/file_folders.h"
 #include "svgeom/foundation/platform/archive.h"
+#include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr const char* kExternExtension = "std";
 /// The object schema under which the model's hook reads when the archive named none.
 constexpr ESchema kMarkerSchema = static_cast<ESchema>(19);
+constexpr const char* kMarkerMisplaced = "The model file is damaged: its object part does not end at the marker";
 
 const BYTE* MarkerBytes()
 {
@@ -66,6 +68,11 @@ void PersistManager::Serialize(CArchive& ar)
     }
     BYTE marker[kMarkerLength + 1];
     ar.ReadExact(marker, sizeof marker);
+    // The marker lies further on when a damaged record made the object part end early: what was
+    // read is then no model of that file.
+    if (std::memcmp(marker, kMarker, sizeof marker) != 0) {
+        throw CArchiveException(CArchiveException::badSchema, kMarkerMisplaced);
+    }
     ar >> m_uFileVersion;
 }
 

@@ -4,6 +4,7 @@
 #include "svgeom/sections/persistence/xml_writer.h"
 
 #include "svgeom/files/archive/persist_manager.h"
+#include "svgeom/files/modelfile/replacing_file.h"
 #include "svgeom/foundation/base/blob/tw_blob.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/xml/xml_document.h"
@@ -106,7 +107,7 @@ bool XMLWriter::WriteModel(PC& pc, const CString& path)
         return false;
     }
     const std::string text = m_pDocument->Save();
-    return TWBlob(text.data(), text.size()).Write(path);
+    return ReplacingFile::Replace(path, {reinterpret_cast<const BYTE*>(text.data()), text.size()});
 }
 
 bool XMLWriter::ReadModel(PC& pc, const CString& path)

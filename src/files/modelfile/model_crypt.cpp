@@ -2,6 +2,7 @@
 
 #include "svgeom/files/modelfile/model_crypt.h"
 
+#include "svgeom/files/modelfile/replacing_file.h"
 #include "svgeom/foundation/base/blob/tw_blob.h"
 #include "svgeom/foundation/base/cipher.h"
 
@@ -19,7 +20,7 @@ int CryptFileWithPassword(const CString& path, int mode, const CString& password
     if (result != eCryptSuccess) {
         return result;
     }
-    return blob.Write(path) ? eCryptSuccess : eCryptWriteFailed;
+    return ReplacingFile::Replace(path, blob.GetBytes()) ? eCryptSuccess : eCryptWriteFailed;
 }
 
 int DeriveKeyAndCrypt(TWBlob& blob, int mode, const CString& password, UINT algorithm)

@@ -13,21 +13,24 @@
 #include "svgeom/files/paths/install_locations.h"
 #include "svgeom/files/paths/paths.h"
 #include "svgeom/foundation/base/blob/tw_blob.h"
+#include "svgeom/foundation/base/cipher.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/folder_watch.h"
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/foundation/platform/named_mutex.h"
-#include "svgeom/foundation/platform/temp_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace svgeom {
 
 namespace {
 
-constexpr const char* kCryptWorkPrefix = "mfctmp";
 /// How long a failed open waits for a change in the file's folder before its one retry.
 constexpr DWORD kFolderChangeWaitMs = 300;
 
@@ -59,23 +62,50 @@ void RemoveQuietly(const CString& path)
     std::filesystem::remove(path, error);
 }
 
-/// Copies the bytes of one file over another through a replacement, so that a failure keeps the target.
-bool CopyFileSafely(const CString& from, const CString& to)
+/// Puts the archive bytes through the password's cipher in memory, so that no plaintext reaches a file.
+bool CryptWithPassword(std::vector<BYTE>& bytes, int mode)
 {
-    TWBlob blob;
-    if (!blob.Read(from)) {
+    TWBlob blob(bytes.data(), bytes.size());
+    bytes.clear();
+    if (DeriveKeyAndCrypt(blob, mode, BaseModel::GetStrW(), kAlgorithmRc4) != eCryptSuccess) {
         return false;
     }
-    std::unique_ptr<ReplacingFile> target = ReplacingFile::Open(to);
-    if (!target) {
-        return false;
+    const std::span<const BYTE> crypted = blob.GetBytes();
+    bytes.assign(crypted.begin(), crypted.end());
+    return true;
+}
+
+/// The replacement of the file at `path`, after one wait for its folder; null, with the message
+/// shown, when it cannot be had.
+std::unique_ptr<ReplacingFile> OpenForSaving(const CString& path)
+{
+    std::unique_ptr<ReplacingFile> file = ReplacingFile::Open(path);
+    if (!file) {
+        WaitForFolderOf(path);
+        file = ReplacingFile::Open(path);
     }
+    if (!file) {
+        AfxMessageBox(WithPath(kCannotCreateMessage, path));
+    }
+    return file;
+}
+
+/// The whole content of an open regular file; none when it cannot be read whole.
+std::optional<std::vector<BYTE>> ReadWhole(CDiskFile& file)
+{
     try {
-        target->GetFile().Write(blob.GetData(), static_cast<UINT>(blob.GetSize()));
+        const std::uint64_t length = file.GetLength();
+        if (length == CFile::kUnknownLength || length > UINT32_MAX) {
+            return std::nullopt;
+        }
+        std::vector<BYTE> bytes(static_cast<std::size_t>(length));
+        if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) {
+            return std::nullopt;
+        }
+        return bytes;
     } catch (const CFileException&) {
-        return false;
+        return std::nullopt;
     }
-    return target->Commit();
 }
 
 } // namespace
@@ -142,87 +172,91 @@ bool Model::Persist(const CString& path, bool storing, PC* pc)
     if (encrypting && !storing && IsGlmFormat(path) == eTriTrue) {
         encrypting = false;
     }
-    std::optional<TempFile> work;
-    CString workPath = path;
-    if (encrypting) {
-        const CString extension = twGetFileExtension(path);
-        work = TempFile::Create(kCryptWorkPrefix, extension.empty() ? CString() : "." + extension);
-        if (!work) {
-            return false;
-        }
-        workPath = work->GetPath();
-        if (!storing && !(CopyFileSafely(path, workPath) &&
-                          CryptFileWithPassword(workPath, eCryptDecrypt, GetStrW()) == eCryptSuccess)) {
-            return false;
-        }
-    }
     PC local;
     CString ownExtern;
     if (storing && (!pc || pc->m_strExternPath.empty())) {
         PC& context = pc ? *pc : local;
         context.m_strExternPath = ownExtern = PersistManager::ConstructExternPath();
-        SendBrepPersist(true, workPath, context);
+        SendBrepPersist(true, path, context);
         pc = &context;
     }
-    bool result = PersistCore(workPath, storing, pc);
+    // A protected model is put through the cipher in memory: its plaintext never reaches a file.
+    const bool result = storing ? StoreCore(path, pc, encrypting) : LoadCoreFile(path, pc, encrypting);
     if (!ownExtern.empty()) {
         RemoveQuietly(ownExtern);
-    }
-    if (encrypting && storing && result) {
-        result = CryptFileWithPassword(workPath, eCryptEncrypt, GetStrW()) == eCryptSuccess &&
-                 CopyFileSafely(workPath, path);
     }
     return result;
 }
 
 bool Model::PersistCore(const CString& path, bool storing, PC* pc)
 {
-    return storing ? StoreCore(path, pc) : LoadCoreFile(path, pc);
+    return storing ? StoreCore(path, pc, false) : LoadCoreFile(path, pc, false);
 }
 
-bool Model::StoreCore(const CString& path, PC* pc)
+bool Model::StoreCore(const CString& path, PC* pc, bool encrypted)
 {
-    std::unique_ptr<ReplacingFile> file = ReplacingFile::Open(path);
+    std::unique_ptr<ReplacingFile> file = OpenForSaving(path);
     if (!file) {
-        WaitForFolderOf(path);
-        file = ReplacingFile::Open(path);
-    }
-    if (!file) {
-        AfxMessageBox(WithPath(kCannotCreateMessage, path));
         return false;
     }
-    if (!WriteArchive(file->GetFile(), CArchive::kDefaultBufferSize, pc)) {
+    if (encrypted) {
+        CMemFile memory;
+        if (!WriteArchive(memory, CArchive::kDefaultBufferSize, pc)) {
+            return false;
+        }
+        std::vector<BYTE> bytes = memory.Detach();
+        if (!CryptWithPassword(bytes, eCryptEncrypt)) {
+            return false;
+        }
+        try {
+            file->GetFile().Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        } catch (const CFileException& error) {
+            AfxMessageBox(WithPath(kCannotSaveMessage, path) + "\n" +
+                          ReplacingFile::DescribeFailure(ReplacingFile::kStepWrite, error.m_osError));
+            return false;
+        }
+    } else if (!WriteArchive(file->GetFile(), CArchive::kDefaultBufferSize, pc)) {
         return false;
     }
     if (!file->Commit()) {
-        AfxMessageBox(WithPath(kCannotCreateMessage, path));
+        AfxMessageBox(WithPath(kCannotSaveMessage, path) + "\n" + file->GetFailure());
         return false;
     }
     SetPersistModifiedFlag(false);
     return true;
 }
 
-bool Model::LoadCoreFile(const CString& path, PC* pc)
+bool Model::LoadCoreFile(const CString& path, PC* pc, bool encrypted)
 {
+    constexpr UINT kReadFlags = CFile::modeRead | CFile::modeRegularOnly;
     CDiskFile file;
-    bool open = file.Open(path, CFile::modeRead);
-    if (!open && !twIsAbsolutePath(path)) {
+    int error = 0;
+    bool open = file.Open(path, kReadFlags, &error);
+    if (!open && error != EINVAL && !twIsAbsolutePath(path)) {
         const CString installPath = GetLastInstallPath();
         if (!installPath.empty()) {
             TWPath resolved(installPath);
             resolved.Resolve(path);
-            open = file.Open(resolved, CFile::modeRead);
+            open = file.Open(resolved, kReadFlags, &error);
         }
     }
-    if (!open) {
+    if (!open && error != EINVAL) {
         WaitForFolderOf(path);
-        open = file.Open(path, CFile::modeRead);
+        open = file.Open(path, kReadFlags, &error);
     }
     if (!open) {
-        AfxMessageBox(WithPath(kCannotReadMessage, path));
+        AfxMessageBox(WithPath(error == EINVAL ? kNotAFileMessage : kCannotReadMessage, path));
         return false;
     }
-    return Persist(file, false, pc);
+    if (!encrypted) {
+        return Persist(file, false, pc);
+    }
+    std::optional<std::vector<BYTE>> bytes = ReadWhole(file);
+    if (!bytes || !CryptWithPassword(*bytes, eCryptDecrypt)) {
+        return false;
+    }
+    CMemFile plain(bytes->data(), bytes->size());
+    return Persist(plain, false, pc);
 }
 
 void Model::SendBrepPersist(bool storing, const CString& path, PC& pc)

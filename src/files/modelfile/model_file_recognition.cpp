@@ -47,7 +47,8 @@ bool Model::IsDefaultExtension(const CString& path)
 ETri Model::IsGlmFormat(const CString& path)
 {
     CDiskFile file;
-    if (!file.Open(path, CFile::modeRead)) {
+    // A pipe or a device is never a model file, and may never end or block the reading for ever.
+    if (!file.Open(path, CFile::modeRead | CFile::modeRegularOnly)) {
         return eTriUndef;
     }
     try {

@@ -3,9 +3,10 @@
 #include "svgeom/files/modelfile/replacing_file.h"
 
 #include "svgeom/foundation/platform/exceptions.h"
+#include "svgeom/foundation/platform/temp_file.h"
 
 #include <cerrno>
-#include <random>
+#include <cstring>
 #include <system_error>
 
 namespace svgeom {
@@ -16,6 +17,14 @@ namespace {
 
 constexpr int kMaxNameAttempts = 64;
 constexpr const char* kBesideSuffix = ".saving";
+/// The mode of a file that replaces none.
+constexpr fs::perms kNewFilePerms = fs::perms::owner_read | fs::perms::owner_write;
+
+constexpr const char* kStepSync = "making the new content durable";
+constexpr const char* kStepClose = "closing the new file";
+constexpr const char* kStepMode = "giving the new file the old file's mode";
+constexpr const char* kStepRename = "putting the new file in place of the old one";
+constexpr const char* kStepSyncFolder = "making the folder's new entry durable";
 
 CString FollowLinks(const CString& path)
 {
@@ -31,11 +40,22 @@ CString FollowLinks(const CString& path)
     return current.string();
 }
 
-CString BesideName(const CString& target, unsigned salt)
+/// The start of the names beside `target`: "." and its name and ".".
+CString BesidePrefix(const fs::path& target)
+{
+    return "." + target.filename().string() + ".";
+}
+
+CString BesideName(const CString& target)
 {
     const fs::path path = target;
-    const CString name = "." + path.filename().string() + "." + std::to_string(salt) + kBesideSuffix;
-    return (path.parent_path() / name).string();
+    return (path.parent_path() / (BesidePrefix(path) + MakeOwnFileMark() + kBesideSuffix)).string();
+}
+
+CString FolderOf(const CString& target)
+{
+    const fs::path folder = fs::path(target).parent_path();
+    return folder.empty() ? CString(".") : folder.string();
 }
 
 } // namespace
@@ -46,6 +66,12 @@ std::unique_ptr<ReplacingFile> ReplacingFile::Open(const CString& path, int* err
     file->m_target = FollowLinks(path);
     std::error_code statusError;
     const fs::file_status status = fs::status(file->m_target, statusError);
+    if (!fs::exists(status) && fs::is_symlink(fs::symlink_status(path, statusError))) {
+        if (error) {
+            *error = ENOENT;
+        }
+        return nullptr;
+    }
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         return file->m_file.Open(file->m_target, CFile::modeWrite | CFile::modeCreate, error) ? std::move(file)
                                                                                               : nullptr;
@@ -57,16 +83,40 @@ std::unique_ptr<ReplacingFile> ReplacingFile::Open(const CString& path, int* err
         }
         file->m_perms = status.permissions();
     }
+    RemoveStaleMarkedFiles(FolderOf(file->m_target), BesidePrefix(fs::path(file->m_target)), kBesideSuffix);
     return file->OpenBeside(error) ? std::move(file) : nullptr;
+}
+
+bool ReplacingFile::Replace(const CString& path, std::span<const BYTE> bytes, CString* failure)
+{
+    int error = 0;
+    std::unique_ptr<ReplacingFile> file = Open(path, &error);
+    CString reason;
+    if (!file) {
+        reason = DescribeFailure("creating the new file", error);
+    } else {
+        try {
+            file->GetFile().Write(bytes.data(), static_cast<UINT>(bytes.size()));
+            if (file->Commit()) {
+                return true;
+            }
+            reason = file->GetFailure();
+        } catch (const CFileException& exception) {
+            reason = DescribeFailure(kStepWrite, exception.m_osError);
+        }
+    }
+    if (failure) {
+        *failure = reason;
+    }
+    return false;
 }
 
 bool ReplacingFile::OpenBeside(int* error)
 {
-    std::random_device random;
     int lastError = 0;
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-        const CString name = BesideName(m_target, random());
-        if (m_file.Open(name, CFile::modeWrite | CFile::modeCreateNew, &lastError)) {
+        const CString name = BesideName(m_target);
+        if (m_file.Open(name, CFile::modeWrite | CFile::modeCreateNew | CFile::modePrivate, &lastError)) {
             m_beside = name;
             return true;
         }
@@ -83,32 +133,52 @@ bool ReplacingFile::OpenBeside(int* error)
 ReplacingFile::~ReplacingFile()
 {
     if (!m_committed && !m_beside.empty()) {
-        m_file.Close();
-        std::error_code error;
-        fs::remove(m_beside, error);
+        try {
+            m_file.Close();
+        } catch (const CFileException&) {
+            // The file goes all the same.
+        }
+        RemoveFile(m_beside);
     }
+}
+
+CString ReplacingFile::DescribeFailure(const char* step, int osError)
+{
+    return CString(step) + ": " + std::strerror(osError);
+}
+
+bool ReplacingFile::Fail(const char* step, int osError)
+{
+    m_failure = DescribeFailure(step, osError);
+    return false;
 }
 
 bool ReplacingFile::Commit()
 {
+    const char* step = kStepSync;
     try {
+        if (!m_beside.empty()) {
+            step = kStepMode;
+            m_file.SetMode(static_cast<unsigned>(m_perms.value_or(kNewFilePerms)));
+        }
+        step = kStepSync;
         m_file.Flush();
+        step = kStepClose;
         m_file.Close();
-    } catch (const CFileException&) {
-        return false;
+    } catch (const CFileException& exception) {
+        return Fail(step, exception.m_osError);
     }
     if (m_beside.empty()) {
         m_committed = true;
         return true;
     }
-    std::error_code error;
-    if (m_perms) {
-        fs::permissions(m_beside, *m_perms, error);
-    }
     if (!RenameFile(m_beside, m_target)) {
-        return false;
+        return Fail(kStepRename, errno);
     }
     m_committed = true;
+    if (!SyncFolder(FolderOf(m_target))) {
+        return Fail(kStepSyncFolder, errno);
+    }
     return true;
 }
 

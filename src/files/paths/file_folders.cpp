@@ -20,6 +20,8 @@ CString twMakeExternTempFile(const char* extension)
     if (suffix[0] != '.') {
         suffix.insert(0, 1, '.');
     }
+    // The files of saves and loads that were killed before they could remove theirs go first.
+    TempFile::RemoveStale(kExternTempPrefix, suffix);
     std::optional<TempFile> file = TempFile::Create(kExternTempPrefix, suffix);
     return file ? file->Release() : CString();
 }

@@ -23,6 +23,9 @@ int OpenFlagsOf(UINT flags)
     } else {
         result |= O_RDONLY;
     }
+    if (flags & CFile::modeRegularOnly) {
+        result |= O_NONBLOCK; // a pipe without a writer would block the open for ever
+    }
     if (flags & CFile::modeCreateNew) {
         result |= O_CREAT | O_EXCL;
     } else if (flags & CFile::modeCreate) {
@@ -32,6 +35,24 @@ int OpenFlagsOf(UINT flags)
         }
     }
     return result;
+}
+
+/// Refuses a descriptor that is no regular file and clears the flag that let its open pass a pipe;
+/// 0, or the error number.
+int KeepRegularOnly(int fd)
+{
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return EINVAL;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return errno;
+    }
+    return 0;
 }
 
 } // namespace
@@ -58,13 +79,23 @@ bool CDiskFile::Open(const std::string& path, UINT flags, int* error)
         m_fd = -1;
     }
     const mode_t mode = (flags & modePrivate) ? kPrivateMode : kUsualMode;
-    int fd;
-    do {
-        fd = ::open(path.c_str(), OpenFlagsOf(flags), mode);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+    int fd = -1;
+    int failure = FileFaults::Check(FileFaults::Operation::Open);
+    if (failure == 0) {
+        do {
+            fd = ::open(path.c_str(), OpenFlagsOf(flags), mode);
+        } while (fd < 0 && errno == EINTR);
+        failure = fd < 0 ? errno : 0;
+    }
+    if (failure == 0 && (flags & modeRegularOnly)) {
+        failure = KeepRegularOnly(fd);
+        if (failure != 0) {
+            ::close(fd);
+        }
+    }
+    if (failure != 0) {
         if (error) {
-            *error = errno;
+            *error = failure;
         }
         return false;
     }
@@ -165,8 +196,22 @@ void CDiskFile::Close()
     }
     const int fd = m_fd;
     m_fd = -1;
+    const int fault = FileFaults::Check(FileFaults::Operation::Close);
     // Linux releases the descriptor even when close fails, so it is never retried.
     if (::close(fd) != 0 && errno != EINTR) {
+        Throw(errno);
+    }
+    if (fault != 0) {
+        Throw(fault);
+    }
+}
+
+void CDiskFile::SetMode(unsigned mode)
+{
+    if (const int fault = FileFaults::Check(FileFaults::Operation::Mode)) {
+        Throw(fault);
+    }
+    if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0) {
         Throw(errno);
     }
 }

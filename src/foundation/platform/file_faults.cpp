@@ -3,7 +3,10 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace svgeom {
 
@@ -16,7 +19,7 @@ struct FaultPlan
     std::atomic<int> error{0};
 };
 
-constexpr std::size_t kOperationCount = 3;
+constexpr std::size_t kOperationCount = static_cast<std::size_t>(FileFaults::Operation::SyncFolder) + 1;
 
 std::array<FaultPlan, kOperationCount>& Plans()
 {
@@ -27,6 +30,19 @@ std::array<FaultPlan, kOperationCount>& Plans()
 FaultPlan& PlanOf(FileFaults::Operation kind)
 {
     return Plans()[static_cast<std::size_t>(kind)];
+}
+
+/// The count of every kind together, and the number at which the process is ended.
+struct KillPlan
+{
+    std::atomic<int> count{0};
+    std::atomic<int> killAt{0}; ///< 0 when disarmed
+};
+
+KillPlan& Kill()
+{
+    static KillPlan plan;
+    return plan;
 }
 
 } // namespace
@@ -40,6 +56,13 @@ void FileFaults::FailNth(Operation kind, int n, int osError)
     plan.failAt = n > 0 ? n : 0;
 }
 
+void FileFaults::KillAtNth(int n)
+{
+    Kill().killAt = 0;
+    Kill().count = 0;
+    Kill().killAt = n > 0 ? n : 0;
+}
+
 void FileFaults::Reset()
 {
     for (FaultPlan& plan : Plans()) {
@@ -47,10 +70,15 @@ void FileFaults::Reset()
         plan.count = 0;
         plan.error = 0;
     }
+    Kill().killAt = 0;
+    Kill().count = 0;
 }
 
 int FileFaults::Check(Operation kind)
 {
+    if (++Kill().count == Kill().killAt) {
+        ::raise(SIGKILL);
+    }
     FaultPlan& plan = PlanOf(kind);
     const int number = ++plan.count;
     int expected = number;
@@ -66,6 +94,11 @@ int FileFaults::GetCount(Operation kind)
     return PlanOf(kind).count;
 }
 
+int FileFaults::GetTotalCount()
+{
+    return Kill().count;
+}
+
 bool RenameFile(const std::string& from, const std::string& to)
 {
     if (const int fault = FileFaults::Check(FileFaults::Operation::Rename)) {
@@ -73,6 +106,35 @@ bool RenameFile(const std::string& from, const std::string& to)
         return false;
     }
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    if (const int fault = FileFaults::Check(FileFaults::Operation::Remove)) {
+        errno = fault;
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool SyncFolder(const std::string& folder)
+{
+    if (const int fault = FileFaults::Check(FileFaults::Operation::SyncFolder)) {
+        errno = fault;
+        return false;
+    }
+    int fd;
+    do {
+        fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
 }
 
 } // namespace svgeom

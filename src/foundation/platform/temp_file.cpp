@@ -2,10 +2,16 @@
 
 #include "svgeom/foundation/platform/folders.h"
 
+#include "svgeom/foundation/platform/file.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace svgeom {
@@ -29,9 +35,28 @@ std::string RandomText()
     return text;
 }
 
+constexpr char kMarkSeparator = '-';
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+/// Whether the process `pid` may still be at work: a process of another user counts as alive.
+bool IsProcessAlive(long pid)
+{
+    if (pid <= 0 || static_cast<pid_t>(pid) != pid) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 /// Creates `path` if no file has that name; 0, or the system's error number.
 int CreateExclusively(const std::string& path)
 {
+    if (const int fault = FileFaults::Check(FileFaults::Operation::Open)) {
+        return fault;
+    }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
     if (fd < 0) {
         return errno;
@@ -47,6 +72,47 @@ int CreateExclusively(const std::string& path)
 
 } // namespace
 
+std::string MakeOwnFileMark()
+{
+    return std::to_string(::getpid()) + kMarkSeparator + RandomText();
+}
+
+bool IsStaleFileMark(std::string_view mark)
+{
+    const std::size_t separator = mark.find(kMarkSeparator);
+    if (separator == 0 || separator == std::string_view::npos || mark.size() - separator - 1 != kRandomDigits) {
+        return false;
+    }
+    const std::string_view pid = mark.substr(0, separator);
+    const std::string_view random = mark.substr(separator + 1);
+    constexpr std::size_t kMaxPidDigits = 10;
+    if (pid.size() > kMaxPidDigits ||
+        !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        !std::all_of(random.begin(), random.end(), IsHexDigit)) {
+        return false;
+    }
+    return !IsProcessAlive(std::stol(std::string(pid)));
+}
+
+int RemoveStaleMarkedFiles(const std::string& folder, std::string_view prefix, std::string_view suffix)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    int removed = 0;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+            continue;
+        }
+        const std::string_view mark =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (IsStaleFileMark(mark) && RemoveFile(entries->path().string())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 std::optional<TempFile> TempFile::Create(std::string_view prefix, std::string_view extension, std::string_view folder,
                                          int* error)
 {
@@ -57,7 +123,7 @@ std::optional<TempFile> TempFile::Create(std::string_view prefix, std::string_vi
     base += prefix;
     int lastError = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts && lastError == EEXIST; ++attempt) {
-        std::string path = base + RandomText() + std::string(extension);
+        std::string path = base + MakeOwnFileMark() + std::string(extension);
         lastError = CreateExclusively(path);
         if (lastError == 0) {
             return TempFile(std::move(path));
@@ -83,9 +149,14 @@ bool TempFile::Remove()
     if (m_path.empty()) {
         return false;
     }
-    const bool removed = ::unlink(m_path.c_str()) == 0;
+    const bool removed = RemoveFile(m_path);
     m_path.clear();
     return removed;
+}
+
+int TempFile::RemoveStale(std::string_view prefix, std::string_view extension, std::string_view folder)
+{
+    return RemoveStaleMarkedFiles(folder.empty() ? GetTempFolder() : std::string(folder), prefix, extension);
 }
 
 } // namespace svgeom

@@ -3,25 +3,32 @@
 #include "svgeom/files/paths/file_folders.h"
 #include "svgeom/files/paths/paths.h"
 #include "svgeom/foundation/base/blob/tw_blob.h"
+#include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/foundation/platform/stream.h"
 #include "svgeom/model/model.h"
+#include "svgeom/sections/persistence/xml_writer.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace svgeom {
 namespace {
@@ -253,6 +260,132 @@ TEST_F(ModelFile, AFailingSaveKeepsTheOldFileAndTheModifiedMark)
         }
         EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
     }
+}
+
+TEST_F(ModelFile, AFailingCommitSaysWhichStepFailed)
+{
+    struct Case
+    {
+        FileFaults::Operation operation; ///< its first one in the save fails
+        const char* step;
+        bool replaced; ///< the new file is in place all the same
+    };
+    const Case cases[] = {
+        {FileFaults::Operation::Mode, "giving the new file the old file's mode", false},
+        {FileFaults::Operation::Flush, "making the new content durable", false},
+        {FileFaults::Operation::Close, "closing the new file", false},
+        {FileFaults::Operation::Rename, "putting the new file in place of the old one", false},
+        {FileFaults::Operation::SyncFolder, "making the folder's new entry durable", true},
+    };
+    const std::string path = m_folder + "/kept.glm";
+    for (const char* password : {"", "hello"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.step << " / " << password);
+            BaseModel::SetStrW(password);
+            Model old;
+            ASSERT_TRUE(old.Persist(path, true, nullptr));
+            const Bytes oldBytes = ReadAll(path);
+            Model model;
+            Fill(model);
+            model.SetPersistModifiedFlag(true);
+            m_messages.clear();
+            FileFaults::FailNth(c.operation, 1);
+            EXPECT_FALSE(model.Persist(path, true, nullptr));
+            FileFaults::Reset();
+            const std::vector<std::string> expected = {" Could not save file \n" + path + "\n" + c.step + ": " +
+                                                       std::strerror(FileFaults::kDefaultError)};
+            EXPECT_EQ(m_messages, expected);
+            EXPECT_EQ(ReadAll(path) == oldBytes, !c.replaced);
+            EXPECT_TRUE(model.IsModified());
+            for (const auto& entry : fs::directory_iterator(m_folder)) {
+                EXPECT_TRUE(entry.is_directory() || entry.path() == path) << entry.path();
+            }
+            EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+        }
+    }
+}
+
+TEST_F(ModelFile, AFullDiskKeepsTheOldFileInEveryForm)
+{
+    const std::string path = m_folder + "/full.glm";
+    Model old;
+    ASSERT_TRUE(old.Persist(path, true, nullptr));
+    const Bytes oldBytes = ReadAll(path);
+    Model model;
+    Fill(model);
+    XMLWriter writer(&model);
+    PC pc(XMLWriter::kDocumentVersion, eSchema2XML);
+    pc.m_eDirection = PC::eDirectionWriting;
+    const std::vector<std::pair<std::string, std::function<bool()>>> saves = {
+        {"binary", [&] { return model.Persist(path, true, nullptr); }},
+        {"with a password",
+         [&] {
+             BaseModel::SetStrW("hello");
+             const bool saved = model.Persist(path, true, nullptr);
+             BaseModel::SetStrW("");
+             return saved;
+         }},
+        {"XML", [&] { return writer.WriteModel(pc, path); }},
+        {"encrypted in place", [&] { return CryptFileWithPassword(path, eCryptEncrypt, "hello") == eCryptSuccess; }},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        FileFaults::FailNth(FileFaults::Operation::Write, 1, ENOSPC);
+        EXPECT_FALSE(save());
+        FileFaults::Reset();
+        EXPECT_EQ(ReadAll(path), oldBytes);
+        EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            EXPECT_TRUE(entry.is_directory() || entry.path() == path) << entry.path();
+        }
+    }
+}
+
+TEST_F(ModelFile, PipesDevicesAndDanglingLinksAreRefused)
+{
+    const std::string pipe = m_folder + "/pipe.glm";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        Model model;
+        model.AddSection(new Section, -1, false);
+        m_messages.clear();
+        EXPECT_FALSE(model.Load(path, true));
+        EXPECT_EQ(m_messages, std::vector<std::string>{" Could not read model\n" + path + "\nIt is no regular file"});
+        EXPECT_EQ(model.GetSectCount(false), 1);
+        EXPECT_EQ(Model::IsGlmFormat(path), eTriUndef);
+    }
+
+    // A link to a file that does not exist would make the save create it wherever the link points.
+    const std::string elsewhere = m_folder + "/elsewhere";
+    fs::create_directories(elsewhere);
+    const std::string link = m_folder + "/link.glm";
+    fs::create_symlink(elsewhere + "/target.glm", link);
+    Model model;
+    Fill(model);
+    m_messages.clear();
+    EXPECT_FALSE(model.Persist(link, true, nullptr));
+    EXPECT_EQ(m_messages, std::vector<std::string>{" Could not open file \n" + link});
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    // A link to a file that exists still has its target replaced.
+    ASSERT_TRUE(model.Persist(elsewhere + "/target.glm", true, nullptr));
+    EXPECT_TRUE(model.Persist(link, true, nullptr));
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST_F(ModelFile, NewFilesArePrivateAndOldFilesKeepTheirMode)
+{
+    const std::string path = m_folder + "/mode.glm";
+    Model model;
+    Fill(model);
+    const mode_t previous = ::umask(0);
+    const bool saved = model.Persist(path, true, nullptr);
+    ::umask(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(model.Persist(path, true, nullptr));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(ModelFile, PasswordProtectedFiles)

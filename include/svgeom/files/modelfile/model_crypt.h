@@ -40,8 +40,9 @@ inline constexpr UINT kAlgorithmRc4 = 0x6801;
 /// The shortest password that protects model files.
 inline constexpr std::size_t kMinPasswordLength = 5;
 
-/// Encrypts (mode 1) or decrypts (mode 0) the file in place. The file is rewritten only after the
-/// whole content was transformed, and is left unchanged on every other result than success.
+/// Encrypts (mode 1) or decrypts (mode 0) the file in place. The file is replaced as a save replaces
+/// it, only after the whole content was transformed, and is left unchanged on every other result
+/// than success.
 int CryptFileWithPassword(const CString& path, int mode, const CString& password);
 /// Transforms the blob in place with the key derived from the password for `algorithm`.
 int DeriveKeyAndCrypt(TWBlob& blob, int mode, const CString& password, UINT algorithm);

@@ -1,7 +1,8 @@
 #pragma once
 /// Files behind an archive: the abstract `CFile`, a file on disk and a block of memory.
-/// Every write, flush and rename of a disk file passes through `FileFaults`, the one seam where a
-/// test can make the n-th of them fail.
+/// Every system call by which a disk file is created, opened, written, made durable, closed, given its
+/// mode, renamed or removed, and every sync of a folder, passes through `FileFaults`: the one seam
+/// where a test can make the n-th of them fail, or end the process there.
 
 #include "types.h"
 
@@ -21,10 +22,11 @@ public:
         modeRead = 0x0000,
         modeWrite = 0x0001,
         modeReadWrite = 0x0002,
-        modeCreate = 0x1000,     ///< creates the file, or truncates it unless `modeNoTruncate` is given
-        modeNoTruncate = 0x2000, ///< with `modeCreate`: keeps the content of an existing file
-        modeCreateNew = 0x4000,  ///< creates the file and fails when the name exists (even as a link)
-        modePrivate = 0x8000,    ///< a file that is created is readable and writable by its owner only
+        modeCreate = 0x1000,       ///< creates the file, or truncates it unless `modeNoTruncate` is given
+        modeNoTruncate = 0x2000,   ///< with `modeCreate`: keeps the content of an existing file
+        modeCreateNew = 0x4000,    ///< creates the file and fails when the name exists (even as a link)
+        modePrivate = 0x8000,      ///< a file that is created is readable and writable by its owner only
+        modeRegularOnly = 0x10000, ///< opens a regular file only: anything else fails with EINVAL, a pipe unblocked
     };
     enum SeekPosition
     {
@@ -76,6 +78,8 @@ public:
     /// Makes what was written durable on the device (fsync).
     void Flush() override;
     void Close() override;
+    /// Gives the open file the access bits `mode` (fchmod); throws on failure.
+    void SetMode(unsigned mode);
     std::string GetFilePath() const override { return m_path; }
     /// The system's descriptor, -1 when closed.
     int GetDescriptor() const { return m_fd; }
@@ -131,8 +135,9 @@ private:
     std::size_t m_position = 0;
 };
 
-/// The seam through which every write, flush and rename of a disk file passes.
-/// Tests arm it to make the n-th operation of one kind fail; it is disarmed by default.
+/// The seam through which every system call on disk files passes.
+/// Tests arm it to make the n-th operation of one kind fail, or to end the process at the n-th
+/// operation of any kind; it is disarmed by default.
 class FileFaults
 {
 public:
@@ -140,22 +145,38 @@ public:
     {
         Write,
         Flush,
-        Rename
+        Rename,
+        Open, ///< an open or creation of a file
+        Close,
+        Mode,       ///< giving an open file its access bits
+        Remove,     ///< removing a file
+        SyncFolder, ///< making a folder's entries durable
     };
     static constexpr int kDefaultError = 5; ///< EIO
 
     /// Makes the `n`-th (1-based) operation of `kind` from now on fail with `osError`, once; 0
     /// disarms it. The count of that kind starts again from 0.
     static void FailNth(Operation kind, int n, int osError = kDefaultError);
-    /// Disarms every kind and sets every count to 0.
+    /// Ends the process with SIGKILL just before the `n`-th (1-based) operation of any kind from now
+    /// on, as a crash or a power cut would stop it there; 0 disarms it. The total count starts again
+    /// from 0.
+    static void KillAtNth(int n);
+    /// Disarms every kind and the kill, and sets every count to 0.
     static void Reset();
     /// Counts one operation of `kind` and answers the error it must fail with, 0 for none.
     static int Check(Operation kind);
     /// The operations of `kind` counted since the last `Reset` or `FailNth` of that kind.
     static int GetCount(Operation kind);
+    /// The operations of every kind counted since the last `Reset` or `KillAtNth`.
+    static int GetTotalCount();
 };
 
 /// Renames through the seam; false with `errno` set when it fails.
 bool RenameFile(const std::string& from, const std::string& to);
+/// Removes a file through the seam; false with `errno` set when it fails.
+bool RemoveFile(const std::string& path);
+/// Makes the entries of `folder` durable (fsync of the folder), so that a rename in it survives a
+/// power cut; false with `errno` set when it fails.
+bool SyncFolder(const std::string& folder);
 
 } // namespace svgeom

@@ -1,7 +1,8 @@
 #pragma once
 /// Temporary files. Each is created exclusively under a fresh name with mode 0600, so that no
 /// other file is opened or replaced through it, and is removed when its owner goes unless the owner
-/// hands it on.
+/// hands it on. The name carries the id of the process that made it, so that a later process can
+/// tell the files of one that was killed from those of one still at work.
 
 #include <optional>
 #include <string>
@@ -10,14 +11,25 @@
 
 namespace svgeom {
 
+/// A fresh mark for a file that this process makes for itself: its id, "-" and 16 random hex digits.
+std::string MakeOwnFileMark();
+/// Whether `mark` has the form of `MakeOwnFileMark` and names a process that is gone.
+bool IsStaleFileMark(std::string_view mark);
+/// Removes the files in `folder` named `prefix` + a mark + `suffix` whose mark is stale; answers
+/// how many were removed.
+int RemoveStaleMarkedFiles(const std::string& folder, std::string_view prefix, std::string_view suffix);
+
 class TempFile
 {
 public:
-    /// Creates an empty file `folder` + `prefix` + a random text + `extension` (give the extension with
-    /// its dot, or empty for none); an empty `folder` means `GetTempFolder()`. Nothing, with `*error` set
-    /// to the system's error number when given, when it cannot be created.
+    /// Creates an empty file `folder` + `prefix` + the process id + "-" + a random text + `extension`
+    /// (give the extension with its dot, or empty for none); an empty `folder` means `GetTempFolder()`.
+    /// Nothing, with `*error` set to the system's error number when given, when it cannot be created.
     static std::optional<TempFile> Create(std::string_view prefix, std::string_view extension = {},
                                           std::string_view folder = {}, int* error = nullptr);
+    /// Removes the files of `Create`'s pattern for this prefix and extension whose process is gone;
+    /// answers how many were removed. Files of live processes, and any other name, are left.
+    static int RemoveStale(std::string_view prefix, std::string_view extension = {}, std::string_view folder = {});
 
     TempFile(TempFile&& other) noexcept : m_path(std::exchange(other.m_path, {})) {}
     TempFile& operator=(TempFile&& other) noexcept;

@@ -51,7 +51,8 @@ public:
     bool WriteDocument(PC& pc);
     /// The document into the model; false without a model or document.
     bool ReadDocument(PC& pc);
-    /// `WriteDocument`, then the document saved as the file `path`; false when either fails.
+    /// `WriteDocument`, then the document saved as the file `path`, replacing it as a model save does;
+    /// false when either fails, with the old file kept.
     bool WriteModel(PC& pc, const CString& path);
     /// The document parsed from the file `path`, then `ReadDocument`; false when either fails.
     bool ReadModel(PC& pc, const CString& path);
