@@ -56,10 +56,12 @@ build-clang: deps
 FUZZ_SECONDS ?= 1200
 FUZZ_TIMEOUT ?= 60
 FUZZ_TARGETS := archive xml
+# The single-byte changes of the model of every kind that `make fuzz` loads after the fuzzers.
+FUZZ_DAMAGE_CHANGES ?= 100000
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build build/fuzz -j $(JOBS) --target svgeom_fuzz_seeds $(addprefix svgeom_fuzz_,$(FUZZ_TARGETS))
+	@cmake --build build/fuzz -j $(JOBS) --target svgeom_fuzz_seeds svgeom_fuzz_damage $(addprefix svgeom_fuzz_,$(FUZZ_TARGETS))
 	@build/fuzz/fuzz/svgeom_fuzz_seeds build/fuzz/seeds
 	@pids=; for target in $(FUZZ_TARGETS); do \
 	    mkdir -p build/fuzz/corpus/$$target build/fuzz/findings/$$target; \
@@ -69,4 +71,5 @@ fuzz: deps
 	        -artifact_prefix=build/fuzz/findings/$$target/ -print_final_stats=1 \
 	        >build/fuzz/$$target.log 2>&1 & pids="$$pids $$!"; \
 	done; status=0; for pid in $$pids; do wait $$pid || status=1; done; \
-	for target in $(FUZZ_TARGETS); do tail -n 12 build/fuzz/$$target.log; done; exit $$status
+	for target in $(FUZZ_TARGETS); do tail -n 12 build/fuzz/$$target.log; done; \
+	build/fuzz/fuzz/svgeom_fuzz_damage $(FUZZ_DAMAGE_CHANGES) 2>/dev/null || status=1; exit $$status

@@ -30,6 +30,12 @@ void SaveAgain(Model& model)
     model.Persist(file, /*storing=*/true, nullptr);
 }
 
+void MeshTree(Section& section)
+{
+    section.GetMesh();
+    section.ForEachChild([](Section* child) { MeshTree(*child); });
+}
+
 PC XmlStage(PC::EDirection direction)
 {
     PC pc(XMLWriter::kDocumentVersion, eSchema2XML);
@@ -39,6 +45,15 @@ PC XmlStage(PC::EDirection direction)
 
 } // namespace
 
+void MeshEverySection(Model& model)
+{
+    for (int i = 0; i < model.GetSectCount(false); ++i) {
+        if (Section* section = model.GetSection(i)) {
+            MeshTree(*section);
+        }
+    }
+}
+
 void ReadArchive(const std::uint8_t* data, std::size_t size)
 {
     RegisterClasses();
@@ -46,6 +61,7 @@ void ReadArchive(const std::uint8_t* data, std::size_t size)
         Model model;
         std::vector<BYTE> bytes(data, data + size);
         if (model.Persist(bytes.data(), bytes.size(), /*storing=*/false)) {
+            MeshEverySection(model);
             SaveAgain(model);
         }
     }
@@ -61,6 +77,7 @@ void ReadXml(const std::uint8_t* data, std::size_t size)
         if (writer.CreateDocument() && writer.GetDocument()->Load(data, size)) {
             PC pc = XmlStage(PC::eDirectionReading);
             if (writer.ReadDocument(pc)) {
+                MeshEverySection(model);
                 SaveAgain(model);
             }
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace svgeom {
@@ -41,13 +42,15 @@ int SORStrip::ComputeSlices(int wires) const
     if (m_bAdaptive) {
         return static_cast<int>(m_adaptiveAngles.size());
     }
-    int perDim = m_pOwnerSection ? m_pOwnerSection->GetSimplPDim() : 0;
+    std::int64_t perDim = m_pOwnerSection ? m_pOwnerSection->GetSimplPDim() : 0;
     if (perDim == 0) {
         perDim = kDefaultSimplexesPerDim;
     }
-    const int least = std::max(2 * perDim, kMinSlices);
-    const int rounded = (least + wires - 1) / wires * wires;
-    return std::max(rounded, kMinSlices);
+    // In 64 bits: a resolution near the largest int must not overflow the count.
+    const std::int64_t least = std::max<std::int64_t>(2 * perDim, kMinSlices);
+    const std::int64_t rounded = (least + wires - 1) / wires * wires;
+    const std::int64_t most = std::max(kMaxSlices / wires, 1) * static_cast<std::int64_t>(wires);
+    return static_cast<int>(std::clamp<std::int64_t>(rounded, kMinSlices, most));
 }
 
 bool SORStrip::KeepsTable(double radius) const

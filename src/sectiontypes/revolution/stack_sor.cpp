@@ -8,6 +8,8 @@
 #include "svgeom/sections/appearance/texture_base.h"
 #include "svgeom/sectiontypes/edged/apex2d.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace svgeom {
@@ -109,7 +111,11 @@ void StackSOR::UpdateMetricAttrib(MMC* rec)
     if (!m_pLine) {
         return;
     }
-    const double step = rec ? rec->m_dScale : 0.0;
+    double step = rec ? rec->m_dScale : 0.0;
+    if (step > 0) {
+        const double mostPieces = std::max(1.0, std::floor(kMaxBandQuads / std::max(m_nSlices, 1)));
+        step = std::max(step, m_pLine->GetLength() / mostPieces);
+    }
     m_nInterior = m_pLine->Sample(m_samples, step);
 }
 

@@ -59,6 +59,9 @@ public:
     /// huge radius must not ask for millions of slices.
     static constexpr int kMaxWires = 3600;
     static constexpr int kMinSlices = 3;
+    /// Slices never more than this, rounded down to whole wires: one for every tenth of a degree, as
+    /// for the wires, whatever resolution a host asks for.
+    static constexpr int kMaxSlices = kMaxWires;
     /// The simplexes per dimension taken when the owner section has none.
     static constexpr int kDefaultSimplexesPerDim = 9;
     /// The global wire-frame segment becomes this multiple of a larger maximum simplex size.

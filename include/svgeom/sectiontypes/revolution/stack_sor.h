@@ -75,6 +75,10 @@ public:
     static constexpr ETri kMergeInner = eTriUndef;
     /// The reference that ends a wire in a segment-strip section.
     static constexpr std::int32_t kWireSeparator = -1;
+    /// The most quads of one element's band, its pieces along the profile times its slices: about a
+    /// million triangles. A profile that a damaged file or a host made huge is sampled coarser
+    /// instead of asking for billions of vertices.
+    static constexpr double kMaxBandQuads = 1 << 19;
 
     /// No connectors, no line; one reference, full circle, no slices.
     StackSOR();
@@ -126,7 +130,8 @@ public:
     void AttachTable(Mat* table) { m_pTable = table; }
     /// The number n of interior samples; −1 before the element is first sampled.
     int GetInteriorCount() const { return m_nInterior; }
-    /// Resamples the line at the record's sampling step.
+    /// Resamples the line at the record's sampling step, coarsened where the band would otherwise
+    /// hold more than `kMaxBandQuads` quads.
     void UpdateMetricAttrib(MMC* rec);
     /// Resets the texture and forgets the last mesh position.
     void Reset(MMC* rec);
