@@ -204,5 +204,24 @@ TEST(StripArr, ReplaceRepointsConnectorsAndRefusesForeignMembers)
     EXPECT_TRUE(strip.IsValid());
 }
 
+TEST(StripArr, ReplaceRefusesWhatCannotTakeThePlace)
+{
+    StripFixture fixture;
+    TestStripArr strip;
+    strip.Build(fixture, "abc", false);
+    TestEdge* ab = strip.GetElement(0);
+    TestPoint* b = fixture.Point('b');
+    EXPECT_FALSE(strip.Replace<CObject>(ab, fixture.Point('x')));
+    EXPECT_FALSE(strip.Replace<CObject>(b, fixture.Edge('x', 'y')));
+    EXPECT_FALSE(strip.ReplaceElement(ab, nullptr));
+    EXPECT_FALSE(strip.ReplaceConnector(b, nullptr));
+    EXPECT_TRUE(strip.Replace<CObject>(ab, ab));
+    EXPECT_TRUE(strip.ReplaceConnector(b, b));
+    EXPECT_TRUE(Tracked::IsLive(ab));
+    EXPECT_TRUE(Tracked::IsLive(b));
+    EXPECT_EQ(strip.GetElement(0), ab);
+    EXPECT_EQ(SlotNames(strip), "abc");
+}
+
 } // namespace
 } // namespace svgeom::test

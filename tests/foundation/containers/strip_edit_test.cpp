@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace svgeom::test {
 namespace {
 
@@ -183,6 +186,110 @@ TEST(StripEdit, ReplacedConnectorsAreRepointed)
     EXPECT_TRUE(strip.ReplaceElement(bc, replacement));
     EXPECT_FALSE(Tracked::IsLive(bc));
     EXPECT_EQ(StripFixture::Elements(strip), "xb bc cx");
+}
+
+// A replacement that cannot take the old member's place is refused before anything changes, and
+// a member replaced by itself stays alive.
+TEST(StripEdit, ReplaceRefusesWhatCannotTakeThePlace)
+{
+    StripFixture fixture;
+    TestStrip strip;
+    fixture.Build(strip, "abc", false);
+    TestEdge* ab = strip.GetHead();
+    TestPoint* b = fixture.Point('b');
+    const std::pair<const char*, std::function<bool()>> refusals[] = {
+        {"element by a connector", [&] { return strip.Replace<CObject>(ab, fixture.Point('x')); }},
+        {"connector by an element", [&] { return strip.Replace<CObject>(b, fixture.Edge('x', 'y')); }},
+        {"element by null", [&] { return strip.Replace<CObject>(ab, nullptr); }},
+        {"ReplaceElement by null", [&] { return strip.ReplaceElement(ab, nullptr); }},
+        {"ReplaceConnector by null", [&] { return strip.ReplaceConnector(b, nullptr); }},
+    };
+    for (const auto& [name, replace] : refusals) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(replace());
+        EXPECT_TRUE(Tracked::IsLive(ab));
+        EXPECT_TRUE(Tracked::IsLive(b));
+        EXPECT_EQ(StripFixture::Elements(strip), "ab bc");
+        EXPECT_EQ(StripFixture::Connectors(strip), "abc");
+    }
+    EXPECT_TRUE(strip.Replace<CObject>(ab, ab));
+    EXPECT_TRUE(strip.ReplaceElement(ab, ab));
+    EXPECT_TRUE(strip.ReplaceConnector(b, b));
+    EXPECT_TRUE(Tracked::IsLive(ab));
+    EXPECT_TRUE(Tracked::IsLive(b));
+    EXPECT_EQ(StripFixture::Elements(strip), "ab bc");
+    EXPECT_TRUE(strip.IsValid());
+}
+
+// Elements that are not the strip's own are refused before the merge touches anything.
+TEST(StripEdit, DeleteConnectorChecksTheElementsFirst)
+{
+    StripFixture fixture;
+    TestStrip strip;
+    fixture.Build(strip, "abcd", false);
+    TestEdge* ab = strip.GetElement(0);
+    TestEdge* bc = strip.GetElement(1);
+    TestPoint* b = fixture.Point('b');
+    TestEdge* foreign = fixture.Edge('b', 'z');
+    const std::pair<TestEdge*, TestEdge*> cases[] = {{ab, foreign}, {foreign, bc}, {nullptr, foreign}, {ab, ab}};
+    for (const auto& [before, after] : cases) {
+        EXPECT_FALSE(strip.DeleteConnector(b, before, after));
+        EXPECT_EQ(ab->flattened, 0);
+        EXPECT_TRUE(Tracked::IsLive(b));
+        EXPECT_EQ(StripFixture::Elements(strip), "ab bc cd");
+        EXPECT_EQ(StripFixture::Connectors(strip), "abcd");
+    }
+    EXPECT_TRUE(strip.DeleteConnector(b, ab, bc));
+    EXPECT_EQ(StripFixture::Elements(strip), "ac cd");
+}
+
+// Every way of taking part of a loop away leaves an open chain, whatever the operation answers; a
+// later delete at the new end then destroys the end connector, as it does on any open strip.
+TEST(StripEdit, EveryRemovalFromAClosedStripOpensIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TestStrip&, StripFixture&)> remove;
+        const char* elements;
+    };
+    const Case cases[] = {
+        {"end range",
+         [](TestStrip& s, StripFixture& f) {
+             s.RemoveElements(s.FindIndex(0), s.FindIndex(1), s.FindConnector(f.Point('a')),
+                              s.FindConnector(f.Point('c')), nullptr, false);
+         },
+         "cd de ef fa"},
+        {"outside range answering false",
+         [](TestStrip& s, StripFixture& f) {
+             s.RemoveExternalRange(s.FindIndex(1), s.FindConnector(f.Point('b')), s.FindIndex(2),
+                                   s.FindConnector(f.Point('d')));
+         },
+         "bc cd"},
+        {"part before", [](TestStrip& s, StripFixture& f) { s.RemovePart(f.Point('c'), true); }, "cd de ef fa"},
+        {"part after", [](TestStrip& s, StripFixture& f) { s.RemovePart(f.Point('e'), false); }, "ab bc cd de"},
+        {"cyclic move",
+         [](TestStrip& s, StripFixture&) {
+             TestStrip taken;
+             taken.MoveCyclic(s, s.FindIndex(2), s.FindIndex(3));
+         },
+         "ef fa ab bc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StripFixture fixture;
+        TestStrip strip;
+        fixture.Build(strip, "abcdef", true);
+        strip.SetClosed(eTriTrue);
+        c.remove(strip, fixture);
+        EXPECT_EQ(StripFixture::Elements(strip), c.elements);
+        EXPECT_EQ(strip.GetClosedState(), eTriFalse);
+        EXPECT_TRUE(strip.IsValid());
+        TestPoint* end = strip.GetTail()->GetQ();
+        EXPECT_TRUE(strip.Delete(strip.GetTail()));
+        EXPECT_FALSE(Tracked::IsLive(end));
+        EXPECT_EQ(strip.GetConnectorIndex(end), -1);
+    }
 }
 
 TEST(StripEdit, ExtendJoinsAndClosesTheLoop)

@@ -39,7 +39,8 @@ public:
     L* CloseLoop(bool reverseFirst);
     bool DeleteConnector(P* connector);
     /// Deletes a connector: an inner one merges its two elements into the one before, an end one
-    /// takes its end element along.
+    /// takes its end element along. False, with nothing changed, when the connector or a given
+    /// element is not listed.
     bool DeleteConnector(P* connector, L* before, L* after);
     /// As `DeleteConnector`, but releases what it drops.
     bool RemoveConnector(P* connector);
@@ -130,6 +131,8 @@ public:
 
 private:
     bool DropConnector(P* connector, L* before, L* after, bool release);
+    /// Each element that is given is in the element list, and two given elements are two.
+    bool AreListed(const L* before, const L* after) const;
     template <typename T>
     static void Drop(T* member, bool release);
     void InitNeighbours(L* before, L* after);

@@ -112,7 +112,9 @@ public:
     void DiscardModified(P* connector);
     void DiscardModified(L* element);
 
-    /// Replaces an element or connector and destroys the old one; false when it is not held.
+    /// Replaces an element or connector and destroys the old one; false, with nothing changed, when
+    /// it is not held or the replacement is null or of the other kind. A member replaced by itself
+    /// stays, and the answer is true.
     template <typename E = Elemt>
     bool Replace(E* old, E* replacement);
     bool ReplaceElement(L* old, L* replacement);

@@ -3,6 +3,7 @@
 
 #include "strip_arr.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace svgeom {
@@ -112,12 +113,15 @@ template <typename E>
 bool StripArr<L, P>::Replace(E* old, E* replacement)
 {
     if (L* oldElement = StripMemberCast<L>(old)) {
-        const int index = Find(oldElement);
+        L* newElement = StripMemberCast<L>(replacement);
+        const int index = newElement == nullptr ? -1 : Find(oldElement);
         if (index < 0) {
             return false;
         }
-        m_arrElem[index] = StripMemberCast<L>(replacement);
-        DestroyStripMember(oldElement);
+        if (newElement != oldElement) {
+            m_arrElem[index] = newElement;
+            DestroyStripMember(oldElement);
+        }
         return true;
     }
     if (P* oldConnector = StripMemberCast<P>(old)) {
@@ -129,9 +133,12 @@ bool StripArr<L, P>::Replace(E* old, E* replacement)
 template <typename L, typename P>
 bool StripArr<L, P>::ReplaceElement(L* old, L* replacement)
 {
-    const int index = old == nullptr ? -1 : Find(old);
+    const int index = old == nullptr || replacement == nullptr ? -1 : Find(old);
     if (index < 0) {
         return false;
+    }
+    if (replacement == old) {
+        return true;
     }
     m_arrElem[index] = replacement;
     if (replacement->GetP() == nullptr) {
@@ -147,16 +154,14 @@ bool StripArr<L, P>::ReplaceElement(L* old, L* replacement)
 template <typename L, typename P>
 bool StripArr<L, P>::ReplaceConnector(P* old, P* replacement)
 {
-    bool held = false;
-    for (P*& slot : m_arrConn) {
-        if (old != nullptr && slot == old) {
-            slot = replacement;
-            held = true;
-        }
-    }
-    if (!held) {
+    if (old == nullptr || replacement == nullptr ||
+        std::find(m_arrConn.begin(), m_arrConn.end(), old) == m_arrConn.end()) {
         return false;
     }
+    if (replacement == old) {
+        return true;
+    }
+    std::replace(m_arrConn.begin(), m_arrConn.end(), old, replacement);
     // The elements that named the old connector now name the new one.
     for (L* element : m_arrElem) {
         if (element == nullptr) {

@@ -194,7 +194,8 @@ public:
     bool CloseLoop(StripBase* other, POSITION from, POSITION to);
     /// Deletes an end element of an open strip, or any element of a closed one (opening it).
     bool Delete(L* element);
-    /// Removes a range of elements and the connectors inside it; nothing is destroyed.
+    /// Removes a range of elements and the connectors inside it; nothing is destroyed. A closed
+    /// strip is open afterwards, whichever range went.
     bool RemoveElements(POSITION elemFrom, POSITION elemTo, POSITION connFrom, POSITION connTo, StripBase* rest,
                         bool wrap);
     ETri RemoveElementsEx(POSITION elemFrom, POSITION elemTo, POSITION connFrom, POSITION connTo, StripBase* rest);
@@ -209,11 +210,14 @@ public:
     /// Removes the first (last) entry of both lists, destroying nothing.
     void RemoveHeadOrTail(bool head);
     /// Replaces an element or a connector of this strip and destroys the old one; false (and
-    /// nothing destroyed) when it is not listed.
+    /// nothing changed) when it is not listed or the replacement is null or of the other kind.
+    /// A member replaced by itself stays, and the answer is true.
     template <typename E>
     bool Replace(E* old, E* replacement);
+    /// The same for an element; the replacement takes old's ends where its own are none.
     bool ReplaceElement(L* old, L* replacement);
     /// The new connector takes the old one's entries and the ends of the elements that named it.
+    /// Refused as `Replace` is.
     bool ReplaceConnector(P* old, P* replacement);
     void RemoveAll();
     /// Destroys every connector, then every element, each once, and empties both lists; the strip
@@ -231,10 +235,12 @@ public:
     POSITION CopyInGeomOrder(const StripBase& source);
     /// This strip becomes the part of the source before (after) the connector.
     bool CopyPart(const P* connector, const StripBase* source, bool before);
-    /// Removes the part before (after) the connector, destroying nothing.
+    /// Removes the part before (after) the connector, destroying nothing; a closed strip that
+    /// loses elements is open afterwards.
     bool RemovePart(const P* connector, bool before);
     bool MovePart(const P* connector, StripBase* source, bool before);
-    /// Moves the elements from `from` through `to` (cyclically) out of the source onto this strip.
+    /// Moves the elements from `from` through `to` (cyclically) out of the source onto this strip;
+    /// a closed source that keeps elements is open afterwards.
     void MoveCyclic(StripBase& source, POSITION from, POSITION to);
     /// Rotates a closed strip to start at the connector: 1 done, −1 already so, 0 not possible.
     ETri MakeFirst(const P* connector);
@@ -256,6 +262,8 @@ protected:
     POSITION StepElement(POSITION pos, bool forward, bool cyclic) const;
     void TakeOver(StripBase& temp);
     void MarkOpened();
+    /// After a removal from a strip that was closed: open, with the connector list of the open chain.
+    void OpenAfterRemoval(bool wasClosed);
     void RemoveConnectorEntries(const P* connector);
     bool IsLinkedQuick() const;
     bool IsLinkedFull(bool anyOrientation) const;

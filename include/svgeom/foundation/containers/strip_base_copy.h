@@ -125,6 +125,7 @@ bool StripBase<L, P>::RemovePart(const P* connector, bool before)
     if (connector == nullptr || m_listConn.Find(connector) == nullptr) {
         return false;
     }
+    const bool closed = IsClosed();
     if (before) {
         L* endingThere = nullptr;
         if (FindPrevElement(connector, &endingThere) == nullptr) {
@@ -136,6 +137,7 @@ bool StripBase<L, P>::RemovePart(const P* connector, bool before)
                 m_listConn.RemoveHead();
             }
         }
+        OpenAfterRemoval(closed);
         return true;
     }
     POSITION startingPos = FindAdjoinedElements(connector, nullptr, nullptr);
@@ -152,7 +154,17 @@ bool StripBase<L, P>::RemovePart(const P* connector, bool before)
         }
         keepConnector = false;
     }
+    OpenAfterRemoval(closed);
     return true;
+}
+
+template <typename L, typename P>
+void StripBase<L, P>::OpenAfterRemoval(bool wasClosed)
+{
+    if (wasClosed) {
+        MarkOpened();
+        UpdateState(); // the open chain needs its end connector listed too
+    }
 }
 
 template <typename L, typename P>
@@ -174,6 +186,9 @@ void StripBase<L, P>::MoveCyclic(StripBase& source, POSITION from, POSITION to)
     const bool inner = from != source.GetHeadPosition() && to != source.GetTailPosition();
     ElementList::MoveCyclic(source, from, to);
     UpdateState();
+    if (!source.IsEmpty()) {
+        source.MarkOpened(); // a loop that lost part of its chain is open
+    }
     if (inner) {
         source.AdjustHead();
     } else {

@@ -281,8 +281,8 @@ bool StripBase<L, P>::RemoveElements(POSITION elemFrom, POSITION elemTo, POSITIO
             m_listConn.MoveToHead(connTo, nullptr);
         }
     }
-    if (inner && closed) {
-        MarkOpened();
+    if (closed) {
+        MarkOpened(); // whatever range went, the rest is an open chain
     }
     return inner && closed;
 }
@@ -333,12 +333,15 @@ template <typename E>
 bool StripBase<L, P>::Replace(E* old, E* replacement)
 {
     if (L* oldElement = StripMemberCast<L>(old)) {
-        POSITION pos = this->Find(oldElement);
+        L* newElement = StripMemberCast<L>(replacement);
+        POSITION pos = newElement == nullptr ? nullptr : this->Find(oldElement);
         if (pos == nullptr) {
             return false;
         }
-        this->SetAt(pos, StripMemberCast<L>(replacement));
-        DestroyStripMember(oldElement);
+        if (newElement != oldElement) {
+            this->SetAt(pos, newElement);
+            DestroyStripMember(oldElement);
+        }
         return true;
     }
     if (P* oldConnector = StripMemberCast<P>(old)) {
@@ -350,9 +353,12 @@ bool StripBase<L, P>::Replace(E* old, E* replacement)
 template <typename L, typename P>
 bool StripBase<L, P>::ReplaceElement(L* old, L* replacement)
 {
-    POSITION pos = old == nullptr ? nullptr : this->Find(old);
+    POSITION pos = old == nullptr || replacement == nullptr ? nullptr : this->Find(old);
     if (pos == nullptr) {
         return false;
+    }
+    if (replacement == old) {
+        return true;
     }
     this->SetAt(pos, replacement);
     if (replacement->GetP() == nullptr) {
@@ -368,8 +374,11 @@ bool StripBase<L, P>::ReplaceElement(L* old, L* replacement)
 template <typename L, typename P>
 bool StripBase<L, P>::ReplaceConnector(P* old, P* replacement)
 {
-    if (old == nullptr || m_listConn.Find(old) == nullptr) {
+    if (old == nullptr || replacement == nullptr || m_listConn.Find(old) == nullptr) {
         return false;
+    }
+    if (replacement == old) {
+        return true;
     }
     for (POSITION pos = m_listConn.Find(old); pos != nullptr; pos = m_listConn.Find(old, pos)) {
         m_listConn.SetAt(pos, replacement);

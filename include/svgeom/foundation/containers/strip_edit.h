@@ -121,8 +121,9 @@ void Strip<L, P>::Drop(T* member, bool release)
 template <typename L, typename P>
 bool Strip<L, P>::DropConnector(P* connector, L* before, L* after, bool release)
 {
-    // A connector that this strip does not list is left alone.
-    if (connector == nullptr || this->m_listConn.Find(connector) == nullptr) {
+    // A connector or an element that this strip does not list is left alone: nothing is changed
+    // before every check has passed.
+    if (connector == nullptr || this->m_listConn.Find(connector) == nullptr || !AreListed(before, after)) {
         return false;
     }
     constexpr int kMinClosedCount = 4;
@@ -141,15 +142,27 @@ bool Strip<L, P>::DropConnector(P* connector, L* before, L* after, bool release)
             return false;
         }
         L* endElement = before == nullptr ? after : before;
-        if (POSITION pos = this->Find(endElement)) {
-            this->RemoveAt(pos);
-            Drop(endElement, release);
-        }
+        this->RemoveAt(this->Find(endElement));
+        Drop(endElement, release);
     }
     this->RemoveConnectorEntries(connector);
     Drop(connector, release);
     if (merge) {
         UpdateMemberState();
+    }
+    return true;
+}
+
+template <typename L, typename P>
+bool Strip<L, P>::AreListed(const L* before, const L* after) const
+{
+    if (before != nullptr && before == after) {
+        return false;
+    }
+    for (const L* element : {before, after}) {
+        if (element != nullptr && this->Find(element) == nullptr) {
+            return false;
+        }
     }
     return true;
 }
