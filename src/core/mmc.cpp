@@ -109,6 +109,19 @@ bool MMC::IsValid() const
     return !carriesNothing;
 }
 
+Elemt* MMC::GetElement() const
+{
+    return m_pElem ? m_pElem : static_cast<Elemt*>(m_pObject);
+}
+
+bool MMC::NamesPart(EModelElem part) const
+{
+    if (m_eCommand != eMmcCommandNone) {
+        return static_cast<std::int32_t>(m_eCommand) == static_cast<std::int32_t>(part);
+    }
+    return m_eModelElem == part;
+}
+
 bool MMC::IsValidMemoryObject() const
 {
     return Elemt::IsValidVar(m_bKeepInvalid) && Elemt::IsValidVar(m_bClearModified) && Elemt::IsValidVar(m_bAux2) &&

@@ -42,9 +42,14 @@ int Model::ReplaceSection(Section* old, Section* replacement, bool makeCurrent)
     if (old == replacement) {
         return 0;
     }
+    // A replacement that this model lists already, in the old section's tree or elsewhere, would
+    // go with the old section or be listed twice: it is refused before anything changes.
+    if (replacement && IsListed(replacement)) {
+        return -1;
+    }
     // Without empty slots a top-level section is replaced in its slot: the same result as taking
     // it out and inserting the replacement there, without moving the sections behind it.
-    const int index = m_nEmptySlots == 0 && replacement && !IsListed(replacement) ? FindTopLevel(old) : -1;
+    const int index = m_nEmptySlots == 0 && replacement ? FindTopLevel(old) : -1;
     if (index >= 0) {
         return ReplaceInSlot(index, replacement, makeCurrent);
     }

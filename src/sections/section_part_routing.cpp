@@ -1,4 +1,5 @@
 #include "svgeom/core/state/state_geom_lock.h"
+#include "svgeom/sections/appearance/texture_interface.h"
 #include "svgeom/sections/section.h"
 
 namespace svgeom {
@@ -94,7 +95,7 @@ HRESULT Section::XMaterial::QueryInterface(REFIID iid, void** out)
     if (iid == IMaterial::kIid) {
         return m_pOwner->HandOut(static_cast<IMaterial*>(this), out);
     }
-    if (iid == IUnknown::kIid) {
+    if (iid == IUnknown::kIid || iid == ITexture::kIid) {
         return m_pOwner->QueryInterface(iid, out);
     }
     *out = nullptr;

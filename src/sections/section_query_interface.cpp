@@ -6,6 +6,7 @@
 #include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/property_array2_oi.h"
 #include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/appearance/texture_interface.h"
 #include "svgeom/sections/items/constraint.h"
 #include "svgeom/sections/section.h"
 
@@ -49,19 +50,22 @@ HRESULT Section::QueryInterface(REFIID iid, void** out)
     if (iid == ITypeBasic_SV::kIid) {
         return SceneItem::QueryInterface(iid, out);
     }
+    // The scene item's routine clears `out` when it refuses; the steps after it decide that anew.
+    void* const given = *out;
     if (SceneItemOriented::QueryInterface(iid, out) == status::kOk) {
         return status::kOk;
     }
-    if (const HRESULT hr = QueryOwnPart(iid, out); hr != status::kNoInterface) {
-        return hr;
+    *out = given;
+    if (const std::optional<HRESULT> hr = QueryOwnPart(iid, out)) {
+        return *hr;
     }
-    if (const HRESULT hr = QuerySubObject(iid, out); hr != status::kNoInterface) {
-        return hr;
+    if (const std::optional<HRESULT> hr = QuerySubObject(iid, out)) {
+        return *hr;
     }
     return QueryModule(iid, out);
 }
 
-HRESULT Section::QueryOwnPart(REFIID iid, void** out)
+std::optional<HRESULT> Section::QueryOwnPart(REFIID iid, void** out)
 {
     if (iid == I3DObject::kIid) {
         return HandOut(static_cast<I3DObject*>(&m_x3DObject), out);
@@ -99,6 +103,7 @@ HRESULT Section::QueryOwnPart(REFIID iid, void** out)
         return HandOut(static_cast<ISection2*>(&m_xSection2), out);
     }
     if (iid == IMetrics::kIid) {
+        // A point cloud is refused with `out` left as it was.
         return RefusesMetrics() ? status::kNoInterface : HandOut(static_cast<IMetrics*>(&m_xMetrics), out);
     }
     if (iid == IMetrics2::kIid) {
@@ -110,10 +115,10 @@ HRESULT Section::QueryOwnPart(REFIID iid, void** out)
     if (iid == ISVStack::kIid) {
         return HandOut(static_cast<ISVStack*>(&m_xSVStack), out);
     }
-    return status::kNoInterface;
+    return std::nullopt;
 }
 
-HRESULT Section::QuerySubObject(REFIID iid, void** out)
+std::optional<HRESULT> Section::QuerySubObject(REFIID iid, void** out)
 {
     if (iid == kIidFrameWrapper) {
         return HandOutNew(new FrameOI(m_frame, &m_x3DObject), iid, out);
@@ -138,13 +143,21 @@ HRESULT Section::QuerySubObject(REFIID iid, void** out)
         *out = static_cast<CObject*>(this);
         return status::kOk;
     }
+    if (iid == ITexture::kIid) {
+        if (!m_pMaterial) {
+            *out = nullptr;
+            return status::kNoInterface;
+        }
+        return m_pMaterial->QueryInterface(iid, out);
+    }
     if (iid == kIidExtensionObject) {
         QC record(&DMID_GEOMEX);
         record.m_bFlag[0] = true;
         ObjectEx* extension = dynaModuleGeom.UpgradeObject(this, record);
+        // Without an extension module `out` is left as it was.
         return extension ? extension->QueryInterface(iid, out) : status::kNoInterface;
     }
-    return status::kNoInterface;
+    return std::nullopt;
 }
 
 HRESULT Section::QueryModule(REFIID iid, void** out)

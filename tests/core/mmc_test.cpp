@@ -237,5 +237,43 @@ TEST(MMC, IsValidMemoryObjectChecksEachFlag)
     }
 }
 
+TEST(MMC, AReceiverFindsTheElementAndThePartInEitherField)
+{
+    Elemt named;
+    Elemt other;
+    MMC record;
+    EXPECT_EQ(record.GetElement(), nullptr);
+    record.m_pObject = &named;
+    EXPECT_EQ(record.GetElement(), &named) << "the object field, while the element field is empty";
+    record.m_pElem = &other;
+    EXPECT_EQ(record.GetElement(), &other) << "the element field wins";
+
+    struct Case
+    {
+        const char* name;
+        EMmcCommand command;
+        EModelElem modelElem;
+        EModelElem asked;
+        bool named;
+    };
+    const Case cases[] = {
+        {"point in the command word", eMmcCommandMakeValidPoint, eModelElemNone, eModelElemProfilePoint, true},
+        {"point in the model element", eMmcCommandNone, eModelElemProfilePoint, eModelElemProfilePoint, true},
+        {"element in the model element", eMmcCommandNone, eModelElemProfileElement, eModelElemProfileElement, true},
+        {"cap in the command word", eMmcCommandCut, eModelElemNone, eModelElemFreeCell, true},
+        {"cap in the model element", eMmcCommandNone, eModelElemFreeCell, eModelElemFreeCell, true},
+        {"another part", eMmcCommandNone, eModelElemProfilePoint, eModelElemProfileElement, false},
+        {"the command word wins", eMmcCommandMakeValidLine, eModelElemProfilePoint, eModelElemProfilePoint, false},
+        {"nothing named", eMmcCommandNone, eModelElemNone, eModelElemProfilePoint, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MMC asked;
+        asked.m_eCommand = c.command;
+        asked.m_eModelElem = c.modelElem;
+        EXPECT_EQ(asked.NamesPart(c.asked), c.named);
+    }
+}
+
 } // namespace
 } // namespace svgeom

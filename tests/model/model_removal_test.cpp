@@ -154,6 +154,29 @@ TEST(ModelRemoval, AReplacementTakesThePlaceOfTheOldSection)
     refused->Release();
 }
 
+TEST(ModelRemoval, AReplacementThatTheModelListsIsRefusedBeforeAnythingChanges)
+{
+    struct Case
+    {
+        const char* name;
+        Section* ThreeSections::*old;
+        Section* ThreeSections::*replacement;
+    };
+    const Case cases[] = {
+        {"the old section's child", &ThreeSections::b, &ThreeSections::b1},
+        {"another top-level section", &ThreeSections::a, &ThreeSections::c},
+        {"a child elsewhere", &ThreeSections::a, &ThreeSections::b1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreeSections scene;
+        const Names before = TopNames(scene.model);
+        EXPECT_EQ(scene.model.ReplaceSection(scene.*c.old, scene.*c.replacement, true), -1);
+        EXPECT_EQ(TopNames(scene.model), before);
+        EXPECT_EQ(scene.b1->GetParent(), scene.b);
+    }
+}
+
 TEST(ModelRemoval, SwappingNeedsTwoSlots)
 {
     ThreeSections scene;

@@ -4,6 +4,8 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/state_base_lib.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/appearance/texture_interface.h"
 #include "svgeom/sections/items/constraint_interface.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sections/symmetry/symmetry_interfaces.h"
@@ -77,21 +79,72 @@ TEST(SectionInterfaces, IdsOfAbsentModulesFailAndLeaveNothingHeld)
         const char* name;
         GUID iid;
         HRESULT expected;
+        bool clearsOut;
     };
     const Case cases[] = {
-        {"geometry extension, with the model", MakeGuid("88AA6EBD-3409-445D-8E0B-BCD895A30411"), status::kUnexpected},
-        {"view module", MakeGuid("DE086363-95FB-415C-A64A-7E9859EDE460"), status::kUnexpected},
-        {"geometry extension", MakeGuid("089378C3-9324-45DB-9589-AB59C5A350C2"), status::kUnexpected},
-        {"extension object", MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492"), status::kNoInterface},
-        {"unknown", MakeGuid("00000000-1111-2222-3333-444444444444"), status::kNoInterface},
+        {"geometry extension, with the model", MakeGuid("88AA6EBD-3409-445D-8E0B-BCD895A30411"), status::kUnexpected,
+         false},
+        {"view module", MakeGuid("DE086363-95FB-415C-A64A-7E9859EDE460"), status::kUnexpected, false},
+        {"geometry extension", MakeGuid("089378C3-9324-45DB-9589-AB59C5A350C2"), status::kUnexpected, false},
+        {"extension object", MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492"), status::kNoInterface, false},
+        {"unknown", MakeGuid("00000000-1111-2222-3333-444444444444"), status::kNoInterface, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        void* out = nullptr;
+        int sentinel = 0;
+        void* out = &sentinel;
         EXPECT_EQ(section.QueryInterface(c.iid, &out), c.expected);
-        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(out, c.clearsOut ? nullptr : &sentinel);
         EXPECT_EQ(section.GetRefCount(), 1u);
     }
+}
+
+/// A material of the graphics module as far as routing sees it: it answers `ITexture` with itself.
+class TexturedMaterial : public MaterialBase
+{
+public:
+    HRESULT QueryInterface(REFIID iid, void** out) override
+    {
+        if (iid != ITexture::kIid) {
+            return MaterialBase::QueryInterface(iid, out);
+        }
+        *out = this;
+        AddRef();
+        return status::kOk;
+    }
+};
+
+/// A section that holds the material it is given, or none.
+class SectionWithMaterial : public Section
+{
+public:
+    explicit SectionWithMaterial(MaterialBase* material)
+    {
+        if (MaterialBase* former = GetMaterial()) {
+            former->AttachOwner(nullptr);
+            former->Release();
+        }
+        AdoptMaterial(material);
+    }
+};
+
+TEST(SectionInterfaces, TheTextureIsTheMaterials)
+{
+    auto* material = new TexturedMaterial;
+    SectionWithMaterial section(material);
+    IUnknown* viaMaterialPart = &section.m_xMaterial;
+    for (IUnknown* asked : {static_cast<IUnknown*>(&section.m_xFrameEx), viaMaterialPart}) {
+        void* out = nullptr;
+        ASSERT_EQ(asked->QueryInterface(ITexture::kIid, &out), status::kOk);
+        EXPECT_EQ(out, static_cast<MaterialBase*>(material));
+        material->Release();
+    }
+    EXPECT_EQ(section.GetRefCount(), 1u);
+
+    SectionWithMaterial bare(nullptr);
+    void* out = &bare;
+    EXPECT_EQ(bare.QueryInterface(ITexture::kIid, &out), status::kNoInterface);
+    EXPECT_EQ(out, nullptr);
 }
 
 TEST(SectionInterfaces, NetModeChoosesTheNetParts)

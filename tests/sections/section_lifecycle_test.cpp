@@ -120,8 +120,17 @@ TEST(SectionLifecycle, ModificationRecordsOfTheFrameReachTheSubtree)
     head.OnModified(&frame);
     EXPECT_TRUE(child->IsModifiedPersist());
     EXPECT_GT(child->GetTimeModified(SceneItem::eModsFrame), before);
-    head.OnModified(nullptr);
 
+    // A null record carries nothing, and a section does nothing with it.
+    head.SetModifiedPersist(false);
+    const UINT64 frameStamp = head.GetTimeModified(SceneItem::eModsFrame);
+    head.OnModified(nullptr);
+    head.Reset(nullptr);
+    EXPECT_FALSE(head.IsModifiedPersist());
+    EXPECT_FALSE(child->IsModifiedPersist());
+    EXPECT_EQ(head.GetTimeModified(SceneItem::eModsFrame), frameStamp);
+
+    head.OnModified(&frame);
     head.SetModifiedPersist(false);
     EXPECT_FALSE(child->IsModifiedPersist()) << "a save clears the subtree";
     auto* item = new SceneItem;

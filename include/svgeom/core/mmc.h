@@ -4,7 +4,9 @@
 /// it and passes it down the scene (`OnModified`, `Init`, `Reset`, `Update`, `ExecuteCommand`) and
 /// out to notification clients; receivers never keep it. Pointers in it are not owned. Other
 /// modules of the suite build and read these records too, so every field keeps its meaning even
-/// where this library only carries it. A null record is accepted everywhere and carries no details.
+/// where this library only carries it. A null record is accepted everywhere and carries no details:
+/// sections ignore it (`OnModified` and `Reset` do nothing with it), and meshes only mark
+/// themselves modified.
 
 #include "cell_set.h"
 #include "mmc_codes.h"
@@ -57,6 +59,16 @@ public:
     bool IsValid() const;
     /// True when each of the record's flags holds a proper boolean value.
     bool IsValidMemoryObject() const;
+
+    /// The element that a receiver works on: `m_pElem`, or, when that is empty, `m_pObject`, in
+    /// which a host may name the element instead (an `Elemt*`: the element of a cut, a changed
+    /// profile line). Null when neither is given.
+    Elemt* GetElement() const;
+    /// Whether the record names `part`, a profile point, a profile element or a free cell (cap):
+    /// hosts put it in the command word, whose values 13, 14 and 10 mean the same parts, or, with
+    /// the command word left at `eMmcCommandNone`, in `m_eModelElem`. A command word that names
+    /// something else wins over the model element.
+    bool NamesPart(EModelElem part) const;
 
     EAttributeSet m_eAttrSet;
     EValidLevel m_eValidLevel;

@@ -284,6 +284,10 @@ public:
     void RemoveSections2(ObjectContext& ctx);
     void RemoveAll() override;
     void DetachSections();
+    /// Deletes `old` and adds `replacement` in its place, adopting the caller's reference: the
+    /// result of the adding. 0 when both are the same; -1, with nothing changed, for a null or
+    /// unknown `old` and for a replacement that this model lists already (`old`'s own children
+    /// included).
     int ReplaceSection(Section* old, Section* replacement, bool makeCurrent);
     bool SwapSections(int index);
     bool CanEdit(ECommand command) const;

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 namespace svgeom {
@@ -152,6 +153,9 @@ public:
     bool IsValidMemoryObject() const override;
     /// The stored box or the own answer, and every child in place and valid.
     bool IsValid() const override;
+    /// Routes every interface id that a section answers. An id that nothing serves clears `out`;
+    /// the metrics refused to a point cloud and the extension object without an extension module
+    /// leave it as it was.
     HRESULT QueryInterface(REFIID iid, void** out) override;
     OG::Entity* CloneOG() override;
     /// Level 0 takes the clip planes' later stamps; then every item and child.
@@ -165,6 +169,9 @@ public:
     void GetLocation(SMat& point) override;
     /// The section's blocks of the context's stage (`SerializeBase`).
     void Serialize(PC& pc, CArchive& ar) override;
+    /// A frame record of the section itself (attribute set 6, model element 16) marks the subtree
+    /// modified and drops its bounding objects; any other record marks only this section modified
+    /// for saving. A null record carries nothing and is ignored.
     void OnModified(MMC* record) override;
     /// After a load or merge (pass 1, attribute set 21): every child and item.
     void Init(MMC& record) override;
@@ -190,7 +197,8 @@ public:
     virtual int GetPointLocation(const SMat& point);
     /// The type name into the caller's buffer; null writes nothing.
     virtual void GetSectionType(char* name);
-    /// The material and, with the subtree code in the record's argument, every child.
+    /// The material and, with the subtree code in the record's argument, every child; a null
+    /// record is ignored.
     virtual void Reset(MMC* record);
     virtual void PersistXMLDerived(PCEx& /*pc*/) {}
     virtual void PersistMaterialXML(PCEx& pc);
@@ -808,9 +816,11 @@ protected:
     /// Hands out one of the section's parts, adding a reference to the section.
     HRESULT HandOut(IUnknown* part, void** out);
     /// The steps of `QueryInterface`: the section's own parts, its sub-objects and wrappers, and
-    /// the modules of the suite. Each answers `status::kNoInterface` for ids it does not serve.
-    HRESULT QueryOwnPart(REFIID iid, void** out);
-    HRESULT QuerySubObject(REFIID iid, void** out);
+    /// the modules of the suite. The first two answer nothing for ids they do not route, and a
+    /// status, also a refusal, for those they do; the last clears `out` for an id that nothing
+    /// serves.
+    std::optional<HRESULT> QueryOwnPart(REFIID iid, void** out);
+    std::optional<HRESULT> QuerySubObject(REFIID iid, void** out);
     HRESULT QueryModule(REFIID iid, void** out);
     /// An interface request for `iid` handed to `module`, with the section's model when asked.
     HRESULT AskModule(const GUID& module, REFIID iid, bool withModel, void** out);

@@ -308,21 +308,21 @@ bool PrLineStrip::ReplacePoint(CPrPoint* oldPoint, CPrPoint* newPoint)
 
 bool PrLineStrip::MakeValidGeometry(MMC* mmc)
 {
-    if (!mmc || !mmc->m_pElem) {
+    if (!mmc || !mmc->GetElement()) {
         return false;
     }
     bool changed = false;
-    if (mmc->m_eCommand == eMmcCommandMakeValidPoint) {
+    if (mmc->NamesPart(eModelElemProfilePoint)) {
         CPrLine* previous = nullptr;
         CPrLine* next = nullptr;
-        FindNeighbours(dynamic_cast<CPrPoint*>(mmc->m_pElem), &previous, &next);
+        FindNeighbours(dynamic_cast<CPrPoint*>(mmc->GetElement()), &previous, &next);
         for (CPrLine* line : {previous, next}) {
             if (line) {
                 changed |= line->MakeValid();
             }
         }
-    } else if (mmc->m_eCommand == eMmcCommandMakeValidLine) {
-        if (auto* line = dynamic_cast<CPrLine*>(mmc->m_pElem)) {
+    } else if (mmc->NamesPart(eModelElemProfileElement)) {
+        if (auto* line = dynamic_cast<CPrLine*>(mmc->GetElement())) {
             changed = line->MakeValid();
         }
     }

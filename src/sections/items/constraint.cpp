@@ -15,7 +15,8 @@ SVGEOM_IMPLEMENT_SERIAL(Constraint, CObject, 19 | CRuntimeClass::kVersionableSch
 
 namespace {
 
-/// A movement whose component along the allowed direction or axis is below this is refused.
+/// A movement whose component along the allowed direction or axis, or within the allowed plane,
+/// is below this is refused.
 constexpr double kComponentTol = 1e-10;
 /// The bytes of the enabled word and the two kinds.
 constexpr std::size_t kFlagsAndKindsSize = 10;
@@ -57,7 +58,7 @@ int Constraint::FilterTranslation(Movement& m) const
         // Kinds read from an archive outside the known range act as the plane rule.
         SMat inPlane = m.GetTranslation();
         inPlane.ProjectToPlane(m_vTransDir);
-        if (inPlane.IsZero(0.0)) {
+        if (inPlane.IsZero(kComponentTol)) {
             return kRefused;
         }
         m.SetTranslation(inPlane);

@@ -21,7 +21,7 @@ namespace {
 /// The record of a cut command that names one cap.
 bool IsCutOfCap(const MMC& record, int cap)
 {
-    return record.m_eAttrSet == eAttrSetTexture && record.m_eCommand == eMmcCommandCut &&
+    return record.m_eAttrSet == eAttrSetTexture && record.NamesPart(eModelElemFreeCell) &&
            record.m_eElemKind == eElemKindFreeCell && record.m_nArg == cap;
 }
 

@@ -27,10 +27,12 @@ bool C3DSection::ExecuteCommand(MMC* record)
 
 bool C3DSection::CutAtPoint(MMC& record)
 {
-    if (!record.m_pElem) {
+    // The element at which to cut carries the profile point as its data.
+    const Elemt* element = record.GetElement();
+    auto* point = element ? reinterpret_cast<CPrPoint*>(element->GetData()) : nullptr;
+    if (!point) {
         return false;
     }
-    auto* point = reinterpret_cast<CPrPoint*>(record.m_pElem->GetData());
     SetModified(eModsContent);
     std::unique_ptr<C3DSection> part;
     int cut = kCutFailed;

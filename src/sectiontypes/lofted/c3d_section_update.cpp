@@ -83,11 +83,13 @@ bool C3DSection::Update(MMC* record)
                 point->Update();
             }
         } else {
-            if (record->m_eAttrSet == eAttrSetProfileGeometry && record->m_eCommand == eMmcCommandMakeValidPoint &&
-                record->m_pElem) {
+            if (record->m_eAttrSet == eAttrSetProfileGeometry && record->NamesPart(eModelElemProfilePoint)) {
+                // A moved point rebuilds the cells of the element that follows it.
                 CPrLine* previous = nullptr;
                 CPrLine* next = nullptr;
-                m_strip.FindAdjoinedElements(static_cast<CPrPoint*>(record->m_pElem), &previous, &next);
+                if (auto* point = dynamic_cast<CPrPoint*>(record->GetElement())) {
+                    m_strip.FindAdjoinedElements(point, &previous, &next);
+                }
                 record->m_eCommand = eMmcCommandMakeValidLine;
                 record->m_pElem = next;
             }
@@ -212,10 +214,12 @@ bool C3DSection::MakeValidGeometry(MMC* record)
     if (!valid || !record) {
         return valid;
     }
-    if (record->m_eCommand == eMmcCommandMakeValidPoint) {
+    if (record->NamesPart(eModelElemProfilePoint)) {
         CPrLine* previous = nullptr;
         CPrLine* next = nullptr;
-        m_strip.FindAdjoinedElements(static_cast<CPrPoint*>(record->m_pElem), &previous, &next);
+        if (auto* point = dynamic_cast<CPrPoint*>(record->GetElement())) {
+            m_strip.FindAdjoinedElements(point, &previous, &next);
+        }
         for (CPrLine* line : {previous, next}) {
             if (line) {
                 MMC mark;
@@ -223,8 +227,10 @@ bool C3DSection::MakeValidGeometry(MMC* record)
                 m_cells.SetModifiedFlag(&mark, true);
             }
         }
-    } else if (record->m_eCommand == eMmcCommandMakeValidLine) {
-        m_cells.SetModifiedFlag(record, true);
+    } else if (record->NamesPart(eModelElemProfileElement)) {
+        MMC mark;
+        mark.m_pElem = record->GetElement();
+        m_cells.SetModifiedFlag(&mark, true);
     }
     return valid;
 }

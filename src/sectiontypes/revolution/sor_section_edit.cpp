@@ -71,7 +71,7 @@ bool CSectSOR::ExecuteCommand(MMC* record)
     if (!record || record->m_eCommand != eMmcCommandCut) {
         return true;
     }
-    auto* point = dynamic_cast<C2DPoint*>(record->m_pElem);
+    auto* point = dynamic_cast<C2DPoint*>(record->GetElement());
     auto* at = point ? dynamic_cast<CApex2D*>(StackSOR::GetStack(point)) : nullptr;
     CSectSOR* piece = nullptr;
     if (!at || !Cut(at, piece)) {

@@ -28,7 +28,7 @@ void SORStrip::UpdateMetricAttrib(MMC* rec)
         rec = &own;
     }
     UpdateSlices();
-    const auto* edited = dynamic_cast<const CMLine*>(rec->m_pElem);
+    const auto* edited = dynamic_cast<const CMLine*>(rec->GetElement());
     const POSITION pos = edited ? m_profile.Find(const_cast<CMLine*>(edited)) : nullptr;
     POSITION first = nullptr;
     POSITION last = nullptr;

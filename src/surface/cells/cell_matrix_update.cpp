@@ -25,7 +25,7 @@ bool CellMatrix::Update(MMC* m)
     if (!m) {
         return false;
     }
-    auto* edge = dynamic_cast<CPrLine*>(m->m_pElem);
+    auto* edge = dynamic_cast<CPrLine*>(m->GetElement());
     switch (m->m_eAttrSet) {
     case eAttrSetAxialFunction: {
         UpdateLnLineAttrib(edge);
@@ -33,7 +33,7 @@ bool CellMatrix::Update(MMC* m)
         return UpdateMesh(edge, k, m->m_eAspect) >= eModsChanged;
     }
     case eAttrSetProfileGeometry:
-        if (m->m_eCommand == eMmcCommandMakeValidLine && edge) {
+        if (m->NamesPart(eModelElemProfileElement) && edge) {
             return UpdateMesh(edge, 0, m->m_eAspect) >= eModsChanged;
         }
         return true;

@@ -5,6 +5,7 @@
 #include "svgeom/axial/profile/bundle_polar_morphism.h"
 #include "svgeom/axial/profile/pr_line_strip.h"
 #include "svgeom/axial/profile/profile_strip_interfaces.h"
+#include "svgeom/core/mmc.h"
 #include "svgeom/core/pcex.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/ranges/ranges_s1.h"
@@ -97,6 +98,42 @@ protected:
     CBundle m_bundle;
     PrLineStrip m_strip;
 };
+
+TEST_F(StripFixture, MakingValidFindsThePointOrElementInEitherFieldOfTheRecord)
+{
+    Add(0, 0, ePrLineLine);
+    CPrPoint* end = Add(10, 0, ePrLineArc);
+    CPrArc* arc = Arc(0);
+    ASSERT_NE(arc, nullptr);
+    struct Case
+    {
+        const char* name;
+        bool inCommandWord;
+        EModelElem part;
+        Elemt* element;
+    };
+    const Case cases[] = {
+        {"element, command word", true, eModelElemProfileElement, arc},
+        {"element, model element and object", false, eModelElemProfileElement, arc},
+        {"point, command word", true, eModelElemProfilePoint, end},
+        {"point, model element and object", false, eModelElemProfilePoint, end},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        arc->GetCurvature().SetVal(0.3);
+        MMC record;
+        record.m_eAttrSet = eAttrSetProfileGeometry;
+        if (c.inCommandWord) {
+            record.m_eCommand = static_cast<EMmcCommand>(c.part);
+            record.m_pElem = c.element;
+        } else {
+            record.m_eModelElem = c.part;
+            record.m_pObject = c.element;
+        }
+        EXPECT_TRUE(m_strip.MakeValidGeometry(&record));
+        EXPECT_DOUBLE_EQ(arc->GetCurvature().GetValAt(5.0, false), 0.0);
+    }
+}
 
 TEST_F(StripFixture, ThreeArcsOfRadiusTenEncloseTheirCircle)
 {

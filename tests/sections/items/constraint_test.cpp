@@ -57,6 +57,9 @@ TEST(Constraint, TranslationRulesAdjustOrRefuseTheMove)
          SMat(1, 2, 0)},
         {"normal to the plane", Constraint::kTransInPlane, SMat(0, 0, 1), SMat(0, 0, 5), Constraint::kRefused,
          SMat(0, 0, 5)},
+        // The projection leaves a residue of round-off, which refuses as a zero component does.
+        {"normal to a tilted plane", Constraint::kTransInPlane, SMat(1, 1, 1), SMat(0.1, 0.1, 0.1),
+         Constraint::kRefused, SMat(0.1, 0.1, 0.1)},
         {"locked", Constraint::kTransLocked, SMat(1, 0, 0), SMat(0, 1, 0), Constraint::kRefused, SMat(0, 1, 0)},
         {"locked, trivial", Constraint::kTransLocked, SMat(1, 0, 0), SMat(), Constraint::kUnchanged, SMat()},
     };

@@ -106,17 +106,27 @@ TEST(LoftSplit, TheReplicaIsMeshedWholeAndSharesNothing)
 TEST(LoftSplit, CuttingTheClosedProfileOpensItWithoutANewSection)
 {
     LoftScope scope;
+    // A host names the element to cut at in either field of the record.
+    for (const bool inObjectField : {false, true}) {
+        SCOPED_TRACE(inObjectField ? "element in the object field" : "element in the element field");
+        C3DSection box;
+        BuildBox(box);
+        Elemt carrier;
+        carrier.SetData(reinterpret_cast<DWORD_PTR>(box.GetGeometry().GetConnector(1)));
+        MMC record;
+        record.m_eCommand = eMmcCommandCut;
+        if (inObjectField) {
+            record.m_pObject = &carrier;
+        } else {
+            record.m_pElem = &carrier;
+        }
+        record.m_nArg = 1;
+        EXPECT_TRUE(box.ExecuteCommand(&record));
+        EXPECT_EQ(record.m_nArg, 0);
+        EXPECT_FALSE(box.GetGeometry().IsClosed());
+    }
     C3DSection box;
     BuildBox(box);
-    Elemt carrier;
-    carrier.SetData(reinterpret_cast<DWORD_PTR>(box.GetGeometry().GetConnector(1)));
-    MMC record;
-    record.m_eCommand = eMmcCommandCut;
-    record.m_pElem = &carrier;
-    record.m_nArg = 1;
-    EXPECT_TRUE(box.ExecuteCommand(&record));
-    EXPECT_EQ(record.m_nArg, 0);
-    EXPECT_FALSE(box.GetGeometry().IsClosed());
 
     MMC empty;
     empty.m_eCommand = eMmcCommandCut;

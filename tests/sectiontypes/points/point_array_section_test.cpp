@@ -372,6 +372,10 @@ TEST(PointArraySection, TheSectionRefusesTheExtensionIdAndHasNoMetrics)
     EXPECT_EQ(section.QueryInterface(MakeGuid("0210EA1B-5503-4DC9-8EB0-12A40B853492"), &out), status::kNoInterface);
     EXPECT_EQ(out, nullptr);
     EXPECT_FALSE(Query<IMetrics>(&section));
+    // The section's own routing refuses the metrics of a point cloud with `out` as it was.
+    out = &section;
+    EXPECT_EQ(section.Section::QueryInterface(IMetrics::kIid, &out), status::kNoInterface);
+    EXPECT_EQ(out, &section);
 }
 
 } // namespace

@@ -129,20 +129,30 @@ TEST(SORSectionEdit, CuttingAnOpenProfileMakesANamedPiece)
 
 TEST(SORSectionEdit, CuttingAClosedProfileOpensItInPlace)
 {
-    CSectSOR section;
-    AddTorus(section);
-    Build(section);
-    MMC record;
-    record.m_eCommand = eMmcCommandCut;
-    record.m_pElem = section.GetMLineStrip().GetConnector(1);
-    ASSERT_TRUE(section.ExecuteCommand(&record));
-    EXPECT_EQ(record.m_nArg, 0);
-    EXPECT_FALSE(section.GetStrip().IsClosed());
-    EXPECT_EQ(section.GetEdgeCount(), 2);
-    section.InitEx();
-    EXPECT_GT(section.GetMesh()->GetCount(), 0);
-    record.m_pElem = nullptr;
-    EXPECT_FALSE(section.ExecuteCommand(&record));
+    // A host names the point to cut at in either field of the record.
+    for (const bool inObjectField : {false, true}) {
+        SCOPED_TRACE(inObjectField ? "point in the object field" : "point in the element field");
+        CSectSOR section;
+        AddTorus(section);
+        Build(section);
+        MMC record;
+        record.m_eCommand = eMmcCommandCut;
+        Elemt* point = section.GetMLineStrip().GetConnector(1);
+        if (inObjectField) {
+            record.m_pObject = point;
+        } else {
+            record.m_pElem = point;
+        }
+        ASSERT_TRUE(section.ExecuteCommand(&record));
+        EXPECT_EQ(record.m_nArg, 0);
+        EXPECT_FALSE(section.GetStrip().IsClosed());
+        EXPECT_EQ(section.GetEdgeCount(), 2);
+        section.InitEx();
+        EXPECT_GT(section.GetMesh()->GetCount(), 0);
+        record.m_pElem = nullptr;
+        record.m_pObject = nullptr;
+        EXPECT_FALSE(section.ExecuteCommand(&record));
+    }
 }
 
 TEST(SORSectionEdit, TranslatingTheOriginKeepsTheObjectInPlace)
