@@ -4,6 +4,7 @@
 #include "svgeom/axial/elements/pr_line.h"
 #include "svgeom/core/cell_set.h"
 #include "svgeom/core/mmc.h"
+#include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/surface/cells/cell_matrix.h"
 
 #include <vector>
@@ -132,6 +133,9 @@ bool CellMatrix::FindCrossModifiedRange(int nat, int k, bool bUpdate)
         return true;
     }
     const int n = GetStripCount();
+    if (n > 0 && (nat < 0 || nat >= n)) {
+        throw CInvalidArgException("no strip at this index");
+    }
     if (n <= 1) {
         const bool modified = n == 1 && FindModifiedRangeNat(0, k, true);
         if (modified) {
@@ -267,7 +271,9 @@ bool CellMatrix::ResetEx(EValidLevel level, short stage)
             m_bModified = true;
         }
     }
+    // The range is gone, and so is what it said: the next edit searches again.
     m_range.Reset();
+    m_bRangeOK = false;
     return m_bModified;
 }
 

@@ -79,6 +79,10 @@ EModsResult CellMatrix::UpdateMesh(CPrLine* e, int k, EAspect aspect)
         try {
             meshRange();
         } catch (const GeometryException&) {
+            // The range held this edit's cells: the next edit must not take it for its own.
+            if (mesh) {
+                SetRangeOK(false);
+            }
             return eModsRejected;
         }
     }
@@ -155,14 +159,9 @@ void CellMatrix::UpdateMesh(EAspect aspect)
 
 void CellMatrix::UpdateMetricAttrib(int first, int last, EAspect aspect)
 {
+    // The bounds are cell indices: a negative last bound names no cell to mesh (the flag refresh
+    // reads it as the last interval, as it always does).
     const bool mesh = aspect == eAspectMesh;
-    if (first < 0) {
-        first = 0;
-        last = -1;
-    }
-    if (last < 0) {
-        last = GetCellCount() - 1;
-    }
     if (!m_bModifyState) {
         UpdateModifiedFlags(first, last);
         m_bModifyState = true;

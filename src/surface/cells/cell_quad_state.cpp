@@ -76,9 +76,14 @@ bool CellQuad::Execute(QC& qc)
     if (qc.m_eKind != eQcClearMeshes) {
         return false;
     }
+    ClearMesh();
+    return true;
+}
+
+void CellQuad::ClearMesh()
+{
     // The triangles belong to this mesh: they are destroyed, not only let go.
     m_mesh.ClearLists();
-    return true;
 }
 
 void CellQuad::GetContext(ObjectContext& ctx)

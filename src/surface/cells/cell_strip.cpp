@@ -42,8 +42,12 @@ void CCellStrip::ResetRange()
 
 void CCellStrip::Clear()
 {
+    // Only the meshes go: a side's points are shared with the cell across it, whose mesh still
+    // lists them, and the cells are meshed again over the same edges.
     for (int k = 0; k < GetSize(); ++k) {
-        GetAt(k)->Cell::Clear();
+        if (CellQuad* cell = GetAt(k)) {
+            cell->ClearMesh();
+        }
     }
     ResetRange();
 }
@@ -134,10 +138,15 @@ void CCellStrip::DeleteAttribEnd(bool bFirstEnd)
     if (IsEmpty()) {
         return;
     }
+    // A strip whose cells were never all set still holds null cells.
     for (int k = 0; k < GetSize(); ++k) {
-        GetAt(k)->DeleteMappingEnd(kSide0, bFirstEnd);
+        if (CellQuad* cell = GetAt(k)) {
+            cell->DeleteMappingEnd(kSide0, bFirstEnd);
+        }
     }
-    GetAt(GetUpperBound())->DeleteMappingEnd(kSide2, bFirstEnd);
+    if (CellQuad* last = GetAt(GetUpperBound())) {
+        last->DeleteMappingEnd(kSide2, bFirstEnd);
+    }
 }
 
 bool CCellStrip::IsValid(EValidLevel level) const

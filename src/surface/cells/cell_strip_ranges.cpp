@@ -178,7 +178,8 @@ void CCellStrip::ResetModified(short stage)
 
 CLnPoint* CCellStrip::SweptLine(int k, bool bP) const
 {
-    const CLnLine* patch = GetAt(k)->GetPatch();
+    const CellQuad* cell = GetAt(k);
+    const CLnLine* patch = cell ? cell->GetPatch() : nullptr;
     if (!patch) {
         return nullptr;
     }
@@ -256,7 +257,8 @@ bool CCellStrip::UpdateLnPointAttrib(CPrPoint* p, bool bP)
         return m_bModified;
     }
     for (int k = 0; k < GetSize(); ++k) {
-        if (p->GetLinePtAttrib(k, SweptLine(k, bP))) {
+        CLnPoint* line = SweptLine(k, bP);
+        if (line && p->GetLinePtAttrib(k, line)) {
             m_bModified = true;
         }
     }

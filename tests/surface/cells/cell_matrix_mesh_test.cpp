@@ -50,6 +50,38 @@ TEST(CellMatrixMesh, ClosedProfileMakesATubeWhoseCellsMeetByPosition)
     EXPECT_EQ(audit.euler, 0);
 }
 
+// Clearing takes the meshes only: the cells keep the edges they share, whose points the
+// neighbouring meshes still list, and mesh again over them.
+TEST(CellMatrixMesh, ClearingTakesTheMeshesAndTheMatrixMeshesAgain)
+{
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        MatrixFixture surface(MatrixFixture::Constant({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 2), 2, 8.0, closed);
+        surface.MeshAll();
+        const std::size_t triangles = surface.Triangles().size();
+        surface.Matrix().Clear();
+        EXPECT_TRUE(surface.Triangles().empty());
+        EXPECT_TRUE(surface.Matrix().IsValid2());
+        surface.MeshAll();
+        EXPECT_EQ(surface.Triangles().size(), triangles);
+        EXPECT_NEAR(Audit(surface.Triangles()).area, (closed ? 16.0 : 12.0) * 8.0, 1e-9);
+    }
+}
+
+// Between creating the strips and setting every cell, a strip holds null cells: updates pass over
+// them and the matrix can still go.
+TEST(CellMatrixMesh, AMatrixWithCellsNotSetYetPassesThemOver)
+{
+    MatrixFixture surface(MatrixFixture::Constant({{0, 0}, {4, 0}, {4, 4}}, 2), 2, 8.0, false);
+    CellMatrix matrix;
+    matrix.AttachBundle(&surface.Bundle());
+    matrix.Create(surface.Strip());
+    matrix.UpdateLnPointAttrib(surface.Strip().GetFirstPoint());
+    EXPECT_EQ(matrix.GetCell(0, 0), nullptr);
+    matrix.ClearAll();
+    matrix.Create(surface.Strip());
+}
+
 TEST(CellMatrixMesh, NarrowingPatchCoversItsBoundary)
 {
     MatrixFixture surface(Narrowing(), 2, 12.0, false, kSampler);

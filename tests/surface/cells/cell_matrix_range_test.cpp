@@ -8,6 +8,7 @@
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"
 #include "svgeom/foundation/geo2d/lines/cm_line.h"
+#include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/mesh/vertex_list_base.h"
 #include "svgeom/surface/cells/cell1d.h"
 #include "svgeom/surface/lines/mapping1d.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace svgeom {
@@ -261,6 +263,38 @@ TEST(CellMatrixRange, LocalUpdateWithNothingModifiedChangesNothing)
     EXPECT_NEAR(test::Audit(surface.Triangles()).area, 6.0 * 8.0, 1e-9);
 }
 
+TEST(CellMatrixRange, AStripIndexOutsideTheMatrixIsRefused)
+{
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        MatrixFixture surface(MatrixFixture::Constant(closed ? Square() : OpenChain(4), 2), 2, 8.0, closed);
+        MakeClean(surface);
+        MarkStrips(surface, {1}, 1);
+        for (const int nat : {-1, 4, 5}) {
+            SCOPED_TRACE(nat);
+            EXPECT_THROW(surface.Matrix().FindCrossModifiedRange(nat, 1, true), CInvalidArgException);
+        }
+    }
+}
+
+// A reset empties the range, and the next local edit searches its own instead of taking the empty
+// one for up to date.
+TEST(CellMatrixRange, AResetLeavesNoRangeForTheNextEdit)
+{
+    MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false);
+    MakeClean(surface);
+    CellMatrix& m = surface.Matrix();
+    MarkStrips(surface, {1}, 1);
+    ASSERT_TRUE(m.FindModifiedRange());
+    m.Reset(eValidLevelMove);
+    EXPECT_TRUE(m.GetRange().IsEmpty());
+    EXPECT_FALSE(m.IsRangeOK());
+    MarkStrips(surface, {0}, 1);
+    m.GetMesh(0, 1).ClearLists();
+    EXPECT_EQ(m.UpdateMesh(surface.Edge(0), 1, eAspectMesh), eModsChanged);
+    EXPECT_FALSE(m.GetCell(0, 1)->IsModified());
+}
+
 TEST(CellMatrixRange, ModifiedSetCollectsTheRangeOnce)
 {
     MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false);
@@ -304,6 +338,33 @@ TEST(CellMatrixUpdate, EditAtAnAxialPositionRemeshesItsRun)
     record.m_eAttrSet = eAttrSetFrame;
     EXPECT_FALSE(m.Update(&record));
     EXPECT_FALSE(m.Update(nullptr));
+}
+
+// The bounds of a partial update are cell indices: a negative last bound names no cell.
+TEST(CellMatrixUpdate, APartialUpdateMeshesOnlyTheCellsItNames)
+{
+    struct Case
+    {
+        int first;
+        int last;
+        std::vector<bool> meshed; ///< cells 0 and 1 of each strip
+    };
+    const Case cases[] = {
+        {-1, -1, {false, false}}, {-3, -1, {false, false}}, {0, 0, {true, false}}, {-1, 1, {true, true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.last));
+        MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false);
+        MakeClean(surface);
+        MarkStrips(surface, {0, 1}, 0);
+        MarkStrips(surface, {0, 1}, 1);
+        surface.Matrix().UpdateMetricAttrib(c.first, c.last, eAspectMesh);
+        for (int i = 0; i < 2; ++i) {
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_EQ(surface.Matrix().GetCell(i, k)->IsModified(), !c.meshed[static_cast<std::size_t>(k)])
+                    << i << k;
+            }
+        }
+    }
 }
 
 TEST(CellMatrixUpdate, QueriesAndTheClearCommand)

@@ -127,6 +127,7 @@ public:
     bool Reset(int first, int last, EValidLevel level);
     bool Reset(MMC* m);
     bool Reset(EValidLevel level);
+    /// Resets the modified strips at one stage; the cyclic range becomes empty and outdated.
     bool ResetEx(EValidLevel level, short stage);
     void ResetModified(short stage);
     void ResetModified();
@@ -137,6 +138,7 @@ public:
     EModsResult UpdateMesh(CPrLine* e, int k, EAspect aspect);
     void UpdateMesh(double pos, EAspect aspect);
     void UpdateMesh(EAspect aspect);
+    /// Meshes the modified cells first .. last (inclusive) of every strip; a negative last meshes none.
     void UpdateMetricAttrib(int first, int last, EAspect aspect);
     void UpdateMetricAttrib();
     bool UpdateModifiedFlags(int first, int last);
@@ -147,6 +149,8 @@ public:
     bool FindModifiedRange();
     bool FindModifiedRangePosn(double pos, bool bUpdate);
     bool FindModifiedRangeSel(CPrLine* e, int k, bool bUpdate);
+    /// The cyclic run of strips modified at knot interval k around strip nat; throws
+    /// `CInvalidArgException` for a strip index outside the matrix.
     bool FindCrossModifiedRange(int nat, int k, bool bUpdate);
     bool GetModifiedSet(EAspect aspect, CellSet& set);
     void SetModifiedFlag(MMC* m, bool b);

@@ -101,6 +101,9 @@ public:
     void SetModifiedFlag(MMC* m, bool b);
     void SetSideModified(int side, bool b);
     bool Reset(EValidLevel level, short stage);
+    /// Destroys the triangles and vertices of the cell's own mesh; the sides keep their points,
+    /// which the neighbouring cells' meshes share.
+    void ClearMesh();
     bool Execute(QC& qc);
     void GetContext(ObjectContext& ctx);
 

@@ -38,7 +38,7 @@ public:
     void DeleteCells();
 
     // Cells, edges and cross lines.
-    /// Clears every cell's mesh and sides; the range becomes empty.
+    /// Clears every cell's mesh; edges, cross lines and links stay. The range becomes empty.
     void Clear();
     void ClearSideMappings();
     void CreateTopologicalAttrib(bool bLinkNext);
@@ -122,6 +122,7 @@ private:
     bool IsCellModified(int k, bool bUpdate);
     /// Mesh-updates every cell of the modified range.
     void UpdateRange(EAspect aspect);
+    /// The line swept by P (bP) or Q of cell k's patch; null for a cell not set yet or without a patch.
     CLnPoint* SweptLine(int k, bool bP) const;
 };
 
