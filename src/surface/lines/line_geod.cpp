@@ -70,7 +70,12 @@ int LineGeod::Sample(double step)
     SMat end;
     GetPoint(0.0, start);
     GetPoint(1.0, end);
-    const double chord = CLnLine::kDistFactor * start.Dist(end) - kTolerance;
+    SMat middle;
+    GetPoint(0.5, middle);
+    // An arc over the chord is at most a half circle, π/2 times the chord; a line through a middle
+    // point farther out than that turns further, and that polyline is the better first estimate.
+    const double bent = start.Dist(middle) + middle.Dist(end);
+    const double chord = std::max(CLnLine::kDistFactor * start.Dist(end), bent) - kTolerance;
     surface::CheckStep(step, "LineGeod", "Sample");
     const int n = std::max(1, surface::CheckedCount(std::ceil(chord / step), "LineGeod", "Sample"));
 
@@ -143,15 +148,19 @@ void LineGeod::GetPointAtDist(double dStart, double /*unused1*/, double /*unused
         failure.m_dValue = chord;
         throw failure;
     }
-    int n = std::max(1, static_cast<int>(std::ceil(kDistSearchFactor * nglSiplexPerDim)));
+    // The count is taken in double: a resolution of hundreds of millions does not fit an int.
+    const double wanted = std::ceil(kDistSearchFactor * nglSiplexPerDim);
+    int n = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(kMaxSearchCount)));
     double h = 1.0 / n;
     SMat p;
     GetPoint(h, p);
     // The first step shrinks until its point lies within both distances.
     while (p.Dist(start) > dStart || Q.Dist(p) > dQ + kDistSlack) {
         if (h < kMinSearchStep) {
-            throw GeometryException(GeometryException::eOutOfRange, "No point within the requested distances",
-                                    "LineGeod", "GetPointAtDist");
+            GeometryException failure(GeometryException::eOutOfRange, "No point within the requested distances",
+                                      "LineGeod", "GetPointAtDist");
+            failure.m_nCode = kNoPointCode;
+            throw failure;
         }
         n *= 2;
         h = 1.0 / n;

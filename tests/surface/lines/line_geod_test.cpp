@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace svgeom {
 namespace {
@@ -92,8 +94,69 @@ TEST(LineGeod, PointAtDistancesFromTheStartAndAPoint)
         EXPECT_NEAR(failure.m_dValue, 10.0, 1e-12);
     }
     // No point near the start comes within dQ of a far Q: the search gives up instead of halving
-    // for ever.
-    EXPECT_THROW(line.GetPointAtDist(5.0, 0.0, 0.0, SMat(50.0, 0.0, 0.0), 1.0, q), GeometryException);
+    // for ever, with a code that asks for no retry.
+    try {
+        line.GetPointAtDist(5.0, 0.0, 0.0, SMat(50.0, 0.0, 0.0), 1.0, q);
+        FAIL() << "no exception";
+    } catch (const GeometryException& failure) {
+        EXPECT_EQ(failure.GetType(), GeometryException::eOutOfRange);
+        EXPECT_EQ(failure.m_nCode, LineGeod::kNoPointCode);
+        EXPECT_NE(failure.m_nCode, LineGeod::kOutsideCode);
+    }
+}
+
+// However many simplexes a section asks for, the search starts with a count that an int holds, and
+// finds the same point to within its step.
+TEST(LineGeod, PointAtDistancesUnderAnyResolution)
+{
+    FlatPatch flat(0.0, 4.0);
+    LineGeod line;
+    line.SetCarrier(&flat.Patch());
+    line.SetEnds(C2DPoint(0.0, 0.0), C2DPoint(1.0, 0.0));
+    const double reach = 1.0 + std::sqrt(5.0);
+    for (const int resolution : {7, 1000000, 900000000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(resolution);
+        nglSiplexPerDim = resolution;
+        C2DPoint q;
+        line.GetPointAtDist(5.0, 0.0, 0.0, SMat(2.0, 0.0, 1.0), 3.0, q);
+        SMat p;
+        flat.Patch().GetPointAt(q.X(), q.Y(), p);
+        const double step = 10.0 / std::min(2.5 * resolution, static_cast<double>(LineGeod::kMaxSearchCount));
+        EXPECT_LE(p[2], reach);
+        EXPECT_GT(p[2], reach - step - 1e-9);
+    }
+}
+
+/// A carrier whose lines along the axis wind round a circle of radius 3 by `turn` over the
+/// interval: a twisted surface whose lines nearly close.
+class WindingCarrier : public CLnLine
+{
+public:
+    explicit WindingCarrier(double turn) : m_dTurn(turn) {}
+    void GetPointAt(double r, double /*t*/, SMat& v) override
+    {
+        v = SMat(3.0 * std::cos(m_dTurn * r), 3.0 * std::sin(m_dTurn * r), 0.0);
+    }
+
+private:
+    double m_dTurn;
+};
+
+// A line whose image nearly closes has a short chord: its first sampling must not take it for a
+// short line. Lines that turn less keep the sampling their chord gives.
+TEST(LineGeod, ALineThatNearlyClosesIsSampledAlongItsLength)
+{
+    for (const double turn : {0.5 * kAxialPi, kAxialPi, 1.5 * kAxialPi, 1.999 * kAxialPi}) {
+        SCOPED_TRACE(turn);
+        WindingCarrier carrier(turn);
+        LineGeod line;
+        line.SetCarrier(&carrier);
+        line.SetEnds(C2DPoint(0.0, 0.5), C2DPoint(1.0, 0.5));
+        const double arc = 3.0 * turn;
+        EXPECT_EQ(line.Sample(0.5), static_cast<int>(std::floor(arc / 0.5)));
+        // The polyline of samples at most 1.16 steps apart is within 2e-3 of the arc.
+        EXPECT_NEAR(line.GetLength(), arc, 2e-3 * arc);
+    }
 }
 
 } // namespace

@@ -28,8 +28,12 @@ public:
     static constexpr int kMaxInserted = 1002;
     /// `GetPointAtDist` starts with this many steps per published simplex count.
     static constexpr double kDistSearchFactor = 2.5;
-    /// The code and the shrink factor of the "outside the segment" failure.
+    /// The code of the "outside the segment" failure, which the mesher retries nearer the start.
     static constexpr int kOutsideCode = 1;
+    /// The code of the "no point within the requested distances" failure, which is not retried.
+    static constexpr int kNoPointCode = 0;
+    /// `GetPointAtDist` starts with at most this many steps, whatever the published resolution.
+    static constexpr int kMaxSearchCount = 1 << 20;
     /// `GetPointAtDist` stops halving its first step below this ratio.
     static constexpr double kMinSearchStep = 1e-9;
 
@@ -50,11 +54,16 @@ public:
     /// The parameter point at surface length `length` from the start.
     void GetParamAtLength(double length, C2DPoint& q) const;
     /// Builds the parameter and length tables for `step` and answers how many interior points to
-    /// place; throws `GeometryException` for a step that is not finite and positive.
+    /// place; throws `GeometryException` for a step that is not finite and positive. The first
+    /// sampling follows the chord, or the polyline through the middle point where that is longer
+    /// than an arc over the chord can be, so that a line that nearly closes is not taken for a
+    /// short one.
     int Sample(double step);
     /// The parameter point of the farthest sample that stays within dStart of the start and within
-    /// dQ of Q. Throws `GeometryException` (type out-of-range, code `kOutsideCode`, value the chord)
-    /// when the point lies beyond the end, and when no sample near the start is close enough to Q.
+    /// dQ of Q. The search starts with 2.5 steps per published simplex count, at most
+    /// `kMaxSearchCount`. Throws `GeometryException` of type out-of-range: code
+    /// `kOutsideCode` with the chord as value when the point lies beyond the end; code
+    /// `kNoPointCode` when no sample near the start is close enough to Q.
     void GetPointAtDist(double dStart, double unused1, double unused2, const SMat& Q, double dQ, C2DPoint& q) const;
 
 private:
