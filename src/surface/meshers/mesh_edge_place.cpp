@@ -225,7 +225,11 @@ void MeshEdge::CalcNewPointParam(const C2DPoint& a, const C2DPoint& b, const C2D
 
     std::array<C2DPoint, 2> hits;
     const int count = UniQuad::GetRayIntersection(a, dir, hits);
-    if (count == 0 || std::hypot(hits[0].X() - a.X(), hits[0].Y() - a.Y()) < kRayOriginTolerance) {
+    // Only a border point ahead of a ends the geodesic: with the ray leaving the square at once, the
+    // first hit lies behind a, and the walk would run backwards.
+    const C2DPoint ahead = hits[0] + a * -1.0;
+    if (count == 0 || std::hypot(ahead.X(), ahead.Y()) < kRayOriginTolerance ||
+        ahead.X() * dir.X() + ahead.Y() * dir.Y() <= 0.0) {
         throw ExceptMeshing(ExceptMeshing::eCauseNoProgress);
     }
     LineGeod geod;

@@ -178,5 +178,24 @@ TEST(MeshEdgeMesher, CylinderPatchIsMeshedOnTheCylinderFacingOutward)
     EXPECT_GT(area, 0.98 * surface);
 }
 
+// The placement in the parameter square walks along its ray to the border ahead of the corner;
+// a ray that leaves the square at once has no border ahead and no walk backwards either.
+TEST(MeshEdgeMesher, TheParameterPlacementNeedsTheBorderAheadOfItsCorner)
+{
+    FlatCell cell(10.0, 10.0, kSampler);
+    MeshEdge mesher(kSampler, &cell.Cell());
+    C2DPoint out;
+    try {
+        mesher.CalcNewPointParam(C2DPoint(0.0, 0.5), C2DPoint(0.0, 0.6), C2DPoint(0.0, 0.4), out);
+        ADD_FAILURE() << "placed at " << out.X() << " " << out.Y();
+    } catch (const ExceptMeshing& e) {
+        EXPECT_EQ(e.GetCause(), ExceptMeshing::eCauseNoProgress);
+    }
+    // Turned the other way round, the same corner opens into the square.
+    mesher.CalcNewPointParam(C2DPoint(0.0, 0.5), C2DPoint(0.0, 0.4), C2DPoint(0.0, 0.6), out);
+    EXPECT_GT(out.X(), 0.0);
+    EXPECT_LE(out.X(), 1.0);
+}
+
 } // namespace
 } // namespace svgeom
