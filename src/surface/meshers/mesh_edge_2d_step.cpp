@@ -226,9 +226,9 @@ bool MeshEdge2D::StepSegment(POSITION pos, int shrinkTries)
     MeshEdgePoint2D* R = nullptr;
     MeshEdgePoint2D* N = nullptr;
     GetTrio(pos, P, R, N);
-    if (R->Dist(*N) < m_dSampling) {
-        return TryCloseCornerAt(pos);
-    }
+    // A flat corner is never closed over its neighbours, however close they are: the triangle
+    // would have the whole corner at P and two slivers beside it. A boundary sampled finer than
+    // the mesh (a cap on a wall's rim) has such corners all round.
     MeshEdgePoint2D* created = nullptr;
     CreatePointSegm(pos, created);
     std::unique_ptr<MeshEdgePoint2D> X(created);

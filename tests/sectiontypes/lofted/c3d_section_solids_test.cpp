@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -56,6 +57,44 @@ TEST(LoftSolid, DefaultLoftIsACylinderWhoseFacetingDeficitFallsWithTheSquareOfTh
     const double ratio = coarseDeficit / fineDeficit;
     EXPECT_GT(ratio, 3.0) << coarseDeficit << " " << fineDeficit;
     EXPECT_LT(ratio, 5.0) << coarseDeficit << " " << fineDeficit;
+}
+
+/// The smallest corner angle of a triangle, radians.
+double SmallestAngle(const TriangleCorners& t)
+{
+    double smallest = kPi;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SMat a(t[i][0], t[i][1], t[i][2]);
+        const SMat b(t[(i + 1) % 3][0], t[(i + 1) % 3][1], t[(i + 1) % 3][2]);
+        const SMat c(t[(i + 2) % 3][0], t[(i + 2) % 3][1], t[(i + 2) % 3][2]);
+        smallest = std::min(smallest, a.Angle(b, c));
+    }
+    return smallest;
+}
+
+// The caps of a round tube are meshed on the rim that the wall sampled, a little under half the
+// caps' own sampling distance apart: no cap triangle is made of three rim points.
+TEST(LoftSolid, TheCapsOfARoundTubeHaveNoSliverAtTheirRim)
+{
+    constexpr double kHeight = 4.0;
+    constexpr double kMinAngle = 10.0 * kPi / 180.0;
+    for (const int resolution : {7, 20, 40}) {
+        SCOPED_TRACE(resolution);
+        LoftScope scope;
+        C3DSection section;
+        BuildLoft(section, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, {1, 1, 1, 1}, kHeight, 1, resolution);
+        const std::vector<TriangleCorners> triangles = TrianglesOf(section);
+        ExpectClosedSolid(Audit(triangles));
+        int caps = 0;
+        for (const TriangleCorners& t : triangles) {
+            const bool cap = (t[0][2] == 0.0 || t[0][2] == kHeight) && t[1][2] == t[0][2] && t[2][2] == t[0][2];
+            if (cap) {
+                ++caps;
+                EXPECT_GT(SmallestAngle(t), kMinAngle);
+            }
+        }
+        EXPECT_GT(caps, 0);
+    }
 }
 
 TEST(LoftSolid, BoxesHaveExactlyTheirVolumeAndArea)

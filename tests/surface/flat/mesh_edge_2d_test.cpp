@@ -189,6 +189,31 @@ TEST_F(MeshEdge2DTest, ACornerWhoseNeighboursAreCloserThanTheSamplingIsClosed)
     EXPECT_TRUE(m_mesher.IsValid());
 }
 
+// A cap on a wall's rim: the rim is sampled at a little under half the cap's sampling distance, so
+// that every rim point's neighbours are closer than s. Closing such a flat corner over its
+// neighbours would leave a triangle of three rim points, as thin as the rim is fine.
+TEST_F(MeshEdge2DTest, AFinelySampledCircleGetsNoSliverAtItsRim)
+{
+    constexpr double kMinAngle = 15.0 * MeshEdge2D::kPi / 180.0;
+    for (const int n : {24, 64, 128, 256}) {
+        SCOPED_TRACE(n);
+        m_mesher.ClearFront();
+        std::vector<C2DPoint> rim;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2.0 * MeshEdge2D::kPi * i / n;
+            rim.emplace_back(std::cos(a), std::sin(a));
+        }
+        Add(rim);
+        const double spacing = rim[0].Dist(rim[1]);
+        ASSERT_TRUE(Mesh(2.04 * spacing));
+        const PlanarAudit planar = AuditPlanar(m_mesh);
+        EXPECT_EQ(planar.negative, 0u);
+        EXPECT_EQ(planar.audit.euler, 1);
+        EXPECT_EQ(planar.audit.boundaryEdges, static_cast<std::size_t>(n));
+        EXPECT_GT(planar.smallestAngle, kMinAngle);
+    }
+}
+
 TEST_F(MeshEdge2DTest, CoincidentPointsAreMergedBeforeMeshing)
 {
     // The pair inside the loop and the pair that closes it.

@@ -7,6 +7,7 @@
 
 #include "support/mesh_audit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -64,12 +65,14 @@ inline void AddOutline(MeshEdge2D& mesher, const std::vector<C2DPoint>& corners,
 struct PlanarAudit
 {
     MeshAudit audit;
-    std::size_t negative = 0; ///< triangles that run clockwise
+    std::size_t negative = 0;   ///< triangles that run clockwise
+    double smallestAngle = 0.0; ///< the smallest corner of any triangle, radians
 };
 
 inline PlanarAudit AuditPlanar(const Mesh2D& mesh)
 {
     PlanarAudit result;
+    result.smallestAngle = 2.0 * MeshEdge2D::kPi;
     std::vector<TriangleCorners> corners;
     for (POSITION pos = mesh.GetHeadPosition(); pos != nullptr;) {
         const Triangle2D* t = mesh.GetNext(pos);
@@ -79,6 +82,11 @@ inline PlanarAudit AuditPlanar(const Mesh2D& mesh)
         }
         const double cross = (c[1][0] - c[0][0]) * (c[2][1] - c[0][1]) - (c[1][1] - c[0][1]) * (c[2][0] - c[0][0]);
         result.negative += cross < 0.0 ? 1 : 0;
+        for (int k = 0; k < 3; ++k) {
+            const C2DPoint& at = *t->GetCorner(k);
+            const double angle = (*t->GetCorner(k + 1) - at).Angle(*t->GetCorner(k + 2) - at);
+            result.smallestAngle = std::min(result.smallestAngle, angle);
+        }
         corners.push_back(c);
     }
     result.audit = Audit(corners);
