@@ -79,7 +79,6 @@ double Dot(const Point& a, const Point& b)
 
 MeshAudit Audit(const std::vector<TriangleCorners>& triangles, double weldTolerance)
 {
-    constexpr double kDegenerateArea = 1e-14;
     MeshAudit audit;
     audit.triangles = triangles.size();
     Welder welder(weldTolerance);

@@ -11,6 +11,9 @@ namespace svgeom::test {
 using Point = std::array<double, 3>;
 using TriangleCorners = std::array<Point, 3>;
 
+/// A triangle whose area is below this counts as degenerate.
+inline constexpr double kDegenerateArea = 1e-14;
+
 struct MeshAudit
 {
     std::size_t triangles = 0;

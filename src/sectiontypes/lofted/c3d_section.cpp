@@ -255,7 +255,7 @@ bool C3DSection::GetLocDims(Box& box)
     box = Box(SMat(range.GetRange(0).GetMin(), range.GetRange(1).GetMin(), m_bundle.GetMin()),
               SMat(range.GetRange(0).GetMax(), range.GetRange(1).GetMax(), m_bundle.GetMax()));
     GetLocDimsEnd(box);
-    m_cells.SetSectionSize(box.GetMaxDimension());
+    SetCellsSectionSize(box.GetMaxDimension());
     return true;
 }
 

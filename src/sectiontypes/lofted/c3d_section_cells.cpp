@@ -182,6 +182,7 @@ void C3DSection::UpdateFreeCells(MMC* record)
     if (!record || record->m_eAspect != eAspectMesh) {
         return;
     }
+    SetCapsSectionSize();
     bool checkedFree = false;
     for (int end = kStartEnd; end <= kEndEnd; ++end) {
         if (IsCutOfCap(*record, 1 - end)) {

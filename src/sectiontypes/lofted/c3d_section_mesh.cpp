@@ -163,7 +163,23 @@ void C3DSection::OnSectSizeChanged()
 {
     Box box;
     GetLocDims(box);
-    m_cells.SetSectionSize(box.GetMaxDimension());
+    SetCellsSectionSize(box.GetMaxDimension());
+}
+
+void C3DSection::SetCellsSectionSize(double size)
+{
+    m_dCellsSectionSize = size;
+    m_cells.SetSectionSize(size);
+    SetCapsSectionSize();
+}
+
+void C3DSection::SetCapsSectionSize()
+{
+    for (const std::unique_ptr<CellFree>& cap : m_pFreeCell) {
+        if (cap) {
+            cap->SetSectionSize(m_dCellsSectionSize);
+        }
+    }
 }
 
 void C3DSection::MergeMeshPrimary(Mesh& mesh, RM& render)

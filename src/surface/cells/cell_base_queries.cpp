@@ -196,7 +196,7 @@ int CellBase::FindVertexGeom(const Vertex* v) const
 {
     for (int i = 0; i < m_nCorners; ++i) {
         const Vertex* mine = m_pSides[i].m_pVertex;
-        if (mine && v && mine->Dist(v) < kGeomTolerance) {
+        if (mine && v && mine->Dist(v) < GetCollapseTolerance()) {
             return i;
         }
     }

@@ -103,7 +103,7 @@ bool CellFree::IsValid(EValidLevel level)
         SMat b;
         GetCornerPoint(i, a);
         GetCornerPoint(Wrap(i + 1), b);
-        if (a.Dist(b) < kGeomTolerance) {
+        if (a.Dist(b) < GetCollapseTolerance()) {
             return false;
         }
     }

@@ -30,7 +30,7 @@ void CellFree::AddSideSamples(int i, double angle, bool link)
     }
     // A side is left out only when it has collapsed; a short one still gives its corner, or thin
     // regions would lose theirs.
-    if (length < kGeomTolerance) {
+    if (length < GetCollapseTolerance()) {
         return;
     }
     MeshEdge2D& mesher = m_pSection->GetMeshEdge();
@@ -80,7 +80,9 @@ void CellFree::UpdateMetricAttrib()
     if (!m_pSides || !m_pSides[0].m_pVertex) {
         return;
     }
-    if (GetSize() < kMinSizeRatio * oglMaxSimplexSize) {
+    // Only a loop that has collapsed to a point has no surface: one smaller than the sampling
+    // distance is still the end of a solid.
+    if (GetSize() < GetCollapseTolerance()) {
         m_pSection->ClearAll();
         return;
     }

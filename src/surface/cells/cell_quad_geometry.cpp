@@ -112,8 +112,8 @@ void CellQuad::GetEnds(int side, C2DPoint& a, C2DPoint& b)
 bool CellQuad::GetVtxParamGeom(Vertex* v, C2DPoint& p) const
 {
     p = v->GetParam();
-    const bool degenerate0 = GetSideLength(kStartSide) < kGeomTolerance;
-    const bool degenerate2 = GetSideLength(kEndSide) < kGeomTolerance;
+    const bool degenerate0 = GetSideLength(kStartSide) < GetCollapseTolerance();
+    const bool degenerate2 = GetSideLength(kEndSide) < GetCollapseTolerance();
     if (!degenerate0 && !degenerate2) {
         return false;
     }

@@ -29,8 +29,6 @@ constexpr int kCornerEndP = 3;
 /// From this many simplexes per dimension on, a cross-section shorter than a few samples is joined.
 constexpr int kFineSimplexesPerDim = 2;
 constexpr double kJoinedSamplerRatio = 1.2;
-/// A patch whose edges lie closer than this (root-mean-square) has no surface.
-constexpr double kCoincidingEdges = 1e3 * CellBase::kTolerance;
 /// A failed run at a sampling distance below this share of the simplex size may be retried ...
 constexpr double kRelabelSimplexRatio = 0.25;
 /// ... when this share of the coarsest side sampling still exceeds the distance.
@@ -222,6 +220,7 @@ void CellQuad::UpdateDiffAttributes()
 
 void CellQuad::SetSectionSize(double size)
 {
+    CellBase::SetSectionSize(size);
     EnsureMeshEdge().SetSectionSize(size);
 }
 
@@ -261,8 +260,8 @@ void CellQuad::UpdateMetricAttrib(EAspect aspect)
     mesher.SetSamplingDist(s);
     const double start = CornerDist(kCornerStartP, kCornerStartQ);
     const double end = CornerDist(kCornerEndQ, kCornerEndP);
-    bool joinedStart = start < kGeomTolerance;
-    bool joinedEnd = end < kGeomTolerance;
+    bool joinedStart = start < GetCollapseTolerance();
+    bool joinedEnd = end < GetCollapseTolerance();
     if (nglSiplexPerDim > kFineSimplexesPerDim) {
         joinedStart = joinedStart || start < kJoinedSamplerRatio * s;
         joinedEnd = joinedEnd || end < kJoinedSamplerRatio * s;
@@ -282,7 +281,7 @@ bool CellQuad::PrepareCorners()
         throw;
     } catch (const GeometryException&) {
         // Only a patch whose edges coincide has no surface to mesh; a narrow one still has.
-        if (m_pPatch->GetNormL2() >= kCoincidingEdges) {
+        if (m_pPatch->GetNormL2() >= GetCollapseTolerance()) {
             throw;
         }
         m_mesh.ClearLists();

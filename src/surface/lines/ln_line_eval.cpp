@@ -11,6 +11,7 @@
 #include "svgeom/surface/lines/ln_line.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace svgeom {
 
@@ -19,8 +20,11 @@ namespace {
 constexpr double kTolerance = 1e-10;
 /// The ratio step of the axial tangent's differences.
 constexpr double kAxialStep = 1e-5;
-/// A cross chord shorter than this has collapsed: its direction is round-off.
+/// A cross chord shorter than this has collapsed: its direction is round-off ...
 constexpr double kZeroChord = 1e3 * kTolerance;
+/// ... unless it is still this many units of round-off at the magnitude of its ends, as the
+/// chord of a narrow feature of a small model is.
+constexpr double kChordRoundOffUnits = 1e3;
 /// The cross chord below which the tangent is looked at more closely, per maximum simplex size,
 /// and its ceiling.
 constexpr double kShortChordRatio = 0.01;
@@ -184,9 +188,10 @@ void CLnLine::SectionCrossTangent(surface::PatchSection& section, double t, SMat
     v = end - v;
     const double len = v.Norm();
     const double eps = std::min(kShortChordRatio * theState.m_dMaxSimplexSize, kShortChordMax);
+    const double roundOff = kChordRoundOffUnits * std::numeric_limits<double>::epsilon() * end.Norm();
     // A narrow patch has a short chord whose direction is still sound; only a chord at round-off
     // length gives none.
-    if ((len >= eps && len > 0.0) || len >= kZeroChord) {
+    if ((len >= eps && len > 0.0) || len >= kZeroChord || len > roundOff) {
         v /= len;
         return;
     }

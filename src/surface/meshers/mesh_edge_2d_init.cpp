@@ -1,5 +1,9 @@
 #include "svgeom/surface/meshers/mesh_edge_2d.h"
 
+#include "svgeom/foundation/math/range2d.h"
+
+#include <algorithm>
+
 namespace svgeom {
 
 // Preparing the planar mesher's front: coincident points and initial angles.
@@ -23,6 +27,7 @@ bool MeshEdge2D::CheckEdge()
     if (keptPos == nullptr) {
         return false;
     }
+    const double coincident = GetCoincidentDist();
     for (POSITION pos = NextPos(keptPos); GetCount() > 1;) {
         const MeshEdgePoint2D* kept = GetAt(keptPos);
         const MeshEdgePoint2D* point = GetAt(pos);
@@ -30,7 +35,7 @@ bool MeshEdge2D::CheckEdge()
             return false;
         }
         const bool closing = pos == GetHeadPosition();
-        if (kept->Dist(*point) < kCoincidentDist) {
+        if (kept->Dist(*point) < coincident) {
             if (GetCount() < kMinPoints + 1) {
                 ClearFront();
                 return false;
@@ -53,6 +58,19 @@ bool MeshEdge2D::CheckEdge()
         pos = NextPos(pos);
     }
     return GetCount() >= kMinPoints;
+}
+
+double MeshEdge2D::GetCoincidentDist() const
+{
+    Range2D extent;
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        const MeshEdgePoint2D* point = GetNext(pos);
+        extent.Include(point->X(), point->Y());
+    }
+    if (extent.IsEmpty()) {
+        return 0.0;
+    }
+    return kCoincidentRatio * std::max(extent.GetRange(0).GetLength(), extent.GetRange(1).GetLength());
 }
 
 void MeshEdge2D::Update()

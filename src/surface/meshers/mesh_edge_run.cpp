@@ -24,8 +24,6 @@ namespace {
 constexpr const char* kClassName = "MeshEdge";
 constexpr double kPi = std::numbers::pi;
 constexpr int kSides = 4;
-/// A side 0 or 2 shorter than this has collapsed and adds no points.
-constexpr double kCollapsedSide = 1e-5;
 /// Short-side thresholds: a fraction of s when the longest side exceeds twice s, else of that side.
 constexpr double kShortSideOfSampler = 0.008;
 constexpr double kShortSideOfLongest = 0.005;
@@ -53,8 +51,9 @@ void MeshEdge::Init()
         longest = std::max(longest, m_pCell->SampleSide(side, m_dSampler, false));
     }
     const double t = longest > 2.0 * m_dSampler ? kShortSideOfSampler * m_dSampler : kShortSideOfLongest * longest;
-    // A short side keeps its points; only a side that has really collapsed is dropped.
-    const double collapsed = std::min(t, kCollapsedSide);
+    // A short side keeps its points; only a side that has really collapsed is dropped, by the
+    // cell's measure, which the caps and the neighbouring cells share.
+    const double collapsed = std::min(t, m_pCell->GetCollapseTolerance());
     for (int side = 0; side < kSides; ++side) {
         AddSidePoints(side, collapsed);
     }

@@ -46,5 +46,22 @@ TEST_F(StdShapeSize, ThinBoxesAreClosedWithTheirVolume)
     }
 }
 
+TEST_F(StdShapeSize, BoxesThinInAnyDirectionOrLongHaveAllTheirFaces)
+{
+    struct Dims
+    {
+        double a, b, c;
+    };
+    // Caps much smaller than the sampling distance were left out, and so were the sides and
+    // points of a cap or wall below 1e-5 or 1e-6.
+    constexpr Dims kBoxes[] = {{1e-7, 1, 1}, {1, 1e-8, 1}, {1e-6, 1, 1}, {1, 1, 1e6}, {1e-3, 1, 1e3}};
+    for (const Dims& d : kBoxes) {
+        SCOPED_TRACE(Name(d.a, d.b, d.c));
+        ComPtr<ISection> box;
+        ASSERT_EQ(m_shapes->Box(d.a, d.b, d.c, box.Put()), status::kOk);
+        ExpectSolid(*SectionOf(box), d.a * d.b * d.c, std::min({d.a, d.b, d.c}));
+    }
+}
+
 } // namespace
 } // namespace svgeom::test

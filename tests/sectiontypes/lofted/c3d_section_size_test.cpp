@@ -60,5 +60,56 @@ TEST(LoftSize, ArcLoftsFarFromZeroMeshTheirWholeAxis)
     }
 }
 
+/// Closed with Euler characteristic 2 and `volume` to 1e-9 of it; corners weld at 1e-6 of
+/// `smallest`, the solid's smallest feature.
+void ExpectSolid(C3DSection& section, double volume, double smallest)
+{
+    const MeshAudit audit = Audit(TrianglesOf(section), 1e-6 * smallest);
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.boundaryEdges, 0u);
+    EXPECT_EQ(audit.euler, 2);
+    // The audit counts triangles below a fixed area as degenerate: a feature smaller than its
+    // root is meshed by such triangles soundly.
+    if (smallest * smallest > kDegenerateArea) {
+        EXPECT_EQ(audit.degenerate, 0u);
+    }
+    EXPECT_NEAR(audit.signedVolume, volume, 1e-9 * volume);
+}
+
+TEST(LoftSize, AChamferedCornerClosesAtEverySize)
+{
+    // The unit square with its corner (1, 1) cut by a chamfer of `cut`, scaled by `scale`: the
+    // chamfer's walls and the caps must agree on what has collapsed, whatever the size.
+    for (const double cut : {1e-5, 3e-6, 1e-8}) {
+        for (const double scale : {1e-3, 1.0, 1e3}) {
+            if (cut * scale < 1e-10) {
+                continue; // a chamfer below the library's point tolerance is no feature
+            }
+            SCOPED_TRACE(std::to_string(cut) + " at " + std::to_string(scale));
+            LoftScope scope;
+            C3DSection section;
+            const std::vector<C2DPoint> corners = {C2DPoint(0, 0), C2DPoint(scale, 0),
+                                                   C2DPoint(scale, scale * (1 - cut)),
+                                                   C2DPoint(scale * (1 - cut), scale), C2DPoint(0, scale)};
+            BuildPrism(section, corners, scale, 1, C3DSection::kDefaultResolution);
+            ExpectSolid(section, scale * scale * scale * (1 - 0.5 * cut * cut), cut * scale);
+        }
+    }
+}
+
+TEST(LoftSize, AFrustumWithASmallTopIsClosedAtTheTop)
+{
+    // A square frustum of side 2 and height 2 whose top is scaled by `top`; 0 is a pyramid.
+    for (const double top : {1e-4, 1e-5, 1e-6, 1e-8, 0.0}) {
+        SCOPED_TRACE(top);
+        LoftScope scope;
+        C3DSection section;
+        const std::vector<C2DPoint> square = {C2DPoint(-1, -1), C2DPoint(1, -1), C2DPoint(1, 1), C2DPoint(-1, 1)};
+        BuildPrism(section, square, 2.0, 1, C3DSection::kDefaultResolution,
+                   [top](CBundlePolarMorphism& morphism) { morphism.m_profScale.SetValAtKnot(1, top); });
+        ExpectSolid(section, 8.0 / 3.0 * (1 + top + top * top), top > 0 ? top : 1.0);
+    }
+}
+
 } // namespace
 } // namespace svgeom::test

@@ -147,10 +147,15 @@ TEST(CellFree, CellsThatCannotBeMeshed)
     empty.UpdateMetricAttrib();
     EXPECT_EQ(empty.m_nReserved, 7);
 
-    // Smaller than 1e-4 of the simplex size: no mesh and no error.
-    auto tiny = MakeCell({{0, 0}, {5e-5, 0}, {5e-5, 5e-5}}, 1.0);
-    tiny->UpdateMetricAttrib();
-    EXPECT_TRUE(tiny->GetSection()->GetMesh2D().IsEmpty());
+    // A loop collapsed to a point: no mesh and no error. Without a section size the collapse
+    // tolerance is the fixed one; with one it is that share of the size.
+    auto point = MakeCell({{0, 0}, {5e-6, 0}, {5e-6, 5e-6}}, 1.0);
+    point->UpdateMetricAttrib();
+    EXPECT_TRUE(point->GetSection()->GetMesh2D().IsEmpty());
+    auto pointOfLarge = MakeCell({{0, 0}, {5e-11, 0}, {5e-11, 5e-11}}, 1.0);
+    pointOfLarge->SetSectionSize(1.0);
+    pointOfLarge->UpdateMetricAttrib();
+    EXPECT_TRUE(pointOfLarge->GetSection()->GetMesh2D().IsEmpty());
 
     // A loop that turns back on itself is no cross loop.
     auto folded = MakeCell({{0, 0}, {4, 0}, {0, 0.0}, {0, 4}}, 1.0);
@@ -158,6 +163,17 @@ TEST(CellFree, CellsThatCannotBeMeshed)
     EXPECT_THROW(folded->UpdateMetricAttrib(), ExceptMeshing);
     EXPECT_EQ(folded->m_nReserved, CellFree::kStateInvalid);
     EXPECT_TRUE(folded->GetSection()->GetMesh2D().IsEmpty());
+}
+
+TEST(CellFree, ALoopFarSmallerThanTheSamplingIsStillMeshed)
+{
+    // The end of a long thin solid: a cap of 5e-5 sampled at 1 must still close it.
+    const ScopedMaxSimplexSize size(1.0);
+    auto tiny = MakeCell({{0, 0}, {5e-5, 0}, {5e-5, 5e-5}}, 1.0);
+    tiny->SetSectionSize(1.0);
+    tiny->UpdateMetricAttrib();
+    EXPECT_EQ(tiny->m_nReserved, CellFree::kStateMeshed);
+    EXPECT_NEAR(AuditPlanar(tiny->GetSection()->GetMesh2D()).audit.area, 1.25e-9, 1e-20);
 }
 
 TEST(CellFree, CornersCloserThanTheToleranceMakeTheLoopInvalid)
@@ -168,6 +184,12 @@ TEST(CellFree, CornersCloserThanTheToleranceMakeTheLoopInvalid)
     close->m_nReserved = CellFree::kStateMeshed;
     EXPECT_FALSE(close->IsValid(eValidLevelReinit));
     EXPECT_EQ(close->m_nReserved, CellFree::kStateInvalid);
+    // In a section of size 4 the tolerance is 4e-10: the same corners are a feature.
+    close->SetSectionSize(4.0);
+    EXPECT_TRUE(close->IsValid(eValidLevelReinit));
+    auto closer = MakeCell({{0, 0}, {4, 0}, {4, 4}, {4, 4 + 1e-10}, {0, 4}}, 1.0);
+    closer->SetSectionSize(4.0);
+    EXPECT_FALSE(closer->IsValid(eValidLevelReinit));
 }
 
 TEST(SectionFlat, NormalsFollowTheIdentifier)

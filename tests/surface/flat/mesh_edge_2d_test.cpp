@@ -216,12 +216,26 @@ TEST_F(MeshEdge2DTest, AFinelySampledCircleGetsNoSliverAtItsRim)
 
 TEST_F(MeshEdge2DTest, CoincidentPointsAreMergedBeforeMeshing)
 {
-    // The pair inside the loop and the pair that closes it.
-    Add({{0, 0}, {4, 0}, {4, 5e-7}, {4, 4}, {0, 4}, {1e-7, 0}});
+    // The pair inside the loop and the pair that closes it, closer than 1e-10 of the extent 4.
+    Add({{0, 0}, {4, 0}, {4, 2e-10}, {4, 4}, {0, 4}, {1e-10, 0}});
     EXPECT_TRUE(m_mesher.CheckEdge());
     EXPECT_EQ(m_mesher.GetCount(), 4);
     ASSERT_TRUE(Mesh(1.0));
     EXPECT_NEAR(AuditPlanar(m_mesh).audit.area, 16.0, 1e-9);
+}
+
+TEST_F(MeshEdge2DTest, CoincidenceIsJudgedAtTheFrontsOwnSize)
+{
+    // A chamfer of 5e-7 is a feature of a square of side 4, and so is one of 5e-13 of a square of
+    // side 4e-6: the same shape keeps the same points at any size.
+    for (const double side : {4.0, 4e-6}) {
+        SCOPED_TRACE(side);
+        m_mesher.ClearFront();
+        const double cut = 1.25e-7 * side;
+        Add({{0, 0}, {side, 0}, {side, side - cut}, {side - cut, side}, {0, side}});
+        EXPECT_TRUE(m_mesher.CheckEdge());
+        EXPECT_EQ(m_mesher.GetCount(), 5);
+    }
 }
 
 TEST_F(MeshEdge2DTest, AFrontOfTooFewPointsLeavesNoMeshNotAnOldOne)
@@ -231,7 +245,7 @@ TEST_F(MeshEdge2DTest, AFrontOfTooFewPointsLeavesNoMeshNotAnOldOne)
     ASSERT_EQ(m_mesh.GetCount(), 1);
 
     m_mesher.ClearFront();
-    Add({{0, 0}, {4, 0}, {4, 1e-7}});
+    Add({{0, 0}, {4, 0}, {4, 1e-10}});
     EXPECT_FALSE(m_mesher.GenerateMesh());
     EXPECT_TRUE(m_mesh.IsEmpty());
     EXPECT_TRUE(m_mesher.IsEmpty());

@@ -321,6 +321,11 @@ public:
 
     // ---- Meshing and the update cycle --------------------------------------------------------------
     void OnSectSizeChanged();
+    /// Tells the quad cells and the caps the section's size, which scales their collapse
+    /// tolerance and the mesher's budget.
+    void SetCellsSectionSize(double size);
+    /// Gives the caps, which may be younger than the last size, the quad cells' size.
+    void SetCapsSectionSize();
     bool Update(MMC* record);
     void Update(EAspect aspect, bool clearModified);
     void UpdateMesh(double position, EAspect aspect);
@@ -601,6 +606,8 @@ protected:
     CellMatrix m_cells;
     /// The caps of the start (0) and the end (1) of the axis; owned.
     std::array<std::unique_ptr<CellFree>, kCapCount> m_pFreeCell;
+    /// The size that the cells were last given; negative while none was.
+    double m_dCellsSectionSize = -1.0;
     /// The editing model that drags the current profile point along `m_bundle`: attached to the
     /// bundle and to the current point, coloured for editor states 2 and 4, selected with a line
     /// section's point.

@@ -32,8 +32,11 @@ class CellBase : public CObject
 public:
     /// Lengths, distances and tangents below this count as zero.
     static constexpr double kTolerance = 1e-10;
-    /// Two corner vertices this close are the same point; a side this short has collapsed.
+    /// Two corner vertices this close are the same point, and a side this short has collapsed,
+    /// in a cell that does not know the size of its section.
     static constexpr double kGeomTolerance = 1e5 * kTolerance;
+    /// The share of the section's size below which corners coincide and a side has collapsed.
+    static constexpr double kCollapsedRatio = kTolerance;
     /// The most cells a walk around one vertex visits.
     static constexpr int kMaxWalkSteps = 100;
     /// The answer of an angle query that has no angle; anything above `kAngleLimit` is none.
@@ -117,6 +120,17 @@ public:
     int GetMaxSizeSide(int* count) const;
     int GetFirstNonZeroSide(int from) const;
     double GetSize() const;
+    /// The size of the section that the cell belongs to (its largest extent); negative while
+    /// unknown.
+    void SetSectionSize(double size) { m_dSectionSize = size; }
+    double GetSectionSize() const { return m_dSectionSize; }
+    /// The distance below which two corners are one point and a side has collapsed:
+    /// `kCollapsedRatio` of the section's size, so that a small model keeps the features that the
+    /// same model at a larger size keeps; `kGeomTolerance` while the size is unknown.
+    double GetCollapseTolerance() const
+    {
+        return m_dSectionSize > 0.0 ? kCollapsedRatio * m_dSectionSize : kGeomTolerance;
+    }
     int FindSide(const Cell1D* e) const;
     int FindVertex(const Vertex* v) const;
     int FindVertexGeom(const Vertex* v) const;
@@ -193,6 +207,7 @@ public:
     /// Receives this cell's triangles; not owned.
     Mesh* m_pMesh = nullptr;
     std::int32_t m_nReserved = 0;
+    double m_dSectionSize = -1.0;
 
 private:
     /// Takes each neighbour corner around corner i that is empty the corner's vertex.

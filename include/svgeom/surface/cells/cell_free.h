@@ -29,8 +29,6 @@ public:
     /// The state word after a successful meshing.
     static constexpr std::int32_t kStateMeshed = 3;
     static constexpr std::int32_t kStateInvalid = 0;
-    /// A cell smaller than this fraction of the maximum simplex size gets no mesh.
-    static constexpr double kMinSizeRatio = 1e6 * kTolerance;
 
     /// n corners; the flat section belongs to the cell and names `owner` as its owner.
     CellFree(int n, Section* owner);
@@ -55,11 +53,11 @@ public:
     void SetPosition(double z);
 
     /// Fills the mesher's front with the vertices of the cell's sides, in loop order, each carrying
-    /// its vertex; a side that has collapsed (below 1e-5) is left out. An open loop is one sector
+    /// its vertex; a side that has collapsed (`GetCollapseTolerance`) is left out. An open loop is one sector
     /// of a boundary repeated about the origin: its points follow again, rotated, without vertices.
     void AddSidePoints();
-    /// Meshes the cell in its plane. A cell smaller than `kMinSizeRatio` of the maximum simplex
-    /// size is left empty. Throws `ExceptMeshing` "Invalid cross loop" when the loop is no valid
+    /// Meshes the cell in its plane. A cell that has collapsed to a point (`GetCollapseTolerance`)
+    /// is left empty. Throws `ExceptMeshing` "Invalid cross loop" when the loop is no valid
     /// plane loop or has fewer than 3 distinct points; the mesher's failures pass on, the mesh
     /// left empty. The state word is `kStateMeshed` after success, `kStateInvalid` after a failure.
     void UpdateMetricAttrib();

@@ -32,8 +32,9 @@ public:
     static constexpr double kPi = 3.14159265358979;
     /// Angle and length tolerance of the steps.
     static constexpr double kTolerance = 1e-10;
-    /// Consecutive boundary points closer than this are one point.
-    static constexpr double kCoincidentDist = 1e4 * kTolerance;
+    /// Consecutive boundary points closer than this share of the front's extent are one point,
+    /// so that a small region keeps the points that the same region at a larger size keeps.
+    static constexpr double kCoincidentRatio = kTolerance;
     /// A sampling distance at or below this takes the longest front segment instead.
     static constexpr double kMinSamplingDist = 1e7 * kTolerance;
     /// Below this angle a corner is closed by one triangle.
@@ -83,6 +84,8 @@ public:
     /// Removes each point that coincides with the point kept before it, the last point compared
     /// with the first too; false when fewer than 3 points remain.
     bool CheckEdge();
+    /// `kCoincidentRatio` of the larger extent of the front's points.
+    double GetCoincidentDist() const;
     /// Computes every point's angle and fills the sorted list.
     void Update();
     /// Clears the target mesh and meshes the region. False, with the mesh left empty, when there is
