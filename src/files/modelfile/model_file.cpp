@@ -146,10 +146,9 @@ bool Model::LoadCore2(const CString& path, bool keepInit)
 
 bool Model::LoadCore(const CString& path, bool keepInit)
 {
-    CString file = path;
-    if (file.find("..") != CString::npos) {
-        twNormalizePath(file);
-    }
+    // Opened as the system resolves the path: folding ".." as text would leave a linked folder
+    // on the way by the wrong parent.
+    const CString& file = path;
     PC context;
     context.m_strExternPath = PersistManager::ConstructExternPath();
     const bool loaded = Persist(file, false, file.empty() ? nullptr : &context);

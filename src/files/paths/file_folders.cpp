@@ -50,7 +50,8 @@ CString twGetDebugModelsFolder(bool create)
     }
     const CString folder = maker + '/' + kDebugModelsFolder + '/';
     if (create) {
-        twCreateFolderChain(folder);
+        // The dumps show the user's data: the folders are for the user alone.
+        twCreateFolderChain(folder, FolderAccess::kPrivate);
     }
     return folder;
 }

@@ -12,17 +12,25 @@ namespace {
 constexpr char kDriveColon = ':';
 constexpr char kExtensionDot = '.';
 constexpr const char* kSeparators = "\\/";
+constexpr const char* kPosixSeparators = "/";
+constexpr const char* kNetworkPrefix = "\\\\";
 
 bool HasDriveLetter(const CString& text)
 {
     return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == kDriveColon;
 }
 
-/// The index where the last component begins.
+/// The index where the last component begins, the components separated by `separators`.
+CString::size_type LastComponentStart(const CString& path, const char* separators)
+{
+    const CString::size_type separator = path.find_last_of(separators);
+    return separator == CString::npos ? 0 : separator + 1;
+}
+
+/// The index where the last component begins in the path's own spelling.
 CString::size_type LastComponentStart(const CString& path)
 {
-    const CString::size_type separator = path.find_last_of(kSeparators);
-    return separator == CString::npos ? 0 : separator + 1;
+    return LastComponentStart(path, twGetSeparators(path));
 }
 
 /// The index of the extension's dot in the last component, npos without one.
@@ -36,7 +44,12 @@ CString::size_type ExtensionDot(const CString& path)
 
 bool twIsDrivePath(const CString& text)
 {
-    return HasDriveLetter(text) || text.find('\\') != CString::npos;
+    return HasDriveLetter(text) || text.starts_with(kNetworkPrefix);
+}
+
+const char* twGetSeparators(const CString& text)
+{
+    return twIsDrivePath(text) ? kSeparators : kPosixSeparators;
 }
 
 char twGetSeparator(const CString& text)
@@ -58,7 +71,7 @@ bool twHasExtension(const CString& path)
 
 bool twIsAbsolutePath(const CString& text)
 {
-    return !text.empty() && (twIsSeparator(text[0]) || HasDriveLetter(text));
+    return !text.empty() && (text[0] == '/' || twIsDrivePath(text));
 }
 
 CString twGetFileName(const CString& path)
@@ -83,7 +96,7 @@ CString twGetFolderOfPath(const CString& path)
     if (!twIsAbsolutePath(path)) {
         return {};
     }
-    const CString::size_type separator = path.find_last_of(kSeparators);
+    const CString::size_type separator = path.find_last_of(twGetSeparators(path));
     if (separator == CString::npos) {
         return {};
     }
@@ -135,7 +148,8 @@ void twSplitPath(const TWPath& path, CString& drive, CString& folder, CString& n
         drive = rest.substr(0, 2) + '\\';
         rest.erase(0, rest.size() > 2 && twIsSeparator(rest[2]) ? 3 : 2);
     }
-    const CString::size_type start = LastComponentStart(rest);
+    // The rest after the drive is read in the spelling of the whole path.
+    const CString::size_type start = LastComponentStart(rest, twGetSeparators(path));
     name = rest.substr(start);
     folder = rest.substr(0, start);
     twNormalizePath(folder);

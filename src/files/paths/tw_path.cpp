@@ -100,11 +100,6 @@ void TrimAndUnquote(CString& text)
     text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool BeginsWithParent(const CString& text)
-{
-    return text.size() > 2 && text.starts_with(kParent) && twIsSeparator(text[2]);
-}
-
 } // namespace
 
 void TWPath::Normalize()
@@ -132,25 +127,21 @@ void TWPath::Normalize()
 void TWPath::Resolve(const CString& relative)
 {
     CString rest = TWPath(relative);
-    const bool replacesBase = twIsAbsolutePath(rest) && (rest[0] == '/' || (rest.size() > 1 && rest[1] == ':'));
-    if (replacesBase || empty()) {
+    if (empty() || twIsAbsolutePath(rest)) {
         static_cast<CString&>(*this) = rest;
-        Normalize();
         return;
     }
-    while (BeginsWithParent(rest) && !empty()) {
-        static_cast<CString&>(*this) = twSplitAtLastBackslash(*this);
-        Normalize();
-        rest.erase(0, 3);
-    }
+    const char separator = twGetSeparator(*this);
     CString combined = *this;
-    if (!combined.empty() && !rest.empty()) {
-        if (twIsSeparator(rest[0])) {
-            rest.erase(0, 1);
+    if (separator == '\\' && !rest.empty() && rest[0] == separator) {
+        // Rooted on the drive: below a folder it continues the folder, else it starts at the root.
+        rest.erase(0, 1);
+        if (combined.back() != separator) {
+            combined = combined.substr(0, RootLength(combined, separator));
         }
-        if (!twIsSeparator(combined.back())) {
-            combined += twGetSeparator(combined);
-        }
+    }
+    if (!combined.empty() && !rest.empty() && combined.back() != separator) {
+        combined += separator;
     }
     static_cast<CString&>(*this) = combined + rest;
     Normalize();

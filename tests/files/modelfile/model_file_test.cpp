@@ -455,6 +455,31 @@ TEST_F(ModelFile, AwkwardNamesNameExactlyTheirFile)
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
 }
 
+TEST_F(ModelFile, AModelOpensAtThePathAsTheSystemResolvesIt)
+{
+    // link/.. is the parent of the folder that the link names, not the folder that holds the link.
+    fs::create_directories(m_folder + "/real/sub");
+    fs::create_directory_symlink(m_folder + "/real/sub", m_folder + "/link");
+    Model near;
+    near.AddSection(new Section, -1, false);
+    ASSERT_TRUE(near.Persist(m_folder + "/real/m.glm", true, nullptr));
+    Model beside;
+    Fill(beside);
+    ASSERT_TRUE(beside.Persist(m_folder + "/m.glm", true, nullptr));
+    Model loaded;
+    ASSERT_TRUE(loaded.Load(m_folder + "/link/../m.glm", true));
+    EXPECT_EQ(Shape(loaded), Shape(near));
+
+    // A backslash is a character of the name.
+    const std::string odd = m_folder + "/dir/../we\\ird.glm";
+    fs::create_directory(m_folder + "/dir");
+    ASSERT_TRUE(beside.Persist(odd, true, nullptr));
+    EXPECT_TRUE(fs::is_regular_file(m_folder + "/we\\ird.glm"));
+    Model again;
+    ASSERT_TRUE(again.Load(odd, true));
+    EXPECT_EQ(Shape(again), Shape(beside));
+}
+
 TEST_F(ModelFile, RecognitionByExtensionAndMarker)
 {
     EXPECT_TRUE(Model::IsDefaultExtension("MODEL.GLM"));

@@ -31,6 +31,10 @@ TEST(TWPath, NormalizesBothSpellings)
         {"/../x.glm", "/../x.glm"},
         {"./", "./"},
         {"", ""},
+        // A backslash is part of a name here: only a drive or a leading pair makes a drive path.
+        {"/tmp/dir/../we\\ird.glm", "/tmp/we\\ird.glm"},
+        {"a\\b/c.glm", "a\\b/c.glm"},
+        {"\\\\server/share", "\\\\server\\share\\"},
     };
     for (const auto& [text, normalised] : kCases) {
         SCOPED_TRACE(text);
@@ -52,6 +56,12 @@ TEST(TWPath, ResolvesAgainstABase)
         {"/opt/suite", "../m.glm", "/opt/m.glm"},
         {"/opt/suite/", "/etc/m.glm", "/etc/m.glm"},
         {"", "m.glm", "m.glm"},
+        // A single leading backslash is rooted on the drive: below a folder it goes on from the
+        // folder, below a file it replaces the rest of the path.
+        {"C:\\a\\", "\\b.glm", "C:\\a\\b.glm"},
+        {"C:\\a\\x.glm", "\\b.glm", "C:\\b.glm"},
+        {"C:\\a\\", "\\\\srv\\s\\m.glm", "\\\\srv\\s\\m.glm"},
+        {"/opt/suite/", "\\b.glm", "/opt/suite/\\b.glm"},
     };
     for (const auto& [base, relative, resolved] : kCases) {
         SCOPED_TRACE(std::string(base) + " + " + relative);
@@ -67,6 +77,8 @@ TEST(PathText, ExtensionsLiveInTheLastComponent)
     EXPECT_EQ(twGetFileExtension("/x/a.b/model.GLM"), "GLM");
     EXPECT_FALSE(twHasExtension("/x/a.b/model"));
     EXPECT_EQ(twGetFileTitle("/x/run 12:30.glm"), "run 12:30");
+    EXPECT_EQ(twGetFileName("/x/we\\ird.glm"), "we\\ird.glm");
+    EXPECT_EQ(twGetFileName("C:\\x\\m.glm"), "m.glm");
 
     const struct
     {
@@ -94,10 +106,13 @@ TEST(PathText, AbsolutePathsAndTheirFolders)
     EXPECT_TRUE(twIsAbsolutePath("C:\\m.glm"));
     EXPECT_FALSE(twIsAbsolutePath("run 12:30.glm"));
     EXPECT_FALSE(twIsAbsolutePath(""));
+    EXPECT_FALSE(twIsAbsolutePath("\\m.glm"));
+    EXPECT_TRUE(twIsAbsolutePath("\\\\server\\m.glm"));
     EXPECT_EQ(twGetFolderOfPath("/x/y/m.glm"), "/x/y");
     EXPECT_EQ(twGetFolderOfPath("/m.glm"), "/");
     EXPECT_EQ(twGetFolderOfPath("C:\\m.glm"), "C:\\");
     EXPECT_EQ(twGetFolderOfPath("run 12:30/m.glm"), "");
+    EXPECT_EQ(twGetFolderOfPath("/x/we\\ird.glm"), "/x");
 
     CString first;
     CString rest;
@@ -142,6 +157,19 @@ TEST_F(FolderChain, CreatesFoldersButNotTheFile)
     ASSERT_TRUE(twCreateFolderChain(m_root + "/v1.2"));
     EXPECT_TRUE(fs::is_directory(m_root + "/v1.2"));
     EXPECT_TRUE(twCreateFolderChain(""));
+}
+
+TEST_F(FolderChain, AFinalSeparatorMakesEveryComponentAFolder)
+{
+    // A colon is part of a name here, and a dotted name before a final separator is a folder.
+    for (const char* folder : {"/a:b/c/", "/my.folder/", "/x/run.2024/"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_TRUE(twCreateFolderChain(m_root + folder));
+        EXPECT_TRUE(fs::is_directory(m_root + folder));
+    }
+    ASSERT_TRUE(twCreateFolderChain(m_root + "/y/file.glm"));
+    EXPECT_TRUE(fs::is_directory(m_root + "/y"));
+    EXPECT_FALSE(fs::exists(m_root + "/y/file.glm"));
 }
 
 TEST_F(FolderChain, FailsWhereAFileStands)

@@ -24,7 +24,8 @@ CString twMakeExternTempFile(const char* extension = nullptr);
 /// The user's data folder + the maker's folder, without a trailing separator; created when
 /// `create` is set. Empty when the user's folder is unknown.
 CString twGetUserDataFolder(bool create);
-/// The debug models folder, ending with its separator; created when `create` is set.
+/// The debug models folder, ending with its separator; the folders missing on the way are created
+/// for the user alone when `create` is set.
 CString twGetDebugModelsFolder(bool create);
 /// The library's file name without folder and extension.
 CString twGetModuleBaseName();

@@ -2,8 +2,9 @@
 /// The path vocabulary of the library: a path text that normalises itself, relative resolution,
 /// splitting and extension operations, and folder chains.
 ///
-/// Two spellings live side by side. A path that begins with a drive letter or holds a `\` is a
-/// drive path: `/` is accepted as a separator and turned into `\`. Every other path keeps its `/`.
+/// Two spellings live side by side. A path that begins with a drive letter and its colon, or with
+/// `\\`, is a drive path: `/` is accepted as a separator and turned into `\`. Every other path is
+/// a path of this system: `/` alone separates, and `\` is an ordinary character of a name.
 /// Only whole `.` and `..` components are special, and the extension is looked for in the last
 /// component alone. Short (8.3) names do not exist here, so their expansion leaves a path as it is.
 
@@ -26,7 +27,9 @@ public:
     /// pairs and ends a path without an extension with a separator (a folder). A text without any
     /// separator is only trimmed and unquoted.
     void Normalize();
-    /// Becomes `relative` resolved against this path; an absolute `relative` replaces it.
+    /// Becomes `relative` resolved against this path, and normalised. A relative path that begins
+    /// with a drive, `\\` or `/` replaces this one; against a drive path one that begins with a
+    /// single `\` is appended to a folder and replaces the rest of a file path below its drive.
     void Resolve(const CString& relative);
     /// Becomes `source`, normalised; `fileName` would name the file of a short-name search.
     void ExpandLongName(const CString& source, const CString& fileName);
@@ -37,8 +40,11 @@ constexpr bool twIsSeparator(char c)
 {
     return c == '\\' || c == '/';
 }
-/// True when the text begins with a drive letter and its colon, or holds a `\`.
+/// True when the text begins with a drive letter and its colon, or with `\\` (a network path).
 bool twIsDrivePath(const CString& text);
+/// The characters that separate the components of the path's spelling: `\` and `/` for a drive
+/// path, else `/`.
+const char* twGetSeparators(const CString& text);
 /// The separator of the path's spelling: `\` for a drive path, else `/`.
 char twGetSeparator(const CString& text);
 
@@ -46,9 +52,9 @@ char twGetSeparator(const CString& text);
 int twToBackslashes(CString& text);
 /// True when the last component holds a `.`.
 bool twHasExtension(const CString& path);
-/// True when the text begins with a separator or a drive.
+/// True for a drive path and for a text that begins with `/`.
 bool twIsAbsolutePath(const CString& text);
-/// The text after the last separator; the whole text without one.
+/// The text after the last separator of the path's spelling; the whole text without one.
 CString twGetFileName(const CString& path);
 /// The file name without its extension.
 CString twGetFileTitle(const CString& path);
@@ -72,9 +78,17 @@ void twSplitPath(const TWPath& path, CString& drive, CString& folder, CString& n
 void twNormalizePath(CString& text);
 /// Short-name expansion; the path as it is, since short names do not exist here.
 CString twGetLongPathName(const CString& path);
-/// Creates every missing folder of the path. A last component with a `.` and more than four
-/// characters names a file and is not created. False when a folder cannot be created; the ones
-/// made so far stay.
-bool twCreateFolderChain(const CString& path);
+/// Who may use a folder that `twCreateFolderChain` makes: everyone that the process's
+/// file-creation mask allows, or its user alone.
+enum class FolderAccess
+{
+    kShared,
+    kPrivate,
+};
+/// Creates every missing folder of the path, with `access`; folders that exist stay as they are.
+/// Unless the path ends with a separator, a last component with a `.` and more than four
+/// characters names a file and is not created. The drive of a drive path is not created. False
+/// when a folder cannot be created; the ones made so far stay.
+bool twCreateFolderChain(const CString& path, FolderAccess access = FolderAccess::kShared);
 
 } // namespace svgeom
