@@ -90,9 +90,7 @@ bool Model::SwapSections(int index)
     if (index < 0 || index + 1 >= m_arrSections.GetValidCount()) {
         return false;
     }
-    Section* first = m_arrSections.GetAt(index);
-    SlotSet(index, m_arrSections.GetAt(index + 1));
-    SlotSet(index + 1, first);
+    SlotSwap(index);
     return true;
 }
 

@@ -185,6 +185,12 @@ TEST(ModelRemoval, SwappingNeedsTwoSlots)
     EXPECT_TRUE(scene.model.SwapSections(0));
     EXPECT_EQ(TopNames(scene.model), (Names{"b", "a", "c"}));
     EXPECT_EQ(scene.model.FindSection(scene.a, false), 1);
+    // Both stay listed: neither can be added a second time, and both can be replaced in place.
+    for (Section* swapped : {scene.a, scene.b}) {
+        EXPECT_LT(scene.model.AddSection(swapped, -1), 0);
+    }
+    EXPECT_EQ(scene.model.ReplaceSection(scene.b, Named("r"), false), 1);
+    EXPECT_EQ(TopNames(scene.model), (Names{"r", "a", "c"}));
 }
 
 TEST(ModelRemoval, JoiningMovesTheCurrentSectionUnderTheTarget)

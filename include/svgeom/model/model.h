@@ -31,6 +31,7 @@
 #include "svgeom/mesh/interfaces/mesh_mods_interface.h"
 #include "svgeom/sections/items/item_interfaces.h"
 #include "svgeom/sections/section_interfaces.h"
+#include "top_level_watcher.h"
 
 #include <array>
 #include <cstddef>
@@ -38,7 +39,7 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace svgeom {
@@ -290,6 +291,11 @@ public:
     /// included).
     int ReplaceSection(Section* old, Section* replacement, bool makeCurrent);
     bool SwapSections(int index);
+    /// The one watcher told of every section that leaves the top level; null for none. Not owned:
+    /// a watcher that goes first sets null.
+    void SetTopLevelWatcher(TopLevelWatcher* watcher) { m_pTopLevelWatcher = watcher; }
+    /// Whether `section` is listed at the top level of this model.
+    bool IsTopLevel(const Section* section) const;
     bool CanEdit(ECommand command) const;
     void JoinCurSection(Section* target, bool targetBecomesCurrent);
     void JoinToCur(SceneItem* item, bool keep);
@@ -679,11 +685,16 @@ private:
     void InsertSectionLoading(Section* section, int index);
 
     // Changes of the section array, which keep the slot index (membership and empty slots).
-    void IndexSlot(const Section* section, int delta);
+    /// Lists `section` as held by slot `index`; a null section counts an empty slot.
+    void IndexSlot(const Section* section, int index);
+    /// Unlists the section of a slot that is emptied or taken out, telling the watcher.
+    void UnindexSlot(const Section* section);
     void SlotAppend(Section* section);
     void SlotInsert(int index, Section* section);
     void SlotSet(int index, Section* section);
     void SlotRemove(int index);
+    /// Exchanges the slots `index` and `index + 1`.
+    void SlotSwap(int index);
     void SlotClear();
     /// After the array was read or changed as a whole (an archive that reads it, `AddSections`);
     /// `UpdateStateMin` calls it after a load.
@@ -696,8 +707,6 @@ private:
     Section* ListedRoot(Section* section) const;
     /// `ReplaceSection` for a top-level section, in its slot.
     int ReplaceInSlot(int index, Section* replacement, bool makeCurrent);
-    /// Whether `section` is listed at the top level of this model.
-    bool IsTopLevel(const Section* section) const;
     /// Whether adding `section` would list it a second time.
     bool IsListed(const Section* section) const;
     /// Whether the current section is `section` or lies in its tree.
@@ -784,7 +793,10 @@ private:
     /// Sections are listed by another model too, which may change their marks unseen.
     bool m_bSharesSections = false;
     /// The sections that `m_arrSections` lists, and the number of its empty slots.
-    std::unordered_set<const Section*> m_setTopLevel;
+    /// Each top-level section with the slot where it was last seen: a hint that insertions and
+    /// removals before it may leave stale, checked and renewed on lookup.
+    mutable std::unordered_map<const Section*, int> m_mapTopLevel;
+    TopLevelWatcher* m_pTopLevelWatcher = nullptr;
     int m_nEmptySlots = 0;
 
     static constexpr int kClipPlaneListBlock = 10;

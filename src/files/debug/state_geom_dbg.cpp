@@ -111,7 +111,7 @@ void StateGeomDbg::NameStreamModel(StreamDbg& stream)
     }
     const CString bare = folder.substr(0, folder.size() - 1);
     std::error_code error;
-    if (!std::filesystem::is_directory(bare, error) && !twCreateFolderChain(folder)) {
+    if (!std::filesystem::is_directory(bare, error) && !twCreateFolderChain(folder, FolderAccess::kPrivate)) {
         return;
     }
     std::optional<TempFile> file =

@@ -69,11 +69,9 @@ void StateGeomDbg::StoreDumped(StreamDbg& stream, DumpKey key, Section* existing
 {
     Model& model = *stream.GetModel();
     if (existing == dumped) {
+        // The key's section again: it stays listed, and the stream already holds its reference.
         dumped->Release();
-    } else if (existing) {
-        stream.ForgetSection(existing);
-        model.ReplaceSection(existing, dumped, /*makeCurrent=*/true);
-    } else if (model.AddSection(dumped, -1, /*makeCurrent=*/false) < 0) {
+    } else if (!ListDumped(model, existing, dumped)) {
         dumped->Release();
         return;
     }
@@ -81,6 +79,19 @@ void StateGeomDbg::StoreDumped(StreamDbg& stream, DumpKey key, Section* existing
         stream.MapKey(key, dumped, dumped->GetHash());
     }
     dumped->SetFlag(Section::kFlagDumpTransient, transient, /*deep=*/false);
+}
+
+bool StateGeomDbg::ListDumped(Model& model, Section* existing, Section* dumped)
+{
+    if (model.IsTopLevel(dumped)) {
+        // Listed for another key already: nothing changes.
+        return false;
+    }
+    // The model's watcher drops the keys of the section replaced.
+    if (existing && model.ReplaceSection(existing, dumped, /*makeCurrent=*/true) >= 0) {
+        return true;
+    }
+    return model.AddSection(dumped, -1, /*makeCurrent=*/false) >= 0;
 }
 
 void StateGeomDbg::Dump(Section* section, bool dumpNow)
@@ -177,7 +188,7 @@ void StateGeomDbg::Remove(DumpKey key, bool dumpNow)
     if (!section) {
         return;
     }
-    m_pCurStream->ForgetSection(section);
+    // The model's watcher drops the section's keys.
     model->RemoveSection(section, /*release=*/true, /*setNext=*/false);
     if (dumpNow) {
         DumpCore();
@@ -188,7 +199,6 @@ void StateGeomDbg::BeginSession()
 {
     Init();
     if (Model* model = GetCurModel()) {
-        m_pCurStream->ForgetAllKeys();
         model->RemoveAll();
         m_state.Reset();
     }
@@ -196,17 +206,10 @@ void StateGeomDbg::BeginSession()
 
 void StateGeomDbg::BeginDump()
 {
-    Model* model = GetCurModel();
-    if (!model) {
-        return;
+    // The transient sections take their keys with them.
+    if (Model* model = GetCurModel()) {
+        model->BeginDump();
     }
-    for (int i = model->GetSectCount(/*withChildren=*/false) - 1; i >= 0; --i) {
-        const Section* section = model->GetSection(i);
-        if (section && section->GetFlag(Section::kFlagDumpTransient)) {
-            m_pCurStream->ForgetSection(section);
-        }
-    }
-    model->BeginDump();
 }
 
 void StateGeomDbg::SetDumpLocked(bool lock)

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <csignal>
-#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace svgeom {
@@ -17,24 +17,14 @@ namespace {
 
 constexpr int kSignalledBase = 128;
 
-/// Programs whose handles went while they still ran; their exits are collected later.
-struct Orphans
+/// Collects the exit of a program whose handle went while it still ran, as soon as it ends, so that
+/// it does not linger as a zombie. A host that collects it first leaves nothing to wait for.
+void ReapWhenEnded(pid_t pid)
 {
-    std::mutex guard;
-    std::vector<pid_t> pids;
-};
-
-Orphans& TheOrphans()
-{
-    static Orphans orphans;
-    return orphans;
-}
-
-void CollectEndedOrphans()
-{
-    Orphans& orphans = TheOrphans();
-    std::lock_guard lock(orphans.guard);
-    std::erase_if(orphans.pids, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+    std::thread([pid] {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 int ExitStatusOf(int status)
@@ -89,7 +79,6 @@ private:
 std::optional<Process> StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                                     const std::string& workingFolder, int* error)
 {
-    CollectEndedOrphans();
     auto fail = [error](int code) {
         if (error) {
             *error = code;
@@ -138,9 +127,7 @@ Process::~Process()
         return;
     }
     if (::waitpid(m_pid, nullptr, WNOHANG) == 0) {
-        Orphans& orphans = TheOrphans();
-        std::lock_guard lock(orphans.guard);
-        orphans.pids.push_back(m_pid);
+        ReapWhenEnded(m_pid);
     }
 }
 

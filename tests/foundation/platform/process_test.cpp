@@ -91,7 +91,7 @@ bool IsZombie(pid_t id)
     return state == "Z";
 }
 
-TEST(Process, AProgramWhoseHandleWentRunsOnAndIsCollectedLater)
+TEST(Process, AProgramWhoseHandleWentRunsOnAndIsCollectedWhenItEnds)
 {
     pid_t id = -1;
     {
@@ -99,12 +99,14 @@ TEST(Process, AProgramWhoseHandleWentRunsOnAndIsCollectedLater)
         ASSERT_TRUE(sleeper);
         id = sleeper->GetId();
     }
-    EXPECT_EQ(::kill(id, 0), 0);
-    for (int i = 0; i < 1000 && !IsZombie(id); ++i) {
+    EXPECT_EQ(::kill(id, 0), 0) << "still running";
+    // A zombie still answers kill; a collected program is gone. Nothing else is started meanwhile.
+    bool gone = false;
+    for (int i = 0; i < 1000 && !gone; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        gone = ::kill(id, 0) == -1 && errno == ESRCH;
     }
-    ASSERT_TRUE(IsZombie(id));
-    EXPECT_EQ(RunToEnd("/usr/bin/true", {}), 0);
+    EXPECT_TRUE(gone) << (IsZombie(id) ? "left a zombie" : "still running");
     EXPECT_EQ(::waitpid(id, nullptr, WNOHANG), -1) << "collected by the library";
     EXPECT_EQ(errno, ECHILD);
 }

@@ -273,7 +273,12 @@ private:
     StreamDbg* CreateStream(const char* name);
     void NameStreamModel(StreamDbg& stream);
     Section* PrepareDumped(DumpKey key, Section* section);
+    /// Lists `dumped` in the stream's model in place of `existing` (or appended without one), maps
+    /// the key to it and marks it transient or kept. A section that cannot be listed is released.
     void StoreDumped(StreamDbg& stream, DumpKey key, Section* existing, Section* dumped, bool transient);
+    /// Lists `dumped` in place of `existing`, or appended when there is none or it cannot be
+    /// replaced; false, with the model unchanged, when `dumped` is listed already or cannot be.
+    static bool ListDumped(Model& model, Section* existing, Section* dumped);
     bool WaitForViewer();
     /// Records the open primitive and closes it; the status of `IDraw::End`.
     HRESULT EndPrimitive();

@@ -21,7 +21,7 @@ std::optional<Process> StartProgram(const std::string& program, const std::vecto
                                     const std::string& workingFolder = {}, int* error = nullptr);
 
 /// A program started by `StartProgram`. One that is neither waited for nor killed runs on after its
-/// handle goes; once it has ended, the next `StartProgram` collects its exit.
+/// handle goes, and its exit is collected as soon as it ends.
 class Process
 {
 public:
