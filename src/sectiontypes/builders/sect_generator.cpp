@@ -137,23 +137,28 @@ void SectGenerator::DropSwitchCandidates()
         }
         Section* dropped = m_candidates[static_cast<std::size_t>(i)];
         if (std::find(m_sections.begin(), m_sections.end(), dropped) != m_sections.end()) {
-            RemoveTopSection(dropped);
+            std::erase(m_sections, dropped);
         } else {
             dropped->Detach();
         }
+        Forget(dropped);
         // The generator made it and nobody else lists it any more.
         dropped->Release();
     }
 }
 
-void SectGenerator::RemoveTopSection(Section* section)
+void SectGenerator::Forget(const Section* section)
 {
-    m_sections.erase(std::remove(m_sections.begin(), m_sections.end(), section), m_sections.end());
     if (m_pFirstSection == section) {
         m_pFirstSection = nullptr;
     }
     if (m_pLastSection == section) {
         m_pLastSection = nullptr;
+    }
+    for (int i = 0; i < m_parents.GetCount(); ++i) {
+        if (m_parents.GetAt(i) == section) {
+            m_parents.GetAt(i) = nullptr;
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -361,6 +363,39 @@ TEST(SectGenerator, ChildLevelsAndTheirEnds)
     Model model;
     EXPECT_EQ(gen.GetSections(&model), 1);
     EXPECT_EQ(gen.GetSections(nullptr), 0);
+}
+
+TEST(SectGenerator, ASwitchNestedInAChildLevelForgetsTheChildrenItDrops)
+{
+    SectGenerator gen;
+    Shape(gen, SectGenerator::kShapeBox, {});
+    gen.BeginChildren();
+    gen.BeginSwitch();
+    gen.SetChoice(1);
+    Shape(gen, SectGenerator::kShapeSphere, {1.0});
+    Shape(gen, SectGenerator::kShapeSphere, {2.0});
+    gen.BeginLOD(false);
+    // The first sphere is gone: a level opened now still hangs below the box.
+    gen.BeginChildren();
+    Shape(gen, SectGenerator::kShapeSphere, {3.0});
+    Model model;
+    ASSERT_EQ(gen.GetSections(&model), 1);
+    Section* box = model.GetSection(0);
+    EXPECT_EQ(gen.GetCurSection(), box);
+    EXPECT_EQ(box->GetChildCount(/*deep=*/false), 2) << "the chosen sphere and the last one";
+}
+
+TEST(SectGenerator, TheVirtualOperationsKeepTheirTableOrder)
+{
+    // A pointer to a virtual member holds one more than its offset in the table.
+    const auto slot = [](auto member) {
+        std::uintptr_t raw = 0;
+        std::memcpy(&raw, &member, sizeof raw);
+        return (raw - 1) / sizeof(void*);
+    };
+    EXPECT_EQ(slot(&SectGenerator::Create3DLabel), 0U);
+    // The destructor takes the next two slots (the complete and the deleting one).
+    EXPECT_EQ(slot(&SectGenerator::ResetTransform), 3U);
 }
 
 } // namespace

@@ -67,11 +67,12 @@ public:
     SectGenerator();
     SectGenerator(const SectGenerator&) = delete;
     SectGenerator& operator=(const SectGenerator&) = delete;
-    /// Empties the lists without deleting their objects.
-    virtual ~SectGenerator();
 
+    // The virtual operations, in the order of the generator's table that importers build against.
     /// Makes the item of a label shape: a default `Label3D`; an importer may make another item.
     virtual SceneItem* Create3DLabel();
+    /// Empties the lists without deleting their objects.
+    virtual ~SectGenerator();
     /// `ResetShape`, then no group, no movement and a trivial scale.
     virtual void ResetTransform();
 
@@ -171,7 +172,9 @@ private:
     bool StoredBool(int i) const;
     void JoinGroup(Section* section);
     void DropSwitchCandidates();
-    void RemoveTopSection(Section* section);
+    /// Clears the first and last section and the parent entries that name `section`, which leaves
+    /// the generator.
+    void Forget(const Section* section);
     void TurnCylinder();
     Section* ApplyScaleResolution(Section* section);
 
