@@ -39,11 +39,25 @@ HRESULT StackSOR::QueryInterface(REFIID iid, void** out)
         return net ? Answer(m_xElemNet, out) : Answer(m_xElem, out);
     }
     if (iid == kIidTexture) {
-        // Without a graphics module there is no texture to hand out.
-        TextureBase* texture = GetTexture(/*create=*/true);
-        return texture ? texture->QueryInterface(iid, out) : status::kNoInterface;
+        return QueryTexture(iid, out);
     }
     return status::kNoInterface;
+}
+
+HRESULT StackSOR::QueryTexture(REFIID iid, void** out)
+{
+    const bool had = m_pTexture != nullptr;
+    TextureBase* texture = GetTexture(/*create=*/true);
+    if (!texture) {
+        // Without a graphics module there is no texture to hand out.
+        return status::kNoInterface;
+    }
+    const HRESULT result = texture->QueryInterface(iid, out);
+    if (result != status::kOk && !had) {
+        // A texture made only for a query that it does not answer goes again.
+        ReleaseTexture();
+    }
+    return result;
 }
 
 // IElemStd.

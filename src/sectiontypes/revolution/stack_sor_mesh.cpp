@@ -89,7 +89,7 @@ void StackSOR::MergeSegment(Mesh& mesh, int i, Vertex** first, Vertex** prev, Ve
     const unsigned char startNormal = creaseStart ? 1 : 0;
     for (int j = 0; j < slices; ++j) {
         const int j1 = j + 1 < ringSize ? j + 1 : 0;
-        const auto jNormal = static_cast<unsigned char>(j);
+        const unsigned char jNormal = GetAxisNormalOf(j);
         if (curOnAxis) {
             if (!prevOnAxis) {
                 AddTriangle(mesh, prev[j1], prev[j], ring[0], {startNormal, startNormal, jNormal});

@@ -8,7 +8,9 @@
 #include "svgeom/sectiontypes/revolution/sor_strip.h"
 #include "svgeom/sectiontypes/revolution/stack_sor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace svgeom {
 
@@ -88,6 +90,37 @@ void StackSOR::GetVtx(int i, int j, Vertex* v) const
     GetVtx(i, j, false, v);
 }
 
+int StackSOR::GetAxisNormalCount() const
+{
+    return std::min(m_nSlices, Vertex::kMaxRank);
+}
+
+unsigned char StackSOR::GetAxisNormalOf(int j) const
+{
+    const long long count = GetAxisNormalCount();
+    return static_cast<unsigned char>(count * j / m_nSlices);
+}
+
+void StackSOR::SetAxisNormals(const std::array<double, 2>& normal, Vertex& v) const
+{
+    // Each normal is the sum of the turned normals of its slices; the vertex normalises it.
+    const int count = GetAxisNormalCount();
+    std::vector<std::array<double, 3>> sums(static_cast<std::size_t>(count), {0.0, 0.0, 0.0});
+    for (int k = 0; k < m_nSlices; ++k) {
+        double turned[3];
+        TurnNormal(normal, SinCos(k), turned);
+        std::array<double, 3>& sum = sums[GetAxisNormalOf(k)];
+        for (int c = 0; c < 3; ++c) {
+            sum[c] += turned[c];
+        }
+    }
+    v.SetRank(count, false);
+    for (int m = 0; m < count; ++m) {
+        const std::array<double, 3>& sum = sums[static_cast<std::size_t>(m)];
+        v.SetNormal(m, sum[0], sum[1], sum[2]);
+    }
+}
+
 bool StackSOR::GetVtx(int i, int j, bool /*unused*/, Vertex* v) const
 {
     const Vertex2D sample = GetVertexAll(i);
@@ -96,12 +129,7 @@ bool StackSOR::GetVtx(int i, int j, bool /*unused*/, Vertex* v) const
     double turned[3];
     const bool onAxis = std::abs(sample.m_y) < kAxisTolerance;
     if (onAxis) {
-        // A triangle that touches the axis at slice k uses normal k.
-        v->SetRank(m_nSlices, false);
-        for (int k = 0; k < m_nSlices; ++k) {
-            TurnNormal({sample.m_nx, sample.m_ny}, SinCos(k), turned);
-            v->SetNormal(k, turned[0], turned[1], turned[2]);
-        }
+        SetAxisNormals({sample.m_nx, sample.m_ny}, *v);
         return true;
     }
     const bool creaseStart = i <= 0 && IsCreaseAt(m_pP);

@@ -7,6 +7,8 @@
 #include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/xml/xml_document.h"
+#include "svgeom/foundation/platform/file.h"
+#include "svgeom/model/model.h"
 #include "svgeom/sections/appearance/texture_base.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,32 @@ TEST(SORSectionArchive, CapTexturesTravelInTheTexturesStageOfFilesThatHaveIt)
     LoadBytes(bytes, [&](CArchive& ar) { old.Serialize(textures, ar); });
     EXPECT_NE(old.GetTexture(CSectSOR::kStartCap, /*create=*/false), nullptr) << "a version 6 file holds none";
     uGeomCurSchema2 = savedSchema;
+}
+
+TEST(SORSectionArchive, BandAndCapTexturesComeBackFromAModelFileAsTheyWereShared)
+{
+    Model model;
+    auto* section = new CSectSOR;
+    MakeCone(*section);
+    Build(*section);
+    auto* shared = new TextureBase;
+    section->GetStrip().GetHead()->AttachTexture(shared);
+    section->AttachTexture(CSectSOR::kEndCap, shared);
+    shared->Release();
+    model.AddSection(section, -1);
+    CMemFile stored;
+    ASSERT_TRUE(model.Persist(stored, /*storing=*/true, nullptr));
+
+    Model loaded;
+    CMemFile file(stored.Detach());
+    ASSERT_TRUE(loaded.Persist(file, /*storing=*/false, nullptr));
+    auto* read = dynamic_cast<CSectSOR*>(loaded.GetSection(0));
+    ASSERT_NE(read, nullptr);
+    TextureBase* band = read->GetStrip().GetHead()->GetTexture(/*create=*/false);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(read->GetTexture(CSectSOR::kEndCap, /*create=*/false), band) << "one texture for both, as stored";
+    EXPECT_EQ(band->GetRefCount(), 2U);
+    EXPECT_EQ(read->GetTexture(CSectSOR::kStartCap, /*create=*/false), nullptr);
 }
 
 TEST(SORSectionArchive, TheXmlElementKeepsProfileRangeAndWhichCapsHaveTextures)

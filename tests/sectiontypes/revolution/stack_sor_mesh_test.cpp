@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -181,6 +182,54 @@ TEST(StackSOR, AxisVerticesCarryANormalPerSliceAndCreasesOnePerSide)
     }
     // Each rim vertex is a corner of two fan triangles and three side triangles.
     EXPECT_EQ(rimCorners, 5 * slices);
+    mesh.RemoveAll(true, true);
+}
+
+TEST(StackSOR, AnApexOfManySlicesGivesEachTriangleANormalOfItsOwnSlice)
+{
+    // A cone from its apex at z = 1 to its base, with more slices than a corner's normal index
+    // byte can tell apart.
+    Section owner;
+    owner.SetResolution(150);
+    SORStrip strip;
+    strip.SetOwnerSection(&owner);
+    AddProfile(strip, {{1, 0}, {0, 1}, {0, 0}});
+    Prepare(strip, SORStrip::kDefaultMaxSimplexSize);
+    const int slices = strip.GetSliceCount();
+    ASSERT_GT(slices, 256);
+    Mesh mesh;
+    Revolve(strip, mesh);
+    const test::MeshAudit audit = AuditMesh(mesh);
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.euler, 2);
+    EXPECT_NEAR(audit.signedVolume, PolygonArea(slices) / 3.0, 1e-9);
+    // Slices beyond the normals that a valid vertex holds share them with their neighbours.
+    const int share = (slices + Vertex::kMaxRank - 1) / Vertex::kMaxRank;
+    const double bound = 0.5 * share * 2.0 * std::numbers::pi / slices + 1e-9;
+    int apexCorners = 0;
+    int invalidCorners = 0;
+    double worst = 0.0;
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        const Simplex* s = mesh.GetNext(pos);
+        for (int k = 0; k < 3; ++k) {
+            const Vertex* v = s->GetVtx(k);
+            invalidCorners += v->IsValid() ? 0 : 1;
+            const SMat& p = v->GetPoint();
+            if (std::hypot(p[0], p[1]) >= StackSOR::kAxisTolerance || p[2] < 0.5) {
+                continue;
+            }
+            // The fan's second corner lies at the angle of the triangle's slice.
+            ++apexCorners;
+            const SMat n = CornerNormal(s, k);
+            const SMat& at = s->GetVtx(1)->GetPoint();
+            const double off =
+                std::remainder(std::atan2(n[1], n[0]) - std::atan2(at[1], at[0]), 2.0 * std::numbers::pi);
+            worst = std::max(worst, std::abs(off));
+        }
+    }
+    EXPECT_EQ(apexCorners, slices);
+    EXPECT_EQ(invalidCorners, 0);
+    EXPECT_LE(worst, bound) << "the largest turn of an apex normal away from its slice";
     mesh.RemoveAll(true, true);
 }
 

@@ -79,6 +79,22 @@ TEST(StackSOR, ConnectorNormalsFollowTheSideRule)
     delete element.GetQ();
 }
 
+TEST(StackSOR, ATextureQueryThatTheTextureRefusesLeavesTheElementAsItWas)
+{
+    StackSOR element;
+    void* out = &element;
+    EXPECT_EQ(element.QueryInterface(kIidTexture, &out), status::kNoInterface);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(element.GetTexture(false), nullptr) << "no texture made for a query that fails";
+
+    auto* texture = new TextureBase;
+    element.AttachTexture(texture);
+    EXPECT_EQ(element.QueryInterface(kIidTexture, &out), status::kNoInterface);
+    EXPECT_EQ(element.GetTexture(false), texture) << "a texture that was there stays";
+    element.AttachTexture(nullptr);
+    texture->Release();
+}
+
 TEST(StackSOR, AttachingATextureTakesItsReferenceFirst)
 {
     StackSOR element;

@@ -180,11 +180,8 @@ public:
 
     /// The bytes of the texture record, an upper estimate.
     std::size_t GetStorageSize() const;
-    /// The texture record of the textures stage.
+    /// The texture's object record in the textures stage (a null texture as a null record).
     void Serialize(PC& pc, CArchive& ar);
-    /// Writes or reads one texture record through the graphics module (a null texture as a null
-    /// record); what is read is not yet referenced.
-    static void SerializeTextureRecord(TextureBase** texture, CArchive& ar);
     using CLineElem::Serialize;
     /// The element "SSor" with the texture's XML inside.
     void PersistXML(PCEx& pc);
@@ -209,6 +206,9 @@ public:
     // ----- interfaces -----
 
     HRESULT QueryInterface(REFIID iid, void** out);
+    /// The texture's answer to `iid`, the texture made when missing; one made for a query that it
+    /// refuses is released again.
+    HRESULT QueryTexture(REFIID iid, void** out);
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
@@ -241,6 +241,14 @@ private:
     void CreateConnectors(ELineCreate kind);
     /// sin θj and cos θj from the table; slice S is slice 0 on a full circle.
     std::array<double, 2> SinCos(int j) const;
+    /// The normals of a vertex on the axis: one per slice, but no more than a valid vertex holds.
+    int GetAxisNormalCount() const;
+    /// The normal of the axis vertex that the triangle at slice `j` uses: normal j while every
+    /// slice has its own, else the one shared with its neighbours.
+    unsigned char GetAxisNormalOf(int j) const;
+    /// Gives `v` the axis normals of the profile normal `normal` (nz, nr): each the mean direction
+    /// of the turned normals of its slices.
+    void SetAxisNormals(const std::array<double, 2>& normal, Vertex& v) const;
     /// The normal (nz, nr) of sample i turned into slice j of the table.
     static void TurnNormal(const std::array<double, 2>& normal, const std::array<double, 2>& sinCos, double out[3]);
     bool IsCreaseAt(const CApex2D* connector) const;
