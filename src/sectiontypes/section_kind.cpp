@@ -17,9 +17,6 @@ namespace svgeom {
 
 namespace {
 
-/// Sub-code and value of the request that converts a section through its extension layer.
-constexpr std::int32_t kConvertToGeomExKind = 5;
-
 /// A kind request of command kind 24 about `section`, addressed to `module`.
 QC KindRequest(const GUID& module, Section* section)
 {
@@ -156,7 +153,7 @@ Section* Section::SetType(ESectType kind, bool flag, DictionarySV* /*params*/)
         section->Copy(this, /*deep=*/true);
         return section;
     }
-    if (kind != static_cast<ESectType>(kConvertToGeomExKind) || !GetMesh()) {
+    if (kind != eSectTypeGeomEx || !GetMesh()) {
         return nullptr;
     }
     QC record(&DMID_GEOMEX);
@@ -170,10 +167,33 @@ Section* Section::SetType(ESectType kind, bool flag, DictionarySV* /*params*/)
     record.m_eObjectType = QC::eQcObjAny;
     record.m_pObject = this;
     record.m_nSubCode = eQcOpConvertSection;
-    record.m_nArg[0] = kConvertToGeomExKind;
+    record.m_nArg[0] = eSectTypeGeomEx;
     record.m_bFlag[0] = flag;
     record.m_uGuard = qc_guard::kConvertSection;
     return extension->Execute(record) ? static_cast<Section*>(record.m_pResult) : nullptr;
+}
+
+Section* Section::ConvertThroughExtension(const bool* copy)
+{
+    if (!m_pExLayer) {
+        // The section adopts the extension object that the module makes for it.
+        QC upgrade(&DMID_GEOMEX);
+        SetExLayer(dynaModuleGeom.UpgradeObject(this, upgrade));
+    }
+    if (!m_pExLayer) {
+        return nullptr;
+    }
+    QC record(&DMID_GEOMEX);
+    record.m_eKind = eQcModuleOperation;
+    record.m_nSubCode = eQcOpConvertSection;
+    record.m_eObjectType = QC::eQcObjSweptSection;
+    record.m_pObject = this;
+    record.m_uGuard = qc_guard::kConvertSection;
+    record.m_nArg[0] = eSectTypeGeomEx;
+    if (copy) {
+        record.m_bFlag[0] = *copy;
+    }
+    return m_pExLayer->Execute(record) ? static_cast<Section*>(record.m_pResult) : nullptr;
 }
 
 bool Section::RefusesMetrics() const

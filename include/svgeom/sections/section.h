@@ -205,6 +205,11 @@ public:
     /// A new section of kind `kind` made from this one, left to the caller; this section when it
     /// is of that kind already; null for kinds not made here.
     virtual Section* SetType(ESectType kind, bool flag, DictionarySV* params);
+    /// The new section of the extension kind that the geometry-extension module makes of this one:
+    /// the section asks the module once for its extension object and keeps it, then has it
+    /// convert the section, with `copy` in the request's flag when one is given. Null without an
+    /// extension object or an answer.
+    Section* ConvertThroughExtension(const bool* copy);
     virtual Section* Split() { return nullptr; }
     /// The second initialisation step: `Init(false)` while neither step has run.
     virtual void InitEx();

@@ -23,10 +23,13 @@ Section* C3DSection::Replicate(QC* /*record*/)
     return replica;
 }
 
-Section* C3DSection::SetType(ESectType kind, bool copy, DictionarySV* params)
+Section* C3DSection::SetType(ESectType kind, bool copy, DictionarySV* /*params*/)
 {
+    if (kind == eSectTypeGeomEx) {
+        return ConvertThroughExtension(&copy);
+    }
     if (kind != eSectTypeMesh) {
-        return Section2D::SetType(kind, copy, params);
+        return nullptr;
     }
     auto* target = new MeshSection;
     target->MeshSectBase::Copy(this, false);

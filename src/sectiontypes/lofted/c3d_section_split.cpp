@@ -5,6 +5,8 @@
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/sectiontypes/lofted/c3d_section.h"
 
+#include <memory>
+
 namespace svgeom {
 
 namespace {
@@ -82,14 +84,15 @@ Section* C3DSection::Split()
             return nullptr;
         }
     }
-    auto* part = new C3DSection;
+    // Held until it is handed out, so that a split that throws leaves nothing behind.
+    auto part = std::make_unique<C3DSection>();
     m_bundle.Split(position, link, part->m_bundle);
     m_strip.Split(position, link, part->m_strip);
     part->m_strip.AttachBundle(&part->m_bundle);
     part->Copy(this, /*deep=*/true);
     part->SetName(GetNameString() + kSplitSuffix);
     part->GetFrame().Translate(position, kAxisZ);
-    return part;
+    return part.release();
 }
 
 } // namespace svgeom

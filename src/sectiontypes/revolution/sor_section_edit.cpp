@@ -1,10 +1,7 @@
 // The edits of a surface of revolution as a whole: cutting at a connector, copies, reversing the
 // sides, the reset and the modification bookkeeping, and the type change.
 
-#include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/mmc.h"
-#include "svgeom/foundation/base/module_ids.h"
-#include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/sections/appearance/texture_base.h"
@@ -190,28 +187,13 @@ bool CSectSOR::UpdateModifiedPersist()
 
 Section* CSectSOR::SetType(ESectType kind, bool flag, DictionarySV* params)
 {
-    if (kind != kGeomExKind) {
+    if (kind != eSectTypeGeomEx) {
         return Section2D::SetType(kind, flag, params);
     }
     if (m_strip.IsConnector()) {
         return nullptr;
     }
-    QC record(&DMID_GEOMEX);
-    if (!m_pExLayer) {
-        // The section adopts the extension object that the module makes for it.
-        SetExLayer(dynaModuleGeom.UpgradeObject(this, record));
-    }
-    if (!m_pExLayer) {
-        return nullptr;
-    }
-    record.Construct();
-    record.m_eKind = eQcModuleOperation;
-    record.m_nSubCode = eQcOpConvertSection;
-    record.m_eObjectType = QC::eQcObjSweptSection;
-    record.m_pObject = this;
-    record.m_uGuard = qc_guard::kConvertSection;
-    record.m_nArg[0] = kGeomExKind;
-    return m_pExLayer->Execute(record) ? static_cast<Section*>(record.m_pResult) : nullptr;
+    return ConvertThroughExtension(/*copy=*/nullptr);
 }
 
 } // namespace svgeom

@@ -16,6 +16,7 @@ enum ESectType : std::int32_t
     eSectTypeSOR = 2, ///< a surface of revolution
     eSectTypeMesh = 3,
     eSectTypeSegmentStrip = 4, ///< a polyline
+    eSectTypeGeomEx = 5,       ///< a kind that the geometry-extension module makes
     eSectTypePipe = 6,
     eSectTypePointArray = 7, ///< a point cloud
     eSectTypeLine = 9,

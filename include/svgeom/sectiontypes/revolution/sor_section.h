@@ -67,8 +67,6 @@ public:
     /// The dynamic property of the texture array, and its first element index: the caps come first.
     static constexpr const char* kTextureArrayProperty = "TextureArray";
     static constexpr int kTextureArrayFirstElement = 2;
-    /// The section kind that the geometry-extension module makes.
-    static constexpr ESectType kGeomExKind = static_cast<ESectType>(5);
     /// The name suffix of a piece cut off.
     static constexpr const char* kCutSuffix = "_cut";
     /// The first file version that stores the section's textures.
