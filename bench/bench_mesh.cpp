@@ -11,7 +11,9 @@
 #include "svgeom/mesh/builders/mesh_ex_vtx.h"
 #include "svgeom/mesh/mesh.h"
 
+#include "mesh_file.h"
 #include "torus_mesh.h"
+#include "torus_soup.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -26,8 +28,6 @@ namespace {
 
 using namespace svgeom;
 using namespace svgeom::bench;
-
-constexpr double kWeldTolerance = 1e-6;
 
 std::size_t HeapInUse()
 {
@@ -79,55 +79,13 @@ void MeshRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * g.Triangles());
 }
 
-/// The torus as separate triangles: three corners and a face normal each.
-std::vector<float> TorusSoup(const TorusGrid& g)
-{
-    std::vector<float> soup;
-    soup.reserve(static_cast<std::size_t>(g.Triangles()) * 12);
-    const auto corner = [&](int i, int j) {
-        double p[3];
-        double n[3];
-        g.Point(i, j, p, n);
-        soup.insert(soup.end(), {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
-    };
-    for (int i = 0; i < g.around; ++i) {
-        for (int j = 0; j < g.across; ++j) {
-            // The builder's two triangles of the quad: (a, b, d) and (b, c, d).
-            corner(i, j);
-            corner(i + 1, j);
-            corner(i, j + 1);
-            soup.insert(soup.end(), {0.0F, 0.0F, 0.0F}); // the welder takes the face normal
-            corner(i + 1, j);
-            corner(i + 1, j + 1);
-            corner(i, j + 1);
-            soup.insert(soup.end(), {0.0F, 0.0F, 0.0F});
-        }
-    }
-    return soup;
-}
-
 void MeshWeld(benchmark::State& state)
 {
     const TorusGrid g = GridFor(state.range(0));
     const std::vector<float> soup = TorusSoup(g);
-    Box box;
-    for (int a = 0; a < 2; ++a) {
-        box.SetRange(a, -kMajorRadius - kMinorRadius, kMajorRadius + kMinorRadius);
-    }
-    box.SetRange(2, -kMinorRadius, kMinorRadius);
     for (auto _ : state) {
         auto* mesh = new Mesh();
-        {
-            MeshExVtx welder(mesh);
-            welder.SetupGrid(box, static_cast<unsigned long>(g.around * g.across));
-            for (std::size_t t = 0; t < soup.size(); t += 12) {
-                Vertex* a = welder.AddVertex(&soup[t], kWeldTolerance);
-                Vertex* b = welder.AddVertex(&soup[t + 3], kWeldTolerance);
-                Vertex* c = welder.AddVertex(&soup[t + 6], kWeldTolerance);
-                float n[3] = {soup[t + 9], soup[t + 10], soup[t + 11]};
-                welder.AddTriangle(a, b, c, n);
-            }
-        }
+        WeldSoup(*mesh, g, soup);
         state.PauseTiming();
         mesh->Release();
         state.ResumeTiming();
@@ -163,19 +121,6 @@ void MeshValidate(benchmark::State& state)
         benchmark::DoNotOptimize(mesh.IsValid(0xFFFFFFFF, false));
     }
     state.SetItemsProcessed(state.iterations() * g.Triangles());
-}
-
-/// The file version of the archive block.
-constexpr UINT kFileVersion = 12;
-
-void SaveTo(Mesh& mesh, const std::string& path)
-{
-    CDiskFile file;
-    file.Open(path, CFile::modeCreate | CFile::modeWrite);
-    CArchive ar(&file, CArchive::store);
-    PC pc(kFileVersion, eSchema2LateSections);
-    mesh.Serialize(pc, ar);
-    ar.Close();
 }
 
 void MeshSave(benchmark::State& state)
