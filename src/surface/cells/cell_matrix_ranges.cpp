@@ -7,6 +7,7 @@
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/surface/cells/cell_matrix.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace svgeom {
@@ -218,9 +219,10 @@ bool CellMatrix::FindClosedCrossRange(int nat, int k)
 bool CellMatrix::GetModifiedSet(EAspect aspect, CellSet& set)
 {
     set.RemoveAll();
+    std::unordered_set<const CellBase*> listed;
     bool added = false;
     for (int i = 0; i < GetStripCount(); ++i) {
-        added = GetNatural(i)->GetModifiedSet(aspect, set) || added;
+        added = GetNatural(i)->GetModifiedSet(aspect, set, listed) || added;
     }
     return added;
 }

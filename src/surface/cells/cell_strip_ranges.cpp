@@ -11,6 +11,8 @@
 #include "svgeom/surface/lines/ln_line.h"
 #include "svgeom/surface/lines/ln_point.h"
 
+#include <unordered_set>
+
 namespace svgeom {
 
 namespace {
@@ -120,12 +122,21 @@ bool CCellStrip::FindModifiedRangePosn(double pos, bool bUpdate)
     return m_nFirstMod >= 0 && m_nFirstMod < m_nEndMod;
 }
 
-bool CCellStrip::GetModifiedSet(EAspect /*aspect*/, CellSet& set)
+bool CCellStrip::GetModifiedSet(EAspect aspect, CellSet& set)
+{
+    std::unordered_set<const CellBase*> listed;
+    for (POSITION pos = set.GetHeadPosition(); pos;) {
+        listed.insert(set.GetNext(pos));
+    }
+    return GetModifiedSet(aspect, set, listed);
+}
+
+bool CCellStrip::GetModifiedSet(EAspect /*aspect*/, CellSet& set, std::unordered_set<const CellBase*>& listed)
 {
     bool added = false;
     for (int k = m_nFirstMod; k >= 0 && k < m_nEndMod && k < GetSize(); ++k) {
         CellBase* cell = GetAt(k);
-        if (!set.Find(cell)) {
+        if (listed.insert(cell).second) {
             set.AddTail(cell);
             added = true;
         }

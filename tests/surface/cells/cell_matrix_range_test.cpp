@@ -306,6 +306,15 @@ TEST(CellMatrixRange, ModifiedSetCollectsTheRangeOnce)
     EXPECT_TRUE(m.GetModifiedSet(eAspectMesh, set));
     EXPECT_EQ(set.GetCount(), 2);
     EXPECT_TRUE(set.Find(m.GetCell(0, 0)) && set.Find(m.GetCell(1, 0)));
+
+    // A strip adds to what a set lists already and never lists a cell twice.
+    CellSet partial;
+    partial.AddTail(m.GetCell(1, 0));
+    EXPECT_TRUE(m.GetNatural(0)->GetModifiedSet(eAspectMesh, partial));
+    EXPECT_FALSE(m.GetNatural(1)->GetModifiedSet(eAspectMesh, partial));
+    ASSERT_EQ(partial.GetCount(), 2);
+    EXPECT_EQ(partial.GetHead(), m.GetCell(1, 0));
+    EXPECT_EQ(partial.GetTail(), m.GetCell(0, 0));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "svgeom/foundation/platform/ptr_array.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 namespace svgeom {
 
@@ -76,6 +77,9 @@ public:
     int GetEndMod() const { return m_nEndMod; }
     /// Adds the cells of the modified range to the set, each once; true when one was added.
     bool GetModifiedSet(EAspect aspect, CellSet& set);
+    /// The same, with `listed` holding the cells that the set lists already; the added cells join
+    /// it, so that a matrix collects all its strips in one linear pass.
+    bool GetModifiedSet(EAspect aspect, CellSet& set, std::unordered_set<const CellBase*>& listed);
 
     // Resets.
     /// Resets cells first to last (inclusive); true when one reported a change.
