@@ -13,6 +13,7 @@
 #include "svgeom/meshelem/simplex/simplex_ex.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace svgeom {
@@ -215,10 +216,13 @@ void Mesh::ExtractMin(BoxEx& box, bool bRemove, Mesh& out, TWPtrList<Vertex>* li
     std::vector<DWORD> outRows;
     std::vector<DWORD> keptRows;
     DWORD row = 0;
+    // The corners that cross the box's faces are ordered into the list once, after the walk.
+    std::vector<Vertex*> crossing;
     for (POSITION pos = GetHeadPosition(); pos; ++row) {
         const POSITION at = pos;
         Simplex* s = GetNext(pos);
-        if (!s->IsIntersection(box, list, nullptr)) {
+        const bool meets = list ? s->IsIntersection(box, crossing, nullptr) : s->IsIntersection(box, nullptr, nullptr);
+        if (!meets) {
             keptRows.push_back(row);
             continue;
         }
@@ -229,6 +233,9 @@ void Mesh::ExtractMin(BoxEx& box, bool bRemove, Mesh& out, TWPtrList<Vertex>* li
         } else {
             keptRows.push_back(row);
         }
+    }
+    if (list) {
+        Simplex::InsertOrdered(*list, std::move(crossing));
     }
     if (texture || out.m_pTexMesh) {
         const Mesh2Df none;

@@ -189,5 +189,33 @@ TEST(MeshState, ExtractMinMovesTheTrianglesThatMeetABox)
     mesh.UpdateState(true, false);
 }
 
+TEST(MeshState, ExtractMinListsTheCornersLeavingTheBoxAsEachTriangleWould)
+{
+    Mesh mesh;
+    test::AddCube(mesh);
+    mesh.UpdateState(false, true);
+    BoxEx box;
+    box.Include(SMat(-0.5, -0.5, -0.5));
+    box.Include(SMat(1.5, 1.5, 0.25));
+    // What asking each triangle in turn gives: a list in pointer order, a corner once, starting
+    // from a vertex the caller listed.
+    TWPtrList<Vertex> expected;
+    TWPtrList<Vertex> listed;
+    Vertex* first = mesh.m_listVtx.GetHead();
+    expected.AddTail(first);
+    listed.AddTail(first);
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        mesh.GetNext(pos)->IsIntersection(box, &expected, nullptr);
+    }
+    ASSERT_GT(expected.GetCount(), 2);
+    Mesh out;
+    mesh.ExtractMin(box, false, out, &listed, false);
+    out.RemoveAll(false, false);
+    ASSERT_EQ(listed.GetCount(), expected.GetCount());
+    for (POSITION a = listed.GetHeadPosition(), b = expected.GetHeadPosition(); a && b;) {
+        EXPECT_EQ(listed.GetNext(a), expected.GetNext(b));
+    }
+}
+
 } // namespace
 } // namespace svgeom

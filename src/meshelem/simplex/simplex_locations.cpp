@@ -113,22 +113,43 @@ bool Simplex::IsIntersection(const BoxEx& box, TWPtrList<Vertex>* pList, bool* p
         return false;
     }
     bool bInside = false;
-    for (int i = 0; i < 3; ++i) {
-        if (box.IsInBox(Point(i), false)) {
-            bInside = true;
-            continue;
-        }
-        if (!bInside) {
-            continue;
-        }
+    Vertex* crossing[2] = {nullptr, nullptr};
+    const int count = CrossingCorners(box, crossing, bInside);
+    for (int k = 0; k < count; ++k) {
         if (pList) {
-            InsertOrdered(*pList, m_pVtx[i]);
+            InsertOrdered(*pList, crossing[k]);
         }
         if (pFlag) {
             *pFlag = true;
         }
     }
     return bInside;
+}
+
+bool Simplex::IsIntersection(const BoxEx& box, std::vector<Vertex*>& crossing, bool* pFlag) const
+{
+    bool bInside = false;
+    Vertex* found[2] = {nullptr, nullptr};
+    const int count = CrossingCorners(box, found, bInside);
+    crossing.insert(crossing.end(), found, found + count);
+    if (count > 0 && pFlag) {
+        *pFlag = true;
+    }
+    return bInside;
+}
+
+int Simplex::CrossingCorners(const BoxEx& box, Vertex* out[2], bool& inside) const
+{
+    inside = false;
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (box.IsInBox(Point(i), false)) {
+            inside = true;
+        } else if (inside) {
+            out[count++] = m_pVtx[i];
+        }
+    }
+    return count;
 }
 
 double Simplex::Dist(const SMat& p, SMat* pNearest, SimplPoint* sp) const

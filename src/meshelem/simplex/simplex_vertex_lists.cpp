@@ -3,6 +3,8 @@
 #include "svgeom/meshelem/vertex/vertex.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace svgeom {
 
@@ -20,6 +22,50 @@ void Simplex::InsertOrdered(CTypedPtrList<CObList, Vertex*>& list, Vertex* v)
         }
     }
     list.AddTail(v);
+}
+
+namespace {
+
+/// Every listed vertex comes no earlier in pointer order than the one before it.
+bool IsAscending(const CTypedPtrList<CObList, Vertex*>& list)
+{
+    const Vertex* previous = nullptr;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const Vertex* v = list.GetNext(pos);
+        if (previous && std::less<const Vertex*>()(v, previous)) {
+            return false;
+        }
+        previous = v;
+    }
+    return true;
+}
+
+} // namespace
+
+void Simplex::InsertOrdered(CTypedPtrList<CObList, Vertex*>& list, std::vector<Vertex*> vertices)
+{
+    if (!IsAscending(list)) {
+        for (Vertex* v : vertices) {
+            InsertOrdered(list, v);
+        }
+        return;
+    }
+    const std::less<const Vertex*> before;
+    std::sort(vertices.begin(), vertices.end(), before);
+    vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+    // Each vertex goes before the first listed one not below it, unless that one is itself; the
+    // walk goes on from there for the next, larger vertex.
+    POSITION pos = list.GetHeadPosition();
+    for (Vertex* v : vertices) {
+        while (pos && before(list.GetAt(pos), v)) {
+            list.GetNext(pos);
+        }
+        if (!pos) {
+            list.AddTail(v);
+        } else if (list.GetAt(pos) != v) {
+            list.InsertBefore(pos, v);
+        }
+    }
 }
 
 void Simplex::ListVertices(CMapPtrToPtr& map) const

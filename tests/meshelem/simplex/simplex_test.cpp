@@ -235,6 +235,44 @@ TEST(Simplex, FlagsAndVertexMaps)
     EXPECT_EQ(t.s.GetVtx(2), &t.c); // the walk stops at corner 1
 }
 
+TEST(Simplex, BatchInsertionOrdersAsInsertingOneByOne)
+{
+    // The vertices of an array lie in pointer order.
+    Vertex v[8];
+    struct Case
+    {
+        const char* name;
+        std::vector<int> listed;
+        std::vector<int> inserted;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"into an empty list, repeats once", {}, {2, 0, 2}, {0, 2}},
+        {"merged into an ordered list", {1, 4, 6}, {6, 2, 0, 2, 7}, {0, 1, 2, 4, 6, 7}},
+        {"a repeat in the list stays", {1, 1, 4}, {1, 3}, {1, 1, 3, 4}},
+        // Each goes before the first larger one from the head, wherever that stands.
+        {"into a list out of order", {5, 1}, {3, 0, 6}, {0, 3, 5, 1, 6}},
+        {"nothing to insert", {3, 2}, {}, {3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTypedPtrList<CObList, Vertex*> list;
+        for (int i : c.listed) {
+            list.AddTail(&v[i]);
+        }
+        std::vector<Vertex*> inserted;
+        for (int i : c.inserted) {
+            inserted.push_back(&v[i]);
+        }
+        Simplex::InsertOrdered(list, inserted);
+        std::vector<int> got;
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            got.push_back(static_cast<int>(list.GetNext(pos) - v));
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
 TEST(Simplex, ListsEachVertexOnceAndClearsNothing)
 {
     UnitTriangle t;

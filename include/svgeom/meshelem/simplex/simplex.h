@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace svgeom {
 
@@ -196,6 +197,10 @@ public:
     void ListVertices(CTypedPtrList<CObList, Vertex*>& list, bool bAll) const;
     void ListVertices(CArray<Vertex*>& out) const;
     void ListVertVoid(CArray<void*>& out) const;
+    /// Inserts `vertices` into list, kept in ascending pointer order without repeats, with the
+    /// result of inserting them one by one in turn: one merge when the list is in order already
+    /// (linear in the list, log-linear in the vertices), one insertion each otherwise.
+    static void InsertOrdered(CTypedPtrList<CObList, Vertex*>& list, std::vector<Vertex*> vertices);
     /// The corners take the vertices that map assigns, stopping at the first corner it misses.
     void SwapVertexes(const CMapPtrToPtr& map);
     /// The corners move to their vertices' twins, cloned in fmt where missing when bClone; true
@@ -312,7 +317,13 @@ public:
     int IsAround(const Lineal& line, double tol) const;
     bool IsNear(const Plane& pl, double tol) const;
     bool IsNormal(const double* v, double tol) const;
+    /// Whether a corner lies in box. With pList or pFlag every corner is looked at: each corner
+    /// outside the box that follows, in corner order, one inside it goes into pList, kept in
+    /// ascending pointer order without repeats, and sets *pFlag.
     bool IsIntersection(const BoxEx& box, TWPtrList<Vertex>* pList, bool* pFlag) const;
+    /// The same, with those corners appended to `crossing` as they come, for a caller that
+    /// gathers them over many triangles and orders them once with the batch `InsertOrdered`.
+    bool IsIntersection(const BoxEx& box, std::vector<Vertex*>& crossing, bool* pFlag) const;
     double Dist(const SMat& p, SMat* pNearest, SimplPoint* sp) const;
     double Dist(const Vertex* v, SMat* pNearest, SimplPoint* sp) const;
     double GetDistEdge(const SMat& p, SMat* pNearest) const;
@@ -351,6 +362,9 @@ private:
     bool ReportInvalid(bool bReport, const char* text) const;
     /// Inserts v into list kept in ascending pointer order; a pointer already there is skipped.
     static void InsertOrdered(CTypedPtrList<CObList, Vertex*>& list, Vertex* v);
+    /// The corners outside box that follow one inside it, in corner order, into `out`; their
+    /// count. `inside` tells whether a corner lies in the box.
+    int CrossingCorners(const BoxEx& box, Vertex* out[2], bool& inside) const;
 
     Vertex* m_pVtx[3] = {nullptr, nullptr, nullptr};
     BYTE m_btNormalInd[3] = {0, 0, 0};
