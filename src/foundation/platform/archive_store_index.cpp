@@ -1,5 +1,6 @@
 #include "archive_store_index.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace svgeom {
@@ -48,10 +49,27 @@ void ArchiveStoreIndex::Insert(const void* key, std::uint32_t index)
     ++m_count;
 }
 
+void ArchiveStoreIndex::Reserve(std::size_t count)
+{
+    std::size_t capacity = std::max(kFirstCapacity, m_slots.size());
+    // Insert grows past half full.
+    while (2 * (count + 1) > capacity) {
+        capacity *= 2;
+    }
+    if (capacity > m_slots.size()) {
+        Rehash(capacity);
+    }
+}
+
 void ArchiveStoreIndex::Grow()
 {
+    Rehash(m_slots.empty() ? kFirstCapacity : 2 * m_slots.size());
+}
+
+void ArchiveStoreIndex::Rehash(std::size_t capacity)
+{
     std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(old.empty() ? kFirstCapacity : 2 * old.size(), Slot{});
+    m_slots.assign(capacity, Slot{});
     m_count = 0;
     for (const Slot& entry : old) {
         if (entry.key) {

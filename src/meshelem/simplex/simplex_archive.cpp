@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace svgeom {
 
@@ -41,12 +42,11 @@ void Simplex::Store(CArchive& ar, const TablePositions& positions) const
 
 void Simplex::Store(CArchive& ar, const std::int32_t corners[3]) const
 {
-    for (const BYTE index : m_btNormalInd) {
-        ar << index;
-    }
-    for (int i = 0; i < 3; ++i) {
-        ar << corners[i];
-    }
+    // The record in one write: the three normal indices, then the three positions.
+    BYTE record[kStorageSize];
+    std::memcpy(record, m_btNormalInd, sizeof m_btNormalInd);
+    std::memcpy(record + sizeof m_btNormalInd, corners, 3 * sizeof(std::int32_t));
+    ar.Write(record, sizeof record);
 }
 
 bool Simplex::Serialize(CArchive& ar, CArray<Vertex*>& table)

@@ -5,6 +5,7 @@
 #include "svgeom/foundation/platform/archive.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace svgeom {
@@ -112,12 +113,21 @@ void Normal::ToGlobal(const MFrame* frame)
     m_coord = global;
 }
 
+unsigned char* Normal::Store(unsigned char* out) const
+{
+    for (int i = 0; i < 3; ++i) {
+        const auto value = static_cast<float>(m_coord[i]);
+        std::memcpy(out, &value, sizeof value);
+        out += sizeof value;
+    }
+    return out;
+}
+
 void Normal::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        for (int i = 0; i < 3; ++i) {
-            ar << static_cast<float>(m_coord[i]);
-        }
+        unsigned char stored[kStoredSize];
+        ar.Write(stored, static_cast<std::size_t>(Store(stored) - stored));
         return;
     }
     for (int i = 0; i < 3; ++i) {

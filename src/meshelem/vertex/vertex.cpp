@@ -44,7 +44,7 @@ Vertex::Vertex(const Lineal& line) : m_coord(line.GetOrigin())
 
 Vertex::Vertex(std::uint16_t count, int) : m_wRefCount(count) {}
 
-Vertex::Vertex(const Vertex& v) : CObject(v), m_btFlags(v.m_btFlags), m_coord(v.m_coord)
+Vertex::Vertex(const Vertex& v) : CObject(v), m_coord(v.m_coord), m_btFlags(v.m_btFlags)
 {
     CopyNormals(v);
 }

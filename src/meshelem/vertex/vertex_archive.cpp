@@ -5,7 +5,9 @@
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/messages.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace svgeom {
@@ -13,20 +15,44 @@ namespace svgeom {
 namespace {
 
 /// The bytes of one stored normal: three floats.
-constexpr std::uint64_t kStoredNormalSize = 12;
+constexpr std::uint64_t kStoredNormalSize = Normal::kStoredSize;
+/// The bytes before the normals: the position as three floats, the flag byte and the rank.
+constexpr std::size_t kStoredHeadSize = 3 * sizeof(float) + sizeof(std::uint8_t) + sizeof(std::uint16_t);
+/// Up to this many normals go out in the same write as the position.
+constexpr int kNormalsInOneWrite = 8;
+
+template <typename T>
+unsigned char* Put(unsigned char* out, T value)
+{
+    std::memcpy(out, &value, sizeof value);
+    return out + sizeof value;
+}
 
 } // namespace
+
+void Vertex::Store(CArchive& ar) const
+{
+    unsigned char record[kStoredHeadSize + kNormalsInOneWrite * kStoredNormalSize];
+    unsigned char* out = record;
+    for (int i = 0; i < 3; ++i) {
+        out = Put(out, static_cast<float>(m_coord[i]));
+    }
+    out = Put(out, m_btFlags);
+    out = Put(out, m_wRank);
+    const int together = std::min(static_cast<int>(m_wRank), kNormalsInOneWrite);
+    for (int i = 0; i < together; ++i) {
+        out = m_pNormals[i].Store(out);
+    }
+    ar.Write(record, static_cast<std::size_t>(out - record));
+    for (int i = together; i < m_wRank; ++i) {
+        m_pNormals[i].Serialize(ar);
+    }
+}
 
 void Vertex::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        for (int i = 0; i < 3; ++i) {
-            ar << static_cast<float>(m_coord[i]);
-        }
-        ar << m_btFlags << m_wRank;
-        for (int i = 0; i < m_wRank; ++i) {
-            m_pNormals[i].Serialize(ar);
-        }
+        Store(ar);
         return;
     }
     for (int i = 0; i < 3; ++i) {

@@ -6,11 +6,19 @@
 
 namespace svgeom {
 
+namespace {
+
+/// The most normals an array may hold: the rank is 16 bits.
+constexpr int kMaxNormalRoom = std::numeric_limits<std::uint16_t>::max();
+
+} // namespace
+
 void Vertex::FreeNormalArray()
 {
     if (HasNormalArray()) {
         delete[] m_pNormals;
         m_pNormals = nullptr;
+        m_wNormalRoom = 0;
     }
 }
 
@@ -26,20 +34,39 @@ bool Vertex::SetRank(int n, bool fill)
         FreeNormalArray();
         m_pNormals = &m_normal;
     } else {
-        auto* grown = new Normal[n];
-        for (int i = 0; i < r; ++i) {
-            grown[i] = m_pNormals[i];
-        }
-        if (fill && r > 0) {
-            Normal average;
-            GetAverageNormal(average);
-            std::fill(grown + r, grown + n, average);
-        }
-        FreeNormalArray();
-        m_pNormals = grown;
+        GrowNormals(r, n, fill);
     }
     m_wRank = static_cast<std::uint16_t>(n);
     return n != r;
+}
+
+void Vertex::GrowNormals(int r, int n, bool fill)
+{
+    Normal average;
+    const bool averaged = fill && r > 0;
+    if (averaged) {
+        GetAverageNormal(average);
+    }
+    if (HasNormalArray() && n <= m_wNormalRoom) {
+        // Assignment takes a normal's vector alone, so the marks are cleared here as a new array
+        // would have them.
+        for (int i = 0; i < n; ++i) {
+            m_pNormals[i].SetAveraged(false);
+        }
+        std::fill(m_pNormals + r, m_pNormals + n, Normal());
+    } else {
+        const int room = std::min(std::max(n, 2 * r), kMaxNormalRoom);
+        auto* grown = new Normal[static_cast<std::size_t>(room)];
+        for (int i = 0; i < r; ++i) {
+            grown[i] = m_pNormals[i];
+        }
+        FreeNormalArray();
+        m_pNormals = grown;
+        m_wNormalRoom = static_cast<std::uint16_t>(room);
+    }
+    if (averaged) {
+        std::fill(m_pNormals + r, m_pNormals + n, average);
+    }
 }
 
 void Vertex::CreateNormals()
@@ -52,6 +79,7 @@ void Vertex::CreateNormals()
         m_pNormals = &m_normal;
     } else {
         m_pNormals = new Normal[m_wRank];
+        m_wNormalRoom = m_wRank;
     }
 }
 

@@ -38,6 +38,67 @@ TEST(VertexNormals, RankGrowsWithTheAverageAndShrinksInPlace)
     ExpectNormal(fresh, 1, 1, 0, 0);
 }
 
+TEST(VertexNormals, NormalsAddedOneByOneAreKeptInOrder)
+{
+    // Past the first few the array grows in steps; every normal must survive each step.
+    constexpr int kCount = 40;
+    Vertex v;
+    for (int i = 0; i < kCount; ++i) {
+        const float n[3] = {static_cast<float>(i), 1.0F, 0.0F};
+        EXPECT_EQ(v.AddNormal(n), i + 1);
+    }
+    for (int i = 0; i < kCount; ++i) {
+        const double length = std::hypot(static_cast<double>(i), 1.0);
+        ExpectNormal(v, i, i / length, 1.0 / length, 0.0);
+    }
+}
+
+TEST(VertexNormals, RegrowingAfterShrinkingGivesFreshNormals)
+{
+    // A rank that shrank and grows again gets new normals where the old ones stood, as a new
+    // array would: (1, 0, 0), or the average of the kept ones with fill; no averaged marks.
+    struct Case
+    {
+        const char* name;
+        int kept;
+        int grown;
+        bool fill;
+        double x, y, z; ///< what every regrown normal holds
+    };
+    const double h = std::sqrt(0.5);
+    const Case cases[] = {
+        {"from one, plain", 1, 4, false, 1, 0, 0},   {"from two, plain", 2, 3, false, 1, 0, 0},
+        {"from two, filled", 2, 4, true, h, h, 0},   {"from zero, filled", 0, 3, true, 1, 0, 0},
+        {"past the old rank", 2, 7, false, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vertex v;
+        v.SetNormal(0, 1, 0, 0);
+        v.SetNormal(1, 0, 1, 0);
+        v.SetNormal(2, 0, 0, 1);
+        v.SetNormal(3, 0, 0, -1);
+        for (int i = 0; i < 4; ++i) {
+            v.SetNormalAveraged(i, true);
+        }
+        v.SetRank(c.kept, false);
+        EXPECT_TRUE(v.SetRank(c.grown, c.fill));
+        ASSERT_EQ(v.GetRank(), c.grown);
+        if (c.kept > 0) {
+            ExpectNormal(v, 0, 1, 0, 0);
+        }
+        if (c.kept > 1) {
+            ExpectNormal(v, 1, 0, 1, 0);
+        }
+        for (int i = c.kept; i < c.grown; ++i) {
+            ExpectNormal(v, i, c.x, c.y, c.z);
+        }
+        for (int i = 0; i < c.grown; ++i) {
+            EXPECT_FALSE(v.IsNormalAveraged(i)) << i;
+        }
+    }
+}
+
 TEST(VertexNormals, SettingBeyondTheRankGrowsIt)
 {
     Vertex v(1);

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace svgeom::testing {
 namespace {
@@ -356,6 +358,42 @@ TEST(Vertex, ArchiveFormHoldsFloatsFlagsAndNormals)
 
     Vertex single(0, 0, 0, 1, 0, 0);
     EXPECT_EQ(Store(single).size(), Vertex::GetStorageSizeUpperEstim());
+}
+
+/// The stored form written out by hand: the position as floats, the flag byte, the 16-bit rank,
+/// then each normal as floats.
+std::vector<BYTE> ExpectedRecord(const Vertex& v)
+{
+    std::vector<BYTE> out;
+    const auto put = [&out](const auto value) {
+        const auto* bytes = reinterpret_cast<const BYTE*>(&value);
+        out.insert(out.end(), bytes, bytes + sizeof value);
+    };
+    for (int i = 0; i < 3; ++i) {
+        put(static_cast<float>(v.GetPoint()[i]));
+    }
+    put(static_cast<std::uint8_t>(v.GetFlags()));
+    put(static_cast<std::uint16_t>(v.GetRank()));
+    for (int i = 0; i < v.GetRank(); ++i) {
+        for (int k = 0; k < 3; ++k) {
+            put(static_cast<float>(v.GetNormalRef(i)->GetVector()[k]));
+        }
+    }
+    return out;
+}
+
+TEST(Vertex, ArchiveRecordIsTheSameAtEveryRank)
+{
+    // Ranks around the count of normals that go out with the position in one piece.
+    for (const int rank : {0, 1, 2, 7, 8, 9, 30}) {
+        SCOPED_TRACE(rank);
+        Vertex v(1.5, -2.25, 3.125);
+        v.SetFlags(0x18);
+        for (int i = 0; i < rank; ++i) {
+            v.SetNormal(i, 0.1 * i, 1.0, -0.2 * i);
+        }
+        EXPECT_EQ(Store(v), ExpectedRecord(v));
+    }
 }
 
 TEST(Vertex, ArchiveRefusesARankBeyondItsBytes)

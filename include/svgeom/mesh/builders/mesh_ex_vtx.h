@@ -2,8 +2,9 @@
 /// `MeshExVtx`: the welding builder. It builds a mesh from separate triangles, each with three
 /// corner positions and a face normal, welding corners that lie within a tolerance into one
 /// vertex. After `SetupGrid` a corner is welded only to vertices of its own grid cell, so corners
-/// close to a cell boundary may stay apart; before, the whole vertex list is searched. Each
-/// triangle gives each of its vertices a normal of its own.
+/// close to a cell boundary may stay apart; before, the whole vertex list is searched, so that
+/// building without a grid takes time quadratic in the vertices: a caller with more than a few
+/// thousand corners sets up the grid. Each triangle gives each of its vertices a normal of its own.
 
 #include "local_box_vtx.h"
 #include "local_grid3d.h"
@@ -36,6 +37,7 @@ public:
     /// does not grow keeps its cells and their vertices.
     void SetupGrid(const Box& box, unsigned long count);
     /// The vertex that a corner at p welds to, or null; with a grid, ppBox receives p's cell.
+    /// Without a grid it walks the whole vertex list.
     Vertex* FindVertex(const float* p, double tol, LocalBoxVtx** ppBox);
     using MeshEx::AddVertex;
     /// The vertex at p: the one it welds to, or a new one of the mesh's format in p's cell and

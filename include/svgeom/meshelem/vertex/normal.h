@@ -4,6 +4,8 @@
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/object.h"
 
+#include <cstddef>
+
 namespace svgeom {
 
 class MFrame;
@@ -76,6 +78,10 @@ public:
     void SetAveraged(bool averaged) { m_bAveraged = averaged; }
 
     /// Three 32-bit floats x, y, z; the averaged mark is not stored.
+    /// The bytes of the stored form: the three components as floats.
+    static constexpr std::size_t kStoredSize = 12;
+    /// Writes the stored form to out, which has room for `kStoredSize` bytes; out past it returned.
+    unsigned char* Store(unsigned char* out) const;
     void Serialize(CArchive& ar) override;
 
 private:

@@ -314,10 +314,16 @@ public:
 
     /// The plain form: position as floats, flag byte, rank and the normals as floats.
     void Serialize(CArchive& ar) override;
+    /// Writes the plain form, most of it in one piece.
+    void Store(CArchive& ar) const;
 
 private:
     bool HasNormalArray() const { return m_pNormals && m_pNormals != &m_normal; }
     void FreeNormalArray();
+    /// Rank r becomes n > r, n ≥ 2, in an owned array that grows by doubling: the first r normals
+    /// keep their vectors, the others become (1, 0, 0), or with `fill` the average of the first r;
+    /// none stays marked averaged.
+    void GrowNormals(int r, int n, bool fill);
     /// Normal i, growing the rank to i + 1 first when needed.
     Normal& NormalSlot(int i);
     /// Owns layer, which a layer's clone brings; the vertex that carried it is deleted.
@@ -325,14 +331,17 @@ private:
     /// Copies v's rank and normals by value.
     void CopyNormals(const Vertex& v);
 
-    std::uint8_t m_btFlags = 0;
     SMat m_coord;
     C2DPoint m_param;
     Normal* m_pNormals = nullptr;
     Normal m_normal;
+    VertexEx* m_pExLayer = nullptr; ///< owned
     std::uint16_t m_wRank = 0;
     std::uint16_t m_wRefCount = 1;
-    VertexEx* m_pExLayer = nullptr; ///< owned
+    /// The normals that the owned array has room for; 0 without one.
+    std::uint16_t m_wNormalRoom = 0;
+    // The flag byte shares the counts' word.
+    std::uint8_t m_btFlags = 0;
 };
 
 /// Reads a vertex object record of class "Vertex".

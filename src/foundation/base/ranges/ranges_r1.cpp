@@ -77,25 +77,6 @@ double RangeR1::GetPoint(int k, int n) const
     return n == 0 ? m_dMin : GetPoint(static_cast<double>(k) / n);
 }
 
-double RangeR1::GetRatio(double x) const
-{
-    const double width = m_dMax - m_dMin;
-    return width > 0.0 ? (x - m_dMin) / width : 0.0;
-}
-
-int RangeR1::GetSegment(double x, int n) const
-{
-    if (n <= 1) {
-        return 0;
-    }
-    const double ratio = GetRatio(x);
-    if (!(ratio > 0.0)) {
-        return 0;
-    }
-    const double bin = std::floor(ratio * n);
-    return bin >= n - 1 ? n - 1 : static_cast<int>(bin);
-}
-
 double RangeR1::GetArcSingilarSamplingPt(int i, int n, bool bAtStart) const
 {
     // Quadratic spacing: the samples crowd at the singular end, where the patch changes fastest.

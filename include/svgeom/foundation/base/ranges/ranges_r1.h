@@ -5,6 +5,8 @@
 
 #include "svgeom/foundation/base/zero_tolerance.h"
 
+#include <cmath>
+
 namespace svgeom {
 
 /// The limits of the empty range.
@@ -52,10 +54,26 @@ public:
     double GetPoint(double r) const { return m_dMin + r * (m_dMax - m_dMin); }
     /// Point k of n equal steps: min at 0, max at n.
     double GetPoint(int k, int n) const;
-    /// Where x lies as a ratio of the width; 0 for a range of zero width.
-    double GetRatio(double x) const;
+    /// Where x lies as a ratio of the width; 0 for a range of zero width. Inline, as grids ask it
+    /// for every point they place.
+    double GetRatio(double x) const
+    {
+        const double width = m_dMax - m_dMin;
+        return width > 0.0 ? (x - m_dMin) / width : 0.0;
+    }
     /// The bin of x among n equal bins, clamped into 0 .. n − 1; 0 for zero width.
-    int GetSegment(double x, int n) const;
+    int GetSegment(double x, int n) const
+    {
+        if (n <= 1) {
+            return 0;
+        }
+        const double ratio = GetRatio(x);
+        if (!(ratio > 0.0)) {
+            return 0;
+        }
+        const double bin = std::floor(ratio * n);
+        return bin >= n - 1 ? n - 1 : static_cast<int>(bin);
+    }
     int GetSegm(double x, int n) const { return GetSegment(x, n); }
     /// Point i of n samples that crowd towards the start (bAtStart) or the end, where an arc
     /// patch becomes singular; the first sample is that end itself.
