@@ -53,6 +53,9 @@ Mesh::Mesh(Mesh& src, char)
 
 Mesh::~Mesh()
 {
+    if (m_pLink) {
+        m_pLink->m_pMesh = nullptr;
+    }
     if (m_bClearOnDestroy) {
         ClearLists();
     }
@@ -82,6 +85,22 @@ void Mesh::Construct()
     m_bClearOnDestroy = true;
     m_pOwner = nullptr;
     m_timeModified = NextModificationStamp();
+}
+
+std::shared_ptr<MeshLink> Mesh::GetLink()
+{
+    if (!m_pLink) {
+        m_pLink = std::make_shared<MeshLink>();
+        m_pLink->m_pMesh = this;
+    }
+    return m_pLink;
+}
+
+void Mesh::NoteVerticesReleased()
+{
+    if (m_pLink) {
+        ++m_pLink->m_nVertexReleases;
+    }
 }
 
 ULONG Mesh::AddRef()

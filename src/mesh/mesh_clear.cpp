@@ -2,12 +2,14 @@
 
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_mods_record.h"
 #include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 namespace svgeom {
 
 void Mesh::DeleteListedVertices()
 {
+    NoteVerticesReleased();
     for (POSITION pos = m_listVtx.GetHeadPosition(); pos;) {
         VertexAdaptor::DeleteVertex(m_listVtx.GetNext(pos), m_format);
     }
@@ -34,7 +36,7 @@ void Mesh::Clear(DWORD mask)
         for (POSITION pos = GetHeadPosition(); pos;) {
             delete GetNext(pos);
         }
-        SimplexList::RemoveAll();
+        EmptySimplexList();
     }
     ResetBoundingBox();
     SetModified();
@@ -49,7 +51,15 @@ void Mesh::EmptyLists(DWORD mask)
         m_listSegm.RemoveAll();
     }
     if (mask & kListSimplexes) {
-        SimplexList::RemoveAll();
+        EmptySimplexList();
+    }
+}
+
+void Mesh::EmptySimplexList()
+{
+    SimplexList::RemoveAll();
+    if (m_pMods) {
+        m_pMods->OnListEmptied();
     }
 }
 
@@ -64,10 +74,11 @@ void Mesh::ClearLists()
     // The vertex list is completed first, so that every vertex the triangles use is let go, and the
     // vertices go before the arrays that hold some of them.
     UpdateVertexList();
+    NoteVerticesReleased();
     for (POSITION pos = GetHeadPosition(); pos;) {
         delete GetNext(pos);
     }
-    SimplexList::RemoveAll();
+    EmptySimplexList();
     try {
         for (POSITION pos = m_listVtx.GetHeadPosition(); pos;) {
             Vertex* v = m_listVtx.GetNext(pos);
@@ -95,6 +106,7 @@ void Mesh::ClearLists()
 
 void Mesh::RemoveAll(bool bDeleteCreated, bool bClearPositions)
 {
+    NoteVerticesReleased(); // whoever empties the lists this way takes the vertices over
     if (bClearPositions) {
         ClearPositions(kListAll);
     }
@@ -108,7 +120,7 @@ void Mesh::RemoveAll(bool bDeleteCreated, bool bClearPositions)
         m_listVtxCreated.RemoveAll();
         m_listSimplexCreated.RemoveAll();
     }
-    SimplexList::RemoveAll();
+    EmptySimplexList();
     m_listCleanup.RemoveAll();
     EmptyVertexList();
     m_listSegm.RemoveAll();

@@ -11,7 +11,7 @@ void Mesh::Copy(Mesh& src)
         return;
     }
     m_format.Copy(src.m_format);
-    SimplexList::RemoveAll();
+    EmptySimplexList();
     AddTail(src);
     EmptyVertexList();
     m_listVtx.AddTail(src.m_listVtx);

@@ -30,13 +30,18 @@ void Mesh::UnlistSimplexAt(POSITION pos)
             free->RemoveMapped(s);
         }
     }
-    if (m_pMods) {
-        m_pMods->OnRemoving(pos);
-    }
     if (!m_listSimplexCreated.IsEmpty()) {
         if (const POSITION created = m_listSimplexCreated.Find(s)) {
             m_listSimplexCreated.RemoveAt(created);
         }
+    }
+    UnlinkSimplexNode(pos);
+}
+
+void Mesh::UnlinkSimplexNode(POSITION pos)
+{
+    if (m_pMods) {
+        m_pMods->OnRemoving(pos);
     }
     RemoveAt(pos);
 }
@@ -170,7 +175,11 @@ void Mesh::RemoveAllExcept(Mesh& keep, bool bDelete)
 void Mesh::RemoveSubMesh(Mesh& sub, bool bCloneShared, bool bUpdate)
 {
     MeshTextureRows rows(*this);
-    if (IsEmpty() || sub.IsEmpty() || !RemoveSubList(sub)) {
+    if (IsEmpty() || sub.IsEmpty()) {
+        return;
+    }
+    KeepBracketMarkOutside(sub);
+    if (!RemoveSubList(sub)) {
         return;
     }
     if (bCloneShared) {
@@ -201,8 +210,25 @@ void Mesh::RemoveDuplicates()
             unique.AddTail(s);
         }
     }
+    // Every node is new: an open bracket counts on from the first entry of its last old triangle.
+    const Simplex* lastOld = m_pMods && m_pMods->m_posLast ? GetAt(m_pMods->m_posLast) : nullptr;
     SimplexList::RemoveAll();
     AddTail(unique);
+    if (m_pMods) {
+        m_pMods->m_posLast = lastOld ? Find(lastOld) : nullptr;
+    }
+}
+
+void Mesh::KeepBracketMarkOutside(const SimplexList& sub)
+{
+    if (!m_pMods || !m_pMods->m_posLast) {
+        return;
+    }
+    CMapPtrToPtr leaving;
+    sub.CompileMap(leaving);
+    while (m_pMods->m_posLast && leaving.contains(GetAt(m_pMods->m_posLast))) {
+        GetPrev(m_pMods->m_posLast);
+    }
 }
 
 void Mesh::ExtractMin(BoxEx& box, bool bRemove, Mesh& out, TWPtrList<Vertex>* list, bool bRemoveVertices)

@@ -106,6 +106,28 @@ TEST(StateStack, CopyingAnOwnerLeavesItsStackAlone)
     EXPECT_EQ(owner.m_stack.GetStackCount(), 1);
 }
 
+// Attaching a stack again keeps its saved copies, in as many slots as they need at least.
+TEST(StateStack, AttachingAgainKeepsTheSavedCopies)
+{
+    Owner owner;
+    for (int i = 1; i <= 3; ++i) {
+        owner.value = i;
+        owner.Push();
+    }
+    owner.AttachStack(0);
+    EXPECT_EQ(owner.m_stack.GetStackCount(), 3);
+    EXPECT_GE(owner.m_stack.GetStackSize(), 3);
+    owner.m_stack.Pop();
+    EXPECT_EQ(owner.value, 3);
+    owner.Push();
+    owner.Push();
+    EXPECT_EQ(owner.m_stack.GetStackCount(), 4);
+    EXPECT_EQ(owner.m_stack.GetState(3)->value, 1);
+    owner.AttachStack(8);
+    EXPECT_EQ(owner.m_stack.GetStackSize(), 8);
+    EXPECT_EQ(owner.m_stack.GetState(0)->value, 3);
+}
+
 TEST(PushStack, PushesAndPopsByCopy)
 {
     PushStack<int> stack;

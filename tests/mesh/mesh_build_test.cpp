@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace svgeom {
 namespace {
@@ -148,6 +151,54 @@ TEST(MeshBuild, AnEmptyMeshsBracketCountsFromTheHead)
     mesh.GetMeshMods()->End(IMeshMods::eModeFast);
     for (const Vertex* x : v) {
         EXPECT_EQ(x->GetRank(), 1);
+    }
+}
+
+// Edits inside a bracket that empty the triangle list or list its triangles anew leave the bracket
+// counting exactly the triangles that came after Begin.
+TEST(MeshBuild, ABracketSurvivesEditsThatRelistTheTriangles)
+{
+    const std::pair<const char*, std::function<void(Mesh&)>> edits[] = {
+        {"cleared", [](Mesh& m) { m.GetMeshMods()->Clear(); }},
+        {"triangle layer cleared", [](Mesh& m) { m.GetMeshMods()->ClearLayer(2); }},
+        {"moved away",
+         [](Mesh& m) {
+             Mesh other;
+             m.MoveTo(other);
+         }},
+        {"duplicates removed",
+         [](Mesh& m) {
+             m.AddTail(m.GetHead());
+             m.RemoveDuplicates();
+         }},
+        {"last old triangle removed as a sub-mesh",
+         [](Mesh& m) {
+             Mesh sub(static_cast<short>(0));
+             Simplex* last = m.GetTail();
+             sub.AddTail(last);
+             m.RemoveSubMesh(sub, false, true);
+             delete last;
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        Mesh mesh;
+        BuildCubeThroughInterfaces(mesh, IMeshMods::eModeFast);
+        IMeshMods* mods = mesh.GetMeshMods();
+        IMeshTopol* topol = mesh.GetMeshTopol();
+        mods->Begin();
+        edit(mesh);
+        std::array<POSITION, 3> at{};
+        for (int i = 0; i < 3; ++i) {
+            topol->AddVertex(&at[static_cast<std::size_t>(i)]);
+            mods->SetVertexCoords(at[static_cast<std::size_t>(i)], i == 1, i == 2, 5.0);
+        }
+        topol->AddSimplex(at[0], at[1], at[2], 30.0);
+        const POSITION first = mesh.GetModsRecord()->GetFirstNew();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(mesh.GetAt(first), mesh.GetTail());
+        mods->End(IMeshMods::eModeFast);
+        EXPECT_EQ(mesh.GetTail()->GetVtx(0)->GetRank(), 1);
     }
 }
 

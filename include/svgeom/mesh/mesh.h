@@ -10,6 +10,7 @@
 /// them, and the other is emptied (`RemoveAll`, `EmptyLists`) before it goes. `MergeReplica` and
 /// `Clone` copy deeply.
 
+#include "mesh_link.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/containers/ptr_list_base2.h"
 #include "svgeom/foundation/containers/strip_types.h"
@@ -162,12 +163,18 @@ public:
     /// A cached box, or null.
     Box* GetBoundBox() const { return m_pBox.get(); }
     MeshModsRecord* GetModsRecord() const { return m_pMods.get(); }
+    /// The weak link for objects that this mesh hands out and that do not hold it; made on first
+    /// use, cleared when the mesh is destroyed.
+    std::shared_ptr<MeshLink> GetLink();
 
     // Emptying and clearing.
     /// Destroys the elements of the masked lists and empties them; then `SetModified`.
     void Clear(DWORD mask);
     /// Empties the masked lists without destroying anything.
     void EmptyLists(DWORD mask);
+    /// Empties the triangle list without destroying a triangle; an open bracket then counts every
+    /// triangle that comes as new.
+    void EmptySimplexList();
     /// `Clear(mask)`, then `EmptyLists` of the other lists.
     void ClearEx(DWORD mask);
     /// Destroys the triangles, the registered arrays and the edges; the listed vertices are
@@ -246,6 +253,9 @@ public:
     void RemoveSimplexAt(POSITION pos, bool bDelete);
     /// Takes s out of the mesh without destroying it; false when s is null or not listed.
     bool RemoveSimplex(Simplex* s);
+    /// Takes only the node at pos out of the triangle list; an open bracket keeps counting its new
+    /// triangles from the right place.
+    void UnlinkSimplexNode(POSITION pos);
     /// Detaches x's triangle from its sides, removing sides left without triangles, then unlists it.
     void RemoveSimplex(SimplexEx* x);
     /// Unlists x's triangle through the position x stores; false when it stores none.
@@ -585,6 +595,8 @@ public:
     bool m_bShading;
     std::unique_ptr<MeshModsRecord> m_pMods;
     Section* m_pOwner;
+    /// Null until an object asks for it.
+    std::shared_ptr<MeshLink> m_pLink;
 
 private:
     // Object-context answers.
@@ -605,6 +617,11 @@ private:
     /// Takes the triangle at pos out of the list, with its texture row, its mark as a created
     /// triangle and the bracket's count.
     void UnlistSimplexAt(POSITION pos);
+    /// Tells the link, when there is one, that the triangles' vertices were let go.
+    void NoteVerticesReleased();
+    /// Before sub's triangles leave in bulk: an open bracket's last old triangle becomes the last
+    /// one before it that stays.
+    void KeepBracketMarkOutside(const SimplexList& sub);
     /// Replaces every vertex by one of the coloured (bColor) or plain class, keeping its values.
     void ChangeVertexFormat(bool bColor);
     /// Builds the vertex list and forgets the cached box, before the vertices move.

@@ -34,9 +34,11 @@ public:
     POSITION GetFirstNew() const;
     /// Lowers the crease angle to a (radians) when a is a valid angle below it.
     void LowerAngle(double a);
-    /// The last triangle is about to leave the list at pos: the bracket then counts from the
-    /// triangle before it.
+    /// The triangle at pos is about to leave the list: when it is the last one before the bracket,
+    /// the bracket then counts from the triangle before it.
     void OnRemoving(POSITION pos);
+    /// The triangle list was emptied: every triangle that comes is new.
+    void OnListEmptied() { m_posLast = nullptr; }
 
     Mesh* m_pMesh;
     double m_dAngle = kNoCrease;

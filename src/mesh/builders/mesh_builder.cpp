@@ -11,7 +11,10 @@ namespace svgeom {
 
 SVGEOM_IMPLEMENT_DYNAMIC(MeshBuilder, RefObj)
 
-MeshBuilder::MeshBuilder(Mesh* m) : m_pMesh(m) {}
+MeshBuilder::MeshBuilder(Mesh* m) : m_pLink(m ? m->GetLink() : nullptr)
+{
+    m_nReleasesSeen = m_pLink ? m_pLink->m_nVertexReleases : 0;
+}
 
 MeshBuilder::~MeshBuilder()
 {
@@ -45,12 +48,15 @@ HRESULT MeshBuilder::SetCurrentNormal(double x, double y, double z)
 
 HRESULT MeshBuilder::AddVertex(double x, double y, double z, LONG* pIndex)
 {
+    Mesh* mesh = GetMesh();
+    if (!mesh) {
+        return status::kUnexpected;
+    }
     if (pIndex) {
         *pIndex = m_nVertexes;
     }
-    Vertex* v = VertexAdaptor::Create(&m_pMesh->GetFormat(), x, y, z);
+    Vertex* v = VertexAdaptor::Create(&mesh->GetFormat(), x, y, z);
     v->SetNormal(0, m_normalCurrent);
-    m_listVtx.AddTail(v);
     m_arrVtx.Add(v);
     m_used.push_back(false);
     ++m_nVertexes;
@@ -59,25 +65,44 @@ HRESULT MeshBuilder::AddVertex(double x, double y, double z, LONG* pIndex)
 
 Vertex* MeshBuilder::Numbered(LONG n) const
 {
-    if (n < 0 || n >= m_arrVtx.GetSize()) {
+    Vertex* v = n < 0 || n >= m_arrVtx.GetSize() ? nullptr : m_arrVtx.GetAt(n);
+    if (!v) {
         throw CInvalidArgException("IMeshBuilder_SV: no vertex has this number");
     }
-    return m_arrVtx.GetAt(n);
+    return v;
+}
+
+void MeshBuilder::ForgetReleasedVertices()
+{
+    if (m_pLink->m_nVertexReleases == m_nReleasesSeen) {
+        return;
+    }
+    m_nReleasesSeen = m_pLink->m_nVertexReleases;
+    for (int n = 0; n < m_arrVtx.GetSize(); ++n) {
+        if (m_used[n]) {
+            m_arrVtx.SetAt(n, nullptr);
+        }
+    }
 }
 
 void MeshBuilder::AppendTriangle(Vertex* a, Vertex* b, Vertex* c)
 {
-    m_pMesh->AddTail(new Simplex(a, b, c));
+    Mesh* mesh = GetMesh();
+    mesh->AddTail(new Simplex(a, b, c));
     // A built vertex list stays complete: hosts may hold its positions.
-    if (!m_pMesh->m_listVtx.IsEmpty()) {
+    if (!mesh->m_listVtx.IsEmpty()) {
         for (Vertex* v : {a, b, c}) {
-            m_pMesh->m_listVtx.AddVertex(v);
+            mesh->m_listVtx.AddVertex(v);
         }
     }
 }
 
 HRESULT MeshBuilder::AddTriangle(LONG a, LONG b, LONG c)
 {
+    if (!GetMesh()) {
+        return status::kUnexpected;
+    }
+    ForgetReleasedVertices();
     Vertex* v[3] = {Numbered(a), Numbered(b), Numbered(c)};
     AppendTriangle(v[0], v[1], v[2]);
     for (const LONG n : {a, b, c}) {
@@ -88,6 +113,10 @@ HRESULT MeshBuilder::AddTriangle(LONG a, LONG b, LONG c)
 
 HRESULT MeshBuilder::AddQuad(LONG a, LONG b, LONG c, LONG d)
 {
+    if (!GetMesh()) {
+        return status::kUnexpected;
+    }
+    ForgetReleasedVertices();
     // Every number is checked before the first triangle goes in, so a refused quad adds nothing.
     Vertex* v[4] = {Numbered(a), Numbered(b), Numbered(c), Numbered(d)};
     AppendTriangle(v[0], v[1], v[3]);
@@ -101,7 +130,6 @@ HRESULT MeshBuilder::AddQuad(LONG a, LONG b, LONG c, LONG d)
 HRESULT MeshBuilder::Reset()
 {
     ReleaseUnused();
-    m_listVtx.RemoveAll();
     m_arrVtx.RemoveAll();
     m_used.clear();
     m_nVertexes = 0;

@@ -98,7 +98,7 @@ void MeshEx::RemoveAtEx(POSITION pos)
     if (SimplexEx* x = m_pMesh->GetAt(pos)->GetEx()) {
         x->Detach();
     }
-    m_pMesh->RemoveAt(pos);
+    m_pMesh->UnlinkSimplexNode(pos);
 }
 
 void MeshEx::RemoveSegmentAt(POSITION pos)
@@ -123,7 +123,7 @@ void MeshEx::ClearMin()
     for (POSITION pos = m_pMesh->GetHeadPosition(); pos;) {
         delete m_pMesh->GetNext(pos);
     }
-    m_pMesh->SimplexList::RemoveAll();
+    m_pMesh->EmptySimplexList();
     m_pMesh->RemoveAll(true, true);
     m_nIndexed = -1;
     m_order.clear();

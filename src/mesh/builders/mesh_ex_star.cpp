@@ -63,7 +63,7 @@ void MeshEx::RemoveNode(POSITION pos, POSITION& cur, bool bDetach)
     if (bDetach) {
         RemoveAtEx(pos);
     } else {
-        m_pMesh->RemoveAt(pos);
+        m_pMesh->UnlinkSimplexNode(pos);
     }
 }
 

@@ -68,7 +68,9 @@ Vertex* MeshExVtx::AddVertex(const float* p, double tol)
 
 Simplex* MeshExVtx::AddTriangle(Vertex* a, Vertex* b, Vertex* c, float* n)
 {
-    if (!n) {
+    Mesh* mesh = GetMesh();
+    // Corners that the weld joined into one vertex make no triangle.
+    if (!n || !mesh || !a || !b || !c || a == b || b == c || c == a) {
         return nullptr;
     }
     auto* s = new Simplex(a, b, c);
@@ -82,7 +84,7 @@ Simplex* MeshExVtx::AddTriangle(Vertex* a, Vertex* b, Vertex* c, float* n)
             n[k] = static_cast<float>(face[k]);
         }
     }
-    GetMesh()->AddTail(s);
+    mesh->AddTail(s);
     s->SetNormalIndecies(AddCornerNormal(a, n), AddCornerNormal(b, n), AddCornerNormal(c, n));
     return s;
 }

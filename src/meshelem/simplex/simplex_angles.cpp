@@ -26,6 +26,12 @@ constexpr double kDefaultLengthToler = -1.0;
 /// `IsValidGeom` with a negative tolerance uses this one.
 constexpr double kDefaultGeomToler = 1e-5;
 
+/// A corner angle, not the value of an angle that could not be formed (a side of no length).
+bool IsFormedAngle(double angle)
+{
+    return angle != kNoValue;
+}
+
 } // namespace
 
 void Simplex::GetCorner(int i, SMat& in, SMat& out) const
@@ -63,7 +69,8 @@ int Simplex::FindSharpCorner() const
 BYTE Simplex::FindValidCorner() const
 {
     for (BYTE i = 0; i < 3; ++i) {
-        if (GetCornerAngle(i) > kMinValidAngle) {
+        const double a = GetCornerAngle(i);
+        if (IsFormedAngle(a) && a > kMinValidAngle) {
             return i;
         }
     }
@@ -117,7 +124,7 @@ double Simplex::GetMinValidAngle(int i) const
 double Simplex::GetCornerValidToler(BYTE i) const
 {
     const double a = GetCornerAngle(i);
-    if (a < kGeomTol) {
+    if (!IsFormedAngle(a) || a < kGeomTol) {
         return kNoValue;
     }
     return a > kWideCornerAngle ? kCornerToler : kCornerToler / std::tan(a);
@@ -126,7 +133,7 @@ double Simplex::GetCornerValidToler(BYTE i) const
 double Simplex::GetCornerStickyToler(BYTE i, double minTol) const
 {
     const double a = GetCornerAngle(i);
-    if (a < kGeomTol) {
+    if (!IsFormedAngle(a) || a < kGeomTol) {
         return kNoValue;
     }
     return a > kWideCornerAngle ? minTol : std::max(kCornerToler / std::tan(a), minTol);

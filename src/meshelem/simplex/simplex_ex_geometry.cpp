@@ -150,8 +150,9 @@ bool SimplexEx::GetFrame(MFrame& out) const
     if (!GetFaceNormal(n)) {
         return false;
     }
-    Triangle3D triangle(Point(0), Point(1), Point(2));
-    triangle.SetNormal(n);
+    // The triangle's frame keeps the normal axis it finds in the frame.
+    out.SetAxis(2, n);
+    const Triangle3D triangle(Point(0), Point(1), Point(2));
     return triangle.GetFrame(out, true);
 }
 

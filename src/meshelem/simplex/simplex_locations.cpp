@@ -201,7 +201,7 @@ int Simplex::CalcIntersSegm(const Segment& s, SimplIntersInfo& info, SMat& nOut)
 
 int Simplex::CalcInters(const VertexSegmentBase* e, SimplIntersInfo& info, SMat& nOut) const
 {
-    if (!e) {
+    if (!e || !e->IsComplete()) {
         return 0;
     }
     Segment s;
@@ -297,7 +297,7 @@ int Simplex::CalcIntersSegmNormalIn(const Segment& s, SimplIntersInfoEx& info, c
 
 int Simplex::CalcIntersSegmNormalIn(const VertexSegmentBase* e, SimplIntersInfoEx& info, const double* normal) const
 {
-    if (!e || !normal) {
+    if (!e || !e->IsComplete() || !normal) {
         return 0;
     }
     info.SetOption(SimplIntersInfo::optionEnds, false);

@@ -134,7 +134,11 @@ void Simplex::GetInterpolatedColorAt(const double* w, GLColor& out) const
 {
     out = GLColor(0.0F, 0.0F, 0.0F, 0.0F);
     for (int i = 0; i < 3; ++i) {
-        const auto* v = static_cast<const VertexDword*>(m_pVtx[i]);
+        // A corner without a colour adds nothing.
+        const VertexDword* v = m_pVtx[i] ? VertexDword::FromVertex(m_pVtx[i]) : nullptr;
+        if (!v) {
+            continue;
+        }
         const auto weight = static_cast<float>(w[i]) * kByteScale;
         out += GLColor(v->m_color[0] * weight, v->m_color[1] * weight, v->m_color[2] * weight, v->m_color[3] * weight);
     }
@@ -190,10 +194,13 @@ bool Simplex::GetPlane(Plane& out) const
 bool Simplex::GetFrame(MFrame& out) const
 {
     SMat n;
-    GetFaceNormal(n);
+    if (!GetFaceNormal(n)) {
+        return false;
+    }
+    // The triangle's frame keeps the normal axis it finds in the frame.
+    out.SetAxis(2, n);
     Triangle3D tri;
     BuildTriangle(tri, false);
-    tri.SetNormal(n);
     return tri.GetFrame(out, true);
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace svgeom::test {
 namespace {
 
@@ -125,6 +128,52 @@ TEST(MeshBuilder, VerticesTakeTheMeshFormatAndJoinABuiltList)
     EXPECT_NE(VertexDword::FromVertex(mesh.GetHead()->GetVtx(0)), nullptr);
     EXPECT_EQ(mesh.m_listVtx.GetCount(), 4);
     EXPECT_EQ(mesh.m_listVtx.GetHeadPosition(), held);
+}
+
+// The builder does not hold its mesh: once the mesh is gone, every call that would reach it says so,
+// and the vertices that no triangle took still go with the builder.
+TEST(MeshBuilder, AMeshThatWentIsNotReached)
+{
+    auto* mesh = new Mesh();
+    ComPtr<IMeshBuilder_SV> b = BuilderOf(*mesh);
+    AddSquare(b.Get());
+    b->AddTriangle(0, 1, 2);
+    mesh->Release();
+    LONG index = -1;
+    EXPECT_EQ(b->AddVertex(0, 0, 0, &index), status::kUnexpected);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(b->AddTriangle(0, 1, 3), status::kUnexpected);
+    EXPECT_EQ(b->AddQuad(0, 1, 2, 3), status::kUnexpected);
+    EXPECT_EQ(b->SetCurrentNormal(0, 0, 1), status::kOk);
+    EXPECT_EQ(b->Reset(), status::kOk);
+}
+
+// Once the mesh has let go of its triangles' vertices, their numbers name none; the builder goes
+// on with the vertices that no triangle took and with new ones.
+TEST(MeshBuilder, NumbersOfVerticesTheMeshLetGoNameNone)
+{
+    const std::pair<const char*, std::function<void(Mesh&)>> letGo[] = {
+        {"cleared", [](Mesh& m) { m.GetMeshMods()->Clear(); }},
+        {"moved",
+         [](Mesh& m) {
+             Mesh other;
+             m.MoveTo(other);
+         }},
+    };
+    for (const auto& [name, release] : letGo) {
+        SCOPED_TRACE(name);
+        Mesh mesh;
+        ComPtr<IMeshBuilder_SV> b = BuilderOf(mesh);
+        AddSquare(b.Get());
+        b->AddTriangle(0, 1, 2);
+        release(mesh);
+        EXPECT_THROW(b->AddTriangle(0, 1, 3), CInvalidArgException);
+        EXPECT_EQ(mesh.GetCount(), 0);
+        b->AddVertex(0, 2, 0, nullptr);
+        b->AddVertex(1, 2, 0, nullptr);
+        ASSERT_EQ(b->AddTriangle(3, 5, 4), status::kOk);
+        EXPECT_NEAR(AuditMesh(mesh).area, 0.5, 1e-12);
+    }
 }
 
 } // namespace

@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "svgeom/foundation/platform/archive.h"
+#include "svgeom/foundation/platform/file.h"
+
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace svgeom::test {
 namespace {
@@ -156,6 +163,27 @@ TEST(MeshExVtx, TrianglesGiveEachCornerANormalOfItsOwn)
     EXPECT_EQ(mesh.GetCount(), 3);
 }
 
+// A triangle that the weld collapsed, one with a missing corner, or one without a mesh to go to is
+// not made; no vertex gets a normal for it.
+TEST(MeshExVtx, TrianglesWithoutThreeVerticesOrAMeshAreRefused)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    const float p[3][3] = {{0, 0, 0}, {1, 0, 0}, {1e-7F, 0, 0}};
+    Vertex* v0 = welder.AddVertex(p[0], 1e-6);
+    Vertex* v1 = welder.AddVertex(p[1], 1e-6);
+    ASSERT_EQ(welder.AddVertex(p[2], 1e-6), v0); // welded
+    float n[3] = {0, 0, 1};
+    EXPECT_EQ(welder.AddTriangle(v0, v1, v0, n), nullptr);
+    EXPECT_EQ(welder.AddTriangle(v0, v1, nullptr, n), nullptr);
+    EXPECT_EQ(mesh.GetCount(), 0);
+    EXPECT_EQ(v0->GetRank(), 0);
+    MeshExVtx none;
+    Vertex a(0, 0, 0), b(1, 0, 0), c(0, 1, 0);
+    EXPECT_EQ(none.AddTriangle(&a, &b, &c, n), nullptr);
+    EXPECT_EQ(a.GetRank(), 0);
+}
+
 TEST(MeshExVtx, PastTheLastByteIndexTheNearestNormalIsReused)
 {
     Mesh mesh;
@@ -193,6 +221,59 @@ TEST(Tens3, SmallerSizesKeepTheCellsAndNextEnds)
     ASSERT_TRUE(grid.Next(n));
     EXPECT_EQ(n, N3(0, 1, 0));
     EXPECT_EQ(grid.GetDim(3), -1);
+}
+
+/// An archive that holds three dimensions and then `elements` ints.
+std::vector<BYTE> GridArchive(std::int32_t d0, std::int32_t d1, std::int32_t d2, int elements)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << d0 << d1 << d2;
+        for (int i = 0; i < elements; ++i) {
+            ar << std::int32_t{i + 7};
+        }
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+TEST(Tens3, LoadingRefusesDimensionsTheArchiveDoesNotHold)
+{
+    constexpr std::int32_t kBig = std::numeric_limits<std::int32_t>::max();
+    const std::array<std::int32_t, 3> refused[] = {
+        {1 << 21, 1 << 21, 1 << 22}, // the product wraps to 0
+        {kBig, kBig, 4},
+        {-1, 1, 1},
+        {2, 2, 2}, // eight elements, none there
+    };
+    for (const auto& d : refused) {
+        SCOPED_TRACE(testing::Message() << d[0] << " " << d[1] << " " << d[2]);
+        const std::vector<BYTE> bytes = GridArchive(d[0], d[1], d[2], 0);
+        CMemFile file(bytes.data(), bytes.size());
+        CArchive ar(&file, CArchive::load);
+        Tens3<std::int32_t> grid;
+        EXPECT_THROW(grid.Serialize(ar), CArchiveException);
+        EXPECT_EQ(grid.GetSize(), 0);
+    }
+    const std::vector<BYTE> bytes = GridArchive(2, 1, 1, 2);
+    CMemFile file(bytes.data(), bytes.size());
+    CArchive ar(&file, CArchive::load);
+    Tens3<std::int32_t> grid;
+    grid.Serialize(ar);
+    ASSERT_EQ(grid.GetSize(), 2);
+    EXPECT_EQ(grid.GetAt(1, 0, 0), 8);
+}
+
+TEST(Tens3, SizesThatNoArrayHoldsAreRefused)
+{
+    Tens3<std::int32_t> grid;
+    ASSERT_TRUE(grid.SetSize(2, 2, 2));
+    EXPECT_THROW(grid.SetSize(1 << 21, 1 << 21, 1 << 22), CMemoryException);
+    EXPECT_THROW(grid.SetSize(-1, 2, 2), CInvalidArgException);
+    EXPECT_EQ(grid.GetSize(), 8);
+    grid.GetAt(1, 1, 1) = 3;
+    EXPECT_EQ(grid.GetAt(1, 1, 1), 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "meshelem/topology_fixture.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/core/registry/class_registry_constructor.h"
+#include "svgeom/foundation/math/mframe.h"
 #include "svgeom/meshelem/segment/vertex_segment.h"
 #include "svgeom/meshelem/simplex/simplex.h"
 #include "svgeom/meshelem/simplex/simplex_ex.h"
@@ -166,6 +167,18 @@ TEST(SimplexEx, ReverseExMatchesAFreeEndByNearness)
     EXPECT_EQ(x->IsReverse(back, eInitStatusDefault), eTriTrue);
     delete along->GetBase();
     delete back->GetBase();
+    delete x->GetSimplex();
+}
+
+// The frame's normal axis is the face normal, whatever the frame held before.
+TEST(SimplexEx, FrameTakesTheFaceNormal)
+{
+    Vertex a(0, 0, 0), b(0, 1, 0), c(0, 0, 1);
+    SimplexEx* x = new SimplexEx(&a, &b, &c);
+    MFrame frame;
+    ASSERT_TRUE(x->GetFrame(frame));
+    EXPECT_NEAR(frame.GetAxis(2).Dist(SMat(1, 0, 0)), 0.0, 1e-15);
+    EXPECT_NEAR(frame.GetAxis(0).Dist(SMat(0, 1, 0)), 0.0, 1e-15);
     delete x->GetSimplex();
 }
 

@@ -1,18 +1,24 @@
 #include "svgeom/foundation/base/angle_constants.h"
+#include "svgeom/foundation/geo2d/color/gl_color.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/foundation/math/math_constants.h"
+#include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/segment.h"
 #include "svgeom/foundation/math/simpl_inters_info.h"
 #include "svgeom/foundation/math/triangle3d.h"
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/foundation/shapes/box_ex.h"
+#include "svgeom/mesh/clipping/simpl_inters_info_ex.h"
 #include "svgeom/meshelem/segment/vertex_segment_base.h"
 #include "svgeom/meshelem/simplex/simplex.h"
 #include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <new>
 
 namespace svgeom::testing {
 namespace {
@@ -71,6 +77,68 @@ TEST(SimplexGeometry, CornerAnglesAndTheirTolerances)
 
     Tri needle(SMat(0, 0, 0), SMat(1, 0, 0), SMat(2, 1e-12, 0));
     EXPECT_DOUBLE_EQ(needle.s.GetCornerValidToler(0), kNoValue);
+}
+
+// Where a side has no length the corner has no angle: it is not valid and has no tolerance.
+TEST(SimplexGeometry, CornersWithoutAnAngle)
+{
+    Tri twoAtOnePoint(SMat(1, 1, 1), SMat(1, 1, 1), SMat(2, 3, 4));
+    Tri point(SMat(1, 1, 1), SMat(1, 1, 1), SMat(1, 1, 1));
+    for (const Tri* t : {&twoAtOnePoint, &point}) {
+        EXPECT_EQ(t->s.FindValidCorner(), Simplex::kNoSide);
+        for (BYTE i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(t->s.GetCornerValidToler(i), kNoValue) << int{i};
+            EXPECT_DOUBLE_EQ(t->s.GetCornerStickyToler(i, 0.005), kNoValue) << int{i};
+        }
+    }
+}
+
+// The frame's normal axis is the face normal, whatever the frame held before.
+TEST(SimplexGeometry, FrameTakesTheFaceNormal)
+{
+    Tri t(SMat(0, 0, 0), SMat(0, 1, 0), SMat(0, 0, 1));
+    MFrame frame;
+    ASSERT_TRUE(t.s.GetFrame(frame));
+    EXPECT_NEAR(frame.GetAxis(2).Dist(SMat(1, 0, 0)), 0.0, 1e-15);
+    EXPECT_NEAR(frame.GetAxis(0).Dist(SMat(0, 1, 0)), 0.0, 1e-15);
+    EXPECT_TRUE(frame.GetOrientation());
+    Tri point(SMat(1, 1, 1), SMat(1, 1, 1), SMat(1, 1, 1));
+    EXPECT_FALSE(point.s.GetFrame(frame));
+}
+
+TEST(SimplexGeometry, AnEdgeWithoutBothEndsMeetsNothing)
+{
+    Tri t = RightIsosceles();
+    const double normal[3] = {0, 0, 1};
+    const VertexSegmentBase noEnd(&t.a, nullptr);
+    const VertexSegmentBase noStart(nullptr, &t.b);
+    for (const VertexSegmentBase* e : {&noEnd, &noStart}) {
+        SimplIntersInfo info;
+        SMat n;
+        EXPECT_EQ(t.s.CalcInters(e, info, n), 0);
+        SimplIntersInfoEx ex;
+        EXPECT_EQ(t.s.CalcIntersSegmNormalIn(e, ex, normal), 0);
+    }
+}
+
+// Only coloured corners give colour. The plain corner sits in storage of a coloured vertex's size
+// whose bytes past it are all set, so that a colour read from there would show.
+TEST(SimplexGeometry, InterpolatedColourOfColouredCornersOnly)
+{
+    VertexDword red(0, 0, 0);
+    red.SetColor(255, 0, 0, 255);
+    VertexDword blue(0, 1, 0);
+    blue.SetColor(0, 0, 255, 255);
+    alignas(VertexDword) std::array<unsigned char, sizeof(VertexDword)> storage;
+    storage.fill(0xFF);
+    Vertex* plain = new (storage.data()) Vertex(1, 0, 0);
+    const double w[3] = {0.5, 0.25, 0.25};
+    GLColor c;
+    Simplex(&red, plain, &blue).GetInterpolatedColorAt(w, c);
+    EXPECT_FLOAT_EQ(c.R(), 0.5F);
+    EXPECT_FLOAT_EQ(c.G(), 0.0F);
+    EXPECT_FLOAT_EQ(c.B(), 0.25F);
+    plain->~Vertex();
 }
 
 TEST(SimplexGeometry, ValidityOfAnglesAndLengths)

@@ -23,12 +23,16 @@ public:
     StateStack& operator=(const StateStack&) { return *this; }
 
     /// Creates the array of `size` slots, or of the initial size when `size` is negative, and binds
-    /// the stack to `owner`.
+    /// the stack to `owner`. A stack attached again keeps its saved copies, in as many slots as they
+    /// need at least.
     void AttachStack(T* owner, int size)
     {
         m_pOwner = owner;
-        m_nCapacity = size < 0 ? m_nInitialSize : size;
-        m_pStates = std::make_unique<T[]>(static_cast<std::size_t>(std::max(m_nCapacity, 0)));
+        const int capacity = std::max({size < 0 ? int{m_nInitialSize} : size, m_nCount, 0});
+        auto states = std::make_unique<T[]>(static_cast<std::size_t>(capacity));
+        std::copy_n(m_pStates.get(), m_nCount, states.get());
+        m_pStates = std::move(states);
+        m_nCapacity = capacity;
     }
     void SetInitialStackSize(std::int16_t size) { m_nInitialSize = size; }
     std::int16_t GetInitialStackSize() const { return m_nInitialSize; }

@@ -9,6 +9,7 @@
 #include "svgeom/foundation/platform/object.h"
 #include "svgeom/foundation/shapes/box.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -30,7 +31,9 @@ public:
     long GetSize() const { return static_cast<long>(m_n[0]) * m_n[1] * m_n[2]; }
     /// False, nothing changed, for the same dimensions of an existing array. Otherwise the
     /// dimensions are stored; an array too small for them is freed, and a missing one made.
-    /// An array that is large enough keeps its elements.
+    /// An array that is large enough keeps its elements. Negative dimensions throw
+    /// `CInvalidArgException`, and dimensions whose product no array can hold `CMemoryException`,
+    /// both before anything changes.
     bool SetSize(int dim0, int dim1, int dim2);
     bool SetSize(const N3& n) { return SetSize(n[0], n[1], n[2]); }
     /// Steps through the array with the first index fastest; false after the last element.
@@ -43,6 +46,11 @@ public:
     virtual void Dump() const {}
 
 protected:
+    /// dim0 · dim1 · dim2 when every dimension is 0 or more and the product is at most `limit`;
+    /// `kNoCount` otherwise. The product never wraps.
+    static constexpr std::uint64_t kNoCount = ~std::uint64_t{0};
+    static std::uint64_t CountWithin(const std::int32_t (&dims)[3], std::uint64_t limit);
+
     long Index(int i, int j, int k) const
     {
         return static_cast<long>(k) * m_n[0] * m_n[1] + static_cast<long>(i) * m_n[1] + j;
@@ -54,10 +62,33 @@ protected:
 };
 
 template <typename T>
+std::uint64_t Tens3<T>::CountWithin(const std::int32_t (&dims)[3], std::uint64_t limit)
+{
+    std::uint64_t count = 1;
+    for (const std::int32_t d : dims) {
+        if (d < 0) {
+            return kNoCount;
+        }
+        if (d != 0 && count > limit / static_cast<std::uint64_t>(d)) {
+            return kNoCount;
+        }
+        count *= static_cast<std::uint64_t>(d);
+    }
+    return count;
+}
+
+template <typename T>
 bool Tens3<T>::SetSize(int dim0, int dim1, int dim2)
 {
     if (m_pData && m_n[0] == dim0 && m_n[1] == dim1 && m_n[2] == dim2) {
         return false;
+    }
+    if (dim0 < 0 || dim1 < 0 || dim2 < 0) {
+        throw CInvalidArgException("a grid with a negative dimension");
+    }
+    constexpr std::uint64_t kMaxElements = static_cast<std::uint64_t>(PTRDIFF_MAX) / sizeof(T);
+    if (CountWithin({dim0, dim1, dim2}, kMaxElements) == kNoCount) {
+        throw CMemoryException();
     }
     m_n[0] = dim0;
     m_n[1] = dim1;
@@ -99,9 +130,9 @@ void Tens3<T>::Serialize(CArchive& ar)
     } else {
         std::int32_t n[3] = {0, 0, 0};
         ar >> n[0] >> n[1] >> n[2];
-        const std::uint64_t count = std::uint64_t(n[0] < 0 ? 0 : n[0]) * std::uint64_t(n[1] < 0 ? 0 : n[1]) *
-                                    std::uint64_t(n[2] < 0 ? 0 : n[2]);
-        if (n[0] < 0 || n[1] < 0 || n[2] < 0 || count * sizeof(T) > ar.GetBytesLeft()) {
+        // The elements that follow must be in the archive; the product is checked without wrapping.
+        const std::uint64_t count = CountWithin(n, ar.GetBytesLeft() / sizeof(T));
+        if (count == kNoCount) {
             throw CArchiveException(CArchiveException::badIndex);
         }
         SetSize(n[0], n[1], n[2]);

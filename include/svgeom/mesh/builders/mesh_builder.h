@@ -4,18 +4,24 @@
 /// numbers; every number handed out since creation or the last `Reset` may name a corner.
 /// Triangles go straight into the mesh's triangle list. A vertex passes to the mesh with the first
 /// triangle that uses it; the builder releases the vertices that no triangle took.
+/// The builder does not hold its mesh: once the mesh is destroyed, every call that would reach it
+/// answers 0x8000FFFF, and once the mesh has let go of its triangles' vertices (cleared or handed
+/// over its lists), the numbers of those vertices name none.
 
 #include "mesh_builder_interface.h"
 #include "svgeom/foundation/base/ref_obj.h"
 #include "svgeom/foundation/containers/ptr_array2.h"
 #include "svgeom/foundation/math/smat.h"
-#include "svgeom/mesh/vertex_list_base.h"
+#include "svgeom/mesh/mesh_link.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace svgeom {
 
 class Mesh;
+class Vertex;
 
 class MeshBuilder : public RefObj
 {
@@ -39,14 +45,18 @@ public:
     HRESULT QueryInterface(REFIID iid, void** out) override;
 
     HRESULT SetCurrentNormal(double x, double y, double z);
+    /// 0x8000FFFF, nothing numbered, when the mesh is gone.
     HRESULT AddVertex(double x, double y, double z, LONG* pIndex);
-    /// A number not handed out since the last `Reset` throws `CInvalidArgException`.
+    /// A number not handed out since the last `Reset`, or one whose vertex the mesh let go, throws
+    /// `CInvalidArgException`; 0x8000FFFF when the mesh is gone.
     HRESULT AddTriangle(LONG a, LONG b, LONG c);
+    /// The triangles (a, b, d) and (b, c, d), refused as `AddTriangle` is before either goes in.
     HRESULT AddQuad(LONG a, LONG b, LONG c, LONG d);
     /// Releases the vertices that no triangle took, and starts the numbering again.
     HRESULT Reset();
 
-    Mesh* GetMesh() const { return m_pMesh; }
+    /// The mesh being filled; null once it is destroyed.
+    Mesh* GetMesh() const { return m_pLink ? m_pLink->m_pMesh : nullptr; }
     int GetVertexCount() const { return m_nVertexes; }
     const SMat& GetCurrentNormal() const { return m_normalCurrent; }
 
@@ -68,15 +78,19 @@ private:
     ULONG ExternalRelease() { return Release(); }
     HRESULT ExternalQueryInterface(REFIID iid, void** out) { return QueryInterface(iid, out); }
 
-    /// The vertex with number n; throws for a number not handed out.
+    /// The vertex with number n; throws for a number not handed out or whose vertex went.
     Vertex* Numbered(LONG n) const;
+    /// After the mesh let go of its triangles' vertices, the numbers of the vertices that triangles
+    /// took name none.
+    void ForgetReleasedVertices();
     /// Appends the triangle on three checked vertices; the mesh's built vertex list takes them.
     void AppendTriangle(Vertex* a, Vertex* b, Vertex* c);
     void ReleaseUnused();
 
     XMeshBuilder_SV m_xMeshBuilder{this};
-    Mesh* m_pMesh;
-    VertexListBase m_listVtx;
+    std::shared_ptr<MeshLink> m_pLink;
+    /// The link's count of vertex releases when the numbers were last checked against it.
+    std::uint32_t m_nReleasesSeen = 0;
     int m_nVertexes = 0;
     SMat m_normalCurrent;
     TWPtrArray2<Vertex> m_arrVtx;

@@ -44,8 +44,9 @@ public:
     /// the mesh's vertex list. Null without a mesh.
     Vertex* AddVertex(const float* p, double tol);
     /// The triangle (a, b, c) appended to the mesh, each corner with a new normal n of its
-    /// vertex. A zero n is replaced by the face normal, written back; null for a degenerate
-    /// triangle or a null n.
+    /// vertex. A zero n is replaced by the face normal, written back. Null, with nothing added,
+    /// for a null n, no mesh, a missing corner, two corners on one vertex (the weld joined them) or,
+    /// with a zero n, corners in a line.
     Simplex* AddTriangle(Vertex* a, Vertex* b, Vertex* c, float* n);
 
     const LocalGrid3D<LocalBoxVtx>* GetGrid() const { return m_pGrid.get(); }

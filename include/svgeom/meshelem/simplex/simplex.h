@@ -258,14 +258,18 @@ public:
     double GetVtxCornerAngle(const Vertex* v) const;
     /// The first corner whose angle is below π; −1 when none.
     int FindSharpCorner() const;
-    /// The first corner whose angle is above `kMinValidAngle`; `kNoSide` when none.
+    /// The first corner whose angle is above `kMinValidAngle`; `kNoSide` when none. A corner
+    /// where a side has no length has no angle and is not valid.
     BYTE FindValidCorner() const;
     /// The oriented turning about axis at the corners from the one after `from` up to `to`.
     double GetAngleChange(const SMat* axis, int from, int to, bool bShortest) const;
     void GetSideAnglesRange(BYTE side, const MFrame& frame, RangeS1& range) const;
     static double GetMinValidAngle(double a, double b, double tol);
     double GetMinValidAngle(int i) const;
+    /// How far along its sides a point still counts as at corner i: 1e-4 at a wide corner, more at
+    /// a sharp one; 1e307 for a corner of no angle or no angle at all (a side of no length).
     double GetCornerValidToler(BYTE i) const;
+    /// The same, at least minTol.
     double GetCornerStickyToler(BYTE i, double minTol) const;
     void GetCornerTolerances(double* const out, double minTol) const;
 
@@ -289,13 +293,16 @@ public:
     void GetBariCenter(SMat& out) const;
     /// The point of the barycentric coordinates w.
     void GetPointBaricentr(const double* w, SMat& out) const { GetPoint(w, out); }
-    /// The corners' colours blended by the weights; the corners are coloured vertices.
+    /// The corners' colours blended by the weights; a corner that is not a coloured vertex adds
+    /// nothing.
     void GetInterpolatedColorAt(const double* w, GLColor& out) const;
     void GetBoundingBox(Box& out) const;
     void GetLocalDimensions(const Box& box, Box& out) const;
     /// Scales the corner positions about the centroid; the vertices themselves move.
     void Scale(double f);
     bool GetPlane(Plane& out) const;
+    /// The frame at corner 0 with axis 0 along side 0 and the face normal as axis 2; false for a
+    /// triangle without a normal.
     bool GetFrame(MFrame& out) const;
     void GetProjectionStrip(const MFrame& frame, MLineStrip& strip) const;
     void ToTriang3D(Triangle3D& out) const;
@@ -330,12 +337,14 @@ public:
 
     // Intersections; each answers the number of points found.
     int CalcIntersSegm(const Segment& s, SimplIntersInfo& info, SMat& nOut) const;
+    /// 0 for a missing edge or one without both ends.
     int CalcInters(const VertexSegmentBase* e, SimplIntersInfo& info, SMat& nOut) const;
     int CalcIntersection(const Lineal& line, SimplIntersInfo& info, SMat* pN) const;
     /// `CalcInters`, then the record names this simplex.
     int CalcIntersection(const VertexSegmentBase* e, SimplIntersInfoEx& info, SMat& nOut) const;
     /// The segment against the triangle of this simplex with the given normal, or the face normal.
     int CalcIntersSegmNormalIn(const Segment& s, SimplIntersInfoEx& info, const double* normal) const;
+    /// 0 for a missing normal, a missing edge or one without both ends.
     int CalcIntersSegmNormalIn(const VertexSegmentBase* e, SimplIntersInfoEx& info, const double* normal) const;
     int GetEdgePointInDirection(const PlanealLoc& loc, SMat& p, bool& bFlag, bool* pAtCorner, bool b) const;
     int GetEdgePointIndirection(const Lineal& line, SMat& p, bool* pAtCorner) const;
