@@ -60,7 +60,7 @@ void CSectSOR::MergeMeshPrimary(Mesh& mesh, RM& /*render*/)
 void CSectSOR::MergeCap(Mesh& mesh, int end, Vertex** ring)
 {
     const C2DPoint* point = GetMLineStrip().GetEndConnector(end == kStartCap);
-    if (!ring || !ring[0] || !point || point->Y() < kCapMinRadius) {
+    if (!ring || !ring[0] || !point || point->Y() < m_strip.GetAxisTolerance()) {
         return;
     }
     const int slices = m_strip.GetSliceCount();

@@ -68,6 +68,7 @@ void SORStrip::UpdateSlices(CMLine* /*line*/)
         return;
     }
     const double radius = IsEmpty() ? 0.0 : GetMaxRadius();
+    m_dAxisTolerance = StackSOR::kAxisTolerance * (radius < kAxisRadius ? 1.0 : radius);
     if (radius < kAxisRadius) {
         m_nSlices = m_nWires = 0;
     } else {
@@ -82,7 +83,9 @@ void SORStrip::UpdateSlices(CMLine* /*line*/)
         }
     }
     for (POSITION pos = GetHeadPosition(); pos;) {
-        GetNext(pos)->SetSlices(m_nSlices, m_nWires);
+        StackSOR* element = GetNext(pos);
+        element->SetSlices(m_nSlices, m_nWires);
+        element->SetAxisTolerance(m_dAxisTolerance);
     }
 }
 

@@ -16,10 +16,10 @@ namespace svgeom {
 
 namespace {
 
-bool RingOnAxis(const Vertex* v)
+bool RingOnAxis(const Vertex* v, double tolerance)
 {
     const SMat& p = v->GetPoint();
-    return std::hypot(p[0], p[1]) < StackSOR::kAxisTolerance;
+    return std::hypot(p[0], p[1]) < tolerance;
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void StackSOR::MergeMesh(Mesh& mesh, Vertex** first, Vertex** prev, Vertex** cur
             FillRing(mesh, 0, prev);
         }
     } else {
-        prevOnAxis = RingOnAxis(prev[0]);
+        prevOnAxis = RingOnAxis(prev[0], m_dAxisTolerance);
     }
     for (int i = 0; i <= m_nInterior; ++i) {
         MergeSegment(mesh, i, first, prev, cur, kind, prevOnAxis);
@@ -78,7 +78,7 @@ void StackSOR::MergeSegment(Mesh& mesh, int i, Vertex** first, Vertex** prev, Ve
     Vertex** ring = closing ? first : cur;
     bool curOnAxis = false;
     if (closing) {
-        curOnAxis = RingOnAxis(first[0]);
+        curOnAxis = RingOnAxis(first[0], m_dAxisTolerance);
     } else {
         cur[0] = NewVertex(mesh, i + 1, 0, curOnAxis);
     }

@@ -127,7 +127,7 @@ bool StackSOR::GetVtx(int i, int j, bool /*unused*/, Vertex* v) const
     const std::array<double, 2> sinCos = SinCos(j);
     v->Set(sinCos[1] * sample.m_y, sinCos[0] * sample.m_y, sample.m_x);
     double turned[3];
-    const bool onAxis = std::abs(sample.m_y) < kAxisTolerance;
+    const bool onAxis = std::abs(sample.m_y) < m_dAxisTolerance;
     if (onAxis) {
         SetAxisNormals({sample.m_nx, sample.m_ny}, *v);
         return true;

@@ -6,6 +6,7 @@
 #include "svgeom/foundation/platform/status.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace svgeom::test {
@@ -61,6 +62,62 @@ TEST_F(StdShapeSize, BoxesThinInAnyDirectionOrLongHaveAllTheirFaces)
         ASSERT_EQ(m_shapes->Box(d.a, d.b, d.c, box.Put()), status::kOk);
         ExpectSolid(*SectionOf(box), d.a * d.b * d.c, std::min({d.a, d.b, d.c}));
     }
+}
+
+/// The triangles of a shape and their audit, welded at 1e-6 of `smallest`.
+MeshAudit AuditShape(Section& section, double smallest)
+{
+    return Audit(TrianglesOf(section), 1e-6 * smallest);
+}
+
+TEST_F(StdShapeSize, RevolutionsAreTheUnitShapeScaledAtAnySize)
+{
+    // Samples within a fixed 1e-5 of the axis counted as on it: a small sphere or cylinder had no
+    // triangles, and a needle lost its tip.
+    struct Shape
+    {
+        const char* name;
+        std::function<HRESULT(IStdShape&, double, ISection**)> make;
+    };
+    const Shape kShapes[] = {
+        {"sphere", [](IStdShape& s, double k, ISection** out) { return s.Sphere(k, out); }},
+        {"cylinder", [](IStdShape& s, double k, ISection** out) { return s.Cylinder(k, k, k, out); }},
+        {"thin cylinder", [](IStdShape& s, double k, ISection** out) { return s.Cylinder(k, k, 2e5 * k, out); }},
+        {"needle", [](IStdShape& s, double k, ISection** out) { return s.Cylinder(k, 0, 1e8 * k, out); }},
+    };
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        ComPtr<ISection> unit;
+        ASSERT_EQ(shape.make(*m_shapes.Get(), 1.0, unit.Put()), status::kOk);
+        const MeshAudit reference = AuditShape(*SectionOf(unit), 1.0);
+        ASSERT_TRUE(reference.closed);
+        for (const double k : {5e-6, 1e-4, 1e3}) {
+            SCOPED_TRACE(k);
+            ComPtr<ISection> scaled;
+            ASSERT_EQ(shape.make(*m_shapes.Get(), k, scaled.Put()), status::kOk);
+            const MeshAudit audit = AuditShape(*SectionOf(scaled), k);
+            EXPECT_TRUE(audit.closed);
+            EXPECT_EQ(audit.euler, 2);
+            EXPECT_EQ(audit.triangles, reference.triangles);
+            EXPECT_NEAR(audit.signedVolume, k * k * k * reference.signedVolume,
+                        1e-9 * k * k * k * reference.signedVolume);
+        }
+    }
+}
+
+TEST_F(StdShapeSize, ANeedleReachesItsTip)
+{
+    // Radius 1e-4 over a height of 1e4: the last profile piece used to be dropped at 9333.
+    ComPtr<ISection> needle;
+    ASSERT_EQ(m_shapes->Cylinder(1e-4, 0, 1e4, needle.Put()), status::kOk);
+    double top = 0.0;
+    for (const TriangleCorners& t : TrianglesOf(*SectionOf(needle))) {
+        for (const Point& p : t) {
+            top = std::max(top, p[2]);
+        }
+    }
+    EXPECT_EQ(top, 1e4);
+    EXPECT_TRUE(AuditShape(*SectionOf(needle), 1e-4).closed);
 }
 
 } // namespace

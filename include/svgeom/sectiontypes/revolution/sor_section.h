@@ -42,8 +42,6 @@ public:
     static constexpr int kStartCap = 0;
     static constexpr int kEndCap = 1;
     static constexpr int kCapCount = 2;
-    /// A profile end closer than this to the axis needs no cap.
-    static constexpr double kCapMinRadius = 1e-5;
     /// Fewer slices than this make no mesh.
     static constexpr int kMinMeshSlices = 3;
     /// The search starts of the edge positions.

@@ -183,6 +183,10 @@ public:
     /// Takes the angles of a blended edge's vertices in order, each once: an edge lists its first
     /// vertex again at its end, and that repeat is dropped.
     void SetAdaptiveAngles(std::vector<double> angles);
+    /// The distance from the axis below which a profile point or sample lies on it:
+    /// `StackSOR::kAxisTolerance` of the profile's largest radius, so that a small revolution keeps
+    /// the rings that the same revolution at a larger size keeps.
+    double GetAxisTolerance() const { return m_dAxisTolerance; }
     double GetMaxSimplexSize() const { return m_dMaxSimplexSize; }
     void SetMaxSimplexSize(double size) { m_dMaxSimplexSize = size; }
     MLineStrip& GetMLineStrip() { return m_profile; }
@@ -290,6 +294,7 @@ private:
     int m_nWires = -1;
     int m_nSlices = -1;
     double m_dMaxSimplexSize = kDefaultMaxSimplexSize;
+    double m_dAxisTolerance = StackSOR::kAxisTolerance;
     bool m_bInit = false;
     bool m_bAdaptiveInit = false;
     bool m_bAdaptive = false;

@@ -53,7 +53,7 @@ class StackSOR : public CLineElem
     SVGEOM_DECLARE_DYNAMIC(StackSOR)
 
 public:
-    /// A sample closer than this to the axis lies on it.
+    /// A sample closer to the axis than this share of the profile's largest radius lies on it.
     static constexpr double kAxisTolerance = 1e-5;
     /// The number of the element's parameters when it is an arc, and the name of that parameter.
     static constexpr int kArcParamCount = 1;
@@ -128,6 +128,10 @@ public:
     void SetFullCircle(bool full) { m_bFullCircle = full; }
     bool IsFullCircle() const { return m_bFullCircle; }
     void AttachTable(Mat* table) { m_pTable = table; }
+    /// The distance from the axis below which a sample lies on it; the strip sets it from its
+    /// profile's size.
+    void SetAxisTolerance(double tolerance) { m_dAxisTolerance = tolerance; }
+    double GetAxisTolerance() const { return m_dAxisTolerance; }
     /// The number n of interior samples; −1 before the element is first sampled.
     int GetInteriorCount() const { return m_nInterior; }
     /// Resamples the line at the record's sampling step, coarsened where the band would otherwise
@@ -277,6 +281,7 @@ private:
     CApex2D* m_pQ = nullptr;
     CMLine* m_pLine = nullptr;
     POSITION m_posLastMesh = nullptr;
+    double m_dAxisTolerance = kAxisTolerance;
 };
 
 /// The strips release their elements: a `StackSOR` is reference counted.
