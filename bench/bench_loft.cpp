@@ -50,7 +50,7 @@ void BuildHundredCells(C3DSection& section)
 {
     std::vector<C2DPoint> corners;
     for (int i = 0; i < kEditElements; ++i) {
-        const double a = 2.0 * kAxialPi * i / kEditElements;
+        const double a = 2.0 * kRulePi * i / kEditElements;
         corners.emplace_back(kEditRadius * std::cos(a), kEditRadius * std::sin(a));
     }
     test::BuildPrism(section, corners, kEditHeight, kEditIntervals, kEditResolution);

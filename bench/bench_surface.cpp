@@ -13,7 +13,7 @@ constexpr int kGridSteps = 32;
 /// its patch for each new mesh point.
 void ArcPatchVertices(benchmark::State& state)
 {
-    test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kAxialPi, state.range(0) != 0);
+    test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kRulePi, state.range(0) != 0);
     Vertex vertex;
     for (auto _ : state) {
         for (int i = 0; i <= kGridSteps; ++i) {
@@ -31,7 +31,7 @@ BENCHMARK(ArcPatchVertices)->Arg(0)->Arg(1);
 /// Points at even surface distances across a quarter cylinder.
 void GeodesicSampling(benchmark::State& state)
 {
-    test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kAxialPi, false);
+    test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kRulePi, false);
     const double step = 1.0 / static_cast<double>(state.range(0));
     LineGeod line;
     line.SetCarrier(&cylinder.Patch());

@@ -5,6 +5,7 @@
 #include "axial_schema.h"
 #include "svgeom/core/line_elem_type.h"
 #include "svgeom/core/registry/class_registry_constructor.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/containers/strip_types.h"
 
 #include <cstdint>
@@ -13,9 +14,6 @@ namespace svgeom {
 
 /// Positions, values, angles and knots closer than this are the same.
 inline constexpr double kAxialTolerance = 1e-10;
-/// π as every angle rule of the axial functions writes it.
-inline constexpr double kAxialPi = 3.14159265358979;
-inline constexpr double kAxialTwoPi = 2.0 * kAxialPi;
 /// The value that a piece answers for a missing end point.
 inline constexpr double kAxialNoValue = -1e307;
 /// Stands for an unbounded range end.

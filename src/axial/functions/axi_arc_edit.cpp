@@ -109,12 +109,12 @@ EModsResult CAxiArc::SetValS1At(double x, double v, bool push, bool nearest)
 {
     const double c = GetFuncVal(x, false);
     double turn = 0.0;
-    std::modf(c / kAxialTwoPi, &turn);
+    std::modf(c / kRuleTwoPi, &turn);
     double whole = 0.0;
-    const double fraction = std::modf(v / kAxialTwoPi, &whole);
-    double w = kAxialTwoPi * fraction + kAxialTwoPi * turn;
-    if (std::abs(w - c) > kAxialPi + kAxialTolerance) {
-        w += w > c ? -kAxialTwoPi : kAxialTwoPi;
+    const double fraction = std::modf(v / kRuleTwoPi, &whole);
+    double w = kRuleTwoPi * fraction + kRuleTwoPi * turn;
+    if (std::abs(w - c) > kRulePi + kAxialTolerance) {
+        w += w > c ? -kRuleTwoPi : kRuleTwoPi;
     }
     return SetValR1At(x, w, push, nearest);
 }
@@ -157,7 +157,7 @@ EModsResult CAxiArc::ModifyEnd(bool atStart, double v, bool push)
     if (GetValueType() == eScalarS1) {
         const double other = (atStart ? m_arcTemp.GetQ() : m_arcTemp.GetP())->Y();
         if (RangeS1::IsSingular(v, other)) {
-            target.SetY(v + (v < 0 ? kAxialTwoPi : -kAxialTwoPi));
+            target.SetY(v + (v < 0 ? kRuleTwoPi : -kRuleTwoPi));
         }
     }
     const EModsResult r = m_arcTemp.ModifyEnd(atStart, target, false);

@@ -37,9 +37,9 @@ bool CAxiArc::WriteArc(CMArc& arc, bool saved) const
             p->SetData(kEndPlain);
             q->SetData(kEndPlain);
         }
-        if (std::abs(q->Y() - p->Y()) > kAxialPi + kAxialTolerance) {
+        if (std::abs(q->Y() - p->Y()) > kRulePi + kAxialTolerance) {
             C2DPoint* lower = p->Y() > q->Y() ? q : p;
-            lower->SetY(lower->Y() + kAxialTwoPi);
+            lower->SetY(lower->Y() + kRuleTwoPi);
             if (work) {
                 lower->SetData(kEndUnwrapped);
             }

@@ -131,12 +131,12 @@ bool CAxiLine::ToMLine(CMLine* line) const
     }
     double p = GetPY();
     double q = GetQY();
-    if (GetValueType() == eScalarS1 && p * q < 0 && std::abs(p - q) > kAxialPi) {
+    if (GetValueType() == eScalarS1 && p * q < 0 && std::abs(p - q) > kRulePi) {
         // Unwrap one end so that the 2D segment does not cross the ±π cut.
         if (p < 0) {
-            p += kAxialTwoPi;
+            p += kRuleTwoPi;
         } else {
-            q += kAxialTwoPi;
+            q += kRuleTwoPi;
         }
     }
     const bool changedP = WriteEnd(line->GetP(), m_pStart->GetKnotPosn(), p);

@@ -135,7 +135,7 @@ void CBundlePolarMorphism::CompileProfiles(ProfileList* profiles)
 {
     m_profScale.SetEditorValRange(kEditorScaleMin, kEditorScaleMax);
     profiles->Add(&m_profScale);
-    m_profRotation.SetEditorValRange(-kAxialPi, kAxialPi);
+    m_profRotation.SetEditorValRange(-kRulePi, kRulePi);
     profiles->Add(&m_profRotation);
     CBundleMorphism::CompileProfiles(profiles);
 }

@@ -150,7 +150,7 @@ EModsResult CProfile::ModifyValAtKnot(int k, double v, bool push)
         if (m_eValueType == eScalarS1) {
             pair.FixupS1();
             if (RangeS1::IsSingular(middle->Y(), v)) {
-                target.SetY(v >= 0.0 ? v - kAxialTwoPi : v + kAxialTwoPi);
+                target.SetY(v >= 0.0 ? v - kRuleTwoPi : v + kRuleTwoPi);
             }
         }
         if (pair.ModifyConnector(middle, target, false) < eModsNone) {

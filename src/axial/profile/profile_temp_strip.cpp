@@ -58,12 +58,12 @@ int CProfile::UpdateTempStrip(int k) const
         if (arcs[0] && RangeS1::IsSingular(points[0]->Y(), points[1]->Y())) {
             for (int j = 0; j < 2; ++j) {
                 if (points[j]->Y() < 0.0) {
-                    points[j]->SetY(points[j]->Y() + kAxialTwoPi);
+                    points[j]->SetY(points[j]->Y() + kRuleTwoPi);
                 }
             }
         }
         if (arcs[1] && RangeS1::IsSingular(points[1]->Y(), points[2]->Y()) && points[2]->Y() < 0.0) {
-            points[2]->SetY(points[2]->Y() + kAxialTwoPi);
+            points[2]->SetY(points[2]->Y() + kRuleTwoPi);
         }
     }
     for (int j = 0; j < MLinePair::kArcCount; ++j) {

@@ -2,6 +2,7 @@
 
 #include "svgeom/files/debug/state_geom_dbg.h"
 
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/math/circle.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/plane.h"
@@ -16,7 +17,6 @@ namespace {
 
 /// A circle is drawn as this many pieces, its first point repeated at the end.
 constexpr int kCirclePieces = 36;
-constexpr double kPi = 3.14159265358979;
 /// The normal of a plane's dump is this many times the plane's size.
 constexpr double kPlaneNormalLength = 3.0;
 constexpr int kThinLine = 1;
@@ -44,7 +44,7 @@ SegmentStripSection* CreateCircleDump(const SMat& centre, const SMat& normal, do
 {
     SegmentStripSection* section = NewHiddenFrameStrip(kCirclePieces + 1, kThinLine);
     for (int i = 0; i <= kCirclePieces; ++i) {
-        const double t = i * 2.0 * kPi / kCirclePieces;
+        const double t = i * 2.0 * kRulePi / kCirclePieces;
         section->SetPoint(i, radius * std::cos(t), radius * std::sin(t), 0.0);
     }
     section->UpdateState(/*closed=*/false);

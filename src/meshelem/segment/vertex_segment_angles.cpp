@@ -1,15 +1,14 @@
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/meshelem/segment/vertex_segment.h"
 #include "svgeom/meshelem/simplex/simplex.h"
 #include "svgeom/meshelem/simplex/simplex_ex.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace svgeom {
 
 namespace {
 constexpr double kTol = VertexSegmentBase::kTolerance;
-constexpr double kPi = std::numbers::pi;
 } // namespace
 
 double VertexSegment::GetAngleNormals() const
@@ -38,15 +37,15 @@ double VertexSegment::GetExternAngle() const
     GetFaceNormal(1, b);
     const double m = SMat::MixProd(a, b, GetEdgeVector());
     if (std::abs(m) < kTol) {
-        return kPi;
+        return kRulePi;
     }
     const double angle = a.Angle(b, kTol);
-    return m > 0 ? angle : 2 * kPi - angle;
+    return m > 0 ? angle : 2 * kRulePi - angle;
 }
 
 bool VertexSegment::IsProxyFlat() const
 {
-    return IsInternal() && std::abs(GetExternAngle() - kPi) < kTol;
+    return IsInternal() && std::abs(GetExternAngle() - kRulePi) < kTol;
 }
 
 Triangle3D::ECorn VertexSegment::IsSharpCorner() const

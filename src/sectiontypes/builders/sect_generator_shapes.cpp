@@ -1,5 +1,6 @@
 #include "svgeom/axial/elements/pr_point.h"
 #include "svgeom/axial/profile/pr_line_strip.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/geo2d/lines/mline_strip.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/builders/sect_generator.h"
@@ -180,7 +181,7 @@ void SectGenerator::TurnCylinder()
 {
     // A surface of revolution turns about its z axis; a cylinder of the scene stands along y.
     m_shapeMovement.Reset();
-    m_shapeMovement.SetAngle(-0.5 * kPi);
+    m_shapeMovement.SetAngle(-0.5 * kRulePi);
     m_bShapeMovementOn = true;
 }
 

@@ -1,4 +1,5 @@
 #include "svgeom/sectiontypes/builders/std_shape_builder.h"
+#include "svgeom/foundation/base/angle_constants.h"
 
 #include "svgeom/sectiontypes/line/segment_strip_section.h"
 
@@ -51,11 +52,11 @@ SegmentStripSection* StdShapeBuilder::CreateSphereWireFrameCore(double r)
     m_frame.Reset();
     m_frame.Rotate(kQuarterTurn, kAxisY);
     for (int k = 0; k < kWireFrameMeridians; ++k) {
-        AddArc(r, 0.0, 2.0 * kPi, kWireFrameSegments, section);
-        m_frame.Rotate(kPi / kWireFrameMeridians, kAxisX);
+        AddArc(r, 0.0, 2.0 * kRulePi, kWireFrameSegments, section);
+        m_frame.Rotate(kRulePi / kWireFrameMeridians, kAxisX);
     }
     m_frame.Reset();
-    AddArc(r, 0.0, 2.0 * kPi, kWireFrameSegments, section);
+    AddArc(r, 0.0, 2.0 * kRulePi, kWireFrameSegments, section);
     m_frame.Reset();
     return section;
 }

@@ -1,4 +1,5 @@
 #include "svgeom/sectiontypes/line/segment_strip_section.h"
+#include "svgeom/foundation/base/angle_constants.h"
 
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/sect_info_ex.h"
@@ -19,7 +20,6 @@ namespace {
 
 /// The radius of the polygon that creation parameters give.
 constexpr double kDefaultPolygonRadius = 10.0;
-constexpr double kPi = 3.14159265358979;
 
 } // namespace
 
@@ -105,7 +105,7 @@ bool SegmentStripSection::CreateGeometry(SectInfoEx* info)
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        const double angle = 2.0 * kPi * i / n;
+        const double angle = 2.0 * kRulePi * i / n;
         SMat& point = m_points[static_cast<std::size_t>(i)];
         point[0] = kDefaultPolygonRadius * std::cos(angle);
         point[1] = kDefaultPolygonRadius * std::sin(angle);

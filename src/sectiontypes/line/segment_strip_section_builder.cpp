@@ -1,4 +1,5 @@
 #include "svgeom/sectiontypes/line/segment_strip_section_builder.h"
+#include "svgeom/foundation/base/angle_constants.h"
 
 #include "svgeom/model/model.h"
 #include "svgeom/sectiontypes/line/segment_strip_section.h"
@@ -68,7 +69,7 @@ void SegmentStripSectionBuilder::Circle(double r)
     if (n <= 2) {
         return;
     }
-    const double step = 2.0 * kPi / n;
+    const double step = 2.0 * kRulePi / n;
     double a = 0.0;
     for (int k = 0; k <= n; ++k) {
         Vertex(r * std::cos(a), r * std::sin(a), 0.0);

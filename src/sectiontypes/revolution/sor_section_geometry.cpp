@@ -5,6 +5,7 @@
 #include "svgeom/axial/profile/profile_strip_interfaces.h"
 #include "svgeom/axial/profile/strip_interfaces.h"
 #include "svgeom/core/sect_info_ex.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ int StepCount(int count, bool closed)
 /// Appends `count` elements whose points lie on the circle, the first starting at angle 0.
 void BuildOnCircle(MLineStrip& profile, const ProfileCircle& circle, int count)
 {
-    const double step = 2.0 * CSectSOR::kPi / StepCount(count, circle.closed);
+    const double step = 2.0 * kRulePi / StepCount(count, circle.closed);
     double angle = step;
     for (int k = 0; k < count; ++k) {
         const bool closing = circle.closed && count > 2 && k == count - 1;

@@ -1,4 +1,5 @@
 #include "svgeom/core/state/state_geom_settings.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/meshelem/vertex/vertex.h"
 #include "svgeom/surface/cells/cell1d.h"
 #include "svgeom/surface/cells/cell_free.h"
@@ -9,11 +10,7 @@ namespace svgeom {
 
 // Meshing a free cell in its plane.
 
-namespace {
-
-constexpr double kPi = MeshEdge2D::kPi;
-
-} // namespace
+namespace {} // namespace
 
 int CellFree::GetSampledSideCount() const
 {
@@ -65,7 +62,7 @@ void CellFree::AddSidePoints()
     }
     // An open loop is one sector of a boundary that repeats about the origin.
     const int copies = m_nCorners / (m_nSides - 1);
-    const double step = (m_pSection->GetMeshEdge().GetOrientation() ? 2.0 : -2.0) * kPi / copies;
+    const double step = (m_pSection->GetMeshEdge().GetOrientation() ? 2.0 : -2.0) * kRulePi / copies;
     for (int c = 1; c < copies; ++c) {
         for (int i = 0; i < sides; ++i) {
             if (m_pSides[i].m_pCell) {

@@ -3,6 +3,7 @@
 #include "surface/meshers/step_count.h"
 #include "svgeom/axial/profile/bundle.h"
 #include "svgeom/core/state/state_geom_settings.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/math/range2d.h"
@@ -16,9 +17,8 @@ namespace svgeom {
 namespace {
 
 constexpr double kTolerance = 1e-10;
-constexpr double kPi = 3.14159265358979;
 /// `DistIntegral` takes this many more segments per simplex size than the length's chord count.
-constexpr double kIntegralRefinement = kPi * 10.0;
+constexpr double kIntegralRefinement = kRulePi * 10.0;
 /// `GetEdgeDistEstim` takes at least this many steps.
 constexpr int kMinEdgeDistSteps = 4;
 constexpr double kNoMin = 1e306;
@@ -168,7 +168,7 @@ double CLnLine::AdjustSampler(double step)
     if (!m_pEdgeP || !m_pEdgeQ) {
         return step;
     }
-    return step / (2.0 * GetCentralAngleEstim() / kPi + 1.0);
+    return step / (2.0 * GetCentralAngleEstim() / kRulePi + 1.0);
 }
 
 int CLnLine::GetDegree() const

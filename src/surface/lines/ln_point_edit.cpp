@@ -17,7 +17,8 @@ namespace svgeom {
 namespace {
 
 constexpr double kTolerance = 1e-10;
-constexpr double kHalfPi = 0.5 * kAxialPi;
+/// A quarter turn, as the axial rules write π.
+constexpr double kQuarterTurn = 0.5 * kRulePi;
 
 CAxiPointBase* EndPoint(const CAxiLine* line, bool bStart)
 {
@@ -150,9 +151,9 @@ EModsResult CLnPoint::Modify(const C2DPoint& p, const C2DPoint& /*unused*/)
     const surface::OptionalBaseScope scope(m_pBundle);
     const double rho = m_pLines[0]->GetFuncVal(p.X(), false);
     // A target beyond the radius on either side takes the nearest angle that reaches it.
-    double angle = kHalfPi;
+    double angle = kQuarterTurn;
     if (p.Y() <= -rho + kTolerance) {
-        angle = -kHalfPi;
+        angle = -kQuarterTurn;
     } else if (p.Y() <= rho - kTolerance) {
         angle = std::asin(std::clamp(p.Y() / rho, -1.0, 1.0));
     }

@@ -1,4 +1,5 @@
 #include "svgeom/surface/meshers/mesh_edge_2d.h"
+#include "svgeom/foundation/base/angle_constants.h"
 
 #include "step_count.h"
 #include "svgeom/foundation/math/range2d.h"
@@ -130,7 +131,7 @@ bool MeshEdge2D::IsValid() const
         return false;
     }
     const double least = GetAngle(m_listSort.GetHead());
-    if (least < -kTolerance || least > 2.0 * kPi - 2.0 * kPi / n + kTolerance) {
+    if (least < -kTolerance || least > 2.0 * kRulePi - 2.0 * kRulePi / n + kTolerance) {
         return false;
     }
     for (POSITION pos = GetHeadPosition(); pos != nullptr; GetNext(pos)) {

@@ -1,3 +1,4 @@
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/surface/meshers/mesh_edge_2d.h"
 
 #include "svgeom/foundation/math/range2d.h"
@@ -82,7 +83,7 @@ void MeshEdge2D::Update()
         MeshEdgePoint2D* C = nullptr;
         GetTrio(pos, B, A, C);
         const double turn = (*B - *A).GetAngleOriented(*C - *B);
-        B->SetAngle(kPi + turnSign * turn);
+        B->SetAngle(kRulePi + turnSign * turn);
         InsertInSortedList(B->GetAngle(), pos);
     }
 }

@@ -1,5 +1,6 @@
 #include "step_count.h"
 #include "svgeom/core/state/state_geom_settings.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/math/range2d.h"
 #include "svgeom/mesh/flat/mesh2d.h"
@@ -101,7 +102,7 @@ bool MeshEdge2D::MakeStep()
         AddTriangle();
         return false;
     }
-    if (GetAngle(m_listSort.GetHead()) > kPi - kTolerance) {
+    if (GetAngle(m_listSort.GetHead()) > kRulePi - kTolerance) {
         throw GeometryException(GeometryException::eInvalidGeometry, "Invalid edge", kClassName, "MakeStep()");
     }
     // The smallest angle goes first; where its step would cross the front, the next one is tried,
@@ -109,7 +110,7 @@ bool MeshEdge2D::MakeStep()
     for (const bool shrink : {false, true}) {
         for (POSITION sort = m_listSort.GetHeadPosition(); sort != nullptr;) {
             const POSITION pos = m_listSort.GetNext(sort);
-            if (GetAngle(pos) > kPi - kTolerance) {
+            if (GetAngle(pos) > kRulePi - kTolerance) {
                 break;
             }
             if (TryStepAt(pos, shrink)) {
@@ -157,7 +158,7 @@ void MeshEdge2D::CloseCornerAt(POSITION pos)
     const double aR = AngleAt(*R, *N, *P);
     RemoveAt(pos);
     UpdatePoint(posR, R->GetAngle() - aR);
-    UpdatePoint(posN, N->GetAngle() - (kPi - q - aR));
+    UpdatePoint(posN, N->GetAngle() - (kRulePi - q - aR));
     UpdateSortPosn(posR, 2);
 }
 
@@ -213,9 +214,9 @@ bool MeshEdge2D::StepCorner(POSITION pos, int shrinkTries)
     R->SetApex(P);
     GetAt(posX)->SetApex(P);
     RemoveAt(pos);
-    UpdatePoint(posR, R->GetAngle() - ((kPi - h) - aR));
-    UpdatePoint(posN, N->GetAngle() - ((kPi - h) - aN));
-    UpdatePoint(posX, 2.0 * kPi - aR - aN);
+    UpdatePoint(posR, R->GetAngle() - ((kRulePi - h) - aR));
+    UpdatePoint(posN, N->GetAngle() - ((kRulePi - h) - aN));
+    UpdatePoint(posX, 2.0 * kRulePi - aR - aN);
     UpdateSortPosn(posR, 3);
     return true;
 }
@@ -244,8 +245,8 @@ bool MeshEdge2D::StepSegment(POSITION pos, int shrinkTries)
     P->SetApex(N);
     GetAt(posX)->SetApex(P);
     UpdatePoint(pos, h);
-    UpdatePoint(posN, N->GetAngle() - ((kPi - h) - aN));
-    UpdatePoint(posX, 2.0 * kPi - aN);
+    UpdatePoint(posN, N->GetAngle() - ((kRulePi - h) - aN));
+    UpdatePoint(posX, 2.0 * kRulePi - aN);
     UpdateSortPosn(pos, 3);
     return true;
 }
@@ -303,8 +304,8 @@ double MeshEdge2D::CalcNewPointCorn(const C2DPoint& P, const C2DPoint& R, const 
     const C2DPoint w = N - P;
     const C2DPoint v = N - R;
     const double h = u.Angle(w) / 2.0;
-    const double g = kPi - v.Angle(u);
-    const double d = kPi - h - g;
+    const double g = kRulePi - v.Angle(u);
+    const double d = kRulePi - h - g;
     const double t = std::sin(h) * u.Norm() / std::sin(d);
     // The bisector of the corner meets the chord from R to N at Y.
     const C2DPoint Y = R + v * (t / v.Norm());
@@ -325,7 +326,7 @@ double MeshEdge2D::CalcNewPointSegm(const MeshEdgePoint2D* P, const MeshEdgePoin
 {
     C2DPoint d = *N - *P;
     const double L = d.Norm();
-    const double phi = std::min(P->GetAngle() / 2.0, kPi / 3.0);
+    const double phi = std::min(P->GetAngle() / 2.0, kRulePi / 3.0);
     const double c = std::cos(phi);
     double D = (L * c) * (L * c) - (L * L - m_dSampling * m_dSampling);
     double r = L * c;
@@ -353,7 +354,7 @@ MeshEdgePoint2D* MeshEdge2D::UpdatePoint(POSITION pos, double expected)
     MeshEdgePoint2D* N = nullptr;
     GetTrio(pos, P, R, N);
     const double a = AngleAt(*P, *R, *N);
-    P->SetAngle(expected >= kPi + kTolerance ? 2.0 * kPi - a : a);
+    P->SetAngle(expected >= kRulePi + kTolerance ? 2.0 * kRulePi - a : a);
     return P;
 }
 

@@ -2,6 +2,7 @@
 // and as a fallback along a geodesic in the cell's parameter square.
 
 #include "svgeom/core/state/state_geom_settings.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/base/ranges/ranges_r1.h"
 #include "svgeom/foundation/geo2d/lines/mline_strip.h"
 #include "svgeom/foundation/geo2d/uni_quad.h"
@@ -16,14 +17,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace svgeom {
 
 namespace {
 
 constexpr const char* kClassName = "MeshEdge";
-constexpr double kPi = std::numbers::pi;
 constexpr double kTolerance = 1e-10;
 /// A neighbour (segment) farther than this many sampling distances cannot be meshed.
 constexpr double kMaxNeighbourRatio = 2.2;

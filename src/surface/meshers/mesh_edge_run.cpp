@@ -2,6 +2,7 @@
 
 #include "step_count.h"
 #include "svgeom/core/state/state_geom_settings.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/math/math_constants.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex/simplex.h"
@@ -15,14 +16,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 namespace svgeom {
 
 namespace {
 
 constexpr const char* kClassName = "MeshEdge";
-constexpr double kPi = std::numbers::pi;
 constexpr int kSides = 4;
 /// Short-side thresholds: a fraction of s when the longest side exceeds twice s, else of that side.
 constexpr double kShortSideOfSampler = 0.008;

@@ -1,16 +1,14 @@
 // The steps of the advancing front: closing a triangle, the corner step and the segment step.
 
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/surface/meshers/except_meshing.h"
 #include "svgeom/surface/meshers/mesh_edge.h"
-
-#include <numbers>
 
 namespace svgeom {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 /// Inner angles below this close a triangle, above `kSegmentAngle` make a segment step.
 constexpr double kTriangleAngle = kPi / 3.0 - 1e-10;
 constexpr double kSegmentAngle = 2.3 * kPi / 3.0 + 1e-10;

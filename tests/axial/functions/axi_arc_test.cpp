@@ -119,7 +119,7 @@ TEST_F(AxiArcTest, AnAngleArcUnwrapsAcrossTheCut)
     const auto arc = MakeArc(3.0, -3.0, 0.01, eScalarS1);
     CMArc work(eLineCreateOwnedEnds);
     EXPECT_TRUE(arc->ToMArc(work, true, false));
-    EXPECT_DOUBLE_EQ(work.GetQ()->Y(), 2 * kAxialPi - 3.0);
+    EXPECT_DOUBLE_EQ(work.GetQ()->Y(), 2 * kRulePi - 3.0);
     EXPECT_EQ(arc->UpdateMArc(true, false), CAxiArc::kArcWritten);
     EXPECT_EQ(CAxiArc::GetWorkArc().GetQ()->GetData(), 1u);
     EXPECT_EQ(CAxiArc::GetWorkArc().GetP()->GetData(), 0u);
@@ -127,7 +127,7 @@ TEST_F(AxiArcTest, AnAngleArcUnwrapsAcrossTheCut)
     const auto a = MakeArc(0.5, 0.5, 0.0, eScalarS1);
     const auto b = MakeArc(0.5, 0.5, 0.0, eScalarS1);
     a->SetValS1At(5, 0.7, false, false);
-    b->SetValS1At(5, 0.7 + kAxialTwoPi, false, false);
+    b->SetValS1At(5, 0.7 + kRuleTwoPi, false, false);
     EXPECT_NEAR(a->GetCurvature(), b->GetCurvature(), 1e-12);
     EXPECT_NEAR(a->GetFuncVal(5, false), 0.7, 1e-9);
 }

@@ -106,14 +106,14 @@ TEST_F(AxiLineTest, AnAngleSlopeAndItsSegmentTakeTheShortWayRound)
     CMLine segment(C2DPoint(0, 0), C2DPoint(0, 0));
     EXPECT_TRUE(angle.ToMLine(&segment));
     EXPECT_EQ(*segment.GetP(), C2DPoint(0, 3.0));
-    EXPECT_EQ(*segment.GetQ(), C2DPoint(10, 2 * kAxialPi - 3.0));
+    EXPECT_EQ(*segment.GetQ(), C2DPoint(10, 2 * kRulePi - 3.0));
     const auto reversedOwner = MakeLine(-3.0, 3.0, eScalarS1);
     CAxiLine& reversed = *reversedOwner;
     reversed.ToMLine(&segment);
-    EXPECT_EQ(*segment.GetP(), C2DPoint(0, 2 * kAxialPi - 3.0));
+    EXPECT_EQ(*segment.GetP(), C2DPoint(0, 2 * kRulePi - 3.0));
     // From 3 to −3 the angle grows by 2π − 6 across ±π, not falls by 6.
-    EXPECT_NEAR(angle.GetDerivativeAt(5), (2 * kAxialPi - 6.0) / 10, 1e-12);
-    EXPECT_NEAR(std::abs(angle.GetFuncVal(5, false)), kAxialPi, 1e-12);
+    EXPECT_NEAR(angle.GetDerivativeAt(5), (2 * kRulePi - 6.0) / 10, 1e-12);
+    EXPECT_NEAR(std::abs(angle.GetFuncVal(5, false)), kRulePi, 1e-12);
 }
 
 TEST(AxiLine, WithoutABaseBeginsAtZeroAndEndsAtOne)

@@ -38,11 +38,11 @@ TEST(AxiPoint, AngleEditsWorkOnTheCircle)
     CAxiPointS1 angle(0);
     angle.SetVal(1.0, false);
     angle.SetModifiedFlag(false);
-    EXPECT_FALSE(angle.SetVal(1.0 + kAxialTwoPi, false));
+    EXPECT_FALSE(angle.SetVal(1.0 + kRuleTwoPi, false));
     EXPECT_FALSE(angle.IsModified());
-    EXPECT_FALSE(angle.ChangeVal(-2 * kAxialTwoPi, false));
+    EXPECT_FALSE(angle.ChangeVal(-2 * kRuleTwoPi, false));
     EXPECT_TRUE(angle.ChangeVal(3.0, true));
-    EXPECT_NEAR(angle.GetVal(false), 4.0 - kAxialTwoPi, 1e-12);
+    EXPECT_NEAR(angle.GetVal(false), 4.0 - kRuleTwoPi, 1e-12);
     EXPECT_DOUBLE_EQ(angle.GetVal(true), 1.0);
     EXPECT_EQ(angle.GetValueType(), eScalarS1);
     EXPECT_EQ(angle.GetParam(), nullptr);
@@ -52,7 +52,7 @@ TEST(AxiPoint, AngleEditsWorkOnTheCircle)
     CAxiPointS1 far(1);
     far.SetVal(-3.0, false);
     // The shorter way from 3 to −3 crosses ±π.
-    EXPECT_NEAR(std::abs(near.GetSegmentVal(far, 0.5, false)), kAxialPi, 1e-12);
+    EXPECT_NEAR(std::abs(near.GetSegmentVal(far, 0.5, false)), kRulePi, 1e-12);
 }
 
 TEST(AxiPoint, InterpolatesCopiesAndReadsItsKnot)

@@ -21,7 +21,7 @@ protected:
         m_bundle.EnableMorphism(true);
         m_bundle.Init(0.0, 10.0, 1);
         Polar(m_bundle).m_profScale.SetVal(2.0);
-        Polar(m_bundle).m_profRotation.SetVal(0.5 * kAxialPi);
+        Polar(m_bundle).m_profRotation.SetVal(0.5 * kRulePi);
         Polar(m_bundle).m_profTranslation[0].SetVal(1.0);
     }
 
@@ -145,7 +145,7 @@ TEST(BundlePolarMorphism, StartsAsTheIdentityAndListsItsProfiles)
     EXPECT_EQ(fresh.InitDefaultGeometry(), 1);
     EXPECT_EQ(fresh.GetKnotValue(1), 10.0);
     auto& turned = dynamic_cast<CBundlePolarMorphism&>(*fresh.GetMorphism());
-    EXPECT_NEAR(turned.m_profRotation.GetValAt(1.0, false), 0.25 * kAxialPi, 1e-12);
+    EXPECT_NEAR(turned.m_profRotation.GetValAt(1.0, false), 0.25 * kRulePi, 1e-12);
 
     CBundleMorphism::ProfileList profiles;
     polar.CompileProfiles(&profiles);
@@ -155,7 +155,7 @@ TEST(BundlePolarMorphism, StartsAsTheIdentityAndListsItsProfiles)
         EXPECT_EQ(profiles[i]->GetName(), names[i]);
     }
     EXPECT_EQ(profiles[0]->GetEditorMin(), 0.01);
-    EXPECT_EQ(profiles[1]->GetEditorMax(), kAxialPi);
+    EXPECT_EQ(profiles[1]->GetEditorMax(), kRulePi);
 
     polar.m_profScale.SetVal(1e-11);
     C2DPoint q(1.0, 1.0);

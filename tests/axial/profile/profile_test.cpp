@@ -95,7 +95,7 @@ TEST(Profile, AnAngleProfileTakesTheShortWayAcrossTheCut)
     FillBase(base, {0.0, 10.0});
     CProfile profile(eScalarS1);
     Build(profile, base, {3.0, -3.0}, {eLineElemLine}, {});
-    EXPECT_NEAR(std::abs(profile.GetValAt(5.0, false)), kAxialPi, 1e-9);
+    EXPECT_NEAR(std::abs(profile.GetValAt(5.0, false)), kRulePi, 1e-9);
     EXPECT_NEAR(profile.GetDerivativeAt(5.0), 0.0283185, 1e-7);
 }
 

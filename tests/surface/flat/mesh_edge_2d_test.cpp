@@ -3,6 +3,7 @@
 
 #include "planar_fixture.h"
 
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/surface/meshers/except_meshing.h"
 
@@ -194,13 +195,13 @@ TEST_F(MeshEdge2DTest, ACornerWhoseNeighboursAreCloserThanTheSamplingIsClosed)
 // neighbours would leave a triangle of three rim points, as thin as the rim is fine.
 TEST_F(MeshEdge2DTest, AFinelySampledCircleGetsNoSliverAtItsRim)
 {
-    constexpr double kMinAngle = 15.0 * MeshEdge2D::kPi / 180.0;
+    constexpr double kMinAngle = 15.0 * kRulePi / 180.0;
     for (const int n : {24, 64, 128, 256}) {
         SCOPED_TRACE(n);
         m_mesher.ClearFront();
         std::vector<C2DPoint> rim;
         for (int i = 0; i < n; ++i) {
-            const double a = 2.0 * MeshEdge2D::kPi * i / n;
+            const double a = 2.0 * kRulePi * i / n;
             rim.emplace_back(std::cos(a), std::sin(a));
         }
         Add(rim);
@@ -320,7 +321,7 @@ TEST_F(MeshEdge2DTest, TheSortedListFollowsTheAngles)
     // The reflex corner at (2, 1) comes last.
     const POSITION last = m_mesher.GetSortedList().GetTail();
     EXPECT_DOUBLE_EQ(m_mesher.GetAt(last)->X(), 2.0);
-    EXPECT_GT(m_mesher.GetAngle(last), MeshEdge2D::kPi);
+    EXPECT_GT(m_mesher.GetAngle(last), kRulePi);
 }
 
 } // namespace

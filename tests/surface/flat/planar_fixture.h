@@ -1,6 +1,7 @@
 #pragma once
 // Plane regions for the planar mesher's tests, and a check of the 2D mesh it builds.
 
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/geo2d/triangle2d.h"
 #include "svgeom/mesh/flat/mesh2d.h"
 #include "svgeom/surface/meshers/mesh_edge_2d.h"
@@ -72,7 +73,7 @@ struct PlanarAudit
 inline PlanarAudit AuditPlanar(const Mesh2D& mesh)
 {
     PlanarAudit result;
-    result.smallestAngle = 2.0 * MeshEdge2D::kPi;
+    result.smallestAngle = 2.0 * kRulePi;
     std::vector<TriangleCorners> corners;
     for (POSITION pos = mesh.GetHeadPosition(); pos != nullptr;) {
         const Triangle2D* t = mesh.GetNext(pos);

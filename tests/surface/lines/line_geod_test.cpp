@@ -48,10 +48,10 @@ TEST(LineGeod, InteriorPointCountFollowsTheSurfaceLength)
 /// refinement and the even length table make exact to the chord error.
 TEST(LineGeod, SampledPointsLieAtEvenSurfaceDistances)
 {
-    CylinderPatch cylinder(3.0, 0.0, 0.5 * kAxialPi, false);
+    CylinderPatch cylinder(3.0, 0.0, 0.5 * kRulePi, false);
     std::unique_ptr<Vertex[]> verts;
     const int n = cylinder.Patch().SampleGeod(C2DPoint(0.5, 0.0), C2DPoint(0.5, 1.0), 0.5, false, verts, 0);
-    const double arc = 1.5 * kAxialPi;
+    const double arc = 1.5 * kRulePi;
     ASSERT_EQ(n, static_cast<int>(std::floor(arc / 0.5)));
     for (int i = 0; i < n; ++i) {
         const SMat& p = verts[static_cast<std::size_t>(i)].GetPoint();
@@ -146,7 +146,7 @@ private:
 // short line. Lines that turn less keep the sampling their chord gives.
 TEST(LineGeod, ALineThatNearlyClosesIsSampledAlongItsLength)
 {
-    for (const double turn : {0.5 * kAxialPi, kAxialPi, 1.5 * kAxialPi, 1.999 * kAxialPi}) {
+    for (const double turn : {0.5 * kRulePi, kRulePi, 1.5 * kRulePi, 1.999 * kRulePi}) {
         SCOPED_TRACE(turn);
         WindingCarrier carrier(turn);
         LineGeod line;

@@ -12,7 +12,7 @@ namespace {
 using test::CylinderPatch;
 
 constexpr double kRadius = 3.0;
-constexpr double kQuarter = 0.5 * kAxialPi;
+constexpr double kQuarter = 0.5 * kRulePi;
 constexpr int kGridSteps = 10;
 
 /// Every grid point of the patch lies on the cylinder of radius `radius` at its axial position,
@@ -81,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(CurvatureAndRadius, CylinderKinds, testing::Bool());
 
 TEST(LnArc, CrossSectionOfAHalfTurnIsAtTheLimitAndBeyondItInvalid)
 {
-    CylinderPatch half(kRadius, 0.0, kAxialPi, false);
+    CylinderPatch half(kRadius, 0.0, kRulePi, false);
     EXPECT_TRUE(half.Patch().IsValidGeometry());
     EXPECT_NEAR(half.Patch().GetExtremFuncVal(5.0), 1.0, 1e-9);
 
-    CylinderPatch tooBent(kRadius, 0.0, kAxialPi, false);
+    CylinderPatch tooBent(kRadius, 0.0, kRulePi, false);
     tooBent.Function().SetVal(1.5 / kRadius);
     EXPECT_FALSE(tooBent.Patch().IsValidGeometry());
     CMArc arc(eLineCreateOwnedEnds);
@@ -209,7 +209,7 @@ namespace {
 class RadialCone
 {
 public:
-    RadialCone(double radiusAtStart, double radiusAtEnd) : m_cylinder(3.0, 0.0, 0.5 * kAxialPi, true)
+    RadialCone(double radiusAtStart, double radiusAtEnd) : m_cylinder(3.0, 0.0, 0.5 * kRulePi, true)
     {
         for (test::TestEdge* edge : {&m_cylinder.P(), &m_cylinder.Q()}) {
             edge->First().GetStartPoint()->SetVal(0.0, false);
@@ -255,7 +255,7 @@ TEST(LnArc, CrossPointOnTheAxisTakesTheEdgesAngle)
     cone.Patch().GetCrossPointAt(0.0, 0.5, p);
     EXPECT_FALSE(p.IsCartesian());
     EXPECT_NEAR(p.X(), 0.0, 1e-9);
-    EXPECT_NEAR(p.Y(), 0.25 * kAxialPi, 1e-12);
+    EXPECT_NEAR(p.Y(), 0.25 * kRulePi, 1e-12);
 }
 
 } // namespace
@@ -275,7 +275,7 @@ TEST(LnArc, PointsProjectBackToTheirParameters)
     };
     for (const auto& [radial, scale] : {Case{false, 0.0}, Case{true, 0.0}, Case{false, 2.0}, Case{true, 0.5}}) {
         SCOPED_TRACE(testing::Message() << "radial " << radial << " scale " << scale);
-        test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kAxialPi, radial, scale);
+        test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kRulePi, radial, scale);
         CLnArc& patch = cylinder.Patch();
         for (const double r : {0.0, 0.35, 1.0}) {
             for (const double t : {0.0, 0.6, 1.0}) {

@@ -215,12 +215,12 @@ TEST(LnLine, ContextCollectsAGridOfPointsAndNormals)
 /// bundle's morphism then moves the new edge like the patch.
 TEST(LnLine, EdgeCombinationStoresUntransformedValues)
 {
-    test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kAxialPi, false, 2.0);
+    test::CylinderPatch cylinder(3.0, 0.0, 0.5 * kRulePi, false, 2.0);
     test::TestEdge middle(cylinder.Bundle(), true, 0.0, 0.0, 0.0, 0.0);
     ASSERT_TRUE(cylinder.Patch().GetEdgeCombination(0.5, &middle.Edge(), true));
     const AxiBaseScope scope(&cylinder.Bundle());
     EXPECT_NEAR(middle.First().GetPY(), 3.0, 1e-9);
-    EXPECT_NEAR(middle.Second().GetQY(), 0.25 * kAxialPi, 1e-9);
+    EXPECT_NEAR(middle.Second().GetQY(), 0.25 * kRulePi, 1e-9);
 
     FlatPatch flat(0.0, 4.0);
     test::TestEdge straight(flat.Bundle(), false, 0.0, 0.0, 0.0, 0.0);

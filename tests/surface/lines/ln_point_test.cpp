@@ -121,7 +121,7 @@ TEST_F(SweptLine, PolarModifyClampsTheAngle)
         double y;
         double angle;
     };
-    for (const auto& [y, angle] : {Case{5.0, 0.5 * kAxialPi}, Case{-5.0, -0.5 * kAxialPi}, Case{1.0, std::asin(0.5)}}) {
+    for (const auto& [y, angle] : {Case{5.0, 0.5 * kRulePi}, Case{-5.0, -0.5 * kRulePi}, Case{1.0, std::asin(0.5)}}) {
         TestEdge ring(m_bundle, true, 2.0, 0.0, 2.0, 0.0);
         ASSERT_EQ(ring.Edge().Modify(C2DPoint(5.0, y), C2DPoint()), eModsChanged) << y;
         const AxiBaseScope scope(&m_bundle);

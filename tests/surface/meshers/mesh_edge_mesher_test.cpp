@@ -142,7 +142,7 @@ TEST(MeshEdgeMesher, InvalidSamplerFailsBeforeMeshing)
 TEST(MeshEdgeMesher, CylinderPatchIsMeshedOnTheCylinderFacingOutward)
 {
     constexpr double kRadius = 3.0;
-    test::CylinderPatch cylinder(kRadius, 0.0, 0.5 * kAxialPi, false);
+    test::CylinderPatch cylinder(kRadius, 0.0, 0.5 * kRulePi, false);
     CellQuad cell;
     cell.SetPatch(&cylinder.Patch());
     cell.CreateTopologicalAttrib(false);

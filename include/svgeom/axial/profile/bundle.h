@@ -13,7 +13,7 @@ class CBundle : public CAxiBase
 {
 public:
     /// The angle that the default geometry gives the rotation at position 1.
-    static constexpr double kDefaultRotation = 0.25 * kAxialPi;
+    static constexpr double kDefaultRotation = 0.25 * kRulePi;
 
     CBundle() = default;
     /// The axial base of a legacy entity (`CAxiBase(OG::Entity&)`).

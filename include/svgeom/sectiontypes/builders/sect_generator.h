@@ -12,6 +12,7 @@
 
 #include "svgeom/core/sect_info_ex.h"
 #include "svgeom/core/state/state_stack_push.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/geo2d/color/gl_color.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/movement.h"
@@ -55,9 +56,8 @@ public:
     static constexpr double kNoParam = -1.0;
     /// A positive parameter lies above this; a non-negative one from its negative on.
     static constexpr double kPositiveMin = 1e-10;
-    /// The circle constant of angles and turns, and degrees to radians.
-    static constexpr double kPi = 3.14159265358979;
-    static constexpr double kDegree = kPi / 180.0;
+    /// Degrees to radians.
+    static constexpr double kDegree = kRulePi / 180.0;
     /// The resolution under a scale: res × (0.08 k + 0.07) for a scale of norm k, within 8 … 40.
     static constexpr float kScaleResolutionSlope = 0.08F;
     static constexpr double kScaleResolutionBase = 0.07;

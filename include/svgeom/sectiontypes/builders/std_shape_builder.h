@@ -2,6 +2,7 @@
 /// `StdShapeBuilder` is a frame that appends arcs to a segment-strip section, one strip each, and
 /// makes the wire frame of a sphere.
 
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/math/mframe.h"
 
 namespace svgeom {
@@ -17,7 +18,6 @@ public:
     static constexpr int kWireFrameSegments = 50;
     /// The meridians of the wire frame; the equator comes on top.
     static constexpr int kWireFrameMeridians = 4;
-    static constexpr double kPi = 3.14159265358979;
 
     StdShapeBuilder() = default;
     StdShapeBuilder(const StdShapeBuilder& other) = default;

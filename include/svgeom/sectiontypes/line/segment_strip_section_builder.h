@@ -4,6 +4,7 @@
 /// written before. It holds plain pointers to the model and the section it fills and owns neither;
 /// a section that it creates belongs to the model once added, else to whoever takes it.
 
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/math/mframe.h"
 
 #include <cstdint>
@@ -19,8 +20,6 @@ class SegmentStripSectionBuilder
 public:
     /// The segments of a circle from `Circle`.
     static constexpr std::int32_t kDefaultCircleSegments = 60;
-    /// The circle constant of the circles.
-    static constexpr double kPi = 3.14159265358979;
 
     /// One pending vertex, in global coordinates; the three floats are kept zero and not read.
     struct VertexSSB

@@ -12,6 +12,7 @@
 #include "sor_strip.h"
 #include "svgeom/axial/profile/strip_interfaces.h"
 #include "svgeom/core/interface_array.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/sections/appearance/texture_interface.h"
 #include "svgeom/sectiontypes/edged/section2d.h"
 #include "svgeom/sectiontypes/lofted/geom_modif_interface.h"
@@ -58,8 +59,6 @@ public:
     static constexpr double kMinSecondSize = 1e-10;
     /// The ratio of the axial base at which `Create(CProfile*)` ends the profile.
     static constexpr double kProfileEndRatio = 1.05;
-    /// The circle constant of the creation parameters.
-    static constexpr double kPi = 3.14159265358979;
     /// The object type that the find-by-type query matches.
     static constexpr LONG_PTR kObjectType = 22;
     /// The dynamic property of the texture array, and its first element index: the caps come first.

@@ -12,6 +12,7 @@
 #include "front_point_grid.h"
 #include "front_sort_index.h"
 #include "mesh_edge_point_2d.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/containers/list_cyclic.h"
 #include "svgeom/foundation/platform/plist.h"
 
@@ -29,7 +30,6 @@ class MeshEdge2D : public ListCyclic<MeshEdgePoint2D>
 {
 public:
     static constexpr const char* kClassName = "MeshEdge2D";
-    static constexpr double kPi = 3.14159265358979;
     /// Angle and length tolerance of the steps.
     static constexpr double kTolerance = 1e-10;
     /// Consecutive boundary points closer than this share of the front's extent are one point,
@@ -38,9 +38,9 @@ public:
     /// A sampling distance at or below this takes the longest front segment instead.
     static constexpr double kMinSamplingDist = 1e7 * kTolerance;
     /// Below this angle a corner is closed by one triangle.
-    static constexpr double kSharpAngle = kPi / 3.0 - kTolerance;
+    static constexpr double kSharpAngle = kRulePi / 3.0 - kTolerance;
     /// Above this angle a point advances off its next segment.
-    static constexpr double kFlatAngle = 2.3 * kPi / 3.0 + kTolerance;
+    static constexpr double kFlatAngle = 2.3 * kRulePi / 3.0 + kTolerance;
     /// The new point of a corner step lies at most this fraction of s from the corner.
     static constexpr double kCornerReach = 0.95;
     /// The step budget is this factor times the cube of the simplexes per dimension.
