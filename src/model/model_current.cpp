@@ -23,9 +23,14 @@ int Model::GetCurSectInd() const
 
 void Model::SetCurSection(Section* section)
 {
+    MarkCurrent(section, AreCurrentMarksClean());
+}
+
+void Model::MarkCurrent(Section* section, bool marksClean)
+{
     Section* previous = m_pCurSect;
     m_pCurSect = section;
-    if (AreCurrentMarksClean()) {
+    if (marksClean) {
         // Every other tree holds no current mark: only the trees of the former and the new
         // current section change.
         Section* previousRoot = ListedRoot(previous);

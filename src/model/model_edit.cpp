@@ -63,6 +63,8 @@ int Model::ReplaceSection(Section* old, Section* replacement, bool makeCurrent)
 
 int Model::ReplaceInSlot(int index, Section* replacement, bool makeCurrent)
 {
+    // Only the slot's tree changes: the current marks of the others stay as they were.
+    const bool marksClean = AreCurrentMarksClean();
     Section* old = m_arrSections.GetAt(index);
     const bool last = index == m_arrSections.GetValidCount() - 1;
     const bool wasCurrent = IsCurrentWithin(old);
@@ -70,7 +72,9 @@ int Model::ReplaceInSlot(int index, Section* replacement, bool makeCurrent)
     old->RemoveQueryClient(&m_xQueryClient);
     SlotSet(index, nullptr);
     ForgetSection(old);
-    ChooseCurrentAfterRemoval(wasCurrent, false, nullptr);
+    if (wasCurrent) {
+        MarkCurrent(nullptr, marksClean);
+    }
     NotifyRemoved(old);
     old->Release();
 
@@ -78,9 +82,12 @@ int Model::ReplaceInSlot(int index, Section* replacement, bool makeCurrent)
     SlotSet(index, replacement);
     replacement->AddQueryClient(&m_xQueryClient);
     if (makeCurrent) {
-        SetCurSection(replacement);
+        MarkCurrent(replacement, marksClean);
     }
+    // Marked just now: the notice leaves the marks known.
+    m_bNoticeKeepsMarks = makeCurrent;
     Notify(eMmcNotifyStructure);
+    m_bNoticeKeepsMarks = false;
     // An append after the removal answers the size before it; an insertion its position + 1.
     return last ? index : index + 1;
 }

@@ -257,6 +257,21 @@ TEST(ModelContent, OnlyTheCurrentSectionIsSelected)
     EXPECT_FALSE(a->IsSelected());
     EXPECT_FALSE(c->IsSelected());
     EXPECT_TRUE(child->IsSelected());
+
+    // A section replaced in its slot: one that comes in marked is unmarked by the next current
+    // section, and one made current takes the mark from the former current section.
+    Section* marked = Named("marked");
+    marked->SetCurrent(true);
+    ASSERT_GE(model.ReplaceSection(a, marked, /*makeCurrent=*/false), 0);
+    model.SetCurSection(c);
+    EXPECT_FALSE(marked->IsSelected());
+    EXPECT_TRUE(c->IsSelected());
+    Section* replacement = Named("replacement");
+    ASSERT_GE(model.ReplaceSection(b, replacement, /*makeCurrent=*/true), 0);
+    EXPECT_EQ(model.GetCurSection(), replacement);
+    EXPECT_TRUE(replacement->IsSelected());
+    EXPECT_FALSE(c->IsSelected());
+    EXPECT_FALSE(marked->IsSelected());
 }
 
 } // namespace

@@ -702,6 +702,9 @@ private:
     /// The slot of a top-level section, −1 for another.
     int FindTopLevel(const Section* section) const;
     bool AreCurrentMarksClean() const;
+    /// Makes `section` current; with `marksClean` only the trees of the former and the new current
+    /// section are marked again, the others being known to hold no current mark.
+    void MarkCurrent(Section* section, bool marksClean);
     void KeepCurrentMarks();
     /// The top-level section of `section`'s tree when this model lists it, else null.
     Section* ListedRoot(Section* section) const;
