@@ -201,6 +201,8 @@ HRESULT StateGeomDbg::RecordFaces()
     QC upgrade(&DMID_GEOMEX);
     upgrade.m_bFlag[0] = true;
     ObjectEx* extension = dynaModuleGeom.UpgradeObject(section, upgrade);
+    // The section adopts the extension object and lets it go with itself.
+    section->SetExLayer(extension);
     QC draw(&DMID_GEOMEX);
     draw.m_eKind = eQcDraw;
     draw.m_pObject = section->GetMesh();

@@ -99,9 +99,14 @@ static_assert(sizeof(SORSectionParams) == 24);
 
 /// Selects line elements in `SORSectionParams::elementSelector`; any other value gives arcs.
 constexpr std::int32_t kSelectLines = 1;
-/// A size of greater magnitude is taken for garbage and replaced.
+/// A size of greater magnitude, or none at all (not a number), is taken for garbage and replaced.
 constexpr double kMaxSORSize = 10000.0;
 constexpr double kFallbackSORSize = 10.0;
+
+double SaneSORSize(double size)
+{
+    return std::fabs(size) <= kMaxSORSize ? size : kFallbackSORSize;
+}
 
 } // namespace
 
@@ -204,7 +209,7 @@ HRESULT StateGeomDbg::XSORSectionGenerator::Create(const void* parameters, IUnkn
     SectInfoEx info(record.firstFlag != 0, record.count,
                     record.elementSelector == kSelectLines ? eLineElemLine : eLineElemArc, record.secondFlag != 0);
     info.SetByVal(true, false);
-    info.m_dSize = std::fabs(record.size) > kMaxSORSize ? kFallbackSORSize : record.size;
+    info.m_dSize = SaneSORSize(record.size);
     auto* section = new CSectSOR();
     if (!section->InitGeometry(&info)) {
         section->Release();

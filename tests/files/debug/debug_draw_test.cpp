@@ -2,6 +2,7 @@
 // pushed attributes, matrices and pending keys, read back from the dump file.
 
 #include "debug_channel_fixture.h"
+#include "support/extension_module.h"
 
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/mesh/mesh.h"
@@ -149,6 +150,21 @@ TEST_F(DebugDraw, EndClosesThePrimitiveAndDropsThePendingNameAndKey)
     ASSERT_EQ(stream->GetSectCount(false), 1);
     EXPECT_EQ(Points(*stream, 0)->GetPointCount(), 2);
     EXPECT_EQ(m_draw->Normal(0, 0, 1), status::kNotImplemented);
+}
+
+TEST_F(DebugDraw, DrawnFacesLetTheirExtensionObjectGoWithThem)
+{
+    ExtensionLog log;
+    {
+        ExtensionModule module(log);
+        Draw(eDrawTriangles, kSquare);
+        log.handles = false;
+        Draw(eDrawQuads, kSquare, status::kUnexpected);
+        EXPECT_EQ(log.made, 2);
+        EXPECT_EQ(log.alive, 1) << "the refused quads went with their extension object";
+        m_dbg.BeginSession();
+    }
+    EXPECT_EQ(log.alive, 0) << "the triangles' section took its extension object along";
 }
 
 TEST_F(DebugDraw, TheContextAnswersIndexZeroOnly)

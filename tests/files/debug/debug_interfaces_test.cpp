@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace svgeom::test {
 namespace {
@@ -197,27 +198,36 @@ TEST_F(DebugInterfaces, TheRevolutionGeneratorReadsItsRecordAndTamesAWildSize)
 {
     ComPtr<ISORSectionGenerator> generator;
     ASSERT_EQ(m_dbg.QueryInterface(ISORSectionGenerator::kIid, generator.PutVoid()), status::kOk);
-    unsigned char record[24] = {};
-    const std::int32_t closed = 1;
-    const std::int32_t count = 4;
-    const double size = -20000.0;
-    const std::int32_t lines = 1;
-    std::memcpy(record, &closed, 4);
-    std::memcpy(record + 4, &count, 4);
-    std::memcpy(record + 8, &size, 8);
-    std::memcpy(record + 16, &lines, 4);
     IUnknown* out = nullptr;
+    unsigned char none[24] = {};
     EXPECT_EQ(generator->Create(nullptr, &out), status::kBadArgument);
-    EXPECT_EQ(generator->Create(record, nullptr), status::kBadArgument);
-    ASSERT_EQ(generator->Create(record, &out), status::kOk);
-    auto* section = ObjectFromInterfaceAs<CSectSOR>(out);
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->GetRefCount(), 1U);
-    Box box;
-    ASSERT_TRUE(section->GetLocDims(box));
-    EXPECT_GT(box.GetMaxDimension(), 0.0);
-    EXPECT_LT(box.GetMaxDimension(), 100.0) << "a size of magnitude above 10000 is replaced by 10";
-    out->Release();
+    EXPECT_EQ(generator->Create(none, nullptr), status::kBadArgument);
+    // A size of magnitude above 10000, or none at all, is replaced by 10.
+    double tame = 0.0;
+    for (const double size :
+         {10.0, -20000.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(size);
+        unsigned char record[24] = {};
+        const std::int32_t closed = 1;
+        const std::int32_t count = 4;
+        const std::int32_t lines = 1;
+        std::memcpy(record, &closed, 4);
+        std::memcpy(record + 4, &count, 4);
+        std::memcpy(record + 8, &size, 8);
+        std::memcpy(record + 16, &lines, 4);
+        ASSERT_EQ(generator->Create(record, &out), status::kOk);
+        auto* section = ObjectFromInterfaceAs<CSectSOR>(out);
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->GetRefCount(), 1U);
+        Box box;
+        ASSERT_TRUE(section->GetLocDims(box));
+        if (size == 10.0) {
+            tame = box.GetMaxDimension();
+            EXPECT_GT(tame, 0.0);
+        }
+        EXPECT_NEAR(box.GetMaxDimension(), tame, 1e-9) << "built as with size 10";
+        out->Release();
+    }
 }
 
 } // namespace

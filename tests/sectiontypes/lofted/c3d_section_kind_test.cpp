@@ -2,81 +2,14 @@
 // the section asks the geometry-extension module for and keeps; no kind but those two.
 
 #include "loft_edit_fixture.h"
+#include "support/extension_module.h"
 #include "svgeom/core/registry/class_registry_kinds.h"
-#include "svgeom/foundation/base/dyna_module.h"
-#include "svgeom/foundation/base/module_ids.h"
-#include "svgeom/foundation/base/object_ex.h"
-#include "svgeom/foundation/base/qc.h"
 #include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <memory>
-#include <vector>
 
 namespace svgeom::test {
 namespace {
-
-/// What the stand-in extension module saw: the objects it made and the records they were asked.
-struct ExtensionLog
-{
-    int made = 0;
-    int alive = 0;
-    std::vector<QC> asked;
-    Section* answer = nullptr;
-};
-
-/// An extension object that notes every record and answers it with the log's section.
-class NotingExtension : public ObjectEx
-{
-public:
-    explicit NotingExtension(ExtensionLog& log) : m_log(log)
-    {
-        ++m_log.made;
-        ++m_log.alive;
-        AddRef();
-    }
-    ~NotingExtension() override { --m_log.alive; }
-    NotingExtension(const NotingExtension&) = delete;
-    NotingExtension& operator=(const NotingExtension&) = delete;
-
-    bool Execute(QC& record) override
-    {
-        m_log.asked.push_back(record);
-        record.m_pResult = m_log.answer;
-        return true;
-    }
-
-private:
-    ExtensionLog& m_log;
-};
-
-/// Takes the geometry-extension module's place while it lives: each upgrade makes a new object.
-class ExtensionModule : public DynaModule
-{
-public:
-    explicit ExtensionModule(ExtensionLog& log) : DynaModule(DMID_GEOMEX), m_log(log)
-    {
-        if ((m_pDefault = DynaModule::Find(DMID_GEOMEX)) != nullptr) {
-            m_pDefault->Unregister();
-        }
-        Register(ERegistration::Replace);
-    }
-    ~ExtensionModule() override
-    {
-        Unregister();
-        if (m_pDefault) {
-            m_pDefault->Register(ERegistration::KeepExisting);
-        }
-    }
-    ExtensionModule(const ExtensionModule&) = delete;
-    ExtensionModule& operator=(const ExtensionModule&) = delete;
-
-protected:
-    ObjectEx* GetObjectEx(CObject* /*object*/, QC& /*record*/) override { return new NotingExtension(m_log); }
-
-private:
-    ExtensionLog& m_log;
-    DynaModule* m_pDefault = nullptr;
-};
 
 TEST(LoftKind, TheExtensionKindGoesThroughOneKeptExtensionObject)
 {
