@@ -1,3 +1,4 @@
+#include "svgeom/core/sect_info_ex.h"
 #include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/sectiontypes/revolution/sor_section.h"
@@ -44,6 +45,21 @@ void RevolveMesh(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * mesh->GetCount());
 }
 BENCHMARK(RevolveMesh)->Arg(kMillionTriangleResolution)->Unit(benchmark::kMillisecond);
+
+/// Building a section whose profile is a closed polygon of n lines (as a generator's record asks):
+/// setting up the strip must cost each line the same, however many there are.
+void ProfileOfManyLines(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        SectInfoEx info(/*closed=*/true, lines, eLineElemLine, /*smoothJoints=*/false);
+        info.SetByVal(true, false);
+        auto section = std::make_unique<CSectSOR>();
+        benchmark::DoNotOptimize(section->InitGeometry(&info));
+    }
+    state.SetComplexityN(lines);
+}
+BENCHMARK(ProfileOfManyLines)->Arg(2'000)->Arg(16'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 } // namespace svgeom

@@ -7,6 +7,9 @@
 #include "svgeom/sections/appearance/texture_base.h"
 #include "svgeom/sectiontypes/revolution/sor_section.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace svgeom {
 
 namespace {
@@ -87,8 +90,8 @@ CSectSOR::StripAttributes::~StripAttributes()
 
 void CSectSOR::SaveStripAttributes(StripAttributes& saved) const
 {
-    for (int i = 0; i < m_strip.GetConnectorCount(); ++i) {
-        saved.creases.push_back(m_strip.GetConnector(i)->IsCrease());
+    for (const CApex2D* connector : ConnectorsInOrder(m_strip)) {
+        saved.creases.push_back(connector->IsCrease());
     }
     if (!m_strip.IsEmpty()) {
         saved.texture = m_strip.GetHead()->GetTexture(/*create=*/false);
@@ -101,11 +104,16 @@ void CSectSOR::SaveStripAttributes(StripAttributes& saved) const
 void CSectSOR::RestoreStripAttributes(const StripAttributes& saved, EConnectorOrder order)
 {
     const int count = static_cast<int>(saved.creases.size());
+    const std::vector<CApex2D*> connectors = ConnectorsInOrder(m_strip);
     for (int i = 0; i < count; ++i) {
         const int target = order == EConnectorOrder::Reversed         ? count - 1 - i
                            : order == EConnectorOrder::OneAddedAtHead ? i + 1
                                                                       : i;
-        if (CApex2D* connector = m_strip.GetConnector(target)) {
+        // Past the end the last connector answers, as an index read of the strip would.
+        CApex2D* connector = connectors.empty()
+                                 ? nullptr
+                                 : connectors[std::min(static_cast<std::size_t>(target), connectors.size() - 1)];
+        if (connector) {
             connector->SetCrease(saved.creases[static_cast<std::size_t>(i)]);
         }
     }

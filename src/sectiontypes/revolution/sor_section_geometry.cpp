@@ -2,13 +2,13 @@
 // joined by straight lines or arcs, open (spanning N/(N + 1) of the circle) or closed (the regular
 // N-gon, or N arcs of the circle).
 
-#include "svgeom/axial/profile/profile_strip_interfaces.h"
-#include "svgeom/axial/profile/strip_interfaces.h"
 #include "svgeom/core/sect_info_ex.h"
 #include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace svgeom {
 
@@ -79,8 +79,8 @@ bool CSectSOR::CreateGeometry(SectInfoEx* info)
     profile.SetModifiedFlag(false);
     ApplyCapFlags(*info);
     const bool built = Init(/*force=*/true);
-    if (profile.GetConnectorCount() > 0 && !ApplySmoothJoints(info->m_bSmoothJoints)) {
-        return false;
+    if (profile.GetConnectorCount() > 0) {
+        ApplySmoothJoints(info->m_bSmoothJoints);
     }
     return built;
 }
@@ -104,20 +104,16 @@ void CSectSOR::ApplyCapFlags(const SectInfoEx& info)
     }
 }
 
-bool CSectSOR::ApplySmoothJoints(bool smooth)
+void CSectSOR::ApplySmoothJoints(bool smooth)
 {
-    ComPtr<IStripRender> render;
-    if (m_strip.QueryInterface(IStripRender::kIid, render.PutVoid()) != status::kOk || !render) {
-        return false;
-    }
-    const int connectors = GetMLineStrip().GetConnectorCount();
+    // The inner joints, and every joint of a closed strip, are creases unless they are smooth.
+    const std::vector<CApex2D*> connectors = ConnectorsInOrder(m_strip);
     const bool closed = m_strip.IsClosed();
-    const int first = closed ? 0 : 1;
-    const int last = closed ? connectors - 1 : connectors - 2;
-    for (int i = first; i <= last; ++i) {
-        render->SetRegularity(i, smooth ? kStripTrue : kStripFalse);
+    const std::size_t first = closed ? 0 : 1;
+    const std::size_t end = closed || connectors.empty() ? connectors.size() : connectors.size() - 1;
+    for (std::size_t i = first; i < end; ++i) {
+        connectors[i]->SetCrease(!smooth);
     }
-    return true;
 }
 
 bool CSectSOR::CreateGeometry(int count, bool closed, bool* /*unused*/)

@@ -121,8 +121,8 @@ void SORStrip::ClearStacks()
     for (POSITION pos = m_profile.GetHeadPosition(); pos;) {
         m_profile.GetNext(pos)->SetData(0);
     }
-    for (int i = 0; i < m_profile.GetConnectorCount(); ++i) {
-        m_profile.GetConnector(i)->SetData(0);
+    for (C2DPoint* point : ConnectorsInOrder(m_profile)) {
+        point->SetData(0);
     }
     for (POSITION pos = GetHeadPosition(); pos;) {
         GetNext(pos)->Release();
@@ -162,9 +162,11 @@ void SORStrip::Reset(MMC* rec)
 void SORStrip::Update()
 {
     POSITION connPos = m_listConn.GetHeadPosition();
-    for (int i = 0; connPos && i < m_profile.GetConnectorCount(); ++i) {
+    for (C2DPoint* point : ConnectorsInOrder(m_profile)) {
+        if (!connPos) {
+            break;
+        }
         CApex2D* connector = m_listConn.GetNext(connPos);
-        C2DPoint* point = m_profile.GetConnector(i);
         connector->SetPoint(point);
         point->SetData(reinterpret_cast<DWORD_PTR>(static_cast<Elemt*>(connector)));
     }

@@ -41,8 +41,7 @@ bool SORStrip::IsValid() const
     if (connectors != m_profile.GetConnectorCount()) {
         return false;
     }
-    for (int i = 0; i < connectors; ++i) {
-        const C2DPoint* point = m_profile.GetConnector(i);
+    for (const C2DPoint* point : ConnectorsInOrder(m_profile)) {
         const CApex2D* connector = ApexOf(point);
         if (!connector || connector->GetPoint() != point) {
             return false;

@@ -362,7 +362,8 @@ private:
     void CreateArcProfile(int count, bool closed);
     void CreateCircleProfile(const SectInfoEx& info);
     void ApplyCapFlags(const SectInfoEx& info);
-    bool ApplySmoothJoints(bool smooth);
+    /// Makes the inner joints (all of a closed strip) smooth or creases.
+    void ApplySmoothJoints(bool smooth);
     // Update steps.
     bool ResetWhenModified();
     // Meshing steps.

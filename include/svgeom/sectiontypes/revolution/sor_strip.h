@@ -42,6 +42,20 @@ class MLineStrip;
 class RangeS1;
 } // namespace OG
 
+/// The connectors of `strip` in their order, taken in one walk of its connector list (reading them
+/// by index walks the list again for each).
+template <typename L, typename P>
+std::vector<P*> ConnectorsInOrder(const StripBase<L, P>& strip)
+{
+    std::vector<P*> connectors;
+    connectors.reserve(static_cast<std::size_t>(strip.GetConnectorCount()));
+    P* first = strip.GetConnector(0);
+    for (POSITION pos = first ? strip.FindConnector(first) : nullptr; pos;) {
+        connectors.push_back(strip.GetNextConnector(pos, /*forward=*/true));
+    }
+    return connectors;
+}
+
 class SORStrip : public Strip<StackSOR, CApex2D>
 {
 public:
