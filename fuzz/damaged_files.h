@@ -32,13 +32,13 @@ ModelShape ShapeOf(const Model& model);
 /// The outcomes of one sweep.
 struct DamageTally
 {
-    int refused = 0;       ///< the load failed and the loading model kept what it held
-    int loadedWhole = 0;   ///< the load succeeded with the whole model, which then meshed
-    int partial = 0;       ///< the load succeeded with less or other than the model: a loss
-    int harmed = 0;        ///< the load failed but the loading model changed
-    int slow = 0;          ///< one load, with its meshing, took longer than `kSlowSeconds`
+    int refused = 0;     ///< the load failed and the loading model kept what it held
+    int loadedWhole = 0; ///< the load succeeded with the whole model, which then meshed
+    int partial = 0;     ///< the load succeeded with less or other than the model: a loss
+    int harmed = 0;      ///< the load failed but the loading model changed
+    int slow = 0;        ///< one load, with its meshing, took longer than `kSlowSeconds`
     double slowestSeconds = 0;
-    long peakKilobytes = 0; ///< the process's largest resident size after the sweep
+    long peakKilobytes = 0;          ///< the process's largest resident size after the sweep
     std::vector<std::size_t> lostAt; ///< the first offsets (cut lengths or changed bytes) of losses
 };
 

@@ -31,8 +31,8 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -290,14 +290,13 @@ TEST_P(KilledSave, AtRandomMomentsLeavesTheOldOrTheNewFileAndNoDebris)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, KilledSave, ::testing::ValuesIn(Forms()),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : info.param.name) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Forms, KilledSave, ::testing::ValuesIn(Forms()), [](const auto& info) {
+    std::string name;
+    for (const char c : info.param.name) {
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+});
 
 } // namespace
 } // namespace svgeom
