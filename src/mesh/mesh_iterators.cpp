@@ -41,7 +41,7 @@ HRESULT TailOf(const List& list, POSITION* p)
 template <typename List>
 HRESULT StepForward(const List& list, POSITION* p)
 {
-    if (!p || !*p) {
+    if (!p || !list.OwnsPosition(*p)) {
         return status::kBadArgument;
     }
     list.GetNext(*p);
@@ -51,7 +51,7 @@ HRESULT StepForward(const List& list, POSITION* p)
 template <typename List>
 HRESULT StepBack(const List& list, POSITION* p)
 {
-    if (!p || !*p) {
+    if (!p || !list.OwnsPosition(*p)) {
         return status::kBadArgument;
     }
     list.GetPrev(*p);

@@ -28,6 +28,11 @@ bool Model::IsListedObject(const SceneItem* object) const
     return FindItemIndex(object) >= 0;
 }
 
+bool Model::IsForeign(const SceneItem* object) const
+{
+    return !IsListedObject(object) && (object->GetModel() || object->GetParent());
+}
+
 HRESULT Model::HandOutSection(Section* section, IUnknown** out)
 {
     return section->QueryInterface(kIidISectionStd, reinterpret_cast<void**>(out));

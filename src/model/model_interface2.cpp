@@ -48,6 +48,10 @@ HRESULT Model::XModel2::SetCurSection(IUnknown* section)
     if (hr != status::kOk || !object) {
         return status::kUnexpected;
     }
+    // Another model's section would stay current here after that model freed it.
+    if (!m_pOwner->IsListed(static_cast<Section*>(object))) {
+        return status::kBadArgument;
+    }
     m_pOwner->SetCurSection(static_cast<Section*>(object));
     return status::kOk;
 }
@@ -70,6 +74,9 @@ HRESULT Model::XModel2::Add(IUnknown* section)
     // The listing takes a reference of its own, only when the section was listed anew.
     if (m_pOwner->IsListed(object)) {
         return status::kOk;
+    }
+    if (m_pOwner->IsForeign(object)) {
+        return status::kBadArgument;
     }
     object->AddRef();
     if (m_pOwner->AddSection(object, -1) < 0) {
@@ -132,7 +139,7 @@ HRESULT Model::XModel2::Remove(IUnknown* item)
         return status::kOk;
     }
     SceneItem* object = SceneItemOf(item);
-    if (!object) {
+    if (!object || m_pOwner->IsForeign(object)) {
         return status::kBadArgument;
     }
     m_pOwner->DeleteItem(object, false);
@@ -157,7 +164,7 @@ HRESULT Model::XModel2::GetSect(LONG index, IUnknown** out)
 HRESULT Model::XModel2::FindSection(IUnknown* section, VARIANT_BOOL deep, LONG* index)
 {
     if (!index || !section) {
-        return status::kOk;
+        return status::kBadArgument;
     }
     Section* object = SectionOf(section);
     if (!object) {
@@ -176,6 +183,9 @@ HRESULT Model::XModel2::Detach(IUnknown* item)
     if (!object) {
         return status::kUnexpected;
     }
+    if (m_pOwner->IsForeign(object)) {
+        return status::kBadArgument;
+    }
     m_pOwner->Model::Detach(object);
     return status::kOk;
 }
@@ -189,6 +199,9 @@ HRESULT Model::XModel2::JoinCurSection(IUnknown* section, VARIANT_BOOL flag)
     if (!object) {
         return status::kUnexpected;
     }
+    if (m_pOwner->IsForeign(object)) {
+        return status::kBadArgument;
+    }
     m_pOwner->Model::JoinCurSection(object, flag != 0);
     return status::kOk;
 }
@@ -201,6 +214,10 @@ HRESULT Model::XModel2::JoinToCur(IUnknown* item, VARIANT_BOOL flag)
     SceneItem* object = SceneItemOf(item);
     if (!object) {
         return status::kUnexpected;
+    }
+    // Joined here, another model's item would be released by both models.
+    if (m_pOwner->IsForeign(object)) {
+        return status::kBadArgument;
     }
     m_pOwner->Model::JoinToCur(object, flag != 0);
     return status::kOk;

@@ -54,9 +54,10 @@ HRESULT Model::XModelEx::SetPersistModified(VARIANT_BOOL modified)
 
 HRESULT Model::XModelEx::IsModified(VARIANT_BOOL* modified)
 {
-    if (modified) {
-        *modified = ToVariantBool(m_pOwner->m_bModifiedPersist);
+    if (!modified) {
+        return status::kBadArgument;
     }
+    *modified = ToVariantBool(m_pOwner->m_bModifiedPersist);
     return status::kOk;
 }
 

@@ -1,4 +1,5 @@
 #include "svgeom/core/state/state_geom_lock.h"
+#include "svgeom/foundation/math/finite.h"
 #include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/sections/section.h"
@@ -34,6 +35,10 @@ HRESULT Object3DPart<Section>::GetOrigin(double* x, double* y, double* z)
 template <>
 HRESULT Object3DPart<Section>::SetOrigin(double x, double y, double z)
 {
+    // A frame that is no number would save, and its file would be refused.
+    if (!IsFinite(x, y, z)) {
+        return status::kBadArgument;
+    }
     StateGeomLock lock;
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
@@ -72,14 +77,16 @@ HRESULT Object3DPart<Section>::GetAxis(int axis, double* x, double* y, double* z
 template <>
 HRESULT Object3DPart<Section>::Translate(double dx, double dy, double dz)
 {
+    if (!IsFinite(dx, dy, dz)) {
+        return status::kBadArgument;
+    }
     StateGeomLock lock;
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
     Section& section = *m_pOwner;
     if (section.m_pParent) {
-        section.m_pParent->m_x3DObject.Translate(dx, dy, dz);
-        return status::kOk;
+        return section.m_pParent->m_x3DObject.Translate(dx, dy, dz);
     }
     SMat offset(dx, dy, dz);
     if (offset.IsZero(kTranslationTolerance)) {
@@ -93,6 +100,9 @@ HRESULT Object3DPart<Section>::Translate(double dx, double dy, double dz)
 template <>
 HRESULT Object3DPart<Section>::Rotate(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
+    if (!std::isfinite(angle) || !IsFinite(x0, y0, z0) || !IsFinite(ax, ay, az)) {
+        return status::kBadArgument;
+    }
     StateGeomLock lock;
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
@@ -174,7 +184,7 @@ HRESULT FramePart<Section>::SetAxes(int a, const double* da, int b, const double
     if (!IsFrameAxisIndex(a) || !IsFrameAxisIndex(b) || a == b) {
         return status::kBadIndex;
     }
-    if (!da || !db) {
+    if (!da || !db || !IsFinite(SMat(da)) || !IsFinite(SMat(db))) {
         return status::kBadArgument;
     }
     MFrame frame(m_pOwner->m_frame);
@@ -224,8 +234,7 @@ HRESULT Frame2Part<Section>::Translate(double dx, double dy, double dz)
     }
     SMat offset(dx, dy, dz);
     m_pOwner->m_frame.ToGlobalVector(offset);
-    m_pOwner->m_x3DObject.Translate(offset[0], offset[1], offset[2]);
-    return status::kOk;
+    return m_pOwner->m_x3DObject.Translate(offset[0], offset[1], offset[2]);
 }
 
 template <>

@@ -58,9 +58,10 @@ HRESULT ObjectSvPart<Section>::QueryInterface(REFIID iid, void** out)
 template <>
 HRESULT ObjectSvPart<Section>::IsEqual(IUnknown* other, VARIANT_BOOL* equal)
 {
-    if (equal) {
-        *equal = other == static_cast<IUnknown*>(this) ? kVariantTrue : kVariantFalse;
+    if (!equal) {
+        return status::kBadArgument;
     }
+    *equal = other == static_cast<IUnknown*>(this) ? kVariantTrue : kVariantFalse;
     return status::kOk;
 }
 

@@ -58,7 +58,7 @@ TEST(StateErrors, ReadingOutsideTheListLeavesTheTextAlone)
     }
     SysFreeString(text);
     EXPECT_EQ(errors->GetErrorAt(0, nullptr), status::kOk);
-    EXPECT_EQ(errors->GetCount(nullptr), status::kOk);
+    EXPECT_EQ(errors->GetCount(nullptr), status::kBadArgument);
     EXPECT_EQ(state.GetErrorText(2), nullptr);
 }
 

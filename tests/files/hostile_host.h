@@ -58,12 +58,9 @@ protected:
     }
     ~HostileHost() override { theState.Reset(); }
 
-    /// A refusal: a failure status, or one of the two codes by which an interface says that it
-    /// did nothing (not implemented here, not computable from these arguments).
-    static bool Refused(HRESULT hr)
-    {
-        return !status::Succeeded(hr) || hr == status::kNotImplemented || hr == status::kNotComputable;
-    }
+    /// A refusal: any status but success, the positive ones by which an interface says that it did
+    /// nothing (not implemented here, not computable from these arguments) included.
+    static bool Refused(HRESULT hr) { return !status::Succeeded(hr); }
 
     /// Runs every call and expects a refusal from each.
     static void ExpectEachFails(const std::vector<HostileCall>& calls)

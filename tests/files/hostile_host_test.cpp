@@ -78,11 +78,12 @@ TEST_F(HostileHost, ModelInterfacesRefuseNullOutputsFarIndicesAndStrangers)
         {"Array GetAt negative", [&] { return m_iArray->GetAt(-1, out.Put()); }},
         {"Array RemoveAt far", [&] { return m_iArray->RemoveAt(kFarIndex); }},
         {"Array Find null", [&] { return m_iArray->Find(m_box.Get(), nullptr); }},
+        {"FindSection null index", [&] { return m_iModel2->FindSection(m_box.Get(), kVariantFalse, nullptr); }},
+        {"IsModified null", [&] { return m_iModelEx->IsModified(nullptr); }},
+        {"Save into a missing folder", [&] { return m_iModel->Save(const_cast<char*>("/missing/folder/m.glm")); }},
     });
     ExpectEachIgnores({
         {"GetItemCount null", [&] { return m_iModel->GetItemCount(nullptr); }},
-        {"FindSection null index", [&] { return m_iModel2->FindSection(m_box.Get(), kVariantFalse, nullptr); }},
-        {"IsModified null", [&] { return m_iModelEx->IsModified(nullptr); }},
     });
     EXPECT_EQ(m_model.GetSectCount(false), m_sectionCount);
     ExpectSavesAndLoads();

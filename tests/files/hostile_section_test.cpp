@@ -315,9 +315,9 @@ TEST_F(HostileHost, PipeKeepsFiniteDiametersAndBoundariesTheirEdges)
         {"SetInnerDiameter infinite", [&] { return iPipe->SetInnerDiameter(kInf); }},
         {"SetInnerDiameter NaN", [&] { return iPipe->SetInnerDiameter(kNaN); }},
         {"SetAxis stranger", [&] { return iPipe->SetAxis(m_shapes.Get()); }},
+        {"GetAxis null", [&] { return iPipe->GetAxis(nullptr); }},
     });
     ExpectEachIgnores({
-        {"GetAxis null", [&] { return iPipe->GetAxis(nullptr); }},
         {"SetRenderMode far", [&] { return iPipe->SetRenderMode(kFarIndex); }},
     });
     double outer = 0;

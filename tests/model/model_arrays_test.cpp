@@ -291,7 +291,7 @@ TEST(ModelServices, SmallServiceInterfaces)
         EXPECT_EQ(modelEx->IsModified(&modified), status::kOk);
         EXPECT_EQ(modified, set);
     }
-    EXPECT_EQ(modelEx->IsModified(nullptr), status::kOk);
+    EXPECT_EQ(modelEx->IsModified(nullptr), status::kBadArgument);
 
     ComPtr<IMeshMods> mods = Query<IMeshMods>(&model);
     EXPECT_EQ(mods->FixupNormals(1.0, 2.0), status::kBadArgument) << "no sections";

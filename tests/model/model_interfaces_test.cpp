@@ -192,7 +192,7 @@ TEST(ModelInterface, FindDetachAndJoinTakeOnlyObjectsOfThisLibrary)
     EXPECT_EQ(scene.iModel2->FindSection(ItemOf(scene.b).Get(), kVariantFalse, &index), status::kOk);
     EXPECT_EQ(index, 1);
     EXPECT_EQ(scene.iModel2->FindSection(&foreign, kVariantFalse, &index), status::kUnexpected);
-    EXPECT_EQ(scene.iModel2->FindSection(nullptr, kVariantFalse, &index), status::kOk);
+    EXPECT_EQ(scene.iModel2->FindSection(nullptr, kVariantFalse, &index), status::kBadArgument);
 
     EXPECT_EQ(scene.iModel2->Detach(ItemOf(child).Get()), status::kOk);
     EXPECT_EQ(TopNames(scene.model), (std::vector<std::string>{"A", "B", "child"}));

@@ -560,6 +560,12 @@ public:
     /// The vertex-list position of v without rescanning the list for each call; null when v is
     /// not listed.
     POSITION FindListedVertex(const Vertex* v);
+    /// The vertex at a position that a host hands back; null unless it is a node of this mesh's
+    /// vertex list (a triangle's position, another mesh's or none).
+    Vertex* VertexAtHostPosition(POSITION pos) const;
+    /// The triangle at a position that a host hands back; null unless it is a node of this mesh's
+    /// triangle list.
+    Simplex* SimplexAtHostPosition(POSITION pos) const;
 
     /// The change notice of a mesh edit, with aspect `aspect`.
     void NotifyEdit(EAspect aspect, void* object = nullptr);

@@ -681,6 +681,9 @@ private:
     void StackTopLevelFrames(bool push);
     /// Whether a section or item is listed here (sections in any tree of the model).
     bool IsListedObject(const SceneItem* object) const;
+    /// Whether a section or item belongs to another model or to a tree that this model does not
+    /// list: an interface call must not take it over.
+    bool IsForeign(const SceneItem* object) const;
 
     void InsertSectionLoading(Section* section, int index);
 

@@ -54,9 +54,10 @@ HRESULT StateGeom::XError_SV::GetErrorAt(int index, BSTR* text)
 
 HRESULT StateGeom::XError_SV::GetCount(int* count)
 {
-    if (count) {
-        *count = m_pOwner->GetErrorCount();
+    if (!count) {
+        return status::kBadArgument;
     }
+    *count = m_pOwner->GetErrorCount();
     return status::kOk;
 }
 

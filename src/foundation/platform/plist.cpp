@@ -1,7 +1,10 @@
 #include "svgeom/foundation/platform/plist.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace svgeom {
 
@@ -9,17 +12,24 @@ namespace svgeom {
 struct PtrListBlock
 {
     PtrListBlock* pNext;
+    int nodeCount;
 
     PtrListNode* Nodes() { return reinterpret_cast<PtrListNode*>(this + 1); }
 
     static PtrListBlock* Create(int nodeCount, PtrListBlock* next)
     {
         void* memory = ::operator new(sizeof(PtrListBlock) + static_cast<std::size_t>(nodeCount) * sizeof(PtrListNode));
-        return new (memory) PtrListBlock{next};
+        return new (memory) PtrListBlock{next, nodeCount};
     }
     static void Destroy(PtrListBlock* block) { ::operator delete(block); }
 };
 static_assert(sizeof(PtrListBlock) % alignof(PtrListNode) == 0);
+
+/// The first and one past the last node address of each block, by first address.
+struct PooledPtrList::BlockIndex
+{
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+};
 
 PooledPtrList::PooledPtrList(int blockSize) : m_nBlockSize(blockSize > 0 ? blockSize : kDefaultBlockSize) {}
 
@@ -70,8 +80,11 @@ PtrListNode* PooledPtrList::NewNode(void* element)
 {
     if (!m_pNodeFree) {
         m_pBlocks = PtrListBlock::Create(m_nBlockSize, m_pBlocks);
+        m_pBlockIndex.reset();
         PtrListNode* nodes = m_pBlocks->Nodes();
         for (int i = m_nBlockSize - 1; i >= 0; --i) {
+            nodes[i].pPrev = nullptr;
+            nodes[i].data = nullptr;
             nodes[i].pNext = m_pNodeFree;
             m_pNodeFree = &nodes[i];
         }
@@ -146,6 +159,7 @@ void PooledPtrList::AddTail(const PooledPtrList& other)
 
 void PooledPtrList::ReleaseBlocks()
 {
+    m_pBlockIndex.reset();
     while (m_pBlocks) {
         PtrListBlock::Destroy(std::exchange(m_pBlocks, m_pBlocks->pNext));
     }
@@ -243,6 +257,33 @@ bool PooledPtrList::Contains(POSITION position) const
     return false;
 }
 
+bool PooledPtrList::OwnsPosition(POSITION position) const
+{
+    if (!position) {
+        return false;
+    }
+    if (!m_pBlockIndex) {
+        m_pBlockIndex = std::make_unique<BlockIndex>();
+        for (PtrListBlock* block = m_pBlocks; block; block = block->pNext) {
+            const auto first = reinterpret_cast<std::uintptr_t>(block->Nodes());
+            m_pBlockIndex->ranges.emplace_back(first, first + block->nodeCount * sizeof(PtrListNode));
+        }
+        std::sort(m_pBlockIndex->ranges.begin(), m_pBlockIndex->ranges.end());
+    }
+    const auto address = reinterpret_cast<std::uintptr_t>(position);
+    const auto& ranges = m_pBlockIndex->ranges;
+    auto after = std::upper_bound(ranges.begin(), ranges.end(), std::make_pair(address, UINTPTR_MAX));
+    if (after == ranges.begin()) {
+        return false;
+    }
+    const auto& [first, end] = *std::prev(after);
+    if (address >= end || (address - first) % sizeof(PtrListNode) != 0) {
+        return false;
+    }
+    // A node of these blocks is listed unless it is free; only the head has no previous node.
+    return position == m_pNodeHead || position->pPrev != nullptr;
+}
+
 void PooledPtrList::MoveRangeBefore(POSITION first, POSITION last, POSITION target)
 {
     Checked(first);
@@ -280,6 +321,7 @@ void PooledPtrList::AppendStorage(PooledPtrList& other)
     m_nCount += other.m_nCount;
 
     // The other list's blocks go in front of this list's, so that the chain stays newest first.
+    m_pBlockIndex.reset();
     if (PtrListBlock* oldest = other.GetFirstBlock()) {
         oldest->pNext = m_pBlocks;
         m_pBlocks = other.m_pBlocks;
@@ -306,6 +348,7 @@ void PooledPtrList::TakeStorage(PooledPtrList& other)
     m_pNodeFree = other.m_pNodeFree;
     m_pBlocks = other.m_pBlocks;
     m_nBlockSize = other.m_nBlockSize;
+    m_pBlockIndex.reset();
     other.ForgetStorage();
 }
 
@@ -316,6 +359,7 @@ void PooledPtrList::ForgetStorage()
     m_nCount = 0;
     m_pNodeFree = nullptr;
     m_pBlocks = nullptr;
+    m_pBlockIndex.reset();
 }
 
 PtrListBlock* PooledPtrList::GetFirstBlock() const

@@ -33,11 +33,14 @@ HRESULT Mesh::XMeshEx::GetVertex(POSITION pos, IVertex** pp)
         return status::kBadArgument;
     }
     Mesh* mesh = GetOwner();
-    Vertex* v = mesh->m_listVtx.GetAt(pos);
+    Vertex* v = mesh->VertexAtHostPosition(pos);
     if (!v) {
         return status::kBadArgument;
     }
-    return HandOutNew(new VertexOI(v, mesh), IVertex::kIid, pp);
+    // The wrapper holds the vertex and the mesh, so that it reads no freed memory once the host's
+    // model removed the section or the mesh dropped the vertex.
+    v->AddRef();
+    return HandOutNew(new VertexOI(v, mesh, /*own=*/true), IVertex::kIid, pp);
 }
 
 HRESULT Mesh::XMeshEx::GetSimplex(POSITION pos, ISimplex** pp)
@@ -46,7 +49,7 @@ HRESULT Mesh::XMeshEx::GetSimplex(POSITION pos, ISimplex** pp)
         return status::kBadArgument;
     }
     Mesh* mesh = GetOwner();
-    Simplex* s = mesh->GetAt(pos);
+    Simplex* s = mesh->SimplexAtHostPosition(pos);
     if (!s) {
         return status::kBadArgument;
     }

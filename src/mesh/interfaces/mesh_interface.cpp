@@ -7,10 +7,10 @@ namespace svgeom {
 
 namespace {
 
-/// The vertex at a vertex-list position; none for a null pos.
+/// The vertex at a vertex-list position of the mesh; none for any other position.
 Vertex* VertexAt(Mesh* mesh, POSITION pos)
 {
-    return pos ? mesh->m_listVtx.GetAt(pos) : nullptr;
+    return mesh->VertexAtHostPosition(pos);
 }
 
 void WriteTriple(const double* v, double* x, double* y, double* z)
@@ -87,7 +87,7 @@ HRESULT Mesh::XMesh::GetSimplexVertexes(POSITION simplex, POSITION* p0, POSITION
         return status::kBadArgument;
     }
     Mesh* mesh = GetOwner();
-    const Simplex* s = simplex ? mesh->GetAt(simplex) : nullptr;
+    const Simplex* s = mesh->SimplexAtHostPosition(simplex);
     if (!s) {
         return status::kBadArgument;
     }
@@ -102,7 +102,7 @@ HRESULT Mesh::XMesh::GetSimplexVertexes(POSITION simplex, POSITION* p0, POSITION
 HRESULT Mesh::XMesh::IsValid(VARIANT_BOOL* pValid)
 {
     if (!pValid) {
-        return status::kOk;
+        return status::kBadArgument;
     }
     theState.ClearErrors();
     constexpr DWORD kAllChecks = 0xFFFFFFFF;
@@ -113,6 +113,16 @@ HRESULT Mesh::XMesh::IsValid(VARIANT_BOOL* pValid)
 POSITION Mesh::FindListedVertex(const Vertex* v)
 {
     return m_listVtx.FindPosition(v);
+}
+
+Vertex* Mesh::VertexAtHostPosition(POSITION pos) const
+{
+    return m_listVtx.OwnsPosition(pos) ? m_listVtx.GetAt(pos) : nullptr;
+}
+
+Simplex* Mesh::SimplexAtHostPosition(POSITION pos) const
+{
+    return OwnsPosition(pos) ? GetAt(pos) : nullptr;
 }
 
 } // namespace svgeom

@@ -38,7 +38,7 @@ HRESULT Mesh::XMeshMods::QueryInterface(REFIID iid, void** ppv)
 HRESULT Mesh::XMeshMods::SetVertexCoords(POSITION pos, double x, double y, double z)
 {
     Mesh* mesh = GetOwner();
-    Vertex* v = pos ? mesh->m_listVtx.GetAt(pos) : nullptr;
+    Vertex* v = mesh->VertexAtHostPosition(pos);
     if (!v || !IsFinite(x, y, z)) {
         return status::kBadArgument;
     }
@@ -50,7 +50,7 @@ HRESULT Mesh::XMeshMods::SetVertexCoords(POSITION pos, double x, double y, doubl
 HRESULT Mesh::XMeshMods::SetNormal(POSITION pos, double x, double y, double z)
 {
     Mesh* mesh = GetOwner();
-    Vertex* v = pos ? mesh->m_listVtx.GetAt(pos) : nullptr;
+    Vertex* v = mesh->VertexAtHostPosition(pos);
     if (!v || !IsFinite(x, y, z)) {
         return status::kBadArgument;
     }
@@ -74,6 +74,9 @@ HRESULT Mesh::XMeshMods::FixupNormals(double a, double b)
 
 HRESULT Mesh::XMeshMods::Offset(double d)
 {
+    if (!std::isfinite(d)) {
+        return status::kBadArgument;
+    }
     GetOwner()->Offset(d);
     return status::kOk;
 }

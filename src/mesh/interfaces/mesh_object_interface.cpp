@@ -12,9 +12,10 @@ HRESULT Mesh::XObject_SV::QueryInterface(REFIID iid, void** ppv)
 
 HRESULT Mesh::XObject_SV::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
 {
-    if (pSame) {
-        *pSame = other == static_cast<IObject_SV*>(this) ? kVariantTrue : kVariantFalse;
+    if (!pSame) {
+        return status::kBadArgument;
     }
+    *pSame = other == static_cast<IObject_SV*>(this) ? kVariantTrue : kVariantFalse;
     return status::kOk;
 }
 

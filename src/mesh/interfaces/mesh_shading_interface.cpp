@@ -21,7 +21,7 @@ VertexDword* ColoredVertexAt(Mesh* mesh, POSITION pos, HRESULT& hr)
         hr = status::kLockNotTaken;
         return nullptr;
     }
-    Vertex* v = mesh->m_listVtx.GetAt(pos);
+    Vertex* v = mesh->VertexAtHostPosition(pos);
     VertexDword* colored = v ? VertexDword::FromVertex(v) : nullptr;
     if (colored) {
         hr = status::kOk;

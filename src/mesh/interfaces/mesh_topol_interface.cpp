@@ -48,6 +48,9 @@ HRESULT Mesh::XMeshTopol::AddVertex(POSITION* pPos)
 HRESULT Mesh::XMeshTopol::RemoveVertex(POSITION pos)
 {
     Mesh* mesh = GetOwner();
+    if (!mesh->VertexAtHostPosition(pos)) {
+        return status::kBadArgument;
+    }
     mesh->m_listVtx.RemoveAt(pos);
     mesh->NotifyEdit(eAspectVertices);
     return status::kOk;
@@ -61,8 +64,13 @@ HRESULT Mesh::XMeshTopol::AddSimplex(POSITION a, POSITION b, POSITION c, double 
         return status::kBadArgument;
     }
     Mesh* mesh = GetOwner();
+    Vertex* corners[3] = {mesh->VertexAtHostPosition(a), mesh->VertexAtHostPosition(b), mesh->VertexAtHostPosition(c)};
+    // A triangle on another mesh's vertices would outlive them.
+    if (!corners[0] || !corners[1] || !corners[2]) {
+        return status::kBadArgument;
+    }
     const double crease = angle * kDegreesToRadians;
-    Simplex* s = mesh->AddTriangle(mesh->m_listVtx.GetAt(a), mesh->m_listVtx.GetAt(b), mesh->m_listVtx.GetAt(c));
+    Simplex* s = mesh->AddTriangle(corners[0], corners[1], corners[2]);
     if (mesh->m_pMods) {
         mesh->m_pMods->LowerAngle(crease);
         return status::kOk;
@@ -90,10 +98,10 @@ HRESULT Mesh::XMeshTopol::AddSimplex(POSITION a, POSITION b, POSITION c, double 
 
 HRESULT Mesh::XMeshTopol::RemoveSimplex(POSITION pos)
 {
-    if (!pos) {
+    Mesh* mesh = GetOwner();
+    if (!mesh->SimplexAtHostPosition(pos)) {
         return status::kBadArgument;
     }
-    Mesh* mesh = GetOwner();
     mesh->RemoveSimplexAt(pos, true);
     mesh->NotifyEdit(eAspectMesh);
     return status::kOk;

@@ -127,7 +127,7 @@ template <>
 HRESULT ObjectSvPart<VertexSegmentOI>::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
 {
     if (!pSame) {
-        return status::kOk;
+        return status::kBadArgument;
     }
     if (!other) {
         return status::kBadArgument;

@@ -72,7 +72,7 @@ template <>
 HRESULT ObjectSvPart<SimplexOI>::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
 {
     if (!pSame) {
-        return status::kOk;
+        return status::kBadArgument;
     }
     if (!other) {
         return status::kBadArgument;

@@ -35,21 +35,27 @@ SVGEOM_IMPLEMENT_DYNAMIC(VertexOI, RefObj)
 
 VertexOI::VertexOI() = default;
 
-VertexOI::VertexOI(Vertex* v, Mesh* m, bool own) : m_pVertex(v), m_pMesh(m), m_bOwnVertex(own) {}
+VertexOI::VertexOI(Vertex* v, Mesh* m, bool own) : m_pVertex(v), m_pMesh(m), m_bOwnVertex(own)
+{
+    if (m_pMesh) {
+        m_pMesh->AddRef();
+    }
+}
 
 VertexOI::VertexOI(Vertex* v, int) : m_pVertex(v ? v->Clone(nullptr) : nullptr), m_bOwnVertex(m_pVertex != nullptr) {}
 
 VertexOI::~VertexOI()
 {
-    if (m_bOwnVertex && m_pVertex) {
-        m_pVertex->Release();
-    }
+    Construct();
 }
 
 void VertexOI::Construct()
 {
     if (m_bOwnVertex && m_pVertex) {
         m_pVertex->Release();
+    }
+    if (m_pMesh) {
+        m_pMesh->Release();
     }
     m_pVertex = nullptr;
     m_pMesh = nullptr;

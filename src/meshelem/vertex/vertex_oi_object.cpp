@@ -43,7 +43,7 @@ template <>
 HRESULT ObjectSvPart<VertexOI>::IsEqual(IUnknown* other, VARIANT_BOOL* pSame)
 {
     if (!pSame) {
-        return status::kOk;
+        return status::kBadArgument;
     }
     if (!other) {
         return status::kBadArgument;

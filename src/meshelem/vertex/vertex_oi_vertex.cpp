@@ -1,5 +1,6 @@
 // The vertex wrapper's `IVertex` part: position and normals.
 #include "svgeom/meshelem/vertex/vertex.h"
+#include "svgeom/foundation/math/finite.h"
 #include "svgeom/meshelem/vertex/vertex_oi.h"
 
 namespace svgeom {
@@ -21,6 +22,9 @@ HRESULT VertexOI::XVertex::GetPoint(double* x, double* y, double* z)
 
 HRESULT VertexOI::XVertex::SetPoint(double x, double y, double z)
 {
+    if (!IsFinite(x, y, z)) {
+        return status::kBadArgument;
+    }
     Vertex* v = m_pOwner->m_pVertex;
     if (!v) {
         return status::kUnexpected;
@@ -77,7 +81,7 @@ HRESULT VertexOI::XVertex::GetNormal(LONG i, double* x, double* y, double* z)
 
 HRESULT VertexOI::XVertex::SetNormal(LONG i, double x, double y, double z)
 {
-    if (i < 0 || i >= Vertex::kMaxRank) {
+    if (i < 0 || i >= Vertex::kMaxRank || !IsFinite(x, y, z)) {
         return status::kBadArgument;
     }
     Vertex* v = m_pOwner->m_pVertex;

@@ -41,7 +41,7 @@ HRESULT PipeSection::XPipeSection::QueryInterface(REFIID iid, void** out)
 HRESULT PipeSection::XPipeSection::GetAxis(ICurve** axis)
 {
     if (!axis) {
-        return status::kOk;
+        return status::kBadArgument;
     }
     Line* line = m_pOwner->m_pLine;
     if (!line) {

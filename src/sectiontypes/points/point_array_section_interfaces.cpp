@@ -1,5 +1,6 @@
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/zero_tolerance.h"
+#include "svgeom/foundation/math/finite.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/sectiontypes/points/point_array_section.h"
 
@@ -164,6 +165,9 @@ HRESULT PointArraySection::XMatrixData::Set(LONG row, LONG column, double value)
     if (IsOutside(row, m_pOwner->GetPointCount()) || IsOutside(column, kColumnCount)) {
         return status::kBadIndex;
     }
+    if (!std::isfinite(value)) {
+        return status::kBadArgument;
+    }
     double& stored = m_pOwner->m_points[static_cast<std::size_t>(row)][column];
     if (!zEqual(stored, value)) {
         stored = value;
@@ -192,6 +196,9 @@ HRESULT PointArraySection::XMatrixData::SetTriple(LONG row, double x, double y, 
 {
     if (IsOutside(row, m_pOwner->GetPointCount())) {
         return status::kBadIndex;
+    }
+    if (!IsFinite(x, y, z)) {
+        return status::kBadArgument;
     }
     m_pOwner->SetPoint(row, x, y, z);
     return status::kOk;
@@ -342,6 +349,9 @@ HRESULT PointArraySection::XColorMatrixData::SetTriple(LONG row, double r, doubl
 {
     if (IsOutside(row, m_pOwner->GetPointCount())) {
         return status::kBadIndex;
+    }
+    if (!IsFinite(r, g, b)) {
+        return status::kBadArgument;
     }
     if (!m_pOwner->m_bColorPerVertex) {
         m_pOwner->SingleColor();

@@ -194,7 +194,7 @@ TEST(MeshInterfaces, IsValidClearsTheErrorListAndChecks)
     Mesh mesh;
     BuildCubeThroughInterfaces(mesh, IMeshMods::eModeCrease);
     VARIANT_BOOL valid = 0;
-    EXPECT_EQ(mesh.GetMeshInterface()->IsValid(nullptr), status::kOk);
+    EXPECT_EQ(mesh.GetMeshInterface()->IsValid(nullptr), status::kBadArgument);
     ASSERT_EQ(mesh.GetMeshInterface()->IsValid(&valid), status::kOk);
     EXPECT_EQ(valid, kVariantTrue);
     // A repeated triangle makes the mesh invalid.

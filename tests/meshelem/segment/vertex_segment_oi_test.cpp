@@ -104,7 +104,7 @@ TEST(VertexSegmentOI, WrappersOfOneEdgeAreEqual)
     EXPECT_EQ(first->IsEqual(third.Get(), &same), status::kOk);
     EXPECT_EQ(same, kVariantFalse);
     EXPECT_EQ(first->IsEqual(nullptr, &same), status::kBadArgument);
-    EXPECT_EQ(first->IsEqual(nullptr, nullptr), status::kOk);
+    EXPECT_EQ(first->IsEqual(nullptr, nullptr), status::kBadArgument);
     ComPtr<IObject_SV> empty = Query<IObject_SV>(new VertexSegmentOI());
     EXPECT_EQ(first->IsEqual(empty.Get(), &same), status::kUnexpected) << "no object behind it";
 }

@@ -46,7 +46,7 @@ TEST(PipeSection, ANewPipeHasItsDefaultsAndNoMesh)
     EXPECT_EQ(shape->GetInnerDiameter(nullptr), status::kBadArgument);
     EXPECT_EQ(shape->GetIsSolid(nullptr), status::kBadArgument);
     EXPECT_EQ(shape->GetRenderMode(nullptr), status::kBadArgument);
-    EXPECT_EQ(shape->GetAxis(nullptr), status::kOk);
+    EXPECT_EQ(shape->GetAxis(nullptr), status::kBadArgument);
 
     char name[32] = {};
     pipe.GetSectionType(name);

@@ -12,6 +12,7 @@
 #include "object.h"
 #include "stored_pointer.h"
 
+#include <memory>
 #include <type_traits>
 
 namespace svgeom {
@@ -74,6 +75,10 @@ public:
     POSITION FindIndex(int index) const;
     /// True when `position` is a node of this list (a walk from the head).
     bool Contains(POSITION position) const;
+    /// True when `position` is a listed node of this list, found among its blocks in logarithmic time
+    /// and without reading anything behind a position of another list or of no list: what a caller
+    /// hands back is told from this list's own positions.
+    bool OwnsPosition(POSITION position) const;
 
     /// Relinks the run `first`..`last` (forward, inclusive) so that it stands before `target` (at the
     /// tail when null). `target` must lie outside the run. The nodes keep their positions.
@@ -108,6 +113,9 @@ private:
     PtrListNode* m_pNodeFree = nullptr;
     PtrListBlock* m_pBlocks = nullptr;
     int m_nBlockSize;
+    /// The address ranges of the blocks, sorted, made on demand; dropped whenever the blocks change.
+    struct BlockIndex;
+    mutable std::unique_ptr<BlockIndex> m_pBlockIndex;
 };
 
 class CArchive;

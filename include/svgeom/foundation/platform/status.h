@@ -21,9 +21,12 @@ constexpr HRESULT kArrayLocked = static_cast<HRESULT>(0x8002000D);   ///< a lock
 constexpr HRESULT kUnexpected = static_cast<HRESULT>(0x8000FFFF);    ///< part not attached or object missing
 constexpr HRESULT kNotComputable = static_cast<HRESULT>(0x0801A001); ///< a normal or geometry that cannot be computed
 
+/// Whether `hr` reports success: `kOk`, or `kFalse` (done, with a negative answer). Every other
+/// code, the positive ones included, names a failure: 2 from `IModel::Save`, `kModuleSaveFailed`,
+/// `kNotImplemented`, `kLockNotTaken` and `kNotComputable` as much as the negative ones.
 constexpr bool Succeeded(HRESULT hr)
 {
-    return hr >= 0;
+    return hr == kOk || hr == kFalse;
 }
 
 } // namespace svgeom::status

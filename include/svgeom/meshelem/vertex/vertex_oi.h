@@ -33,6 +33,8 @@ public:
 
     /// An empty wrapper: no vertex, no mesh, not owning.
     VertexOI();
+    /// A wrapper of `v` in the mesh `m`, which it holds a reference to while it lives; `own` makes it
+    /// release one reference to `v` when it goes.
     explicit VertexOI(Vertex* v, Mesh* m = nullptr, bool own = false);
     VertexOI(Vertex* v, bool own) : VertexOI(v, nullptr, own) {}
     /// Wraps and owns a private replica of v, which becomes v's twin.

@@ -1,0 +1,256 @@
+// A host that hands one object another object's parts: another model's section, another mesh's
+// positions, a triangle's position where a vertex's belongs, a wrapper that outlives its section,
+// values that are no numbers and a resolution at the end of the integers. Every such call is
+// refused, and both objects stay whole: they save, load and free without a sanitizer report.
+
+#include "hostile_host.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/foundation/math/frame_interfaces.h"
+#include "svgeom/mesh/interfaces/mesh_interfaces.h"
+#include "svgeom/mesh/interfaces/mesh_mods_interface.h"
+#include "svgeom/mesh/interfaces/mesh_topol_interface.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/sectiontypes/meshsect/mesh_section.h"
+#include "svgeom/sectiontypes/points/point_array_section.h"
+#include "svgeom/sectiontypes/points/point_set_interfaces.h"
+#include "svgeom/sectiontypes/revolution/sor_strip.h"
+#include "svgeom/sectiontypes/revolution/stack_sor.h"
+
+#include <climits>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace svgeom::test {
+namespace {
+
+/// The first vertex and triangle positions of a plain mesh, through its iterators.
+struct Heads
+{
+    POSITION vertex = nullptr;
+    POSITION simplex = nullptr;
+};
+
+Heads HeadsOf(IMesh& mesh)
+{
+    Heads heads;
+    ComPtr<IIterator> vertices;
+    ComPtr<IIterator> simplexes;
+    if (mesh.GetVertexIterator(vertices.Put()) == status::kOk) {
+        vertices->GetHeadPosition(&heads.vertex);
+    }
+    if (mesh.GetSimplexIterator(simplexes.Put()) == status::kOk) {
+        simplexes->GetHeadPosition(&heads.simplex);
+    }
+    return heads;
+}
+
+/// A triangle of the standard shapes, as a mesh section of `shapes`' model.
+Mesh& TriangleMesh(IStdShape& shapes, ComPtr<ISection>& section)
+{
+    TWPoint a{0, 0, 0};
+    TWPoint b{1, 0, 0};
+    TWPoint c{0, 1, 0};
+    EXPECT_EQ(shapes.Triangle(&a, &b, &c, section.Put()), status::kOk);
+    return *HostileHost::SectionBehind<MeshSection>(section.Get())->GetMesh();
+}
+
+class ForeignParts : public HostileHost
+{
+protected:
+    ForeignParts()
+    {
+        EXPECT_EQ(m_otherShapes->Box(2, 2, 2, m_foreign.Put()), status::kOk);
+        m_otherCount = m_other.GetSectCount(false);
+    }
+    void ExpectBothWhole()
+    {
+        EXPECT_EQ(m_model.GetSectCount(false), m_sectionCount);
+        EXPECT_EQ(m_other.GetSectCount(false), m_otherCount);
+        EXPECT_EQ(SectionBehind<Section>(m_foreign.Get())->GetParent(), nullptr);
+        ExpectSavesAndLoads();
+        CMemFile file;
+        EXPECT_TRUE(m_other.Persist(file, true, nullptr));
+    }
+
+    Model m_other;
+    ComPtr<IStdShape> m_otherShapes = Query<IStdShape>(&m_other);
+    ComPtr<ISection> m_foreign;
+    int m_otherCount = 0;
+};
+
+TEST_F(ForeignParts, TheModelRefusesAnotherModelsSection)
+{
+    ASSERT_EQ(m_iModel2->SetCurSection(m_box.Get()), status::kOk);
+    IUnknown* foreign = m_foreign.Get();
+    ExpectEachFails({
+        {"JoinToCur", [&] { return m_iModel2->JoinToCur(foreign, kVariantFalse); }},
+        {"JoinToCur keeping", [&] { return m_iModel2->JoinToCur(foreign, kVariantTrue); }},
+        {"SetCurSection", [&] { return m_iModel2->SetCurSection(foreign); }},
+        {"Add", [&] { return m_iModel2->Add(foreign); }},
+        {"JoinCurSection", [&] { return m_iModel2->JoinCurSection(foreign, kVariantFalse); }},
+        {"Detach", [&] { return m_iModel2->Detach(foreign); }},
+        {"Remove", [&] { return m_iModel2->Remove(foreign); }},
+    });
+    EXPECT_EQ(m_model.GetCurSection(), SectionBehind<Section>(m_box.Get()));
+    LONG index = 0;
+    EXPECT_EQ(m_iModel2->FindSection(foreign, kVariantTrue, &index), status::kOk);
+    EXPECT_LT(index, 0);
+    ExpectBothWhole();
+}
+
+TEST_F(ForeignParts, AMeshRefusesAnotherMeshsAndTheWrongListsPositions)
+{
+    ComPtr<ISection> mine;
+    ComPtr<ISection> theirs;
+    Mesh& own = TriangleMesh(*m_shapes.Get(), mine);
+    Mesh& other = TriangleMesh(*m_otherShapes.Get(), theirs);
+    ComPtr<IMesh> mesh = Query<IMesh>(&own);
+    ComPtr<IMeshEx> meshEx = Query<IMeshEx>(&own);
+    ComPtr<IMeshMods> mods = Query<IMeshMods>(&own);
+    ComPtr<IMeshTopol> topology = Query<IMeshTopol>(&own);
+    ASSERT_TRUE(mesh && meshEx && mods && topology);
+    const Heads ownHeads = HeadsOf(*mesh.Get());
+    const Heads otherHeads = HeadsOf(*Query<IMesh>(&other).Get());
+    ASSERT_TRUE(ownHeads.vertex && ownHeads.simplex && otherHeads.vertex && otherHeads.simplex);
+    const int ownTriangles = own.GetCount();
+    const int otherVertices = other.m_listVtx.GetCount();
+    POSITION added[2] = {};
+    ASSERT_EQ(topology->AddVertex(&added[0]), status::kOk);
+    ASSERT_EQ(topology->AddVertex(&added[1]), status::kOk);
+    double x = 0;
+    POSITION p = nullptr;
+    ComPtr<IVertex> vertexOut;
+    ComPtr<ISimplex> simplexOut;
+    std::vector<HostileCall> calls = {
+        {"AddSimplex on another mesh's vertex",
+         [&] { return topology->AddSimplex(added[0], added[1], otherHeads.vertex, 0); }},
+        {"AddSimplex on a triangle's position",
+         [&] { return topology->AddSimplex(added[0], added[1], ownHeads.simplex, 0); }},
+        {"RemoveVertex of another mesh", [&] { return topology->RemoveVertex(otherHeads.vertex); }},
+        {"RemoveVertex of a triangle", [&] { return topology->RemoveVertex(ownHeads.simplex); }},
+        {"RemoveVertex null", [&] { return topology->RemoveVertex(nullptr); }},
+        {"RemoveSimplex of another mesh", [&] { return topology->RemoveSimplex(otherHeads.simplex); }},
+        {"RemoveSimplex of a vertex", [&] { return topology->RemoveSimplex(ownHeads.vertex); }},
+    };
+    for (const auto& [name, pos] :
+         {std::pair{"another mesh's vertex", otherHeads.vertex},
+          std::pair{"another mesh's triangle", otherHeads.simplex}, std::pair{"a triangle", ownHeads.simplex}}) {
+        const std::string of = std::string(" of ") + name;
+        calls.push_back({"GetVertexCoords" + of, [&, pos] { return mesh->GetVertexCoords(pos, &x, &x, &x); }});
+        calls.push_back({"GetNormal" + of, [&, pos] { return mesh->GetNormal(pos, &x, &x, &x); }});
+        calls.push_back({"GetVertex" + of, [&, pos] { return meshEx->GetVertex(pos, vertexOut.Put()); }});
+        calls.push_back({"SetVertexCoords" + of, [&, pos] { return mods->SetVertexCoords(pos, 1, 2, 3); }});
+        calls.push_back({"SetNormal" + of, [&, pos] { return mods->SetNormal(pos, 0, 0, 1); }});
+    }
+    for (const auto& [name, pos] :
+         {std::pair{"another mesh's triangle", otherHeads.simplex},
+          std::pair{"another mesh's vertex", otherHeads.vertex}, std::pair{"a vertex", ownHeads.vertex}}) {
+        const std::string of = std::string(" of ") + name;
+        calls.push_back({"GetSimplexVertexes" + of, [&, pos] { return mesh->GetSimplexVertexes(pos, &p, &p, &p); }});
+        calls.push_back({"GetSimplex" + of, [&, pos] { return meshEx->GetSimplex(pos, simplexOut.Put()); }});
+    }
+    ExpectEachFails(calls);
+    EXPECT_FALSE(vertexOut);
+    EXPECT_FALSE(simplexOut);
+    EXPECT_EQ(own.GetCount(), ownTriangles);
+    EXPECT_EQ(other.m_listVtx.GetCount(), otherVertices);
+    ++m_sectionCount;
+    ++m_otherCount;
+    ExpectBothWhole();
+}
+
+TEST_F(ForeignParts, AVertexWrapperOutlivesItsSection)
+{
+    ComPtr<ISection> triangle;
+    Mesh& mesh = TriangleMesh(*m_shapes.Get(), triangle);
+    ComPtr<IVertex> vertex;
+    ASSERT_EQ(Query<IMeshEx>(&mesh)->GetVertex(HeadsOf(*Query<IMesh>(&mesh).Get()).vertex, vertex.Put()), status::kOk);
+    ASSERT_EQ(m_iModel2->Remove(triangle.Get()), status::kOk);
+    triangle.Reset();
+    double x = kNaN;
+    double y = kNaN;
+    double z = kNaN;
+    EXPECT_EQ(vertex->GetPoint(&x, &y, &z), status::kOk);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(vertex->SetPoint(1, 2, 3), status::kOk);
+    ExpectBothWhole();
+}
+
+TEST_F(ForeignParts, SettersRefuseValuesThatAreNoNumbers)
+{
+    ComPtr<I3DObject> frame = Query<I3DObject>(m_box.Get());
+    ComPtr<IFrame2> frame2 = Query<IFrame2>(m_box.Get());
+    ComPtr<ISection> triangle;
+    Mesh& mesh = TriangleMesh(*m_shapes.Get(), triangle);
+    ++m_sectionCount;
+    ComPtr<IVertex> vertex;
+    ASSERT_EQ(Query<IMeshEx>(&mesh)->GetVertex(HeadsOf(*Query<IMesh>(&mesh).Get()).vertex, vertex.Put()), status::kOk);
+    ComPtr<IMeshMods> mods = Query<IMeshMods>(&mesh);
+    auto* cloud = new PointArraySection;
+    cloud->SetPointCount(2);
+    ASSERT_GE(m_model.AddSection(cloud, -1, false), 0);
+    ++m_sectionCount;
+    ComPtr<IMatrixData> points = Query<IMatrixData>(cloud);
+    ASSERT_TRUE(frame && frame2 && vertex && mods && points);
+    ExpectEachFails({
+        {"SetOrigin NaN", [&] { return frame->SetOrigin(kNaN, 0, 0); }},
+        {"SetOrigin infinite", [&] { return frame->SetOrigin(0, kInf, 0); }},
+        {"Translate NaN", [&] { return frame->Translate(0, 0, kNaN); }},
+        {"Rotate NaN angle", [&] { return frame->Rotate(kNaN, 0, 0, 0, 0, 0, 1); }},
+        {"Rotate infinite centre", [&] { return frame->Rotate(1, kInf, 0, 0, 0, 0, 1); }},
+        {"Rotate NaN axis", [&] { return frame->Rotate(1, 0, 0, 0, kNaN, 0, 1); }},
+        {"local Translate infinite", [&] { return frame2->Translate(kInf, 0, 0); }},
+        {"local Rotate NaN", [&] { return frame2->Rotate(kNaN, 0, 0, 1); }},
+        {"vertex SetPoint NaN", [&] { return vertex->SetPoint(kNaN, 0, 0); }},
+        {"vertex SetNormal infinite", [&] { return vertex->SetNormal(0, 0, kInf, 0); }},
+        {"SetTriple NaN", [&] { return points->SetTriple(0, 0, kNaN, 0); }},
+        {"Set infinite", [&] { return points->Set(1, 2, -kInf); }},
+        {"Offset NaN", [&] { return mods->Offset(kNaN); }},
+        {"Offset infinite", [&] { return mods->Offset(kInf); }},
+    });
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    ASSERT_EQ(frame->GetOrigin(&x, &y, &z), status::kOk);
+    EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z));
+    ExpectSavesAndLoads();
+}
+
+TEST_F(ForeignParts, NullOutputsAreRefused)
+{
+    ComPtr<ISection> triangle;
+    Mesh& mesh = TriangleMesh(*m_shapes.Get(), triangle);
+    ComPtr<IVertex> vertex;
+    ASSERT_EQ(Query<IMeshEx>(&mesh)->GetVertex(HeadsOf(*Query<IMesh>(&mesh).Get()).vertex, vertex.Put()), status::kOk);
+    ComPtr<IError_SV> errors = Query<IError_SV>(&m_model);
+    ASSERT_TRUE(errors);
+    ExpectEachFails({
+        {"IMesh IsValid", [&] { return Query<IMesh>(&mesh)->IsValid(nullptr); }},
+        {"IError_SV GetCount", [&] { return errors->GetCount(nullptr); }},
+        {"section IsEqual", [&] { return Query<IObject_SV>(m_box.Get())->IsEqual(m_box.Get(), nullptr); }},
+        {"mesh IsEqual", [&] { return Query<IObject_SV>(&mesh)->IsEqual(m_box.Get(), nullptr); }},
+        {"vertex IsEqual", [&] { return Query<IObject_SV>(vertex.Get())->IsEqual(vertex.Get(), nullptr); }},
+    });
+}
+
+TEST_F(ForeignParts, TheLargestResolutionKeepsARevolutionBounded)
+{
+    ComPtr<ISection> torus;
+    ASSERT_EQ(m_shapes->Torus(2, 0.5, torus.Put()), status::kOk);
+    ++m_sectionCount;
+    ComPtr<ISectionStd> section = Query<ISectionStd>(torus.Get());
+    ASSERT_TRUE(section);
+    section->SetGeomResolution(INT_MAX);
+    Section* revolution = SectionBehind<Section>(torus.Get());
+    revolution->InitEx();
+    Mesh* mesh = revolution->GetMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_LE(mesh->GetCount(), 2 * 2 * StackSOR::kMaxBandQuads);
+    ExpectSavesAndLoads();
+}
+
+} // namespace
+} // namespace svgeom::test
