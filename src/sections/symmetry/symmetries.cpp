@@ -45,7 +45,7 @@ void Symmetries::Copy(const Symmetries& src)
 {
     RemoveAllEntries();
     for (int i = 0; i < src.GetSize(); ++i) {
-        Symmetry* replica = src[i]->Replicate();
+        Symmetry* replica = src[i] ? src[i]->Replicate() : nullptr;
         if (!replica) {
             continue;
         }
@@ -54,13 +54,23 @@ void Symmetries::Copy(const Symmetries& src)
     }
 }
 
+void Symmetries::LetGo(Symmetry* symmetry) const
+{
+    if (!symmetry) {
+        return;
+    }
+    // A host may still hold the symmetry after the section went: it must tell that section nothing.
+    if (symmetry->GetOwner() == m_pOwner) {
+        symmetry->AttachOwner(nullptr);
+    }
+    symmetry->Release();
+}
+
 void Symmetries::RemoveEntry(int index)
 {
     Symmetry* symmetry = GetAt(index);
     RemoveAt(index);
-    if (symmetry) {
-        symmetry->Release();
-    }
+    LetGo(symmetry);
 }
 
 void Symmetries::RemoveAllEntries()
@@ -77,7 +87,9 @@ void Symmetries::ReplaceEntry(int index, Symmetry* symmetry)
     if (symmetry) {
         symmetry->AttachOwner(m_pOwner);
     }
-    if (former) {
+    if (former != symmetry) {
+        LetGo(former);
+    } else if (former) {
         former->Release();
     }
 }

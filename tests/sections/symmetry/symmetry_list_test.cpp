@@ -4,9 +4,11 @@
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/sections/clipping/clip_plane.h"
+#include "svgeom/sections/section.h"
 #include "svgeom/sections/symmetry/axial_symmetry.h"
 #include "svgeom/sections/symmetry/mirror_symmetry.h"
 #include "svgeom/sections/symmetry/symmetries.h"
+#include "svgeom/sections/symmetry/symmetry_interfaces.h"
 #include "svgeom/sections/symmetry/translation_symmetry.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,46 @@ TEST(SymmetryList, TheListIsNeverDestroyedByItsCounter)
     void* out = reinterpret_cast<void*>(1);
     EXPECT_EQ(list.QueryInterface(IAxis::kIid, &out), status::kNoInterface);
     EXPECT_EQ(out, nullptr);
+}
+
+TEST(SymmetryList, ASymmetryThatOutlivesItsListTellsItsFormerSectionNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool setIntoSecondSection;
+    };
+    for (const Case& c : {Case{"held by the host", false}, Case{"set into a second section's list", true}}) {
+        SCOPED_TRACE(c.name);
+        auto* first = new Section;
+        Symmetry* symmetry = first->GetSymmetries().AddNew(eSymmAxial, -1);
+        symmetry->AddRef(); // the host's reference
+        Section* owner = first;
+        if (c.setIntoSecondSection) {
+            auto* second = new Section;
+            second->GetSymmetries().AddNew(eSymmMirror, -1);
+            IUnknown* face = nullptr;
+            ASSERT_EQ(symmetry->QueryInterface(ISymmetryStd::kIid, reinterpret_cast<void**>(&face)), status::kOk);
+            VARIANT item; // holds the reference of the request until it goes
+            item.vt = VT_UNKNOWN;
+            item.punkVal = face;
+            IArray2* array = nullptr;
+            ASSERT_EQ(second->GetSymmetries().QueryInterface(IArray2::kIid, reinterpret_cast<void**>(&array)),
+                      status::kOk);
+            EXPECT_EQ(array->SetAt(0, &item), status::kOk);
+            array->Release();
+            EXPECT_EQ(symmetry->GetOwner(), second);
+            owner = second;
+        }
+        owner->Release();
+        if (owner != first) {
+            first->Release();
+        }
+        EXPECT_EQ(symmetry->GetOwner(), nullptr);
+        // An edit after the section went notifies nobody.
+        symmetry->SetRepeat(symmetry->GetRepeat() + 1);
+        EXPECT_EQ(symmetry->Release(), 0U);
+    }
 }
 
 TEST(SymmetryList, ReplicasKeepEveryFlag)

@@ -49,7 +49,8 @@ public:
     /// Appends each symmetry's legacy clone to the legacy list; a symmetry without a legacy form
     /// ends the conversion.
     void CopyTo(OG::Symmetries& legacy) const;
-    /// Takes entry `index` out of the list and releases it.
+    /// Takes entry `index` out of the list and releases it. Every symmetry that the list lets go
+    /// forgets the list's section as its owner, so that one a host still holds tells it nothing.
     void RemoveEntry(int index);
     /// Releases every entry and empties the list.
     void RemoveAllEntries();
@@ -92,6 +93,8 @@ public:
     static constexpr long long kMaxTotalCopies = 0x7FFFFFFF;
 
 private:
+    /// Releases a symmetry that leaves the list, after it forgets the list's section as owner.
+    void LetGo(Symmetry* symmetry) const;
     void NotifyStructure() const;
     void ReadEntries(CArchive& ar);
 
