@@ -3,7 +3,7 @@
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace svgeom {
 
@@ -17,7 +17,7 @@ void ModelState::Push(EAttribute attr, bool detach)
     m_pModel->ListSectionsFlat(&flat);
     for (int i = 0; i < flat.GetSize(); ++i) {
         auto* section = static_cast<Section*>(flat.GetAt(i));
-        m_pSavedParents.push_back(section->GetParent());
+        m_pSavedParents.emplace_back(section, section->GetParent());
         if (detach) {
             section->SetParent(nullptr);
         }
@@ -35,11 +35,16 @@ void ModelState::Pop()
     if (flat.GetSize() == 0) {
         return;
     }
-    // The flat list may have shrunk since `Push`: only the sections that are still there take a
-    // parent back.
-    const int count = std::min(flat.GetSize(), static_cast<int>(m_pSavedParents.size()));
-    for (int i = 0; i < count; ++i) {
-        static_cast<Section*>(flat.GetAt(i))->SetParent(m_pSavedParents[static_cast<std::size_t>(i)]);
+    // The model may have changed since `Push`: a section takes its own saved parent back, never
+    // another's, and never one that has left the model.
+    std::unordered_set<const Section*> present;
+    for (int i = 0; i < flat.GetSize(); ++i) {
+        present.insert(static_cast<const Section*>(flat.GetAt(i)));
+    }
+    for (const auto& [section, parent] : m_pSavedParents) {
+        if (present.count(section) != 0 && (!parent || present.count(parent) != 0)) {
+            section->SetParent(parent);
+        }
     }
     m_pSavedParents.clear();
     m_bSaved = false;

@@ -116,5 +116,25 @@ TEST(ModelLifecycle, ParentLinksComeBackAfterAState)
     EXPECT_FALSE(state.HasSaved());
 }
 
+TEST(ModelLifecycle, AStateGivesEachSectionOnlyItsOwnParentBackAfterTheModelChanged)
+{
+    Model model;
+    Section* first = Named("first");
+    Section* second = Named("second");
+    Section* secondChild = Named("second child");
+    model.AddSection(first, -1, false);
+    first->AddChild(Named("first child"), -1);
+    model.AddSection(second, -1, false);
+    second->AddChild(secondChild, -1);
+    ModelState state(&model);
+    state.Push(ModelState::eAttrParents, true);
+    // The first family goes: the sections behind it move up in the flat list.
+    model.DeleteSection(first, false, true, false);
+    state.Pop();
+    EXPECT_EQ(second->GetParent(), nullptr);
+    EXPECT_EQ(secondChild->GetParent(), second);
+    EXPECT_FALSE(state.HasSaved());
+}
+
 } // namespace
 } // namespace svgeom::test
