@@ -198,9 +198,11 @@ void MeshState::PushVertexGeometry()
 {
     const VertexListBase& list = m_pMesh->m_listVtx;
     std::size_t size = 0;
+    m_vtxStateSizes.clear();
     ForEach(list, [&](const Vertex* v) {
         if (v) {
-            size += v->PushState(0, nullptr);
+            m_vtxStateSizes.push_back(v->PushState(0, nullptr));
+            size += m_vtxStateSizes.back();
         }
         return v != nullptr;
     });
@@ -457,15 +459,24 @@ bool MeshState::PopVertexGeometry()
         return true;
     }
     m_saved &= ~eSavedVtxState;
+    // Each vertex reads its own block: a vertex whose normal count changed since gets its position
+    // back, and the blocks of the others stay in step.
     std::size_t at = 0;
-    ForEach(m_pMesh->m_listVtx, [&](Vertex* v) {
-        if (!v || at + v->PushState(0, nullptr) > m_pVtxState.size()) {
+    ForEachIndexed(m_pMesh->m_listVtx, m_vtxStateSizes.size(), [&](Vertex* v, std::size_t i) {
+        if (!v) {
             return false;
         }
-        at += v->PopState(0, m_pVtxState.data() + at);
+        const double* block = m_pVtxState.data() + at;
+        if (v->PushState(0, nullptr) == m_vtxStateSizes[i]) {
+            v->PopState(0, block);
+        } else {
+            v->Set(block[0], block[1], block[2]);
+        }
+        at += m_vtxStateSizes[i];
         return true;
     });
     std::vector<double>().swap(m_pVtxState);
+    std::vector<unsigned long>().swap(m_vtxStateSizes);
     return !m_pMesh->m_listVtx.IsEmpty();
 }
 

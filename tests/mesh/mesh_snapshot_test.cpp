@@ -104,6 +104,33 @@ TEST(MeshSnapshot, GeometryAndTriangleFlagsComeBack)
     EXPECT_EQ(mesh.GetHead()->GetFlags(), 0x21);
 }
 
+// A vertex that gained a normal between the push and the pop gets its position back, and every other
+// vertex its own position and normals.
+TEST(MeshSnapshot, GeometryComesBackWhenANormalCountChanged)
+{
+    Mesh mesh;
+    BuildCubeThroughInterfaces(mesh, IMeshMods::eModeCrease);
+    const MeshAudit before = AuditMesh(mesh);
+    POSITION second = mesh.m_listVtx.GetHeadPosition();
+    Vertex* head = mesh.m_listVtx.GetNext(second);
+    Vertex* next = mesh.m_listVtx.GetAt(second);
+    SMat normal;
+    next->GetNormal(0, normal);
+    MeshState state(&mesh);
+    state.Push(MeshState::kKindVertices, MeshState::eAttrGeometry, false);
+    head->AddNormal(SMat(0, 0, 1));
+    for (POSITION pos = mesh.m_listVtx.GetHeadPosition(); pos;) {
+        Vertex* v = mesh.m_listVtx.GetNext(pos);
+        v->Set(9, 9, 9);
+        v->SetNormal(0, SMat(0.6, 0.8, 0));
+    }
+    state.Pop();
+    SMat restored;
+    next->GetNormal(0, restored);
+    EXPECT_EQ(restored.Dist(normal), 0.0);
+    EXPECT_NEAR(AuditMesh(mesh).signedVolume, before.signedVolume, 1e-12);
+}
+
 TEST(MeshSnapshot, PushWithAMeshTakesItAndSavesDataWords)
 {
     Mesh mesh;

@@ -90,6 +90,8 @@ private:
     std::vector<DWORD_PTR> m_pSegmTwin;
     std::vector<POSITION> m_pSimplexPos;
     std::vector<double> m_pVtxState;
+    /// The doubles of each vertex's block in `m_pVtxState`.
+    std::vector<unsigned long> m_vtxStateSizes;
     std::vector<BYTE> m_pVtxFlags;
     std::vector<BYTE> m_pSegmFlags;
     bool m_bPopOnDestroy = false;
