@@ -1,6 +1,7 @@
 #include "svgeom/sections/section.h"
 
 #include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/object_ex.h"
 #include "svgeom/foundation/base/qc.h"
@@ -13,6 +14,13 @@
 #include <cstring>
 
 namespace svgeom {
+
+namespace {
+
+/// What the error list says of a failure that came without a message.
+constexpr const char* kFailureWithoutMessage = "The geometry could not be built";
+
+} // namespace
 
 SVGEOM_IMPLEMENT_SERIAL(Section, SceneItemOriented, kSceneSchema)
 
@@ -134,6 +142,26 @@ void Section::SetException(std::unique_ptr<GeometryException> exception)
 void Section::ClearException()
 {
     m_pException.reset();
+}
+
+void Section::KeepFailure(const std::exception& failure)
+{
+    const auto* geometry = dynamic_cast<const GeometryException*>(&failure);
+    std::unique_ptr<GeometryException> kept =
+        geometry ? std::unique_ptr<GeometryException>(static_cast<GeometryException*>(geometry->Clone().release()))
+                 : std::make_unique<GeometryException>(failure.what());
+    if (kept->IsTheSameAs(m_pException.get())) {
+        return;
+    }
+    std::string text = kept->GetMessage().empty() ? std::string(kept->what()) : kept->GetMessage();
+    if (text.empty()) {
+        text = kFailureWithoutMessage;
+    }
+    if (!GetNameString().empty()) {
+        text = GetNameString() + ": " + text;
+    }
+    theState.PushError(text.c_str(), /*warning=*/false, /*clear=*/false);
+    m_pException = std::move(kept);
 }
 
 SVObject* Section::GetDynamicProperty(EDynamicProps p)

@@ -392,7 +392,8 @@ public:
         /// The twelve edges of the box [0, a] × [0, b] × [0, c] as a polyline of two face loops and
         /// four sides; null unless every size exceeds `kMinSize`.
         static SegmentStripSection* CreateBoxWireFrame(double a, double b, double c);
-        /// The revolution of the profile (h, r1), (0, r0).
+        /// The revolution of the profile (h, r1), (0, r0); for a negative h of (0, r0), (h, r1), so
+        /// that it faces outward.
         static CSectSOR* CreateCylinder(double r0, double r1, double h);
         /// The flat ring between the radii r0 and r1 at axial position 0.
         static CSectSOR* CreateDisk(double r0, double r1);
@@ -410,7 +411,8 @@ public:
     private:
         friend class Model;
         /// Names the new section "New " + `shapeWord`, initialises it, adds it to the model while
-        /// the flag is set, hides its frames and hands out its section interface.
+        /// the flag is set, hides its frames and hands out its section interface. A section whose
+        /// initialisation fails is released, its failure on the error list: 0x0801A001.
         HRESULT AddSection(Section* section, const char* shapeWord, ISection** out);
 
         /// New shapes join the model.

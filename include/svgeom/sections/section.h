@@ -27,6 +27,7 @@
 #include "svgeom/sections/symmetry/symmetries.h"
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -121,10 +122,20 @@ public:
     static ESectType ObjectTypeToSectType(int type);
     static EObjectType SectTypeToObjectType(ESectType kind);
 
+    /// The failure of the section's last build or edit; null when it succeeded.
     const GeometryException* GetExeption() const { return m_pException.get(); }
     /// Keeps the exception of a failed geometry build for the caller.
     void SetException(std::unique_ptr<GeometryException> exception);
     void ClearException();
+    /// Keeps a copy of `failure` as the section's failure, unless the same one is kept already,
+    /// and pushes the section's name and the failure's message on the global error list. A
+    /// failure that is not a geometry one is kept as one with its message.
+    void KeepFailure(const std::exception& failure);
+    /// Runs `build`, a step that builds or edits the section. A failure that comes out of it is
+    /// kept (`KeepFailure`) and answers false, so that no exception crosses the member that
+    /// called it; that member then leaves the section as it was or empty.
+    template <typename Build>
+    bool BuildKeepingFailure(Build&& build);
 
     /// The dynamic property `p`, created on first request; null for an index that names none.
     SVObject* GetDynamicProperty(EDynamicProps p);
@@ -863,5 +874,17 @@ protected:
 
 /// Reads an object reference that must be a `Section` or derived; a null record gives null.
 CArchive& operator>>(CArchive& ar, Section*& section);
+
+template <typename Build>
+bool Section::BuildKeepingFailure(Build&& build)
+{
+    try {
+        build();
+        return true;
+    } catch (const std::exception& failure) {
+        KeepFailure(failure);
+        return false;
+    }
+}
 
 } // namespace svgeom

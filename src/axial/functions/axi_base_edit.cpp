@@ -67,6 +67,8 @@ void CAxiBase::Translate(double dx)
     for (int i = 0; i < GetSize(); ++i) {
         if (CAxiKnot* knot = GetAt(i)) {
             knot->SetValue(knot->GetValue() + dx);
+            // Every interval moved: whatever was built over it is out of date.
+            SetModifiedAt(i, true);
         }
     }
     RecentrePosition();

@@ -170,12 +170,20 @@ HRESULT MeshBuilder::XMeshBuilder_SV::AddVertex(double x, double y, double z, LO
 
 HRESULT MeshBuilder::XMeshBuilder_SV::AddTriangle(LONG a, LONG b, LONG c)
 {
-    return m_pOwner->AddTriangle(a, b, c);
+    try {
+        return m_pOwner->AddTriangle(a, b, c);
+    } catch (const CInvalidArgException&) {
+        return status::kBadIndex;
+    }
 }
 
 HRESULT MeshBuilder::XMeshBuilder_SV::AddQuad(LONG a, LONG b, LONG c, LONG d)
 {
-    return m_pOwner->AddQuad(a, b, c, d);
+    try {
+        return m_pOwner->AddQuad(a, b, c, d);
+    } catch (const CInvalidArgException&) {
+        return status::kBadIndex;
+    }
 }
 
 HRESULT MeshBuilder::XMeshBuilder_SV::Reset()

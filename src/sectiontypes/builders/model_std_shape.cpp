@@ -67,6 +67,10 @@ HRESULT Model::XStdShape::AddSection(Section* section, const char* shapeWord, IS
 {
     section->SetName(std::string(kNamePrefix) + shapeWord);
     section->InitEx();
+    if (section->GetExeption()) {
+        section->Release();
+        return status::kNotComputable;
+    }
     if (m_bAddToModel && m_pOwner->AddSection(section, -1, /*makeCurrent=*/false) < 0) {
         section->Release(); // a refusal adopts nothing
         return status::kBadArgument;
@@ -157,7 +161,7 @@ HRESULT Model::XStdShape::Ellipse(double a, double b, ISection** out)
 {
     theState.ClearErrors();
     // Written so that NaN is refused too.
-    if (!(a >= kMinSize && b >= kMinSize)) {
+    if (!(a >= kMinSize && b >= kMinSize) || !AllFinite({a, b})) {
         theState.PushError(kEllipseSizeError, /*warning=*/false, /*clear=*/false);
         return status::kBadArgument;
     }

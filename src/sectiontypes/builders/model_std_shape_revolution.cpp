@@ -62,9 +62,15 @@ void UncoverBothEdges(CSectSOR& section)
 
 CSectSOR* Model::XStdShape::CreateCylinder(double r0, double r1, double h)
 {
+    // The profile runs towards −z, so that the surface faces outward below 0 too.
     auto* section = new CSectSOR;
-    AddPoint(*section, h, r1);
-    AddPoint(*section, 0.0, r0);
+    if (h < 0.0) {
+        AddPoint(*section, 0.0, r0);
+        AddPoint(*section, h, r1);
+    } else {
+        AddPoint(*section, h, r1);
+        AddPoint(*section, 0.0, r0);
+    }
     return section;
 }
 

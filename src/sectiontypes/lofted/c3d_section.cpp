@@ -5,6 +5,7 @@
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/sect_info_ex.h"
 #include "svgeom/core/state/state_geom.h"
+#include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/math/range2d.h"
 #include "svgeom/foundation/platform/object.h"
@@ -79,10 +80,16 @@ bool C3DSection::Init(bool force)
     if (m_bInitDone && !force) {
         return true;
     }
-    if (!InitMin(force)) {
+    bool initialised = false;
+    if (!BuildKeepingFailure([&] { initialised = InitMin(force); })) {
         return false;
     }
-    CreateCells();
+    if (!initialised) {
+        return false;
+    }
+    if (!BuildKeepingFailure([this] { CreateCells(); })) {
+        return false;
+    }
     m_bInitDone = true;
     return true;
 }
@@ -124,13 +131,56 @@ bool C3DSection::InitMin(bool force)
 
 void C3DSection::InitEx()
 {
-    SetModifiedFlag(true);
-    Reset(eValidLevelReinit);
-    Section2D::InitEx();
-    GenerateMesh();
+    ClearException();
+    if (BuildKeepingFailure([this] { BuildMesh(); })) {
+        RememberKnots();
+    } else {
+        DiscardMeshes();
+    }
     m_strip.SetModifiedFlag(false);
     m_bundle.SetModifiedFlag(false);
     m_bInitExDone = true;
+}
+
+void C3DSection::BuildMesh()
+{
+    SetModifiedFlag(true);
+    Reset(eValidLevelReinit);
+    Section2D::InitEx();
+    CheckSolidGeometry();
+    GenerateMesh();
+}
+
+void C3DSection::DiscardMeshes()
+{
+    QC clear;
+    clear.m_eKind = eQcClearMeshes;
+    Execute(clear);
+}
+
+void C3DSection::RememberKnots()
+{
+    m_builtKnots.clear();
+    for (int i = 0; i < m_bundle.GetValidCount(); ++i) {
+        m_builtKnots.push_back(m_bundle.GetKnotValue(i));
+    }
+}
+
+bool C3DSection::RestoreKnots()
+{
+    if (static_cast<int>(m_builtKnots.size()) != m_bundle.GetValidCount()) {
+        return false;
+    }
+    bool restored = false;
+    for (int i = 0; i < m_bundle.GetValidCount(); ++i) {
+        const double built = m_builtKnots[static_cast<std::size_t>(i)];
+        if (m_bundle.GetKnotValue(i) != built) {
+            m_bundle.SetValAt(i, built);
+            m_bundle.SetModifiedAt(i, true);
+            restored = true;
+        }
+    }
+    return restored;
 }
 
 void C3DSection::InitTopolgy(int intervals)
@@ -279,14 +329,6 @@ void C3DSection::UncoverOpenProfile()
 void C3DSection::ClearGeometryException()
 {
     ClearException();
-}
-
-void C3DSection::KeepFailure(const GeometryException& failure)
-{
-    if (const GeometryException* kept = GetExeption(); kept && failure.IsTheSameAs(kept)) {
-        return;
-    }
-    SetException(std::unique_ptr<GeometryException>(static_cast<GeometryException*>(failure.Clone().release())));
 }
 
 bool C3DSection::IsCovered(int end) const

@@ -1,6 +1,7 @@
 // The lofted section's geometry, strip and topology edits as hosts reach them: `IGeomModif`,
 // `IStripModif` and `ISectTopology`.
 
+#include "svgeom/axial/axial_types.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/geo2d/lines/cm_line.h"
 #include "svgeom/foundation/math/finite.h"
@@ -9,6 +10,7 @@
 #include "svgeom/sectiontypes/lofted/c3d_section.h"
 #include "svgeom/surface/cells/cell_free.h"
 
+#include <cmath>
 #include <memory>
 
 namespace svgeom {
@@ -155,9 +157,16 @@ HRESULT C3DSection::XGeomModif::TranslateGeometry(SMat* v)
     if (IsZero(*v)) {
         return status::kOk;
     }
-    m_pOwner->m_strip.Translate((*v)[0], (*v)[1]);
+    // The profile and the axis ignore moves below their tolerances; the symmetries follow what
+    // they did.
+    const bool acrossAxis = m_pOwner->m_strip.Translate((*v)[0], (*v)[1]);
+    const bool alongAxis = std::abs((*v)[2]) > kAxialTolerance && m_pOwner->m_bundle.GetSize() > 0;
     m_pOwner->m_bundle.Translate((*v)[2]);
-    m_pOwner->GetSymmetries().Translate(*v);
+    if (!acrossAxis && !alongAxis) {
+        return status::kOk;
+    }
+    m_pOwner->GetSymmetries().Translate(
+        SMat(acrossAxis ? (*v)[0] : 0.0, acrossAxis ? (*v)[1] : 0.0, alongAxis ? (*v)[2] : 0.0));
     m_pOwner->SetModified(eModsContent);
     return status::kFalse;
 }

@@ -8,6 +8,7 @@
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/sectiontypes/lofted/c3d_section.h"
 #include "svgeom/surface/cells/cell_free.h"
+#include "svgeom/surface/flat/section_flat.h"
 
 #include <cstring>
 
@@ -111,6 +112,13 @@ void C3DSection::Copy(OG::ModelItem* /*legacy*/) {}
 bool C3DSection::Execute(QC& record)
 {
     if (record.m_eKind == eQcClearMeshes) {
+        // The merged mesh borrows the cells' triangles: it goes first, and the caps go with it.
+        EmptyOwnMesh();
+        for (int end = kStartEnd; end <= kEndEnd; ++end) {
+            if (SectionFlat* cap = GetEdgeSection(end)) {
+                cap->ClearAll();
+            }
+        }
         return m_cells.Execute(record);
     }
     return Section2D::Execute(record);

@@ -184,6 +184,10 @@ void C3DSection::SetCapsSectionSize()
 
 void C3DSection::MergeMeshPrimary(Mesh& mesh, RM& render)
 {
+    // What a failed build left in the cells is no part of a solid.
+    if (GetExeption()) {
+        return;
+    }
     if (render.m_bMergeGlobal) {
         MergeGlobal(mesh, render);
         return;

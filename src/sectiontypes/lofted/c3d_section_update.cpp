@@ -5,6 +5,7 @@
 #include "svgeom/axial/functions/axi_point_base.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_strings.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/geo2d/range_multi.h"
 #include "svgeom/mesh/mesh.h"
@@ -26,24 +27,59 @@ constexpr int kLineValidLast = 100;
 
 bool C3DSection::Update()
 {
-    CurrentSectionScope current(*this, /*active=*/true);
-    try {
-        if (UpdateModifiedFlags(0, -1)) {
-            SetModified(eModsContent);
-        }
-        m_strip.UpdateModifiedFlags();
-        if (!IsValidGeometry(/*full=*/true)) {
-            m_strip.PopModified();
+    if (GetExeption()) {
+        // The cells of a failed build are not fit for a local update.
+        m_strip.DiscardModified();
+        InitEx();
+        return !GetExeption() && Section2D::Update();
+    }
+    bool valid = false;
+    {
+        CurrentSectionScope current(*this, /*active=*/true);
+        if (!BuildKeepingFailure([&] { valid = UpdateAfterEdit(); })) {
+            RejectEdit({});
             return false;
         }
-        Update(eAspectMesh, /*clearModified=*/false);
-        m_strip.DiscardModified();
-        SetModifiedFlag(false);
-    } catch (Exception&) {
+    }
+    if (!valid) {
+        return false;
+    }
+    RememberKnots();
+    return Section2D::Update();
+}
+
+bool C3DSection::UpdateAfterEdit()
+{
+    if (UpdateModifiedFlags(0, -1)) {
+        SetModified(eModsContent);
+    }
+    m_strip.UpdateModifiedFlags();
+    if (const std::string fault = SolidGeometryFault(); !fault.empty()) {
+        RejectEdit(fault);
+        return false;
+    }
+    if (!IsValidGeometry(/*full=*/true)) {
+        theState.PushError(LoadLibraryString(kMsgRejectedModifications), /*warning=*/false, /*clear=*/false);
         m_strip.PopModified();
         return false;
     }
-    return Section2D::Update();
+    Update(eAspectMesh, /*clearModified=*/false);
+    m_strip.DiscardModified();
+    SetModifiedFlag(false);
+    return true;
+}
+
+void C3DSection::RejectEdit(const std::string& reason)
+{
+    if (!reason.empty()) {
+        theState.PushError(reason.c_str(), /*warning=*/false, /*clear=*/false);
+    }
+    theState.PushError(LoadLibraryString(kMsgRejectedModifications), /*warning=*/false, /*clear=*/false);
+    m_strip.PopModified();
+    RestoreKnots();
+    m_strip.DiscardModified();
+    // The cells may hold part of the refused edit: the section is meshed afresh.
+    InitEx();
 }
 
 void C3DSection::Update(EAspect aspect, bool clearModified)

@@ -112,6 +112,10 @@ void MeshSectBase::MergeMesh()
         return;
     }
     m_pMesh->RemoveAll(kDeleteCreated, kClearPositions);
+    // A section whose build failed has no mesh to show.
+    if (GetExeption()) {
+        return;
+    }
     RM render;
     MergeMeshPrimary(*m_pMesh, render);
 }

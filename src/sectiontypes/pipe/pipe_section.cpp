@@ -68,6 +68,9 @@ void PipeSection::ReplaceLine(Line* line)
 
 bool PipeSection::SetRad(double radius)
 {
+    if (!std::isfinite(radius) || radius < 0.0) {
+        return false;
+    }
     const double old = m_dRadius;
     m_dRadius = radius;
     if (std::fabs(radius - old) > kRadiusChangeTolerance) {

@@ -95,8 +95,12 @@ void PipeSection::GetPiece(RangeR1& range, PipeSection& piece)
 
 void PipeSection::MergeMeshPrimary(Mesh& target, RM& /*render*/)
 {
-    if (!m_pMesh || m_pMesh->IsEmpty()) {
-        GenerateMesh();
+    if (GetExeption()) {
+        return;
+    }
+    if ((!m_pMesh || m_pMesh->IsEmpty()) && !BuildKeepingFailure([this] { GenerateMesh(); })) {
+        DiscardMesh();
+        return;
     }
     if (m_pMesh && m_pMesh != &target) {
         target.MergeReplica(m_pMesh, /*bSaveState=*/false, /*bBySimplexes=*/false, /*bAddVertices=*/false, nullptr,
@@ -110,13 +114,20 @@ bool PipeSection::Update()
         return true;
     }
     SetModified(kInterfaceModifiedLevel);
-    try {
-        GenerateMesh();
-    } catch (const Exception&) {
+    ClearException();
+    if (!BuildKeepingFailure([this] { GenerateMesh(); })) {
+        DiscardMesh();
         return false;
     }
     SetModified(false);
     return MeshSectBase::Update();
+}
+
+void PipeSection::DiscardMesh()
+{
+    if (m_pMesh) {
+        m_pMesh->RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
+    }
 }
 
 void PipeSection::InitEx()
@@ -128,10 +139,9 @@ void PipeSection::InitEx()
     Section::InitEx();
     // A pipe that cannot be meshed keeps the failure for its caller instead of breaking the
     // initialisation of the tree around it.
-    try {
-        GenerateMesh();
-    } catch (const GeometryException& failure) {
-        SetException(std::make_unique<GeometryException>(failure));
+    ClearException();
+    if (!BuildKeepingFailure([this] { GenerateMesh(); })) {
+        DiscardMesh();
     }
     m_bInitExDone = true;
     m_bModifiedPersist = false;

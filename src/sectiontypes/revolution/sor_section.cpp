@@ -119,12 +119,28 @@ bool CSectSOR::Init(bool force)
 
 void CSectSOR::InitEx()
 {
+    ClearException();
+    if (!BuildKeepingFailure([this] { BuildMesh(); })) {
+        DiscardMesh();
+    }
+    m_strip.SetModifiedFlag(false);
+    m_bInitExDone = true;
+}
+
+void CSectSOR::BuildMesh()
+{
     Section::InitEx();
+    CheckProfile();
     GetMLineStrip().SetModifiedFlag(true);
     UpdateMetricAttrib(nullptr);
     UpdateEdges();
-    m_strip.SetModifiedFlag(false);
-    m_bInitExDone = true;
+}
+
+void CSectSOR::DiscardMesh()
+{
+    if (Mesh* mesh = GetMeshPtr()) {
+        mesh->RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
+    }
 }
 
 bool CSectSOR::ResetWhenModified()
@@ -161,17 +177,37 @@ void CSectSOR::UpdateMesh(EAspect /*aspect*/)
 
 bool CSectSOR::Update()
 {
-    ResetWhenModified();
     MLineStrip& profile = GetMLineStrip();
-    if (!profile.Init()) {
+    bool initialised = false;
+    const bool failedBefore = GetExeption() != nullptr;
+    ClearException();
+    if (!BuildKeepingFailure([&] {
+            ResetWhenModified();
+            initialised = profile.Init();
+        })) {
+        DiscardMesh();
+        return false;
+    }
+    if (!initialised) {
         profile.ResetStacks();
         return false;
     }
+    bool built = false;
     {
         CurrentSectionScope current(*this, /*active=*/true);
-        UpdateMetricAttrib(nullptr);
+        built = BuildKeepingFailure([&] {
+            CheckProfile();
+            if (failedBefore) {
+                profile.SetModifiedFlag(true);
+            }
+            UpdateMetricAttrib(nullptr);
+        });
         profile.ResetStacks();
         profile.SetModifiedFlag(false);
+    }
+    if (!built) {
+        DiscardMesh();
+        return false;
     }
     return Section2D::Update();
 }

@@ -88,8 +88,8 @@ TEST(MeshBuilder, EveryNumberSinceTheResetIsUsable)
     ASSERT_EQ(b->AddTriangle(1, 3, 2), status::kOk);
     EXPECT_EQ(mesh.GetCount(), 2);
     // A number never handed out is refused before anything is added, in a quad too.
-    EXPECT_THROW(b->AddTriangle(0, 1, 4), CInvalidArgException);
-    EXPECT_THROW(b->AddQuad(0, 1, 2, -1), CInvalidArgException);
+    EXPECT_EQ(b->AddTriangle(0, 1, 4), status::kBadIndex);
+    EXPECT_EQ(b->AddQuad(0, 1, 2, -1), status::kBadIndex);
     EXPECT_EQ(mesh.GetCount(), 2);
 }
 
@@ -167,7 +167,7 @@ TEST(MeshBuilder, NumbersOfVerticesTheMeshLetGoNameNone)
         AddSquare(b.Get());
         b->AddTriangle(0, 1, 2);
         release(mesh);
-        EXPECT_THROW(b->AddTriangle(0, 1, 3), CInvalidArgException);
+        EXPECT_EQ(b->AddTriangle(0, 1, 3), status::kBadIndex);
         EXPECT_EQ(mesh.GetCount(), 0);
         b->AddVertex(0, 2, 0, nullptr);
         b->AddVertex(1, 2, 0, nullptr);

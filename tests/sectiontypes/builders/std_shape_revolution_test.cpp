@@ -195,15 +195,43 @@ TEST_F(StdShapeRevolution, ACircleWithoutAMaterialIsMadeAllTheSame)
     EXPECT_EQ(m_model.GetSectCount(false), 1);
 }
 
-TEST_F(StdShapeRevolution, CreatorsAndMethodsAcceptZeroAndNegativeSizes)
+TEST_F(StdShapeRevolution, CreatorsAndMethodsAcceptZeroSizes)
 {
     ComPtr<ISection> out;
     EXPECT_EQ(m_shapes->Cylinder(0, 0, 0, out.Put()), status::kOk);
-    EXPECT_EQ(m_shapes->Cylinder(-1, 1, -2, out.Put()), status::kOk);
-    EXPECT_EQ(m_shapes->Disk(0, -1, out.Put()), status::kOk);
+    EXPECT_EQ(m_shapes->Disk(0, 1, out.Put()), status::kOk);
     EXPECT_EQ(m_shapes->Circle(0, out.Put()), status::kOk);
     EXPECT_EQ(m_shapes->Rectangle(-1, 0, out.Put()), status::kOk);
-    EXPECT_EQ(m_model.GetSectCount(false), 5);
+    EXPECT_EQ(m_model.GetSectCount(false), 4);
+}
+
+TEST_F(StdShapeRevolution, ACylinderBelowZeroFacesOutward)
+{
+    ComPtr<ISection> cylinder;
+    ASSERT_EQ(m_shapes->Cylinder(1, 1, -2, cylinder.Put()), status::kOk);
+    const MeshAudit audit = Audit(TrianglesOf(*RevolutionOf(cylinder)));
+    ExpectClosedSolid(audit, 2);
+    EXPECT_NEAR(audit.signedVolume, kCylinderVolume32, kFigureTolerance);
+}
+
+TEST_F(StdShapeRevolution, ProfilesAcrossTheAxisAreRefusedWithTheirReason)
+{
+    const std::function<HRESULT(IStdShape&, ISection**)> calls[] = {
+        [](IStdShape& s, ISection** out) { return s.Cylinder(1, -1, 1, out); },
+        [](IStdShape& s, ISection** out) { return s.Cylinder(-1, 1, -2, out); },
+        [](IStdShape& s, ISection** out) { return s.Disk(0, -1, out); },
+        // The tube is wider than the ring: the circle crosses the axis.
+        [](IStdShape& s, ISection** out) { return s.Torus(1, 1.5, out); },
+    };
+    for (const auto& call : calls) {
+        theState.ClearErrors();
+        ComPtr<ISection> out;
+        EXPECT_EQ(call(*m_shapes.Get(), out.Put()), status::kNotComputable);
+        EXPECT_FALSE(out);
+        ASSERT_EQ(theState.GetErrorCount(), 1);
+        EXPECT_NE(theState.GetErrorText(0)->find("crosses the axis"), std::string::npos) << *theState.GetErrorText(0);
+    }
+    EXPECT_EQ(m_model.GetSectCount(false), 0);
 }
 
 } // namespace

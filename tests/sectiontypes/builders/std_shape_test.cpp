@@ -76,9 +76,11 @@ TEST_F(StdShapeParts, EllipseBelowTheMinimumLeavesOneErrorAndNoSection)
 {
     theState.PushError("an older error", /*warning=*/false, /*clear=*/false);
     ComPtr<ISection> out;
-    EXPECT_EQ(m_shapes->Ellipse(0, 1, out.Put()), status::kBadArgument);
-    ASSERT_EQ(theState.GetErrorCount(), 1);
-    EXPECT_EQ(*theState.GetErrorText(0), "a and b in IStdShape.Ellipse(a, b,...) must be greater than 0");
+    for (const double a : {0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(m_shapes->Ellipse(a, 1, out.Put()), status::kBadArgument);
+        ASSERT_EQ(theState.GetErrorCount(), 1);
+        EXPECT_EQ(*theState.GetErrorText(0), "a and b in IStdShape.Ellipse(a, b,...) must be greater than 0");
+    }
     EXPECT_EQ(m_model.GetSectCount(true), 0);
 
     ASSERT_EQ(m_shapes->Ellipse(2, 1, out.Put()), status::kOk);

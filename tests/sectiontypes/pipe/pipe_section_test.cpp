@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace svgeom {
@@ -94,6 +95,23 @@ TEST(PipeSection, SizeEditsMarkThePipeOnlyWhenTheyChangeIt)
     pipe.RemoveGap();
     EXPECT_EQ(pipe.GetGap(), nullptr);
     EXPECT_TRUE(pipe.IsModifiedPersist());
+}
+
+TEST(PipeSection, ARadiusThatCannotBeRevolvedIsRefusedAndTheMeshStays)
+{
+    PipeSection pipe;
+    test::Shape(pipe, test::StraightAxis(10), 2.0, 8);
+    ASSERT_TRUE(pipe.Update());
+    const test::MeshAudit before = test::Audit(test::Corners(pipe.GetMeshPtr()));
+    for (const double radius :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), -1.0}) {
+        EXPECT_FALSE(pipe.SetRad(radius));
+        EXPECT_EQ(pipe.GetRad(), 2.0);
+        EXPECT_TRUE(pipe.Update());
+        const test::MeshAudit after = test::Audit(test::Corners(pipe.GetMeshPtr()));
+        EXPECT_TRUE(after.closed);
+        EXPECT_EQ(after.signedVolume, before.signedVolume);
+    }
 }
 
 TEST(PipeSection, TheAxisIsSetThroughTheInterfaceFromLibraryLinesOnly)

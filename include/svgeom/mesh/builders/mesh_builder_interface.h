@@ -17,9 +17,10 @@ struct IMeshBuilder_SV : IUnknown
     /// A new vertex with the current normal; its number goes to pIndex when given.
     virtual HRESULT AddVertex(double x, double y, double z, LONG* pIndex) = 0;
     /// The triangle on the vertices numbered a, b, c; a number not handed out since the last
-    /// `Reset` throws the invalid-argument exception, and nothing is added.
+    /// `Reset` answers 0x8002000B, and nothing is added.
     virtual HRESULT AddTriangle(LONG a, LONG b, LONG c) = 0;
-    /// The triangles (a, b, d) and (b, c, d); all four numbers are checked first.
+    /// The triangles (a, b, d) and (b, c, d); all four numbers are checked first, as for
+    /// `AddTriangle`.
     virtual HRESULT AddQuad(LONG a, LONG b, LONG c, LONG d) = 0;
     /// Forgets the numbering and the current normal; the mesh keeps what it got.
     virtual HRESULT Reset() = 0;

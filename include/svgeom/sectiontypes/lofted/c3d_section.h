@@ -36,6 +36,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace svgeom {
@@ -171,7 +172,8 @@ public:
     /// Nothing for this kind.
     void Copy(OG::ModelItem* legacy) override;
     void CopyTo(OG::Entity* legacy) override;
-    /// Kind 17 clears the generated cell meshes; the rest goes to the mesh base.
+    /// Kind 17 empties the merged mesh and the meshes of the cells and caps; the rest goes to the
+    /// mesh base.
     bool Execute(QC& record) override;
     /// `eIsTextureFree`: not for a line section nor one with a textured cell strip.
     bool Is(EIsQuestion question) override;
@@ -182,7 +184,8 @@ public:
     Section* SetType(ESectType kind, bool copy, DictionarySV* params) override;
     /// A new section of the part beyond the bundle's current position, named "_split".
     Section* Split() override;
-    /// Resets and meshes the section from its geometry.
+    /// Resets and meshes the section from its geometry. A geometry that cannot make its solid
+    /// leaves the section without a mesh, its failure kept and on the error list.
     void InitEx() override;
     void SetCurrent(bool on) override;
     /// The profile's 2D range and the bundle's axial range.
@@ -210,7 +213,9 @@ public:
     void InitTopolgy(int intervals) override;
     /// Builds creation parameters with the line count, closed flag and per-line Cartesian flags.
     bool CreateGeometry(int lineCount, bool closed, bool* cartesian) override;
-    /// Rebuilds the mesh after an edit; false when the edit was refused and undone.
+    /// Rebuilds the mesh after an edit; false when the edit was refused: the profile's saved state
+    /// and the knots of the last build come back and are meshed again, the refusal on the error
+    /// list. A section whose last build failed is built afresh.
     bool Update() override;
     void UpdateGlobalState(bool on) override;
     SegmentStripSection* CreateParaMetricWires() override;
@@ -236,8 +241,9 @@ public:
     // ---- Construction and geometry -----------------------------------------------------------------
     /// The member defaults; the bundle, profile and cells wired to each other.
     void Construct();
-    /// The bundle from `from` over `to` − `from` in n intervals (a bundle with knots keeps them);
-    /// the profile lists cleared.
+    /// n intervals over the length `to` − `from`: the knots run from 0 to `to` − `from`, for the
+    /// bundle's start is always 0 and `from` only sets the length (a bundle with knots keeps
+    /// them); the profile lists cleared.
     void Init(double from, double to, int n);
     /// The profile initialised over the bundle without cells.
     bool InitMin(bool force);
@@ -616,10 +622,29 @@ protected:
     bool m_bIsLine = false;
     /// Which patch holds a list node, for the mesh interfaces.
     std::unique_ptr<PatchPositionIndex> m_pPatchIndex;
+    /// The knot values of the last build that succeeded.
+    std::vector<double> m_builtKnots;
 
 private:
     // Construction steps.
     void ClearGeometryException();
+    /// The steps of `InitEx` that may fail.
+    void BuildMesh();
+    /// Leaves the section without a mesh after a failed build.
+    void DiscardMeshes();
+    /// Throws a `GeometryException` that says why, when the axis does not rise from knot to knot
+    /// or a cross-section of a closed profile crosses or touches itself or runs clockwise.
+    void CheckSolidGeometry();
+    /// Why the geometry cannot make a solid (see `CheckSolidGeometry`); empty when it can.
+    std::string SolidGeometryFault();
+    /// Notes the knots of a build that succeeded, for a refused edit to go back to.
+    void RememberKnots();
+    /// Puts back the knots of the last build that succeeded; whether any changed.
+    bool RestoreKnots();
+    /// The body of `Update()`: false when the geometry is invalid.
+    bool UpdateAfterEdit();
+    /// Takes back a refused edit and meshes the section again as it was.
+    void RejectEdit(const std::string& reason);
     void ApplyRegularity();
     void UncoverOpenProfile();
     CPrPoint* CreateFirstPoint(SectInfoEx& info, double radius);
@@ -630,8 +655,6 @@ private:
     void JoinCapSides(CellFree& cap, int end, bool join);
     bool UpdateFreeCell(int end, MMC& record, bool& checkedFree);
     bool IsCapTextureRebuild(CellFree& cap, MMC& record);
-    /// Keeps a copy of `failure` as the section's exception, unless the same one is kept already.
-    void KeepFailure(const GeometryException& failure);
     /// Empties the merged mesh and the meshes of the cells on both sides of `edge`'s pieces.
     void ReleaseMeshesOf(CEdge& edge);
     bool IsCovered(int end) const;

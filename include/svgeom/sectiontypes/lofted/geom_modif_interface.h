@@ -23,7 +23,8 @@ struct IGeomModif : IUnknown
     /// Moves the frame by `v` and the geometry by −v, so that the object keeps its place; 1 when
     /// something moved, 0 for the zero vector.
     virtual HRESULT TranslateOrigin(SMat* v) = 0;
-    /// Moves the geometry by `v` in local coordinates; 1 when something moved, 0 for the zero vector.
+    /// Moves the geometry by `v` in local coordinates; 1 when something moved, 0 when nothing did
+    /// (the zero vector, or a move below the tolerances of the profile and the axis).
     virtual HRESULT TranslateGeometry(SMat* v) = 0;
 
 protected:

@@ -87,7 +87,8 @@ public:
     double GetInnerRad() const { return m_dInnerRadius; }
     bool IsSolid() const { return m_bSolid; }
     /// Stores the radius; true, with the section marked modified, when it changed by more than
-    /// `kRadiusChangeTolerance`.
+    /// `kRadiusChangeTolerance`. A radius that is negative or not finite is refused: false, and
+    /// the radius stays.
     bool SetRad(double radius);
     void SetInnnerRad(double radius);
     void SetSolid(bool solid);
@@ -137,7 +138,8 @@ public:
     void GetSectionType(char* name) override;
     /// The element "PS": the axis line, "Rad", "rad" and "Sd".
     void PersistXMLDerived(PCEx& pc) override;
-    /// With a line: marks the section, initialises it and generates the mesh.
+    /// With a line: marks the section, initialises it and generates the mesh. A mesh that cannot
+    /// be built leaves the section without one, its failure kept and on the error list.
     void InitEx() override;
     /// The stored box while nothing changed, else the line's box widened by the radius.
     bool GetLocDims(Box& box) override;
@@ -146,7 +148,8 @@ public:
     Section* Replicate(QC* record) override;
     /// Generates the mesh when it has no triangles, and merges a copy of it into `target`.
     void MergeMeshPrimary(Mesh& target, RM& render) override;
-    /// Regenerates a modified pipe; false, still modified, when the mesh cannot be built.
+    /// Regenerates a modified pipe; false, still modified and without a mesh, its failure kept
+    /// and on the error list, when the mesh cannot be built.
     bool Update() override;
     /// Builds the mesh when there is a line and the pipe changed or has no triangles.
     void GenerateMesh() override;
@@ -176,6 +179,8 @@ public:
 
 private:
     void Construct();
+    /// Empties the mesh after a failed build.
+    void DiscardMesh();
     /// A new empty mesh of the pipe's own, unless there is one.
     void CreatePipeMesh();
     /// Releases the line, if any, and holds `line` (with a reference of its own) in its place.

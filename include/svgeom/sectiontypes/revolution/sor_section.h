@@ -119,6 +119,8 @@ public:
     Section* SetType(ESectType kind, bool flag, DictionarySV* params) override;
     /// The profile is reversed: the normals turn to the other side.
     void SwapSides() override;
+    /// Samples and meshes the profile. A profile that crosses the axis or itself leaves the
+    /// section without a mesh, its failure kept and on the error list.
     void InitEx() override;
     void SetCurrent(bool on) override;
     /// The whole circle of the profile's largest radius over its axial extent.
@@ -142,7 +144,8 @@ public:
     bool InitGeometry(SectInfoEx* info) override;
     /// The fixed profile of `count` arcs of radius 5; the flags are not used.
     bool CreateGeometry(int count, bool closed, bool* unused) override;
-    /// Re-samples and re-meshes after an edit; whether the mesh was rebuilt.
+    /// Re-samples and re-meshes after an edit; whether the mesh was rebuilt. A profile that the
+    /// edit made cross the axis or itself leaves the section without a mesh, as `InitEx` does.
     bool Update() override;
     void UpdateGlobalState(bool on) override;
     SegmentStripSection* CreateParaMetricWires() override;
@@ -366,6 +369,15 @@ private:
     void ApplySmoothJoints(bool smooth);
     // Update steps.
     bool ResetWhenModified();
+    /// The steps of `InitEx` that may fail.
+    void BuildMesh();
+    /// Empties the section's mesh after a failed build.
+    void DiscardMesh();
+    /// Throws a `GeometryException` when the profile crosses the axis or itself, or touches the
+    /// axis between its ends.
+    void CheckProfile();
+    /// Whether an open profile with both ends covered crosses or touches its caps.
+    bool CapsCross(const std::vector<C2DPoint>& points);
     // Meshing steps.
     bool HasFirstRing();
     void MergeCap(Mesh& mesh, int end, Vertex** ring);

@@ -1,0 +1,96 @@
+// Whether a surface of revolution's profile (axial position, radius) can be revolved: it stays on
+// its side of the axis, touches the axis only at the ends of an open profile, and does not cross
+// or touch itself.
+
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/foundation/geo2d/lines/cm_line.h"
+#include "svgeom/foundation/geo2d/polyline_faults.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
+
+#include <vector>
+
+namespace svgeom {
+
+namespace {
+
+/// The straight pieces that stand for an arc of the profile.
+constexpr int kArcPieces = 8;
+/// Points nearer than this share of the profile's extent are one; a point this near the axis is on
+/// it.
+constexpr double kTouchingShare = 1e-10;
+
+constexpr const char* kFaultProfile = "The profile of a surface of revolution crosses the axis or itself";
+
+/// The profile's points in order, each arc drawn with `kArcPieces` pieces; an open profile ends
+/// with its last point.
+std::vector<C2DPoint> OutlineOf(const MLineStrip& profile)
+{
+    std::vector<C2DPoint> outline;
+    const CMLine* last = nullptr;
+    for (POSITION pos = profile.GetHeadPosition(); pos;) {
+        const CMLine* element = profile.GetNext(pos);
+        if (!element || !element->GetP() || !element->GetQ()) {
+            continue;
+        }
+        const int pieces = dynamic_cast<const CMArc*>(element) ? kArcPieces : 1;
+        for (int k = 0; k < pieces; ++k) {
+            C2DPoint p;
+            element->GetPoint(static_cast<double>(k) / pieces, p);
+            outline.push_back(p);
+        }
+        last = element;
+    }
+    if (last && !profile.IsClosed()) {
+        outline.push_back(*last->GetQ());
+    }
+    return outline;
+}
+
+/// Whether a point off the ends of an open profile, or any point of a closed one, lies on the
+/// axis or beyond it.
+bool ReachesTheAxis(const std::vector<C2DPoint>& outline, bool closed, double tolerance)
+{
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const bool end = !closed && (i == 0 || i + 1 == outline.size());
+        if (outline[i].Y() < -tolerance || (!end && outline[i].Y() <= tolerance)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool CSectSOR::CapsCross(const std::vector<C2DPoint>& points)
+{
+    if (GetEdgeCount() == 0 || !m_bCoverEdge[kStartCap] || !m_bCoverEdge[kEndCap]) {
+        return false;
+    }
+    // The region that revolves: down the profile, along the caps and back up the axis.
+    std::vector<C2DPoint> region = points;
+    region.emplace_back(points.back().X(), 0.0);
+    region.emplace_back(points.front().X(), 0.0);
+    const double tolerance = TouchingTolerance(region, kTouchingShare);
+    return CrossesOrTouches(WithoutRepeats(region, /*loop=*/true, tolerance), /*loop=*/true, tolerance);
+}
+
+void CSectSOR::CheckProfile()
+{
+    const MLineStrip& profile = GetMLineStrip();
+    const std::vector<C2DPoint> outline = OutlineOf(profile);
+    const double tolerance = TouchingTolerance(outline, kTouchingShare);
+    // An open profile whose ends meet goes round like a closed one.
+    const bool closed = profile.IsClosed() ||
+                        (outline.size() > 2 && WithoutRepeats({outline.front(), outline.back()}, false, tolerance).size() == 1);
+    const std::vector<C2DPoint> points = WithoutRepeats(outline, closed, tolerance);
+    if (points.size() < 2) {
+        return;
+    }
+    if (ReachesTheAxis(points, closed, tolerance) || CrossesOrTouches(points, closed, tolerance) ||
+        (!closed && CapsCross(points))) {
+        throw GeometryException(GeometryException::eInvalidGeometry, kFaultProfile, "CSectSOR", "CheckProfile");
+    }
+}
+
+} // namespace svgeom

@@ -1,0 +1,243 @@
+// A lofted section that cannot make its solid is refused: no mesh, its failure kept and its reason
+// on the error list, and no exception out of the members that build. An edit that cannot be built
+// is taken back with "Rejected invalid modifications" and the section meshed as it was.
+
+#include "loft_fixture.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/foundation/platform/com.h"
+#include "svgeom/foundation/platform/exceptions.h"
+#include "svgeom/foundation/platform/status.h"
+#include "svgeom/model/model.h"
+#include "svgeom/model/model_interfaces.h"
+#include "svgeom/model/std_shape_interface.h"
+#include "svgeom/sectiontypes/lofted/geom_modif_interface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
+#include <string>
+
+namespace svgeom::test {
+namespace {
+
+constexpr const char* kRejected = "Rejected invalid modifications";
+
+bool ErrorListHolds(const std::string& text)
+{
+    for (int i = 0; i < theState.GetErrorCount(); ++i) {
+        if (theState.GetErrorText(i)->find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A refused section: its failure kept, no triangles, and `reason` on the error list.
+void ExpectRefused(C3DSection& section, const std::string& reason)
+{
+    ASSERT_NE(section.GetExeption(), nullptr);
+    EXPECT_EQ(section.GetExeption()->GetMessage(), reason);
+    EXPECT_TRUE(TrianglesOf(section).empty());
+    EXPECT_TRUE(ErrorListHolds(reason));
+}
+
+struct ProfileCase
+{
+    const char* name;
+    std::vector<C2DPoint> corners;
+    double height;
+    const char* reason;
+};
+
+TEST(LoftRefusal, ProfilesAndAxesThatMakeNoSolidAreRefusedWithTheirReason)
+{
+    const ProfileCase cases[] = {
+        {"clockwise square", {C2DPoint(0, 0), C2DPoint(0, 1), C2DPoint(1, 1), C2DPoint(1, 0)}, 1.0,
+         "The profile of a lofted section runs clockwise"},
+        {"corner on an edge",
+         {C2DPoint(0, 0), C2DPoint(2, 0), C2DPoint(2, 2), C2DPoint(1, 0), C2DPoint(0, 2)},
+         1.0,
+         "The profile of a lofted section crosses or touches itself"},
+        {"bow tie", {C2DPoint(0, 0), C2DPoint(1, 1), C2DPoint(1, 0), C2DPoint(0, 1)}, 1.0,
+         "The profile of a lofted section crosses or touches itself"},
+        // Knots 0 and −1: the axis runs down and the solid would be inside out.
+        {"axis running down", Rectangle(1, 1), -1.0, "The knots of a lofted section's axis must rise from one to the next"},
+    };
+    for (const ProfileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoftScope scope;
+        theState.ClearErrors();
+        C3DSection section;
+        EXPECT_NO_THROW(BuildPrism(section, c.corners, c.height, 1, 7));
+        ExpectRefused(section, c.reason);
+    }
+}
+
+TEST(LoftRefusal, RepeatedPointsStillMakeTheSolid)
+{
+    LoftScope scope;
+    C3DSection section;
+    BuildPrism(section, {C2DPoint(0, 0), C2DPoint(1, 0), C2DPoint(1, 0), C2DPoint(1, 1), C2DPoint(0, 1)}, 1.0, 1, 7);
+    EXPECT_EQ(section.GetExeption(), nullptr);
+    const MeshAudit audit = Audit(TrianglesOf(section));
+    EXPECT_TRUE(audit.closed);
+    EXPECT_NEAR(audit.signedVolume, 1.0, 1e-9);
+}
+
+TEST(LoftRefusal, InitKeepsTheLengthAndStartsAtZero)
+{
+    LoftScope scope;
+    C3DSection moved;
+    moved.Init(5.0, 7.0, 1);
+    EXPECT_EQ(moved.GetBundle().GetKnotValue(0), 0.0);
+    EXPECT_EQ(moved.GetBundle().GetKnotValue(1), 2.0);
+}
+
+/// A loft whose mesher fails with a failure that is not a geometry one.
+class FailingLoft : public C3DSection
+{
+public:
+    void GenerateMesh() override { throw CInvalidArgException("piece index outside the profile"); }
+};
+
+TEST(LoftRefusal, AnyFailureOfTheMeshersIsKeptAndReported)
+{
+    LoftScope scope;
+    theState.ClearErrors();
+    FailingLoft section;
+    section.SetName("Loft");
+    EXPECT_NO_THROW(BuildPrism(section, Rectangle(1, 1), 1.0, 1, 7));
+    ASSERT_NE(section.GetExeption(), nullptr);
+    EXPECT_EQ(section.GetExeption()->GetMessage(), "piece index outside the profile");
+    EXPECT_TRUE(TrianglesOf(section).empty());
+    ASSERT_EQ(theState.GetErrorCount(), 1);
+    EXPECT_EQ(*theState.GetErrorText(0), "Loft: piece index outside the profile");
+    EXPECT_NO_THROW(EXPECT_FALSE(section.Update()));
+}
+
+/// A box in a model, for the edits that the model's update takes or refuses.
+class BoxEdit : public testing::Test
+{
+protected:
+    BoxEdit()
+    {
+        PrLineStrip::InitClass();
+        Query<IStdShape>(&m_model)->Box(1, 1, 1, m_box.Put());
+        m_section = ObjectFromInterfaceAs<C3DSection>(m_box.Get());
+        m_before = TrianglesOf(*m_section);
+        theState.ClearErrors();
+    }
+    ~BoxEdit() override { theState.Reset(); }
+
+    HRESULT Update() { return Query<IModel>(&m_model)->Update(); }
+
+    Model m_model;
+    ComPtr<ISection> m_box;
+    C3DSection* m_section = nullptr;
+    std::vector<TriangleCorners> m_before;
+};
+
+TEST_F(BoxEdit, AKnotBelowTheFirstIsTakenBack)
+{
+    m_section->GetBundle().SetValAt(1, -1.0);
+    m_section->GetBundle().SetModifiedAt(1, true);
+    EXPECT_EQ(Update(), status::kNotComputable);
+    EXPECT_EQ(m_section->GetBundle().GetKnotValue(1), 1.0);
+    EXPECT_TRUE(ErrorListHolds(kRejected));
+    EXPECT_TRUE(ErrorListHolds("must rise"));
+    EXPECT_EQ(m_section->GetExeption(), nullptr);
+    EXPECT_EQ(TrianglesOf(*m_section), m_before);
+}
+
+TEST_F(BoxEdit, AThinKnotIsMeshedOrTakenBackWhole)
+{
+    m_section->GetBundle().SetKnotVal(1, 1e-6);
+    if (Update() == status::kOk) {
+        const MeshAudit audit = Audit(TrianglesOf(*m_section), 1e-12);
+        EXPECT_TRUE(audit.closed);
+        EXPECT_NEAR(audit.signedVolume, 1e-6, 1e-12);
+        return;
+    }
+    EXPECT_EQ(m_section->GetBundle().GetKnotValue(1), 1.0);
+    EXPECT_TRUE(ErrorListHolds(kRejected));
+    EXPECT_EQ(TrianglesOf(*m_section), m_before);
+}
+
+TEST_F(BoxEdit, AMovedAxisMovesTheWallsAndATinyMoveSaysSo)
+{
+    ComPtr<IGeomModif> geometry = Query<IGeomModif>(static_cast<Section*>(m_section));
+    SMat up(0, 0, 1000);
+    EXPECT_EQ(geometry->TranslateGeometry(&up), status::kFalse);
+    ASSERT_EQ(Update(), status::kOk);
+    const MeshAudit audit = Audit(TrianglesOf(*m_section));
+    EXPECT_TRUE(audit.closed);
+    EXPECT_NEAR(audit.area, 6.0, 1e-9);
+    double lowest = 1e300;
+    for (const TriangleCorners& t : TrianglesOf(*m_section)) {
+        for (const Point& p : t) {
+            lowest = std::min(lowest, p[2]);
+        }
+    }
+    EXPECT_EQ(lowest, 1000.0);
+    // Below the tolerances of the profile and the axis nothing moves, and the answer says so.
+    SMat tiny(1e-6, 0, 0);
+    EXPECT_EQ(geometry->TranslateGeometry(&tiny), status::kOk);
+}
+
+TEST_F(BoxEdit, ChangingToAMeshSectionLeavesTheSourceWithoutTriangles)
+{
+    Section* made = m_section->SetType(eSectTypeMesh, /*copy=*/false, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Audit(TrianglesOf(made->GetMesh())).triangles, m_before.size());
+    EXPECT_TRUE(TrianglesOf(*m_section).empty());
+    made->Release();
+}
+
+/// The loft of the example: a square of side 2 lofted 4 high, its top turned a quarter turn.
+class TwistedLoftEdit : public testing::Test
+{
+protected:
+    TwistedLoftEdit()
+    {
+        BuildPrism(m_section, {C2DPoint(-1, -1), C2DPoint(1, -1), C2DPoint(1, 1), C2DPoint(-1, 1)}, 4.0, 1, 12,
+                   [](CBundlePolarMorphism& morphism) {
+                       morphism.m_profRotation.SetValAtKnot(1, 0.5 * std::numbers::pi);
+                   });
+        m_before = TrianglesOf(m_section);
+        theState.ClearErrors();
+    }
+
+    /// Moves the third point's cross-section at the bottom, its old state pushed.
+    void MoveThirdPoint(double x, double y)
+    {
+        CPrPoint* point = m_section.GetGeometry().GetElement(2)->GetP();
+        m_section.GetGeometry().Push(point);
+        point->SetCrossectionAt(0.0, C2DPoint(x, y), false);
+    }
+
+    LoftScope m_scope;
+    C3DSection m_section;
+    std::vector<TriangleCorners> m_before;
+};
+
+TEST_F(TwistedLoftEdit, AnEditThatTurnsTheBottomClockwiseIsRejected)
+{
+    MoveThirdPoint(-1.8, -1.8);
+    EXPECT_FALSE(m_section.Update());
+    EXPECT_TRUE(ErrorListHolds(kRejected));
+    EXPECT_TRUE(ErrorListHolds("crosses or touches itself") || ErrorListHolds("runs clockwise"));
+    EXPECT_EQ(TrianglesOf(m_section), m_before);
+    // The caps stay asked for, and a good edit after it is built whole.
+    EXPECT_TRUE(m_section.GetCoverEdgeFlag(C3DSection::kStartEnd));
+    EXPECT_TRUE(m_section.GetCoverEdgeFlag(C3DSection::kEndEnd));
+    MoveThirdPoint(1.2, 1.2);
+    ASSERT_TRUE(m_section.Update());
+    const MeshAudit audit = Audit(TrianglesOf(m_section));
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.euler, 2);
+    EXPECT_GT(audit.signedVolume, 16.0);
+}
+
+} // namespace
+} // namespace svgeom::test

@@ -1,0 +1,90 @@
+// A profile of revolution that crosses the axis or itself is refused, when built and after an
+// edit: no mesh, the failure kept and its reason on the error list.
+
+#include "sor_section_fixture.h"
+#include "support/mesh_corners.h"
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace svgeom::test {
+namespace {
+
+constexpr const char* kReason = "The profile of a surface of revolution crosses the axis or itself";
+
+/// The profile (3, 1), (2, 1.4), (1, 0.8), (0, 1): a vase that runs towards −z.
+void AddVase(CSectSOR& section)
+{
+    AddPoints(section, {{3.0, 1.0}, {2.0, 1.4}, {1.0, 0.8}, {0.0, 1.0}});
+}
+
+void ExpectRefused(CSectSOR& section)
+{
+    ASSERT_NE(section.GetExeption(), nullptr);
+    EXPECT_EQ(section.GetExeption()->GetMessage(), kReason);
+    EXPECT_EQ(section.GetMesh()->GetCount(), 0);
+    ASSERT_GE(theState.GetErrorCount(), 1);
+    EXPECT_NE(theState.GetErrorText(0)->find(kReason), std::string::npos);
+}
+
+struct EditCase
+{
+    const char* name;
+    std::function<void(MLineStrip&)> edit;
+};
+
+TEST(SORRefusal, EditsThatCrossTheAxisOrTheProfileAreRefused)
+{
+    const EditCase cases[] = {
+        {"radius below the axis", [](MLineStrip& p) { p.GetConnector(2)->SetY(-0.5); }},
+        {"radius on the axis between the ends", [](MLineStrip& p) { p.GetConnector(1)->SetY(0.0); }},
+        // The third point folds back above the first: the profile crosses its own top.
+        {"folded across itself", [](MLineStrip& p) { p.GetConnector(2)->Set(3.5, 1.2); }},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        theState.ClearErrors();
+        CSectSOR section;
+        AddVase(section);
+        ASSERT_GT(Build(section).GetCount(), 0);
+        c.edit(section.GetMLineStrip());
+        section.GetMLineStrip().SetModifiedFlag(true);
+        EXPECT_FALSE(section.Update());
+        ExpectRefused(section);
+    }
+}
+
+TEST(SORRefusal, AProfileBuiltAcrossTheAxisIsRefusedAndAMendedOneBuilt)
+{
+    theState.ClearErrors();
+    CSectSOR section;
+    AddPoints(section, {{3.0, 1.0}, {2.0, -0.5}, {0.0, 1.0}});
+    Build(section);
+    ExpectRefused(section);
+    section.GetMLineStrip().GetConnector(1)->SetY(1.5);
+    section.GetMLineStrip().SetModifiedFlag(true);
+    ASSERT_TRUE(section.Update());
+    EXPECT_EQ(section.GetExeption(), nullptr);
+    const MeshAudit audit = Audit(TrianglesOf(*section.GetMesh()));
+    EXPECT_TRUE(audit.closed);
+    EXPECT_GT(audit.signedVolume, 0.0);
+}
+
+TEST(SORRefusal, ProfilesThatMeetTheAxisAtTheirEndsAreBuilt)
+{
+    CSectSOR sphere;
+    AddSphere(sphere);
+    EXPECT_GT(Build(sphere).GetCount(), 0);
+    EXPECT_EQ(sphere.GetExeption(), nullptr);
+    CSectSOR cone;
+    AddPoints(cone, {{2.0, 0.0}, {0.0, 1.0}});
+    EXPECT_GT(Build(cone).GetCount(), 0);
+    EXPECT_EQ(cone.GetExeption(), nullptr);
+}
+
+} // namespace
+} // namespace svgeom::test
