@@ -45,7 +45,8 @@ SegmentStripSection* StdShapeBuilder::CreateSphereWireFrame(double r)
 
 SegmentStripSection* StdShapeBuilder::CreateSphereWireFrameCore(double r)
 {
-    if (r <= kMinRadius) {
+    // Not above the least radius, or no number at all.
+    if (!(r > kMinRadius)) {
         return nullptr;
     }
     auto* section = new SegmentStripSection;

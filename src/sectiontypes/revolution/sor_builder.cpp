@@ -43,9 +43,11 @@ void SORBuilder::Cylinder(double r1, double r2, double x1, double x2)
         SetPoint(0, x1, r1);
         SetPoint(1, x2, r2);
     } else {
-        profile.ClearLists();
+        m_pSection->ClearProfile();
         profile.AddPoint(x1, r1, MLineStrip::eKindLine, /*atHead=*/false);
         profile.AddPoint(x2, r2, MLineStrip::eKindLine, /*atHead=*/false);
+        // The strip of the new profile is built again, also in a section initialised before.
+        m_pSection->Init(/*force=*/true);
     }
     m_pSection->InitEx();
     AddToModel();

@@ -1,4 +1,7 @@
 #include "svgeom/foundation/geo2d/lines/mline_strip.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sectiontypes/builders/std_shape_builder.h"
 #include "svgeom/sectiontypes/line/segment_strip_section.h"
@@ -8,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace svgeom {
@@ -104,6 +110,39 @@ TEST(SORBuilder, ACylinderIsAFrustumWhoseSecondCallMovesItsTwoPoints)
     EXPECT_EQ(model.GetSections().GetSize(), 1);
 }
 
+TEST(SORBuilder, ACylinderOverAProfileOfSeveralLinesBuildsTheStripAfresh)
+{
+    // A meshed cylinder of radius 1 and height 2, its profile three lines.
+    auto* section = new CSectSOR;
+    MLineStrip& profile = section->GetMLineStrip();
+    const std::pair<double, double> kProfile[] = {{2.0, 0.0}, {2.0, 1.0}, {0.0, 1.0}, {0.0, 0.0}};
+    for (const auto& [z, r] : kProfile) {
+        profile.AddPoint(z, r, MLineStrip::eKindLine, /*atHead=*/false);
+    }
+    section->InitEx();
+    ASSERT_GT(section->GetMesh()->GetCount(), 0);
+    SORBuilder builder(section);
+    builder.Cylinder(1.0, 2.0, 0.0, 5.0);
+    ASSERT_EQ(profile.GetCount(), 1);
+    const Mesh& mesh = *section->GetMesh();
+    ASSERT_GT(mesh.GetCount(), 0);
+    // Every corner lies on the frustum from radius 1 at z = 0 to radius 2 at z = 5, or on a cap.
+    int astray = 0;
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        const Simplex* s = mesh.GetNext(pos);
+        for (int k = 0; k < 3; ++k) {
+            const SMat& p = s->GetVtx(k)->GetPoint();
+            const double r = std::hypot(p[0], p[1]);
+            const bool side = std::abs(r - (1.0 + p[2] / 5.0)) < 1e-9;
+            const bool cap =
+                (std::abs(p[2]) < 1e-9 && r < 1.0 + 1e-9) || (std::abs(p[2] - 5.0) < 1e-9 && r < 2.0 + 1e-9);
+            astray += side || cap ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(astray, 0);
+    section->Release();
+}
+
 TEST(SORBuilder, EndGivesItsResolutionOnlyWhenSet)
 {
     for (const auto& [resolution, expected] : {std::pair{12, 12}, std::pair{-1, CSectSOR::kDefaultResolution}}) {
@@ -142,6 +181,7 @@ TEST(SORBuilder, ASphereReplacesTheSectionAndJoinsTheModel)
 TEST(StdShapeBuilder, TheSphereWireFrameIsFourMeridiansAndTheEquator)
 {
     EXPECT_EQ(StdShapeBuilder::CreateSphereWireFrame(1e-10), nullptr);
+    EXPECT_EQ(StdShapeBuilder::CreateSphereWireFrame(std::numeric_limits<double>::quiet_NaN()), nullptr);
     std::unique_ptr<SegmentStripSection> wire(StdShapeBuilder::CreateSphereWireFrame(3.0));
     ASSERT_NE(wire, nullptr);
     EXPECT_EQ(wire->GetPointCount(), 255);

@@ -115,6 +115,9 @@ public:
     void GetSectionType(char* name) override;
     /// The strip and caps are reset, and the own mesh cleared, unless the record keeps them.
     void Reset(MMC* record) override;
+    /// Empties the profile, the strip's elements first, since they name its lines; the next `Init`
+    /// builds the strip again.
+    void ClearProfile();
     /// Kind 5 goes to the geometry-extension module; the rest to the mesh base.
     Section* SetType(ESectType kind, bool flag, DictionarySV* params) override;
     /// The profile is reversed: the normals turn to the other side.
@@ -361,7 +364,6 @@ private:
     IUnknown* GetOuterUnknown() { return static_cast<IUnknown*>(this); }
     // Construction steps.
     /// Empties the profile and lets go of the elements on it.
-    void ClearProfile();
     void CreateArcProfile(int count, bool closed);
     void CreateCircleProfile(const SectInfoEx& info);
     void ApplyCapFlags(const SectInfoEx& info);
