@@ -180,6 +180,10 @@ HRESULT SORStrip::XRange::Set(double minDegrees, double maxDegrees)
 {
     const double a = minDegrees * kRadiansPerDegree;
     const double b = maxDegrees * kRadiansPerDegree;
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        // No angle at all: refused as an empty range is.
+        return status::kBadArgument;
+    }
     if (std::abs(a + kHalfTurn) < kAngleTolerance && std::abs(b - kHalfTurn) < kAngleTolerance) {
         m_pOwner->m_range.SetFull();
     } else if (std::abs(a - b) < kAngleTolerance) {

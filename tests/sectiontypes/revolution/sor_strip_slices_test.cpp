@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include <cmath>
 #include <numbers>
 
@@ -139,6 +142,15 @@ TEST(SORStripSlices, IRangeTakesDegreesAndAnswersRadians)
     EXPECT_EQ(range->Set(30.0, 30.0), status::kBadArgument);
     EXPECT_EQ(range->GetMax(&value), status::kOk);
     EXPECT_DOUBLE_EQ(value, 90.0 * SORStrip::kRadiansPerDegree) << "a refused range changes nothing";
+    // An angle that is no number, or infinite, is refused in the same way.
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> kNoAngles[] = {{kNaN, 90.0}, {0.0, kNaN}, {0.0, kInf}, {-kInf, kInf}};
+    for (const auto& [low, high] : kNoAngles) {
+        EXPECT_EQ(range->Set(low, high), status::kBadArgument);
+    }
+    EXPECT_EQ(range->GetMax(&value), status::kOk);
+    EXPECT_DOUBLE_EQ(value, 90.0 * SORStrip::kRadiansPerDegree);
 
     EXPECT_EQ(range->Set(-180.0, 180.0), status::kOk);
     RangeS1 full;
