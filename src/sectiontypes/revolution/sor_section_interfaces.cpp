@@ -135,6 +135,8 @@ HRESULT CSectSOR::XStripModif::Delete(Elemt* element)
     if (strip.GetMLineStrip().IsEmpty()) {
         m_pOwner->m_bCoverEdge[kStartCap] = false;
         m_pOwner->m_bCoverEdge[kEndCap] = false;
+        // No line, no surface: the mesh of the former one goes.
+        m_pOwner->Reset(nullptr);
     }
     m_pOwner->Section::SetModifiedEx();
     return status::kOk;
@@ -329,6 +331,9 @@ HRESULT CSectSOR::XStripTopol::Add(double z, double r, int atTail)
 HRESULT CSectSOR::XStripTopol::DeleteAll()
 {
     m_pOwner->m_strip.Clear();
+    // No profile, no surface: the mesh of the former one goes.
+    m_pOwner->Reset(nullptr);
+    m_pOwner->Section::SetModifiedEx();
     return status::kOk;
 }
 

@@ -188,6 +188,31 @@ TEST(SORSectionEdit, BreakingALineMeetsAtItsMiddle)
     EXPECT_EQ(profile.GetElement(1)->GetP(), profile.GetElement(0)->GetQ());
 }
 
+TEST(SORSectionEdit, AProfileEmptiedByAnEditLeavesNoSurfaceBehind)
+{
+    struct Way
+    {
+        const char* name;
+        void (*empty)(IStripTopol& topol);
+    };
+    const Way kWays[] = {
+        {"DeleteAll", [](IStripTopol& topol) { EXPECT_EQ(topol.DeleteAll(), status::kOk); }},
+        {"deleting the last line", [](IStripTopol& topol) { EXPECT_EQ(topol.Delete(0, 0), status::kOk); }},
+    };
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.name);
+        CSectSOR section;
+        AddPoints(section, {{4.0, 1.0}, {0.0, 3.0}});
+        ASSERT_GT(Build(section).GetCount(), 0);
+        ComPtr<IStripTopol> topol = Query<IStripTopol>(&section);
+        ASSERT_TRUE(topol);
+        way.empty(*topol.Get());
+        EXPECT_EQ(section.GetMLineStrip().GetCount(), 0);
+        const Mesh* mesh = section.GetMesh();
+        EXPECT_TRUE(!mesh || mesh->GetCount() == 0) << "the former surface is shown no more";
+    }
+}
+
 TEST(SORSectionEdit, InterfacesAnswerOutOfRangeAndRefusedEdits)
 {
     CSectSOR section;
