@@ -162,6 +162,41 @@ TEST_F(ForeignParts, AMeshRefusesAnotherMeshsAndTheWrongListsPositions)
     ExpectBothWhole();
 }
 
+TEST_F(ForeignParts, ALoftedMeshRefusesAnotherLoftsPositions)
+{
+    ComPtr<IMesh> mesh = Query<IMesh>(m_box.Get());
+    ComPtr<IMeshEx> meshEx = Query<IMeshEx>(m_box.Get());
+    ComPtr<IMeshMods> mods = Query<IMeshMods>(m_box.Get());
+    ComPtr<IMeshTopol> topology = Query<IMeshTopol>(m_box.Get());
+    ComPtr<IMesh> foreignMesh = Query<IMesh>(m_foreign.Get());
+    ASSERT_TRUE(mesh && meshEx && mods && topology && foreignMesh);
+    const Heads own = HeadsOf(*mesh.Get());
+    const Heads foreign = HeadsOf(*foreignMesh.Get());
+    ASSERT_TRUE(own.vertex && own.simplex && foreign.vertex && foreign.simplex);
+    POSITION added[2] = {};
+    ASSERT_EQ(topology->AddVertex(&added[0]), status::kOk);
+    ASSERT_EQ(topology->AddVertex(&added[1]), status::kOk);
+    ComPtr<IIterator> vertices;
+    ASSERT_EQ(mesh->GetVertexIterator(vertices.Put()), status::kOk);
+    double x = 0;
+    POSITION p = nullptr;
+    POSITION step = foreign.vertex;
+    ComPtr<IVertex> vertexOut;
+    ExpectEachFails({
+        {"AddSimplex on another loft's vertex",
+         [&] { return topology->AddSimplex(added[0], added[1], foreign.vertex, 0); }},
+        {"RemoveVertex of another loft", [&] { return topology->RemoveVertex(foreign.vertex); }},
+        {"RemoveSimplex of another loft", [&] { return topology->RemoveSimplex(foreign.simplex); }},
+        {"GetVertexCoords of another loft", [&] { return mesh->GetVertexCoords(foreign.vertex, &x, &x, &x); }},
+        {"GetSimplexVertexes of another loft", [&] { return mesh->GetSimplexVertexes(foreign.simplex, &p, &p, &p); }},
+        {"GetVertex of another loft", [&] { return meshEx->GetVertex(foreign.vertex, vertexOut.Put()); }},
+        {"SetVertexCoords of another loft", [&] { return mods->SetVertexCoords(foreign.vertex, 1, 2, 3); }},
+        {"iterator GetNext from another loft", [&] { return vertices->GetNext(&step); }},
+    });
+    EXPECT_FALSE(vertexOut);
+    ExpectBothWhole();
+}
+
 TEST_F(ForeignParts, AVertexWrapperOutlivesItsSection)
 {
     ComPtr<ISection> triangle;

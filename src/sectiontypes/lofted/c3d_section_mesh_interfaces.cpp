@@ -391,22 +391,24 @@ HRESULT C3DSection::XMeshTopol::RemoveVertex(POSITION position)
     // The node goes from the patch that holds it and the merged mesh forgets the vertex; the vertex
     // itself stays.
     const int patch = section.FindPatchOfVertex(position);
-    if (patch >= 0) {
-        auto* vertex = static_cast<Vertex*>(position->data);
-        section.GetPatchMesh(patch)->m_listVtx.RemoveAt(position);
-        section.ForgetMerged(nullptr, vertex);
+    if (patch < 0) {
+        return status::kBadArgument;
     }
+    auto* vertex = static_cast<Vertex*>(position->data);
+    section.GetPatchMesh(patch)->m_listVtx.RemoveAt(position);
+    section.ForgetMerged(nullptr, vertex);
     return status::kOk;
 }
 
 HRESULT C3DSection::XMeshTopol::AddSimplex(POSITION a, POSITION b, POSITION c, double angle)
 {
     Mesh* patch = m_pOwner->GetPatchMesh(0);
-    if (!patch || !a || !b || !c) {
+    // Only the section's own vertices: a triangle on another mesh's would outlive them.
+    Vertex* corners[3] = {PatchVertexAt(*m_pOwner, a), PatchVertexAt(*m_pOwner, b), PatchVertexAt(*m_pOwner, c)};
+    if (!patch || !corners[0] || !corners[1] || !corners[2]) {
         return status::kBadArgument;
     }
-    Simplex* s =
-        patch->AddTriangle(static_cast<Vertex*>(a->data), static_cast<Vertex*>(b->data), static_cast<Vertex*>(c->data));
+    Simplex* s = patch->AddTriangle(corners[0], corners[1], corners[2]);
     SMat n;
     if (!s || !s->GetFaceNormal(n)) {
         return status::kNotComputable;
@@ -424,10 +426,11 @@ HRESULT C3DSection::XMeshTopol::RemoveSimplex(POSITION position)
     // The node goes from the patch that holds it, and the simplex with it; the merged mesh, which
     // borrows it, lets go of it first.
     const int patch = section.FindPatchOfSimplex(position);
-    if (patch >= 0) {
-        section.ForgetMerged(static_cast<Simplex*>(position->data), nullptr);
-        section.GetPatchMesh(patch)->RemoveSimplexAt(position, /*bDelete=*/true);
+    if (patch < 0) {
+        return status::kBadArgument;
     }
+    section.ForgetMerged(static_cast<Simplex*>(position->data), nullptr);
+    section.GetPatchMesh(patch)->RemoveSimplexAt(position, /*bDelete=*/true);
     return status::kOk;
 }
 
