@@ -29,6 +29,8 @@ constexpr int kCornerEndP = 3;
 /// From this many simplexes per dimension on, a cross-section shorter than a few samples is joined.
 constexpr int kFineSimplexesPerDim = 2;
 constexpr double kJoinedSamplerRatio = 1.2;
+/// The share of its step at which a cell whose front stalled or crossed itself is meshed again.
+constexpr double kRetrySamplerRatio = 0.9;
 /// A failed run at a sampling distance below this share of the simplex size may be retried ...
 constexpr double kRelabelSimplexRatio = 0.25;
 /// ... when this share of the coarsest side sampling still exceeds the distance.
@@ -295,10 +297,27 @@ double CellQuad::CornerDist(int a, int b) const
     return GetVertex(a)->GetPoint().Dist(GetVertex(b)->GetPoint());
 }
 
+void CellQuad::RunMesher()
+{
+    MeshEdge& mesher = EnsureMeshEdge();
+    try {
+        mesher.GenerateMeshEx();
+    } catch (const ExceptMeshing& e) {
+        if (e.GetCause() != ExceptMeshing::eCauseNoProgress && e.GetCause() != ExceptMeshing::eCauseFrontCrossing) {
+            throw;
+        }
+        // A front that stalls or would cross itself at one step seldom does so at another: the
+        // inside is meshed once more at a finer step, the sides keep their points.
+        m_mesh.ClearLists();
+        mesher.SetSamplingDist(kRetrySamplerRatio * mesher.GetSampler());
+        mesher.GenerateMeshEx();
+    }
+}
+
 void CellQuad::UpdateMeshEdgeMethod(double dist)
 {
     try {
-        EnsureMeshEdge().GenerateMeshEx();
+        RunMesher();
     } catch (GeometryException& e) {
         // A failed cell keeps none of the triangles of its failed run.
         m_mesh.ClearLists();

@@ -111,5 +111,34 @@ TEST(LoftSize, AFrustumWithASmallTopIsClosedAtTheTop)
     }
 }
 
+TEST(LoftSize, ConesMeshAtTheResolutionsWhereTheFrontUsedToStall)
+{
+    // Valid lofts that threw at these resolutions while their neighbours meshed closed.
+    auto toPoint = [](CBundlePolarMorphism& morphism) { morphism.m_profScale.SetValAtKnot(1, 0.0); };
+    const std::vector<C2DPoint> ell = {C2DPoint(0, 0), C2DPoint(6, 0),  C2DPoint(6, 2),
+                                       C2DPoint(2, 2), C2DPoint(2, 10), C2DPoint(0, 10)};
+    for (const int resolution : {44, 47}) {
+        SCOPED_TRACE("L profile at " + std::to_string(resolution));
+        LoftScope scope;
+        C3DSection section;
+        BuildPrism(section, ell, 10.0, 1, resolution, toPoint);
+        ExpectSolid(section, 28.0 * 10.0 / 3.0, 1.0);
+    }
+    // Three arcs round a circle of radius 1, height 2: a faceted cone, a little short of pi * 2 / 3.
+    std::vector<C2DPoint> circle;
+    for (int i = 0; i < 3; ++i) {
+        const double angle = 2.0 * kPi * i / 3.0 + 0.5 * kPi;
+        circle.emplace_back(std::cos(angle), std::sin(angle));
+    }
+    LoftScope scope;
+    C3DSection cone;
+    BuildLoft(cone, circle, {1.0, 1.0, 1.0}, 2.0, 1, 55, toPoint);
+    const MeshAudit audit = Audit(TrianglesOf(cone));
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.euler, 2);
+    EXPECT_LT(audit.signedVolume, kPi * 2.0 / 3.0);
+    EXPECT_GT(audit.signedVolume, 0.999 * kPi * 2.0 / 3.0);
+}
+
 } // namespace
 } // namespace svgeom::test

@@ -85,6 +85,9 @@ public:
     void SetSectionSize(double size);
     void UpdateMetricAttrib(EAspect aspect);
     void UpdateMeshEdgeMethod(double dist);
+    /// The mesher's run; when its front stalls or would cross itself (after its own retry), one
+    /// more run at 0.9 of its step.
+    void RunMesher();
     void UpdateSideNormals(int side, bool bAverage) override;
     void UpdateSides();
     void UpdateCornerDiffAttrib();
