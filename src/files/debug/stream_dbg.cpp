@@ -1,6 +1,7 @@
 #include "svgeom/files/debug/stream_dbg.h"
 
 #include "svgeom/model/model.h"
+#include "svgeom/sections/section.h"
 
 namespace svgeom {
 

@@ -26,7 +26,8 @@ double DistanceToPiece(const C2DPoint& p, const C2DPoint& a, const C2DPoint& b)
     const double dx = b.X() - a.X();
     const double dy = b.Y() - a.Y();
     const double length2 = dx * dx + dy * dy;
-    const double t = length2 > 0.0 ? std::clamp(((p.X() - a.X()) * dx + (p.Y() - a.Y()) * dy) / length2, 0.0, 1.0) : 0.0;
+    const double t =
+        length2 > 0.0 ? std::clamp(((p.X() - a.X()) * dx + (p.Y() - a.Y()) * dy) / length2, 0.0, 1.0) : 0.0;
     return std::hypot(p.X() - (a.X() + t * dx), p.Y() - (a.Y() + t * dy));
 }
 

@@ -81,8 +81,9 @@ void CSectSOR::CheckProfile()
     const std::vector<C2DPoint> outline = OutlineOf(profile);
     const double tolerance = TouchingTolerance(outline, kTouchingShare);
     // An open profile whose ends meet goes round like a closed one.
-    const bool closed = profile.IsClosed() ||
-                        (outline.size() > 2 && WithoutRepeats({outline.front(), outline.back()}, false, tolerance).size() == 1);
+    const bool closed =
+        profile.IsClosed() ||
+        (outline.size() > 2 && WithoutRepeats({outline.front(), outline.back()}, false, tolerance).size() == 1);
     const std::vector<C2DPoint> points = WithoutRepeats(outline, closed, tolerance);
     if (points.size() < 2) {
         return;

@@ -53,16 +53,21 @@ struct ProfileCase
 TEST(LoftRefusal, ProfilesAndAxesThatMakeNoSolidAreRefusedWithTheirReason)
 {
     const ProfileCase cases[] = {
-        {"clockwise square", {C2DPoint(0, 0), C2DPoint(0, 1), C2DPoint(1, 1), C2DPoint(1, 0)}, 1.0,
+        {"clockwise square",
+         {C2DPoint(0, 0), C2DPoint(0, 1), C2DPoint(1, 1), C2DPoint(1, 0)},
+         1.0,
          "The profile of a lofted section runs clockwise"},
         {"corner on an edge",
          {C2DPoint(0, 0), C2DPoint(2, 0), C2DPoint(2, 2), C2DPoint(1, 0), C2DPoint(0, 2)},
          1.0,
          "The profile of a lofted section crosses or touches itself"},
-        {"bow tie", {C2DPoint(0, 0), C2DPoint(1, 1), C2DPoint(1, 0), C2DPoint(0, 1)}, 1.0,
+        {"bow tie",
+         {C2DPoint(0, 0), C2DPoint(1, 1), C2DPoint(1, 0), C2DPoint(0, 1)},
+         1.0,
          "The profile of a lofted section crosses or touches itself"},
         // Knots 0 and −1: the axis runs down and the solid would be inside out.
-        {"axis running down", Rectangle(1, 1), -1.0, "The knots of a lofted section's axis must rise from one to the next"},
+        {"axis running down", Rectangle(1, 1), -1.0,
+         "The knots of a lofted section's axis must rise from one to the next"},
     };
     for (const ProfileCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,10 +205,9 @@ class TwistedLoftEdit : public testing::Test
 protected:
     TwistedLoftEdit()
     {
-        BuildPrism(m_section, {C2DPoint(-1, -1), C2DPoint(1, -1), C2DPoint(1, 1), C2DPoint(-1, 1)}, 4.0, 1, 12,
-                   [](CBundlePolarMorphism& morphism) {
-                       morphism.m_profRotation.SetValAtKnot(1, 0.5 * std::numbers::pi);
-                   });
+        BuildPrism(
+            m_section, {C2DPoint(-1, -1), C2DPoint(1, -1), C2DPoint(1, 1), C2DPoint(-1, 1)}, 4.0, 1, 12,
+            [](CBundlePolarMorphism& morphism) { morphism.m_profRotation.SetValAtKnot(1, 0.5 * std::numbers::pi); });
         m_before = TrianglesOf(m_section);
         theState.ClearErrors();
     }
