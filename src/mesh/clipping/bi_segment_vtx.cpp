@@ -5,6 +5,7 @@
 #include "svgeom/foundation/base/ranges/ranges_s1.h"
 #include "svgeom/foundation/geo2d/arcs/corner2d.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
+#include "svgeom/foundation/math/math_constants.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/meshelem/segment/vertex_segment.h"
 #include "svgeom/meshelem/simplex/simplex.h"
@@ -55,9 +56,18 @@ void BiSegmentVtx::Init()
     m_pVtxB = second->GetP() != m_pVtxC ? second->GetP() : second->GetQ();
 }
 
-void BiSegmentVtx::GetVectorOut(bool bFirst, SMat& v)
+bool BiSegmentVtx::HasVertices()
 {
     Init();
+    return m_pVtxA && m_pVtxB && m_pVtxC;
+}
+
+void BiSegmentVtx::GetVectorOut(bool bFirst, SMat& v)
+{
+    if (!HasVertices()) {
+        v = SMat();
+        return;
+    }
     v = (bFirst ? m_pVtxA : m_pVtxB)->GetPoint() - m_pVtxC->GetPoint();
 }
 
@@ -115,10 +125,9 @@ bool BiSegmentVtx::UpdateFrame(bool bForce)
 
 bool BiSegmentVtx::GetProjection(const MFrame& f, Corner2D& c, bool bCheck)
 {
-    if (!m_pSegm[0] || !m_pSegm[1]) {
+    if (!HasVertices()) {
         return false;
     }
-    Init();
     bool facing = true;
     if (bCheck) {
         SMat n;
@@ -147,7 +156,8 @@ bool BiSegmentVtx::IsInRange(const SMat& p, ETri* pRes)
     SMat n;
     GetFirstNormal(n);
     const double phi = b.GetAngleOrient(p, n);
-    if (phi < -kTolerance || phi > alpha + kTolerance) {
+    // A corner without an opening, or a direction without an angle, holds no point.
+    if (alpha == kNoValue || phi == kNoValue || phi < -kTolerance || phi > alpha + kTolerance) {
         return false;
     }
     if (pRes) {
@@ -158,7 +168,10 @@ bool BiSegmentVtx::IsInRange(const SMat& p, ETri* pRes)
 
 bool BiSegmentVtx::IsValidAngle(double h) const
 {
-    const double x = m_pSegm[0]->GetAngle(m_pSegm[1]);
+    const double x = m_pSegm[0] && m_pSegm[1] ? m_pSegm[0]->GetAngle(m_pSegm[1]) : kNoValue;
+    if (x == kNoValue) {
+        return false; // no corner, or edges without length
+    }
     if (x > kWideAngle - kTolerance) {
         return true;
     }

@@ -1,5 +1,7 @@
 #include "mesh/mesh_fixture.h"
 
+#include "svgeom/foundation/geo2d/arcs/corner2d.h"
+#include "svgeom/foundation/math/math_constants.h"
 #include "svgeom/mesh/builders/mesh_ex.h"
 #include "svgeom/mesh/clipping/bi_segment_vtx.h"
 #include "svgeom/meshelem/segment/vertex_segment.h"
@@ -120,6 +122,28 @@ TEST(BiSegmentVtx, ThinCornersLimitTheHeightOverThem)
     VertexSegmentBase cd(&c, &d);
     const BiSegmentVtx right(&ac, &cd);
     EXPECT_TRUE(right.IsValidAngle(100.0));
+}
+
+// A corner without both edges, or with an edge that lacks an end, has no angle, holds no point, is
+// not valid and has no projection; nothing is read through a missing vertex.
+TEST(BiSegmentVtx, ACornerWithoutItsVerticesAnswersNothing)
+{
+    Vertex a;
+    Vertex c;
+    a.SetPoint(SMat(1, 0, 0));
+    VertexSegmentBase ac(&a, &c);
+    VertexSegmentBase open(&c, nullptr);
+    BiSegmentVtx none;
+    BiSegmentVtx halfOpen(&ac, &open);
+    for (BiSegmentVtx* corner : {&none, &halfOpen}) {
+        EXPECT_DOUBLE_EQ(corner->GetAngle(), kNoValue);
+        ETri where = kUntouched;
+        EXPECT_FALSE(corner->IsInRange(SMat(1, 1, 0), &where));
+        EXPECT_EQ(where, kUntouched);
+        Corner2D projected;
+        EXPECT_FALSE(corner->GetProjection(MFrame(), projected, false));
+    }
+    EXPECT_FALSE(none.IsValidAngle(1.0));
 }
 
 TEST(BiSegmentVtx, ResetMinDerivesTheVerticesAgain)

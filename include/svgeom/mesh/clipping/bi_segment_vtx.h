@@ -38,8 +38,10 @@ public:
     void ResetMin();
     /// Derives A, C and B from the edges, once.
     void Init();
+    /// `Init`, then whether A, C and B are all there.
+    bool HasVertices();
 
-    /// A − C (`bFirst`) or B − C.
+    /// A − C (`bFirst`) or B − C; the zero vector while an edge or one of the three vertices is missing.
     void GetVectorOut(bool bFirst, SMat& v);
     void GetVectorsOut(SMat& a, SMat& b);
     /// The angle between the two out vectors.
@@ -54,10 +56,10 @@ public:
     /// A, C, B projected into f, A and B exchanged when the check finds the corner facing away.
     bool GetProjection(const MFrame& f, Corner2D& c, bool bCheck);
     /// p (a direction from C) lies in the sector from B's direction to A's; pRes tells 1 on B's
-    /// direction, 0 on A's, −1 strictly inside.
+    /// direction, 0 on A's, −1 strictly inside. False for a corner or a direction without an angle.
     bool IsInRange(const SMat& p, ETri* pRes);
     /// A corner narrower than a quarter turn is valid only when height h over it stays within
-    /// both edges.
+    /// both edges; a corner without both edges, or without an angle, is not valid.
     bool IsValidAngle(double h) const;
     /// Whether the two corners overlap in the first triangle's plane; −1 when it cannot tell.
     ETri IsCoplanar(BiSegmentVtx& other);
