@@ -116,9 +116,10 @@ CMLine* CPrLine::CreateCrossLine(ELineCreate create) const
 
 CMLine* CPrLine::CreateCrossection(double s, ELineCreate create) const
 {
-    CMLine* line = CreateCrossLine(create);
+    // The line goes with a failure of the evaluation.
+    std::unique_ptr<CMLine> line(CreateCrossLine(create));
     GetCrossection(s, *line, false);
-    return line;
+    return line.release();
 }
 
 bool CPrLine::GetCrossection(double s, Elemt& element, bool previous) const

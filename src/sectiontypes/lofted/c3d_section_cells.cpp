@@ -221,15 +221,12 @@ bool C3DSection::UpdateFreeCell(int end, MMC& record, bool& checkedFree)
             return false;
         }
     }
+    // A cap that cannot be meshed fails the build; the cover stays as the user asked.
     try {
         cap.UpdateMetricAttrib();
     } catch (ExceptMeshing& failure) {
         failure.m_nFreeCell = 1;
-        m_bCoverEdge[end] = false;
-        KeepFailure(failure);
-    } catch (GeometryException& failure) {
-        m_bCoverEdge[end] = false;
-        KeepFailure(failure);
+        throw;
     }
     return true;
 }

@@ -154,8 +154,10 @@ void C3DSection::UpdateMesh(EAspect aspect)
         Update(aspect, /*clearModified=*/true);
     } catch (ExceptMeshing& failure) {
         HandleFoldedException(failure);
-    } catch (Exception&) {
+    } catch (Exception& failure) {
         theState.ShowMessage(kMsgUnknownException);
+        KeepFailure(failure);
+        DiscardMeshes();
     }
 }
 

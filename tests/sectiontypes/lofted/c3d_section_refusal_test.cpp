@@ -99,6 +99,18 @@ TEST(LoftRefusal, InitKeepsTheLengthAndStartsAtZero)
     EXPECT_EQ(moved.GetBundle().GetKnotValue(1), 2.0);
 }
 
+TEST(LoftRefusal, ACrossSectionOffTheAxisThrowsAndKeepsNothing)
+{
+    LoftScope scope;
+    C3DSection section;
+    BuildPrism(section, Rectangle(1, 1), 1.0, 1, 7);
+    // The sanitizer build sees the line that a failed evaluation would leave behind.
+    for (const double position : {-10.0, 5.0}) {
+        EXPECT_THROW(delete section.GetGeometry().GetElement(0)->CreateCrossection(position, eLineCreateOwnedEnds),
+                     CInvalidArgException);
+    }
+}
+
 /// A loft whose mesher fails with a failure that is not a geometry one.
 class FailingLoft : public C3DSection
 {
