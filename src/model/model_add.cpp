@@ -113,7 +113,10 @@ bool Model::AddSectionEx(Section* section, Section* parent, bool init)
     if (!parent) {
         return AddSectionEx(section) >= 0;
     }
-    parent->AddChild(section, kAppendSection);
+    // A section that the model lists already would be held by two owners and released twice.
+    if (IsListed(section) || !parent->AddChild(section, kAppendSection)) {
+        return false;
+    }
     section->AddQueryClient(&m_xQueryClient);
     if (init) {
         section->InitEx(true);
@@ -210,6 +213,10 @@ void Model::SetSection(int index, Section* section)
 {
     if (index < 0 || index >= m_arrSections.GetSize()) {
         throw std::invalid_argument("Model::SetSection: index outside the array");
+    }
+    // A section listed in another slot or below a section would be held twice.
+    if (section && IsListed(section) && FindTopLevel(section) != index) {
+        return;
     }
     SlotSet(index, section);
     if (section) {

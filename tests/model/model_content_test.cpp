@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace svgeom::test {
 namespace {
 
@@ -86,6 +89,56 @@ TEST(ModelContent, ASectionBelowAnotherOfTheModelIsNotListedAgain)
     EXPECT_EQ(model.GetSectCount(true), 2);
     EXPECT_EQ(model.FindSection(child, true), 0);
     EXPECT_EQ(model.FindSection(child, false), -1);
+}
+
+TEST(ModelContent, ASectionTheModelListsIsNotPlacedASecondTime)
+{
+    // Model a(c), b: each edit would list a section twice, and the model's teardown would then
+    // release it twice.
+    enum class Edit
+    {
+        kUnderParent,
+        kIntoSlot
+    };
+    struct Case
+    {
+        const char* name;
+        Edit edit;
+        const char* section;
+        const char* target; ///< the parent's name, or the slot's index as text
+    };
+    const Case cases[] = {
+        {"a top-level section below another", Edit::kUnderParent, "a", "b"},
+        {"a child below another parent", Edit::kUnderParent, "c", "b"},
+        {"a section below its own child", Edit::kUnderParent, "a", "c"},
+        {"a section below itself", Edit::kUnderParent, "b", "b"},
+        {"a top-level section into another slot", Edit::kIntoSlot, "b", "0"},
+        {"a child into a slot", Edit::kIntoSlot, "c", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listener listener;
+        Model model;
+        Section* a = Named("a");
+        Section* b = Named("b");
+        Section* child = Named("c");
+        model.AddSection(a, -1, false);
+        model.AddSection(b, -1, false);
+        a->AddChild(child, -1);
+        model.RegisterClient(&listener, kAllCodes);
+        const auto byName = [&](std::string_view name) { return name == "a" ? a : name == "b" ? b : child; };
+        if (c.edit == Edit::kUnderParent) {
+            EXPECT_FALSE(model.AddSectionEx(byName(c.section), byName(c.target), false));
+        } else {
+            model.SetSection(std::stoi(c.target), byName(c.section));
+        }
+        EXPECT_EQ(TopNames(model), (Names{"a", "b"}));
+        EXPECT_EQ(model.GetSectCount(true), 3);
+        EXPECT_EQ(child->GetParent(), a);
+        EXPECT_EQ(b->GetChildCount(true), 0);
+        EXPECT_TRUE(listener.heard.empty());
+        model.RegisterClient(&listener, 0);
+    }
 }
 
 TEST(ModelContent, PathsNameOnlySlotsThatExist)

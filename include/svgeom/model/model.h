@@ -176,11 +176,17 @@ public:
     int AddSection(Section* section, int index, bool makeCurrent);
     int AddSectionCore(Section* section, int index, bool makeCurrent, bool unused);
     int AddSectionEx(Section* section);
+    /// Adds `section` as the last child of `parent` (as a top-level section without one) and, with
+    /// `init`, initialises it. False, with nothing changed, for null, for a section that the model
+    /// lists already and when the parent refuses the child (the section itself or its ancestor).
     bool AddSectionEx(Section* section, Section* parent, bool init);
     bool AddSectionEx(Section* section, bool toCurrent, bool init);
     bool AddSections(Model& other, bool addRef);
     int NewSection(const CRuntimeClass* cls, int index);
     Section* NewSection(SectInfoEx* info);
+    /// Puts `section` into slot `index`; the section there before is neither released nor
+    /// detached. A section that the model lists in another slot or below a section is refused and
+    /// nothing changes. Throws `std::invalid_argument` for an index outside the array.
     void SetSection(int index, Section* section);
     void Add(SceneItem* item);
     int AddItem(SceneItem* item, bool notify);
