@@ -4,6 +4,7 @@
 #include "c3d_section_scopes.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_closure.h"
 #include "svgeom/sections/appearance/render_mode.h"
 #include "svgeom/sectiontypes/edged/edge.h"
 #include "svgeom/sectiontypes/lofted/c3d_section.h"
@@ -62,6 +63,23 @@ void C3DSection::GenerateMesh()
     }
     current.Pop();
     MeshSectBase::MergeMesh();
+    CheckSolidClosed();
+}
+
+void C3DSection::CheckSolidClosed()
+{
+    if (m_bIsLine || !IsClosedSurface()) {
+        return;
+    }
+    // Only a mesh that the merge above filled is read: the first merge of a new section waits
+    // for the host's first request, and nothing here may run it earlier.
+    const Mesh* mesh = GetMeshPtr();
+    if (!mesh) {
+        return;
+    }
+    if (mesh->IsEmpty() || CountOpenEdges(*mesh) > 0) {
+        throw GeometryException(kMsgOpenSolid, "C3DSection", "GenerateMesh");
+    }
 }
 
 void C3DSection::UpdateDiffAttributes()

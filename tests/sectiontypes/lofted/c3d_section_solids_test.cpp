@@ -3,6 +3,8 @@
 
 #include "loft_fixture.h"
 
+#include "svgeom/foundation/geo2d/geometry_exception.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +157,28 @@ TEST(LoftSolid, PrismsAndTaperedSolidsHaveTheVolumeOfTheirCrossSections)
         ExpectClosedSolid(audit);
         EXPECT_NEAR(audit.signedVolume, c.volume, c.tolerance * c.volume);
     }
+}
+
+TEST(LoftSolid, AHoleInASolidsMeshIsItsFailure)
+{
+    LoftScope scope;
+    C3DSection section;
+    BuildPrism(section, Rectangle(1, 1), 1.0, 1, C3DSection::kDefaultResolution);
+    ASSERT_TRUE(section.IsClosedSurface());
+    EXPECT_NO_THROW(section.CheckSolidClosed());
+    // A triangle gone from the merged mesh, as a mesher that could not close a cell leaves it.
+    Mesh* mesh = section.GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    mesh->RemoveHead();
+    try {
+        section.CheckSolidClosed();
+        ADD_FAILURE() << "an open solid passed";
+    } catch (const GeometryException& failure) {
+        EXPECT_EQ(failure.GetMessage(), C3DSection::kMsgOpenSolid);
+    }
+    // A loft with an uncovered end is no solid, and its open end is no failure.
+    section.CoverEdge(C3DSection::kEndEnd, false);
+    EXPECT_NO_THROW(section.CheckSolidClosed());
 }
 
 } // namespace

@@ -112,6 +112,8 @@ public:
     static constexpr UINT kMsgKnotCoincides = 13023;
     /// The text of the failure that a load of an inconsistent profile throws.
     static constexpr const char* kMsgInvalidLoadedGeometry = "Attempted to load model with invalid geometry";
+    /// The failure of a solid whose meshers left a hole.
+    static constexpr const char* kMsgOpenSolid = "The solid's mesh is not closed";
     /// The name suffixes of sections made from this one.
     static constexpr const char* kCutSuffix = "_cut";
     static constexpr const char* kSplitSuffix = "_split";
@@ -327,6 +329,11 @@ public:
 
     // ---- Meshing and the update cycle --------------------------------------------------------------
     void OnSectSizeChanged();
+    /// Throws `GeometryException` `kMsgOpenSolid` when the section is a closed surface
+    /// (`IsClosedSurface`) whose merged mesh is empty or has an edge without its reverse: a
+    /// mesher that could not close a case fails instead of handing out a hole. A section whose
+    /// own mesh does not exist yet (it is merged on the first request) is not checked.
+    void CheckSolidClosed();
     /// Tells the quad cells and the caps the section's size, which scales their collapse
     /// tolerance and the mesher's budget.
     void SetCellsSectionSize(double size);

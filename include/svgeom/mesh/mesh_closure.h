@@ -1,0 +1,24 @@
+#pragma once
+/// Whether a triangle mesh bounds a solid: every edge, after corners that coincide are welded, is
+/// used by exactly two triangles, once in each direction.
+
+#include <cstddef>
+
+namespace svgeom {
+
+class Mesh;
+
+/// Corners closer than this share of the mesh's largest extent are one point: a tenth of the
+/// share below which the meshers let a side collapse, so that the smallest feature they keep stays
+/// apart ...
+inline constexpr double kClosureWeldRatio = 1e-11;
+/// ... or than this many units of round-off at the magnitude of the coordinates, when larger.
+inline constexpr double kClosureRoundOffUnits = 64.0;
+
+/// The directed edges of `mesh` that are not matched by exactly one edge running the other way,
+/// with corners welded as the constants above say; an edge whose ends weld
+/// together does not count. 0 for a closed, consistently oriented mesh and for an empty one;
+/// every edge of a mesh with a corner that is not finite or that has no extent.
+std::size_t CountOpenEdges(const Mesh& mesh);
+
+} // namespace svgeom

@@ -1,0 +1,97 @@
+// The closure test of a solid's mesh: welded corners, every edge matched by its reverse.
+
+#include "mesh_fixture.h"
+
+#include "svgeom/mesh/mesh_closure.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace svgeom::test {
+namespace {
+
+/// The unit cube scaled by `scale` and moved by `offset`, each triangle on vertices of its own
+/// when `ownVertices` (so that only welding joins them), with triangle `flip` reversed and triangle
+/// `skip` left out (−1 for none).
+void AddCubeTriangles(Mesh& mesh, double scale, double offset, bool ownVertices, int flip = -1, int skip = -1)
+{
+    std::array<Vertex*, 8> shared{};
+    auto vertex = [&](int corner) {
+        Vertex*& v = shared[static_cast<std::size_t>(corner)];
+        if (ownVertices || !v) {
+            Vertex* made = mesh.CreateTempVertex();
+            const SMat p = CubeCorner(corner);
+            made->SetPoint(SMat(offset + scale * p[0], offset + scale * p[1], offset + scale * p[2]));
+            if (ownVertices) {
+                return made;
+            }
+            v = made;
+        }
+        return v;
+    };
+    for (int t = 0; t < static_cast<int>(kCubeTriangles.size()); ++t) {
+        if (t == skip) {
+            continue;
+        }
+        const auto& c = kCubeTriangles[static_cast<std::size_t>(t)];
+        if (t == flip) {
+            mesh.AddTriangle(vertex(c[0]), vertex(c[2]), vertex(c[1]));
+        } else {
+            mesh.AddTriangle(vertex(c[0]), vertex(c[1]), vertex(c[2]));
+        }
+    }
+}
+
+/// The first corner of the mesh's first triangle.
+Vertex* FirstCorner(Mesh& mesh)
+{
+    POSITION pos = mesh.GetHeadPosition();
+    return mesh.GetNext(pos)->GetVtx(0);
+}
+
+TEST(MeshClosure, AClosedCubeHasNoOpenEdgeAtAnySizeOrPlace)
+{
+    for (const double scale : {1e-6, 1.0, 1e6}) {
+        for (const double offset : {0.0, 1e6}) {
+            for (const bool own : {false, true}) {
+                SCOPED_TRACE(std::to_string(scale) + " at " + std::to_string(offset) + (own ? " welded" : ""));
+                Mesh mesh;
+                AddCubeTriangles(mesh, scale, offset, own);
+                EXPECT_EQ(CountOpenEdges(mesh), 0u);
+            }
+        }
+    }
+    Mesh empty;
+    EXPECT_EQ(CountOpenEdges(empty), 0u);
+}
+
+TEST(MeshClosure, HolesAndFlippedTrianglesAreCounted)
+{
+    Mesh holed;
+    AddCubeTriangles(holed, 1.0, 0.0, false, -1, 0);
+    EXPECT_EQ(CountOpenEdges(holed), 3u);
+    // A reversed triangle runs its three edges the same way as its neighbours.
+    Mesh flipped;
+    AddCubeTriangles(flipped, 1.0, 0.0, false, 0);
+    EXPECT_EQ(CountOpenEdges(flipped), 6u);
+    // Corners a thousandth of the cube apart are distinct points.
+    Mesh gap;
+    AddCubeTriangles(gap, 1.0, 0.0, true);
+    FirstCorner(gap)->SetPoint(SMat(1e-3, 0, 0));
+    EXPECT_GT(CountOpenEdges(gap), 0u);
+}
+
+TEST(MeshClosure, ACornerThatIsNotFiniteOpensEveryEdge)
+{
+    Mesh mesh;
+    AddCubeTriangles(mesh, 1.0, 0.0, true);
+    FirstCorner(mesh)->SetPoint(SMat(std::numeric_limits<double>::quiet_NaN(), 0, 0));
+    EXPECT_EQ(CountOpenEdges(mesh), 3 * kCubeTriangles.size());
+}
+
+} // namespace
+} // namespace svgeom::test
