@@ -93,6 +93,8 @@ TEST_F(ForeignParts, TheModelRefusesAnotherModelsSection)
         {"JoinCurSection", [&] { return m_iModel2->JoinCurSection(foreign, kVariantFalse); }},
         {"Detach", [&] { return m_iModel2->Detach(foreign); }},
         {"Remove", [&] { return m_iModel2->Remove(foreign); }},
+        {"a section's children Add", [&] { return Query<IArray>(m_sphere.Get())->Add(foreign); }},
+        {"a section's children InsertAt", [&] { return Query<IArray>(m_sphere.Get())->InsertAt(0, foreign); }},
     });
     EXPECT_EQ(m_model.GetCurSection(), SectionBehind<Section>(m_box.Get()));
     LONG index = 0;
@@ -269,6 +271,14 @@ TEST_F(ForeignParts, NullOutputsAreRefused)
         {"mesh IsEqual", [&] { return Query<IObject_SV>(&mesh)->IsEqual(m_box.Get(), nullptr); }},
         {"vertex IsEqual", [&] { return Query<IObject_SV>(vertex.Get())->IsEqual(vertex.Get(), nullptr); }},
     });
+}
+
+TEST_F(ForeignParts, ABoxOfTheLargestSizesIsRefusedAndNothingEscapes)
+{
+    ComPtr<ISection> out;
+    EXPECT_TRUE(Refused(m_shapes->Box(1e300, 1e300, 1e300, out.Put())));
+    EXPECT_FALSE(out);
+    ExpectBothWhole();
 }
 
 TEST_F(ForeignParts, TheLargestResolutionKeepsARevolutionBounded)
