@@ -110,11 +110,11 @@ double MeshEdge::CalcNewPointCorn(const SMat& a, const SMat& b, const SMat& c, S
     const SMat u = b - a;
     const SMat w = c - a;
     const double h = u.Angle(w, kTolerance) / 2.0;
-    const double beta = kPi - (c - b).Angle(u, kTolerance);
+    const double beta = kRulePi - (c - b).Angle(u, kTolerance);
     if (u.Norm() > kMaxNeighbourRatio * m_dSampler) {
         throw GeometryException("Can not calculate surface mesh", kClassName, "CalcNewPointCorn");
     }
-    const double gamma = kPi - h - beta;
+    const double gamma = kRulePi - h - beta;
     const SMat bc = c - b;
     const double t = (std::sin(h) * u.Norm() / std::sin(gamma)) / bc.Norm();
     const SMat q = b + bc * t;
@@ -165,7 +165,7 @@ double MeshEdge::CalcNewPointSegm(const MeshEdgePoint* a, const MeshEdgePoint* b
     if (length > kMaxNeighbourRatio * m_dSampler) {
         throw GeometryException("Can not calculate surface mesh", kClassName, "CalcNewPointSegm");
     }
-    const double phi = std::min(a->GetAngle() / 2.0, kPi / 3.0);
+    const double phi = std::min(a->GetAngle() / 2.0, kRulePi / 3.0);
     const double c1 = length * std::cos(phi);
     double disc = c1 * c1 - (length * length - m_dSampler * m_dSampler);
     double r = length * std::cos(phi);
@@ -207,7 +207,7 @@ void MeshEdge::CalcNewPointParam(const C2DPoint& a, const C2DPoint& b, const C2D
 {
     const C2DPoint u = b + a * -1.0;
     const C2DPoint w = c + a * -1.0;
-    const double phi = std::min(u.Angle(w) / 2.0, kPi / 3.0);
+    const double phi = std::min(u.Angle(w) / 2.0, kRulePi / 3.0);
     const double wLength = std::hypot(w.X(), w.Y());
     const C2DPoint normal(w.Y(), -w.X());
     C2DPoint dir = w + normal * (std::tan(phi) * wLength / std::max(wLength, kTolerance));
@@ -259,7 +259,7 @@ double MeshEdge::CalcProjectedAngle(POSITION pos) const
     plane.ProjectToPlane(prev);
     plane.ProjectToPlane(next);
     const double a = cur.Angle(prev, next);
-    if (!(a >= kProjectedMinimum * kPi)) {
+    if (!(a >= kProjectedMinimum * kRulePi)) {
         throw GeometryException("Can not calculate meshing angle", kClassName, "CalcProjectedAngle");
     }
     return a;

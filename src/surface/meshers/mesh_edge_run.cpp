@@ -128,12 +128,12 @@ void MeshEdge::Update(POSITION from, POSITION to)
         SMat normal;
         GetGeometry()->GetNormalAt(c->Par().X(), c->Par().Y(), normal);
         const double turn = d0.GetAngleOrient(d1, normal);
-        double angle = kPi;
-        if (turn < 2.0 * kPi + kAngleSlack) {
-            angle = kPi - turn;
+        double angle = kRulePi;
+        if (turn < 2.0 * kRulePi + kAngleSlack) {
+            angle = kRulePi - turn;
         } else {
             const double plain = d0.Angle(d1, kAngleSlack);
-            angle = plain < kUnorientedTurn * kPi ? kPi + plain : kPi;
+            angle = plain < kUnorientedTurn * kRulePi ? kRulePi + plain : kRulePi;
         }
         c->SetAngle(angle);
         InsertInSortedList(angle, pos, false);
@@ -154,7 +154,7 @@ double MeshEdge::OrientedAngle(const MeshEdgePoint& cur, const MeshEdgePoint& pr
     centre = centre * kThird;
     SMat normal;
     GetGeometry()->GetNormalAt(centre.X(), centre.Y(), normal);
-    return toNext.GetOrientation(toPrev, normal) >= 0 ? theta : 2.0 * kPi - theta;
+    return toNext.GetOrientation(toPrev, normal) >= 0 ? theta : 2.0 * kRulePi - theta;
 }
 
 MeshEdgePoint* MeshEdge::UpdatePoint(POSITION pos)
@@ -175,9 +175,9 @@ MeshEdgePoint* MeshEdge::UpdatePoint(POSITION pos, double expected)
     GetTrio(pos, cur, prev, next);
     const SMat& c = cur->GetPoint();
     const double theta = (prev->GetPoint() - c).Angle(next->GetPoint() - c, kAngleSlack);
-    const double candidate = expected < kPi + kAngleSlack ? theta : 2.0 * kPi - theta;
-    const bool doubtful = expected < 0.0 || std::abs(expected - candidate) > kExpectedSpread * kPi - kAngleSlack ||
-                          std::abs(candidate) > kPi - kAngleSlack;
+    const double candidate = expected < kRulePi + kAngleSlack ? theta : 2.0 * kRulePi - theta;
+    const bool doubtful = expected < 0.0 || std::abs(expected - candidate) > kExpectedSpread * kRulePi - kAngleSlack ||
+                          std::abs(candidate) > kRulePi - kAngleSlack;
     cur->SetAngle(doubtful ? OrientedAngle(*cur, *prev, *next) : candidate);
     return cur;
 }

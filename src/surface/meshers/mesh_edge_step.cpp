@@ -10,8 +10,8 @@ namespace svgeom {
 namespace {
 
 /// Inner angles below this close a triangle, above `kSegmentAngle` make a segment step.
-constexpr double kTriangleAngle = kPi / 3.0 - 1e-10;
-constexpr double kSegmentAngle = 2.3 * kPi / 3.0 + 1e-10;
+constexpr double kTriangleAngle = kRulePi / 3.0 - 1e-10;
+constexpr double kSegmentAngle = 2.3 * kRulePi / 3.0 + 1e-10;
 /// Closing a triangle may leave a neighbour's angle this far below zero before the chain is tested.
 constexpr double kNegativeAngle = -1e-5;
 
@@ -59,7 +59,7 @@ void MeshEdge::AddTriangle()
     if (n > 3) {
         const double aP = t.prev->Angle(*t.next, *t.cur);
         prevAngle -= aP;
-        nextAngle -= kPi - t.cur->GetAngle() - aP;
+        nextAngle -= kRulePi - t.cur->GetAngle() - aP;
     }
     // The checks come before the triangle, so that a failed closing leaves the mesh as it was.
     if (n > 4 && (prevAngle < kNegativeAngle || nextAngle < kNegativeAngle) &&
@@ -168,9 +168,9 @@ void MeshEdge::AddCornerPoint(POSITION pos, MeshEdgePoint* p)
     const double h = t.cur->GetAngle() / 2.0;
     const double aP = p->Angle(*t.cur, *t.prev);
     const double aN = p->Angle(*t.cur, *t.next);
-    const double prevAngle = t.prev->GetAngle() - (kPi - h - aP);
-    const double nextAngle = t.next->GetAngle() - (kPi - h - aN);
-    const double pAngle = 2.0 * kPi - aP - aN;
+    const double prevAngle = t.prev->GetAngle() - (kRulePi - h - aP);
+    const double nextAngle = t.next->GetAngle() - (kRulePi - h - aN);
+    const double pAngle = 2.0 * kRulePi - aP - aN;
     const bool sameCell = IsGridMode() && m_grid.IsSameCell(pos, p->Par());
     if (IsGridMode() && !sameCell) {
         m_grid.MovePoint(pos, p->Par());
@@ -211,13 +211,13 @@ bool MeshEdge::MakeStepSegment(POSITION pos)
     AddMeshTriangle(t.cur, t.next, p);
     const double h = t.cur->GetAngle() / 2.0;
     const double aN = p->Angle(*t.cur, *t.next);
-    const double nextAngle = t.next->GetAngle() - (kPi - h - aN);
+    const double nextAngle = t.next->GetAngle() - (kRulePi - h - aN);
     const POSITION pPos = InsertAfter(pos, p);
     t.cur->SetApex(t.next);
     p->SetApex(t.cur);
     UpdatePoint(pos, h);
     UpdatePoint(NextPos(pPos), nextAngle);
-    UpdatePoint(pPos, 2.0 * kPi - aN);
+    UpdatePoint(pPos, 2.0 * kRulePi - aN);
     if (IsGridMode()) {
         m_grid.AddPoint(pPos);
         m_grid.UpdateSegmentStep(pos);
