@@ -1,6 +1,7 @@
 // Filling and editing an array of surface points.
 
 #include "svgeom/surface/points/surface_point_array.h"
+#include "svgeom/foundation/platform/exceptions.h"
 
 #include <algorithm>
 
@@ -87,6 +88,13 @@ void SurfacePointArray::CopyRefs(const SurfacePointArray& src, int dst, int firs
     }
 }
 
+void SurfacePointArray::CheckRange(const SurfacePointArray& a, int first, int count)
+{
+    if (first < 0 || count < 0 || first > a.GetSize() - count) {
+        throw CInvalidArgException("array index out of range");
+    }
+}
+
 void SurfacePointArray::Replicate(const SurfacePointArray& src, int first, int last)
 {
     if (first < 0 && last < 0) {
@@ -101,6 +109,8 @@ void SurfacePointArray::Replicate(const SurfacePointArray& src, int first, int l
     if (first > last) {
         return;
     }
+    // A range past src's end is refused before any point of this array goes.
+    CheckRange(src, first, last - first + 1);
     ClearRange(first, last);
     const int old = GetSize();
     SetSize(std::max(old, last + 1));
@@ -150,6 +160,7 @@ SurfacePointArray* SurfacePointArray::SetPointPush(int first, const SurfacePoint
     if (IsEmpty() || count <= 0) {
         return nullptr;
     }
+    CheckRange(*this, first, count);
     auto* backup = new SurfacePointArray;
     for (int k = 0; k < count; ++k) {
         SurfacePoint* point = GetAt(first + k);
@@ -164,6 +175,7 @@ SurfacePointArray* SurfacePointArray::Createbackup(int first, int count) const
     if (IsEmpty() || count < 1 || count > GetSize()) {
         return nullptr;
     }
+    CheckRange(*this, first, count);
     auto* backup = new SurfacePointArray;
     for (int k = 0; k < count; ++k) {
         backup->AddCopy(*GetAt(first + k));

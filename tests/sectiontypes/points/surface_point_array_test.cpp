@@ -1,6 +1,7 @@
 // Arrays of surface points, their wrapper as a sampled line, and lines given by samples.
 
 #include "svgeom/foundation/math/segment.h"
+#include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
 #include "svgeom/surface/lines/line_ex_sampled.h"
@@ -110,6 +111,13 @@ TEST(SurfacePointArray, ReplicateCopiesRangesAndLeavesNoEmptyEntry)
         EXPECT_NE(gap.GetAt(i), nullptr) << i;
     }
     EXPECT_TRUE(gap.Pt(4).Is(SMat(4, 0, 0)));
+
+    // A range past src's end is refused with every point of the target in place.
+    OwningArray kept{SMat(7, 0, 0), SMat(8, 0, 0), SMat(9, 0, 0)};
+    EXPECT_THROW(kept.Replicate(src, 1, 7), CInvalidArgException);
+    ASSERT_EQ(kept.GetSize(), 3);
+    EXPECT_TRUE(kept.Pt(1).Is(SMat(8, 0, 0)));
+    EXPECT_TRUE(kept.Pt(2).Is(SMat(9, 0, 0)));
 }
 
 TEST(SurfacePointArray, BackupsAndPushes)
@@ -122,6 +130,10 @@ TEST(SurfacePointArray, BackupsAndPushes)
     EXPECT_TRUE(backup->Pt(1).Is(SMat(2, 0, 0)));
     EXPECT_TRUE(path.Pt(2).Is(SMat(5, 5, 5)));
     backup->ClearArr();
+    // A range past the end is refused before a point changes.
+    EXPECT_THROW(path.SetPointPush(2, SurfacePoint(SMat(6, 6, 6)), 2), CInvalidArgException);
+    EXPECT_TRUE(path.Pt(2).Is(SMat(5, 5, 5)));
+    EXPECT_THROW(path.Createbackup(2, 2), CInvalidArgException);
 
     EXPECT_FALSE(path.ModifyPoint(3, SMat()));
     EXPECT_TRUE(path.ModifyPoint(0, SMat(0, 1, 0)));

@@ -51,14 +51,17 @@ public:
     void Copy(const CArray<SMat>& pts);
     /// As `Copy`, but the entries share src's point objects.
     void CopyRefs(const SurfacePointArray& src, int dst, int first, int last);
-    /// Copies src's points first to last into the same indices; both negative: all of src.
+    /// Copies src's points first to last into the same indices; both negative: all of src. A last
+    /// past src's end throws `CInvalidArgException` before anything changes.
     void Replicate(const SurfacePointArray& src, int first, int last);
     SurfacePoint* SetPoint(int i, const SurfacePoint& p, double tol);
     SurfacePoint* SetPoint(int i, const SMat& v);
     SurfacePoint* SetPointWithData(int i, const SurfacePoint& p, DWORD data);
-    /// Copies p into points first to first + count − 1; the caller owns the returned backup.
+    /// Copies p into points first to first + count − 1; the caller owns the returned backup. A range
+    /// past the end throws `CInvalidArgException` before anything changes.
     SurfacePointArray* SetPointPush(int first, const SurfacePoint& p, int count);
-    /// Copies of points first to first + count − 1; null for a bad count.
+    /// Copies of points first to first + count − 1; null for a bad count; a range past the end
+    /// throws `CInvalidArgException`.
     SurfacePointArray* Createbackup(int first, int count) const;
     bool ModifyPoint(int i, const SMat& v);
     /// Removes the entries from i on without deleting their points.
@@ -110,6 +113,8 @@ private:
     void GrowTo(int n);
     /// The last index for a range end of −1.
     int LastIndex(int last, const SurfacePointArray& src) const { return last < 0 ? src.GetSize() - 1 : last; }
+    /// Throws `CInvalidArgException` unless entries first to first + count − 1 exist in a.
+    static void CheckRange(const SurfacePointArray& a, int first, int count);
 };
 
 } // namespace svgeom
