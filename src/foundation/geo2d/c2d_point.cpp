@@ -240,11 +240,15 @@ void C2DPoint::Pop()
     m_pStack->pop_back();
 }
 
-void C2DPoint::Discard()
+bool C2DPoint::Discard()
 {
-    if (GetStackCount() > 0) {
-        m_pStack->pop_back();
+    if (GetStackCount() == 0) {
+        return false;
     }
+    const State& saved = m_pStack->back();
+    const bool differed = saved.x != m_x || saved.y != m_y || saved.cartesian != m_bCartesian;
+    m_pStack->pop_back();
+    return differed;
 }
 
 void C2DPoint::ResetStack()

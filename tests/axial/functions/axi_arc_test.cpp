@@ -188,6 +188,15 @@ TEST_F(AxiArcTest, ASavedStateNamesThePresentEndPoints)
     EXPECT_FALSE(arc.PopDifferent());
     arc.ResetStack();
 
+    // Dropping a saved state tells whether it differed from the arc as it is now.
+    arc.Push();
+    EXPECT_FALSE(arc.Discard());
+    // Setting the curvature saves the state it had.
+    EXPECT_EQ(arc.SetCurv(0.01, false), eModsChanged);
+    EXPECT_TRUE(arc.Discard());
+    EXPECT_EQ(arc.GetStackCount(), 0);
+    EXPECT_FALSE(arc.Discard());
+
     arc.SetInitialStackSize(5);
     CAxiArc copy(arc);
     copy.Push();

@@ -120,7 +120,7 @@ public:
     /// Saves link and curvature; the saved state refers to the arc's present end points.
     void Push() override;
     void Pop() override { m_stack.Pop(); }
-    void Discard() override { m_stack.Discard(); }
+    bool Discard() override { return m_stack.Discard(); }
     void ResetStack() override { m_stack.ResetStack(); }
     virtual int GetStackSize() const { return m_stack.GetStackSize(); }
     virtual void AttachStack(int size) { m_stack.AttachStack(this, size); }

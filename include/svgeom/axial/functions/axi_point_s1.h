@@ -46,7 +46,7 @@ public:
     int GetStackCount() const override { return m_stack.GetStackCount(); }
     void Push() override { m_stack.Push(*this); }
     void Pop() override { m_stack.Pop(); }
-    void Discard() override { m_stack.Discard(); }
+    bool Discard() override { return m_stack.Discard(); }
     void ResetStack() override { m_stack.ResetStack(); }
     virtual int GetStackSize() const { return m_stack.GetStackSize(); }
     virtual void AttachStack(int size) { m_stack.AttachStack(this, size); }

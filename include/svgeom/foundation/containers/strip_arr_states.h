@@ -81,7 +81,11 @@ EModsResult StripArr<L, P>::ModifyElement(L* element, P& first, P& second)
     const bool accepted = TryInit(before, after);
     for (L* neighbour : {before, after}) {
         if (neighbour != nullptr) {
-            accepted ? neighbour->Discard() : neighbour->Pop();
+            if (accepted) {
+                neighbour->Discard();
+            } else {
+                neighbour->Pop();
+            }
         }
     }
     return accepted ? eModsChanged : eModsRejected;

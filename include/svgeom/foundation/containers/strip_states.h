@@ -53,7 +53,13 @@ void Strip<L, P>::Discard(E* member, bool modified)
     if (member == nullptr) {
         return;
     }
-    auto discard = [modified](auto* m) { modified ? m->DiscardModified() : m->Discard(); };
+    auto discard = [modified](auto* m) {
+        if (modified) {
+            m->DiscardModified();
+        } else {
+            m->Discard();
+        }
+    };
     discard(member);
     P* connector = StripMemberCast<P>(member);
     if (connector != nullptr && this->m_listConn.Find(connector) != nullptr) {

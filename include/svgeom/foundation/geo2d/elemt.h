@@ -67,7 +67,9 @@ public:
     virtual void PopModified() { PopModified(true); }
     virtual void Push() {}
     virtual void Pop() {}
-    virtual void Discard() {}
+    /// Drops the last saved state, keeping the present one; answers whether the two differed (false
+    /// without a saved state).
+    virtual bool Discard() { return false; }
     /// Saves the state unless one is saved already.
     virtual void PushPrimary();
     virtual void ResetStack() {}

@@ -133,11 +133,14 @@ void CMArc::Pop()
     m_pStack->pop_back();
 }
 
-void CMArc::Discard()
+bool CMArc::Discard()
 {
-    if (GetStackCount() > 0) {
-        m_pStack->pop_back();
+    if (GetStackCount() == 0) {
+        return false;
     }
+    const bool differed = m_pStack->back() != m_dCurv;
+    m_pStack->pop_back();
+    return differed;
 }
 
 void CMArc::ResetStack()

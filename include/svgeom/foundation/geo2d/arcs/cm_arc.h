@@ -117,7 +117,7 @@ public:
     int GetStackCount() const override;
     void Push() override;
     void Pop() override;
-    void Discard() override;
+    bool Discard() override;
     void ResetStack() override;
     bool PopDifferent() override;
 
