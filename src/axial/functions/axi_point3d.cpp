@@ -16,6 +16,9 @@ AxiPoint3D& AxiPoint3D::operator=(const AxiPoint3D& o)
 
 bool AxiPoint3D::Copy(const AxiPoint3D& o, bool push)
 {
+    if (!IsBound() || !o.IsBound()) {
+        return false;
+    }
     const bool first = m_pFirst->Copy(o.m_pFirst, push);
     const bool second = m_pSecond->Copy(o.m_pSecond, push);
     return second || first;
@@ -23,6 +26,9 @@ bool AxiPoint3D::Copy(const AxiPoint3D& o, bool push)
 
 bool AxiPoint3D::Copy(const C2DPoint& pt)
 {
+    if (!IsBound()) {
+        return false;
+    }
     const bool first = m_pFirst->SetVal(pt[0], false);
     const bool second = m_pSecond->SetVal(pt[1], false);
     return first || second;
@@ -30,6 +36,9 @@ bool AxiPoint3D::Copy(const C2DPoint& pt)
 
 bool AxiPoint3D::Copy(const C2DPoint* pt, bool push)
 {
+    if (!IsBound() || !pt) {
+        return false;
+    }
     if (push) {
         m_pFirst->Push();
         m_pSecond->Push();
@@ -39,21 +48,24 @@ bool AxiPoint3D::Copy(const C2DPoint* pt, bool push)
 
 double AxiPoint3D::GetAxiPosn() const
 {
-    return m_pFirst->GetKnotPosn();
+    return m_pFirst ? m_pFirst->GetKnotPosn() : 0.0;
 }
 
 int AxiPoint3D::GetKnotNumber() const
 {
-    return m_pSecond->GetKnot();
+    return m_pSecond ? m_pSecond->GetKnot() : kNoKnot;
 }
 
 ECoordType AxiPoint3D::GetCoordType() const
 {
-    return m_pSecond->GetValueType() == eScalarS1 ? eCoordPolar : eCoordCartesian;
+    return m_pSecond && m_pSecond->GetValueType() == eScalarS1 ? eCoordPolar : eCoordCartesian;
 }
 
 void AxiPoint3D::To2DPoint(C2DPoint& pt, bool native) const
 {
+    if (!IsBound()) {
+        return;
+    }
     pt.Set(m_pFirst->GetVal(false), m_pSecond->GetVal(false));
     if (!native && GetCoordType() == eCoordPolar) {
         pt.ToCartesian();
@@ -62,11 +74,17 @@ void AxiPoint3D::To2DPoint(C2DPoint& pt, bool native) const
 
 void AxiPoint3D::ToSMat(SMat& v) const
 {
+    if (!IsBound()) {
+        return;
+    }
     v = SMat(m_pFirst->GetVal(false), m_pSecond->GetVal(false), GetAxiPosn());
 }
 
 int AxiPoint3D::Modify(const C2DPoint& pt, bool toPolar)
 {
+    if (!IsBound()) {
+        return 0;
+    }
     C2DPoint value(pt);
     if (toPolar && GetCoordType() == eCoordPolar) {
         value.ToPolar();
@@ -78,6 +96,9 @@ int AxiPoint3D::Modify(const C2DPoint& pt, bool toPolar)
 
 int AxiPoint3D::Modify(const AxiPoint3D& o, bool toPolar)
 {
+    if (!o.IsBound()) {
+        return 0;
+    }
     C2DPoint value;
     o.To2DPoint(value, true);
     return Modify(value, toPolar);
@@ -85,20 +106,26 @@ int AxiPoint3D::Modify(const AxiPoint3D& o, bool toPolar)
 
 void AxiPoint3D::DiscardModified()
 {
-    m_pFirst->DiscardModified();
-    m_pSecond->DiscardModified();
+    if (IsBound()) {
+        m_pFirst->DiscardModified();
+        m_pSecond->DiscardModified();
+    }
 }
 
 void AxiPoint3D::PopModified()
 {
-    m_pFirst->PopModified();
-    m_pSecond->PopModified();
+    if (IsBound()) {
+        m_pFirst->PopModified();
+        m_pSecond->PopModified();
+    }
 }
 
 void AxiPoint3D::Pop()
 {
-    m_pFirst->Pop();
-    m_pSecond->Pop();
+    if (IsBound()) {
+        m_pFirst->Pop();
+        m_pSecond->Pop();
+    }
 }
 
 } // namespace svgeom

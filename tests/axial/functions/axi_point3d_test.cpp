@@ -87,5 +87,24 @@ TEST(AxiPoint3D, CopiesAndUndoReachBothAxialPoints)
     EXPECT_DOUBLE_EQ(target.y.GetVal(false), 5.0);
 }
 
+// A connector that the strip has not bound yet is harmless: nothing changes and nothing is read.
+TEST(AxiPoint3D, AnUnboundPointChangesAndReadsNothing)
+{
+    AxiPoint3D unbound;
+    EXPECT_FALSE(unbound.IsBound());
+    C2DPoint pt(3.0, 4.0);
+    unbound.To2DPoint(pt, false);
+    EXPECT_EQ(pt.X(), 3.0);
+    EXPECT_EQ(pt.Y(), 4.0);
+    EXPECT_FALSE(unbound.Copy(&pt, true));
+    EXPECT_EQ(unbound.Modify(pt, true), 0);
+    EXPECT_EQ(unbound.GetAxiPosn(), 0.0);
+    EXPECT_EQ(unbound.GetKnotNumber(), AxiPoint3D::kNoKnot);
+    EXPECT_EQ(unbound.GetCoordType(), eCoordCartesian);
+    unbound.Pop();
+    unbound.PopModified();
+    unbound.DiscardModified();
+}
+
 } // namespace
 } // namespace svgeom::testing

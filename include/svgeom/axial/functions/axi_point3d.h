@@ -3,7 +3,9 @@
 /// points that hold a profile point's coordinates there (x and y, or the polar radius and angle).
 /// The swept-line strip binds it and reads or moves the point through it, as a 2D profile point,
 /// as a 3D point with the knot's axial position, or through the axial points' own undo stacks. It
-/// owns neither axial point.
+/// owns neither axial point. Until both are bound it changes nothing: the copies and moves answer
+/// no change, the readers leave their output alone, the undo operations do nothing, and the
+/// position, knot and type answer 0.0, `kNoKnot` and Cartesian.
 
 #include "svgeom/axial/profile/profile_types.h"
 #include "svgeom/foundation/geo2d/elemt.h"
@@ -45,7 +47,11 @@ public:
 
     /// The axial position of the first point's knot.
     double GetAxiPosn() const;
+    /// The second point's knot; `kNoKnot` unbound.
     int GetKnotNumber() const;
+    /// Both axial points are bound.
+    bool IsBound() const { return m_pFirst != nullptr && m_pSecond != nullptr; }
+    static constexpr int kNoKnot = -1;
     /// Polar when the second point holds angles.
     ECoordType GetCoordType() const;
     /// The two values; Cartesian unless `native` keeps a polar point polar.
