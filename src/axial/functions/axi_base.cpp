@@ -76,13 +76,9 @@ void CAxiBase::Copy(const CAxiBase& source)
     }
 }
 
-double CAxiBase::GetKnotValue(int i) const
+void CAxiBase::ThrowNoKnot()
 {
-    const CAxiKnot* knot = GetAt(i);
-    if (!knot) {
-        throw CInvalidArgException("no knot in this slot");
-    }
-    return knot->GetValue();
+    throw CInvalidArgException("no knot in this slot");
 }
 
 double CAxiBase::GetMin() const

@@ -7,21 +7,6 @@ namespace svgeom {
 
 SVGEOM_IMPLEMENT_SERIAL(C2DPoint, Elemt, 1)
 
-C2DPoint::C2DPoint(const C2DPoint& other)
-    : Elemt(other), m_x(other.m_x), m_y(other.m_y), m_bCartesian(other.m_bCartesian)
-{}
-
-C2DPoint& C2DPoint::operator=(const C2DPoint& other)
-{
-    if (this != &other) {
-        Elemt::operator=(other);
-        SetState(other.GetState());
-    }
-    return *this;
-}
-
-C2DPoint::~C2DPoint() = default;
-
 void C2DPoint::Set(double x, double y)
 {
     m_x = x;
@@ -69,16 +54,6 @@ void C2DPoint::MakeCartesian(bool cartesian)
     } else {
         ToPolar();
     }
-}
-
-C2DPoint C2DPoint::GetCartesian() const
-{
-    C2DPoint point(m_x, m_y);
-    if (!m_bCartesian) {
-        point.m_bCartesian = false;
-        point.ToCartesian();
-    }
-    return point;
 }
 
 double C2DPoint::Norm() const

@@ -18,22 +18,6 @@ constexpr std::size_t kNullReferenceSize = 2;
 
 } // namespace
 
-Elemt::Elemt(const Elemt& other)
-    : SVObject(other), m_dwData(other.m_dwData), m_dwFlags(other.m_dwFlags), m_bModified(other.m_bModified),
-      m_bSelected(other.m_bSelected)
-{}
-
-Elemt& Elemt::operator=(const Elemt& other)
-{
-    if (this != &other) {
-        m_dwData = other.m_dwData;
-        m_dwFlags = other.m_dwFlags;
-        m_bModified = other.m_bModified;
-        m_bSelected = other.m_bSelected;
-    }
-    return *this;
-}
-
 void Elemt::PersistXML(PCExBase& pc)
 {
     pc.PersistDWORD("EF", m_dwFlags);

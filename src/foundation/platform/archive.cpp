@@ -123,7 +123,7 @@ void CArchive::Fail(CArchiveException::Cause cause, const std::string& what) con
     throw CArchiveException(cause, std::move(message));
 }
 
-void CArchive::Write(const void* buffer, std::size_t count)
+void CArchive::WriteThrough(const void* buffer, std::size_t count)
 {
     RequireStoring();
     if (count == 0) {

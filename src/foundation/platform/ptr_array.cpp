@@ -4,12 +4,9 @@
 
 namespace svgeom {
 
-std::size_t PtrVector::Checked(int index) const
+void PtrVector::ThrowOutOfRange()
 {
-    if (index < 0 || index >= GetSize()) {
-        throw CInvalidArgException("array index out of range");
-    }
-    return static_cast<std::size_t>(index);
+    throw CInvalidArgException("array index out of range");
 }
 
 void PtrVector::Reserve(std::size_t size)

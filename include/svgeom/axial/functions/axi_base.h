@@ -64,8 +64,16 @@ public:
     /// New knots with the source's values, one per slot of the source; position and flags stay.
     void Copy(const CAxiBase& source);
 
-    /// The value of knot i; i must lie within the array.
-    double GetKnotValue(int i) const;
+    /// The value of knot i; i must lie within the array. Inline, as every evaluation along the
+    /// axis asks it.
+    double GetKnotValue(int i) const
+    {
+        const CAxiKnot* knot = GetAt(i);
+        if (!knot) {
+            ThrowNoKnot();
+        }
+        return knot->GetValue();
+    }
     /// 0 without knots in use, else the first knot's value.
     double GetMin() const;
     /// The last knot in use.
@@ -149,6 +157,7 @@ public:
     ULONG Release();
 
 private:
+    [[noreturn]] static void ThrowNoKnot();
     class XAxiBase : public InterfacePart<CAxiBase, IAxiBase>
     {
     public:

@@ -25,10 +25,20 @@ public:
 
     C2DPoint() = default;
     C2DPoint(double x, double y) : m_x(x), m_y(y) {}
-    /// Copies coordinates, form and the element part; saved states stay behind.
-    C2DPoint(const C2DPoint& other);
-    C2DPoint& operator=(const C2DPoint& other);
-    ~C2DPoint() override;
+    /// Copies coordinates, form and the element part; saved states stay behind. Inline, as points
+    /// are copied by value throughout the geometry.
+    C2DPoint(const C2DPoint& other) : Elemt(other), m_x(other.m_x), m_y(other.m_y), m_bCartesian(other.m_bCartesian) {}
+    C2DPoint& operator=(const C2DPoint& other)
+    {
+        if (this != &other) {
+            Elemt::operator=(other);
+            m_x = other.m_x;
+            m_y = other.m_y;
+            m_bCartesian = other.m_bCartesian;
+        }
+        return *this;
+    }
+    ~C2DPoint() override = default;
 
     double X() const { return m_x; }
     double Y() const { return m_y; }
@@ -55,7 +65,15 @@ public:
     /// its form differs.
     void MakeCartesian(bool cartesian);
     /// The Cartesian coordinates of this point, whatever its form.
-    C2DPoint GetCartesian() const;
+    C2DPoint GetCartesian() const
+    {
+        C2DPoint point(m_x, m_y);
+        if (!m_bCartesian) {
+            point.m_bCartesian = false;
+            point.ToCartesian();
+        }
+        return point;
+    }
 
     double Norm() const;
     double Dist(const C2DPoint& other) const;

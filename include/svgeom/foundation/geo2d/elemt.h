@@ -42,8 +42,20 @@ public:
 
     Elemt() = default;
     /// Copies flags, selection and data word; the initialised byte starts clear.
-    Elemt(const Elemt& other);
-    Elemt& operator=(const Elemt& other);
+    Elemt(const Elemt& other)
+        : SVObject(other), m_dwData(other.m_dwData), m_dwFlags(other.m_dwFlags), m_bModified(other.m_bModified),
+          m_bSelected(other.m_bSelected)
+    {}
+    Elemt& operator=(const Elemt& other)
+    {
+        if (this != &other) {
+            m_dwData = other.m_dwData;
+            m_dwFlags = other.m_dwFlags;
+            m_bModified = other.m_bModified;
+            m_bSelected = other.m_bSelected;
+        }
+        return *this;
+    }
     ~Elemt() override = default;
 
     /// Writes or reads the element's own record: the flag word and the selection. The data word is

@@ -66,7 +66,17 @@ public:
     /// Raw bytes. `Read` answers how many it got; `ReadExact` throws `endOfFile` at the end.
     UINT Read(void* buffer, UINT count);
     void ReadExact(void* buffer, std::size_t count);
-    void Write(const void* buffer, std::size_t count);
+    /// Raw bytes out; what fits the buffer of an open storing archive is copied inline, as records
+    /// are written a few bytes at a time.
+    void Write(const void* buffer, std::size_t count)
+    {
+        if (m_mode == store && m_file && count > 0 && m_bufferPos + count <= m_buffer.size()) {
+            std::memcpy(m_buffer.data() + m_bufferPos, buffer, count);
+            m_bufferPos += count;
+            return;
+        }
+        WriteThrough(buffer, count);
+    }
     /// The bytes still to be read, or UINT64_MAX when the file cannot tell.
     std::uint64_t GetBytesLeft() const;
     /// At least `count` bytes are still to be read; the file is asked only when the buffer holds
@@ -221,6 +231,8 @@ private:
     }
 
     void RequireStoring() const;
+    /// `Write` past the inline case: the checks, then the buffer flushed or bypassed as needed.
+    void WriteThrough(const void* buffer, std::size_t count);
     void RequireLoading() const;
     void FlushStore();
     std::size_t FillFromFile(std::size_t needed);

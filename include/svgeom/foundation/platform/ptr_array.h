@@ -46,7 +46,15 @@ public:
     void** GetData() { return m_data.data(); }
 
 private:
-    std::size_t Checked(int index) const;
+    /// index as a slot, after checking that it lies in the array; inline, as every access asks it.
+    std::size_t Checked(int index) const
+    {
+        if (index < 0 || index >= GetSize()) {
+            ThrowOutOfRange();
+        }
+        return static_cast<std::size_t>(index);
+    }
+    [[noreturn]] static void ThrowOutOfRange();
     void Reserve(std::size_t size);
 
     std::vector<void*> m_data;
