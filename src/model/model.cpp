@@ -131,21 +131,23 @@ TWBlob* Model::GetRawUserData(bool create)
 
 void Model::AttachExLayer(ObjectEx* layer)
 {
-    if (layer == m_pExLayer) {
-        return;
-    }
-    m_pExLayer = layer;
-    if (layer) {
-        layer->AttachOwner(this);
-    }
+    ReplaceLayer(m_pExLayer, layer);
 }
 
 void Model::AttachExLayerVO(ObjectEx* layer)
 {
-    if (layer == m_pExLayerVO) {
+    ReplaceLayer(m_pExLayerVO, layer);
+}
+
+void Model::ReplaceLayer(ObjectEx*& held, ObjectEx* layer)
+{
+    if (layer == held) {
         return;
     }
-    m_pExLayerVO = layer;
+    // The layer let go must not keep naming a model that may go before it.
+    if (ObjectEx* old = std::exchange(held, layer); old && old->GetOwner() == this) {
+        old->DetachOwner();
+    }
     if (layer) {
         layer->AttachOwner(this);
     }

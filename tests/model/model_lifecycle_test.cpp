@@ -101,6 +101,35 @@ TEST(ModelLifecycle, ALayerIsAttachedOnceAndGoesWithTheModel)
     EXPECT_TRUE(gone);
 }
 
+TEST(ModelLifecycle, ALayerReplacedByAnotherNoLongerNamesTheModel)
+{
+    using Attach = void (Model::*)(ObjectEx*);
+    for (const Attach attach : {&Model::AttachExLayer, &Model::AttachExLayerVO}) {
+        auto first = std::make_unique<ObjectEx>();
+        auto second = std::make_unique<ObjectEx>();
+        {
+            Model model;
+            (model.*attach)(first.get());
+            (model.*attach)(second.get());
+            EXPECT_EQ(first->GetOwner(), nullptr);
+            EXPECT_EQ(second->GetOwner(), &model);
+            (model.*attach)(nullptr);
+            EXPECT_EQ(second->GetOwner(), nullptr);
+        }
+        // A layer that another model took over keeps its new owner.
+        Model keeper;
+        {
+            Model model;
+            model.AttachExLayer(first.get());
+            keeper.AttachExLayer(first.get());
+            model.AttachExLayer(second.get());
+            model.DetachExLayer(false);
+        }
+        EXPECT_EQ(first->GetOwner(), &keeper);
+        keeper.DetachExLayer(false);
+    }
+}
+
 TEST(ModelLifecycle, ParentLinksComeBackAfterAState)
 {
     Model model;

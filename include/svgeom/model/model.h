@@ -124,7 +124,10 @@ public:
     // Lifetime and attachments.
     /// The fields at their initial values; registers the model with the module object.
     void Construct();
+    /// Attaches the geometry-extension layer and makes the model its owner; the layer attached
+    /// before loses its owner and is not released. The same layer again does nothing.
     void AttachExLayer(ObjectEx* layer);
+    /// The same for the other module's extension layer.
     void AttachExLayerVO(ObjectEx* layer);
     void DetachExLayer(bool release);
     ObjectEx* GetEx(bool create);
@@ -763,6 +766,9 @@ private:
     void ForgetModelOf(SceneItem* item);
     void FreeRawUserData();
     void SendModelDeleted();
+    /// Puts `layer` in the field `held`, making the model its owner and the one there before lose
+    /// its owner.
+    void ReplaceLayer(ObjectEx*& held, ObjectEx* layer);
 
     CZPtrArray<Section> m_arrSections;
     CTypedPtrArray<CObArray, SceneItem*> m_arrItems;
