@@ -41,8 +41,8 @@ void CSectSOR::Serialize(PC& pc, CArchive& ar)
 void CSectSOR::SerializeCapTextures(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        for (const TextureBase* texture : m_pCapTexture) {
-            TextureBase::StoreRecord(ar, texture);
+        for (TextureBase*& texture : m_pCapTexture) {
+            StackSOR::SerializeTextureRecord(&texture, ar);
         }
         return;
     }
@@ -53,7 +53,10 @@ void CSectSOR::SerializeCapTextures(CArchive& ar)
         ReleaseTexture(side);
     }
     for (TextureBase*& texture : m_pCapTexture) {
-        texture = TextureBase::LoadRecord(ar);
+        StackSOR::SerializeTextureRecord(&texture, ar);
+        if (texture) {
+            texture->AddRef();
+        }
     }
 }
 

@@ -1,9 +1,13 @@
 // A revolved profile element's stored forms: the texture record of the textures stage, the XML
 // element "SSor" and the storage estimate.
 
+#include "svgeom/core/dyna_module_c.h"
+#include "svgeom/core/mmc.h"
 #include "svgeom/core/pcex.h"
 #include "svgeom/core/state/state_geom_settings.h"
+#include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/pc.h"
+#include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/platform/archive.h"
 #include "svgeom/sections/appearance/texture_base.h"
 #include "svgeom/sectiontypes/revolution/stack_sor.h"
@@ -16,19 +20,32 @@ constexpr const char* kXmlElement = "SSor";
 
 } // namespace
 
+void StackSOR::SerializeTextureRecord(TextureBase** texture, CArchive& ar)
+{
+    // Texture records are the graphics module's, so that a reader without it skips them.
+    QC command(&DMID_GRAPHICS);
+    command.m_eKind = eQcModuleOperation;
+    command.m_nSubCode = eQcOpPersist;
+    command.m_eObjectType = QC::eQcObjTexture;
+    command.m_pObject = texture;
+    command.m_bFlag[0] = ar.IsLoading();
+    command.m_pArg[0] = &ar;
+    dynaModuleGeom.Execute(command);
+}
+
 void StackSOR::Serialize(PC& /*pc*/, CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        TextureBase::StoreRecord(ar, m_pTexture);
+    const bool loading = ar.IsLoading();
+    if (loading && uGeomCurSchema2 < eSchema2Textures) {
         return;
     }
-    if (uGeomCurSchema2 < eSchema2Textures) {
-        return;
+    if (loading) {
+        ReleaseTexture();
     }
-    ReleaseTexture();
-    m_pTexture = TextureBase::LoadRecord(ar);
-    if (m_pTexture) {
+    SerializeTextureRecord(&m_pTexture, ar);
+    if (loading && m_pTexture) {
         m_pTexture->AttachOwner(this);
+        m_pTexture->AddRef();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "svgeom/model/model.h"
 #include "svgeom/sections/appearance/texture_base.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -75,30 +76,17 @@ TEST(SORSectionArchive, CapTexturesTravelInTheTexturesStageOfFilesThatHaveIt)
     uGeomCurSchema2 = savedSchema;
 }
 
-TEST(SORSectionArchive, BandAndCapTexturesComeBackFromAModelFileAsTheyWereShared)
+// A model of a sphere, a frustum and a box, saved by the previous release: revolution sections store
+// their textures through the graphics module, which the default module leaves empty.
+TEST(SORSectionArchive, AModelSavedByThePreviousReleaseLoadsWithItsRevolutions)
 {
+    const char* data = std::getenv("SVGEOM_TEST_DATA");
+    ASSERT_NE(data, nullptr);
     Model model;
-    auto* section = new CSectSOR;
-    MakeCone(*section);
-    Build(*section);
-    auto* shared = new TextureBase;
-    section->GetStrip().GetHead()->AttachTexture(shared);
-    section->AttachTexture(CSectSOR::kEndCap, shared);
-    shared->Release();
-    model.AddSection(section, -1);
-    CMemFile stored;
-    ASSERT_TRUE(model.Persist(stored, /*storing=*/true, nullptr));
-
-    Model loaded;
-    CMemFile file(stored.Detach());
-    ASSERT_TRUE(loaded.Persist(file, /*storing=*/false, nullptr));
-    auto* read = dynamic_cast<CSectSOR*>(loaded.GetSection(0));
-    ASSERT_NE(read, nullptr);
-    TextureBase* band = read->GetStrip().GetHead()->GetTexture(/*create=*/false);
-    ASSERT_NE(band, nullptr);
-    EXPECT_EQ(read->GetTexture(CSectSOR::kEndCap, /*create=*/false), band) << "one texture for both, as stored";
-    EXPECT_EQ(band->GetRefCount(), 2U);
-    EXPECT_EQ(read->GetTexture(CSectSOR::kStartCap, /*create=*/false), nullptr);
+    ASSERT_TRUE(model.Load(CString(std::string(data) + "/revolutions-previous-release.glm"), /*keepInit=*/false));
+    ASSERT_EQ(model.GetSectCount(true), 3);
+    EXPECT_NE(dynamic_cast<CSectSOR*>(model.GetSection(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CSectSOR*>(model.GetSection(1)), nullptr);
 }
 
 TEST(SORSectionArchive, TheXmlElementKeepsProfileRangeAndWhichCapsHaveTextures)

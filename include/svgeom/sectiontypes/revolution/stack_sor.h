@@ -184,8 +184,11 @@ public:
 
     /// The bytes of the texture record, an upper estimate.
     std::size_t GetStorageSize() const;
-    /// The texture's object record in the textures stage (a null texture as a null record).
+    /// The texture record of the textures stage.
     void Serialize(PC& pc, CArchive& ar);
+    /// Writes or reads one texture record through the graphics module (a null texture as a null
+    /// record); what is read is not yet referenced.
+    static void SerializeTextureRecord(TextureBase** texture, CArchive& ar);
     using CLineElem::Serialize;
     /// The element "SSor" with the texture's XML inside.
     void PersistXML(PCEx& pc);
