@@ -1,9 +1,10 @@
 // A host that hands one object another object's parts: another model's section, another mesh's
-// positions, a triangle's position where a vertex's belongs, a wrapper that outlives its section,
+// positions, a triangle's position where a vertex's belongs, wrappers that outlive their section or mesh,
 // values that are no numbers and a resolution at the end of the integers. Every such call is
 // refused, and both objects stay whole: they save, load and free without a sanitizer report.
 
 #include "hostile_host.h"
+#include "mesh/mesh_fixture.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/math/frame_interfaces.h"
 #include "svgeom/mesh/interfaces/mesh_interfaces.h"
@@ -11,6 +12,10 @@
 #include "svgeom/mesh/interfaces/mesh_topol_interface.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/meshelem/segment/edge_interface.h"
+#include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/simplex/simplex_ex_interface.h"
+#include "svgeom/meshelem/simplex/simplex_interface.h"
 #include "svgeom/sectiontypes/meshsect/mesh_section.h"
 #include "svgeom/sectiontypes/points/point_array_section.h"
 #include "svgeom/sectiontypes/points/point_set_interfaces.h"
@@ -214,6 +219,55 @@ TEST_F(ForeignParts, AVertexWrapperOutlivesItsSection)
     EXPECT_EQ(x, 0);
     EXPECT_EQ(vertex->SetPoint(1, 2, 3), status::kOk);
     ExpectBothWhole();
+}
+
+TEST_F(ForeignParts, TriangleAndEdgeWrappersOutliveTheirMesh)
+{
+    auto* mesh = new Mesh();
+    BuildCubeThroughInterfaces(*mesh, IMeshMods::eModeCrease);
+    IMeshEx* meshEx = mesh->GetMeshEx();
+    ASSERT_EQ(meshEx->Upgrade(), status::kOk);
+    ComPtr<ISimplex> simplex;
+    ASSERT_EQ(meshEx->GetSimplex(mesh->GetHeadPosition(), simplex.Put()), status::kOk);
+    ComPtr<ISimplexEx_SV> topological = Query<ISimplexEx_SV>(simplex.Get());
+    ASSERT_TRUE(topological);
+    ComPtr<IUnknown> edgeUnknown;
+    ComPtr<IUnknown> neighbour;
+    ASSERT_EQ(topological->GetEdge(0, edgeUnknown.Put()), status::kOk);
+    ASSERT_EQ(topological->GetAdjacent(0, neighbour.Put()), status::kOk);
+    ComPtr<IEdge_SV> edge = Query<IEdge_SV>(edgeUnknown.Get());
+    ASSERT_TRUE(edge && neighbour);
+    SMat expected;
+    mesh->GetHead()->GetFaceNormal(expected);
+    mesh->Release();
+
+    double x = kNaN;
+    double y = kNaN;
+    double z = kNaN;
+    EXPECT_EQ(simplex->GetFaceNormal(&x, &y, &z), status::kOk);
+    EXPECT_EQ(x, expected[0]);
+    EXPECT_EQ(y, expected[1]);
+    EXPECT_EQ(z, expected[2]);
+    POSITION corner = nullptr;
+    EXPECT_EQ(simplex->GetVertexPosition(0, &corner), status::kOk);
+    EXPECT_TRUE(corner);
+    VARIANT_BOOL internal = 0;
+    EXPECT_EQ(topological->IsInternal(&internal), status::kOk);
+    EXPECT_EQ(internal, kVariantTrue) << "a closed cube has no border";
+    EXPECT_EQ(edge->IsInternal(&internal), status::kOk);
+    EXPECT_EQ(internal, kVariantTrue);
+    // The edge's two triangles are the wrapped one and its neighbour across side 0.
+    int matches = 0;
+    for (int side = 0; side < 2; ++side) {
+        ComPtr<IUnknown> beside;
+        ASSERT_EQ(edge->GetAdjacent(side, beside.Put()), status::kOk);
+        VARIANT_BOOL isFirst = 0;
+        VARIANT_BOOL isNeighbour = 0;
+        EXPECT_EQ(Query<IObject_SV>(simplex.Get())->IsEqual(beside.Get(), &isFirst), status::kOk);
+        EXPECT_EQ(Query<IObject_SV>(neighbour.Get())->IsEqual(beside.Get(), &isNeighbour), status::kOk);
+        matches += (isFirst == kVariantTrue) + (isNeighbour == kVariantTrue);
+    }
+    EXPECT_EQ(matches, 2);
 }
 
 TEST_F(ForeignParts, SettersRefuseValuesThatAreNoNumbers)

@@ -53,6 +53,8 @@ HRESULT Mesh::XMeshEx::GetSimplex(POSITION pos, ISimplex** pp)
     if (!s) {
         return status::kBadArgument;
     }
+    // The wrapper holds the mesh, which owns the triangle, so that it reads no freed memory once
+    // the host let go of the mesh.
     return HandOutNew(new SimplexOI(s, mesh), ISimplex::kIid, pp);
 }
 

@@ -1,5 +1,6 @@
 #include "svgeom/meshelem/segment/vertex_segment_oi.h"
 
+#include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/segment/vertex_segment.h"
 #include "svgeom/meshelem/simplex/simplex_oi.h"
 #include "svgeom/meshelem/vertex/vertex_oi.h"
@@ -7,6 +8,21 @@
 namespace svgeom {
 
 SVGEOM_IMPLEMENT_DYNAMIC(VertexSegmentOI, RefObj)
+
+VertexSegmentOI::VertexSegmentOI(VertexSegment* seg, Mesh* mesh, bool holdMesh)
+    : m_pSegment(seg), m_pMesh(mesh), m_bHoldsMesh(mesh && holdMesh)
+{
+    if (m_bHoldsMesh) {
+        m_pMesh->AddRef();
+    }
+}
+
+VertexSegmentOI::~VertexSegmentOI()
+{
+    if (m_bHoldsMesh) {
+        m_pMesh->Release();
+    }
+}
 
 namespace {
 
@@ -16,10 +32,9 @@ bool IsEnd(int i)
 }
 
 /// Asks a new wrapper for iid; a wrapper that hands nothing out is destroyed.
-template <typename Wrapper, typename Element>
-HRESULT QueryNewWrapper(Element* element, Mesh* mesh, REFIID iid, IUnknown** out)
+template <typename Wrapper>
+HRESULT QueryNewWrapper(Wrapper* wrapper, REFIID iid, IUnknown** out)
 {
-    auto* wrapper = new Wrapper(element, mesh);
     const HRESULT hr = wrapper->QueryInterface(iid, reinterpret_cast<void**>(out));
     if (hr != status::kOk) {
         delete wrapper;
@@ -81,7 +96,7 @@ HRESULT VertexSegmentOI::XEdge_SV::GetEndVertex(int end, IUnknown** ppVertex)
     if (!ppVertex) {
         return status::kBadArgument;
     }
-    return QueryNewWrapper<VertexOI>(v, m_pOwner->m_pMesh, IVertex::kIid, ppVertex);
+    return QueryNewWrapper(new VertexOI(v, m_pOwner->m_pMesh), IVertex::kIid, ppVertex);
 }
 
 HRESULT VertexSegmentOI::XEdge_SV::GetAdjacent(int side, IUnknown** ppSimplex)
@@ -101,7 +116,8 @@ HRESULT VertexSegmentOI::XEdge_SV::GetAdjacent(int side, IUnknown** ppSimplex)
     if (!s) {
         return status::kOk;
     }
-    return QueryNewWrapper<SimplexOI>(s, m_pOwner->m_pMesh, ISimplex::kIid, ppSimplex);
+    auto* wrapper = new SimplexOI(s, m_pOwner->m_pMesh, m_pOwner->m_bHoldsMesh);
+    return QueryNewWrapper(wrapper, ISimplex::kIid, ppSimplex);
 }
 
 HRESULT VertexSegmentOI::XEdge_SV::IsInternal(VARIANT_BOOL* p)

@@ -26,6 +26,20 @@ Simplex* SimplexFromInterface(IUnknown* unknown)
 
 SVGEOM_IMPLEMENT_DYNAMIC(SimplexOI, RefObj)
 
+SimplexOI::SimplexOI(Simplex* s, Mesh* m, bool holdMesh) : m_pSimplex(s), m_pMesh(m), m_bHoldsMesh(m && holdMesh)
+{
+    if (m_bHoldsMesh) {
+        m_pMesh->AddRef();
+    }
+}
+
+SimplexOI::~SimplexOI()
+{
+    if (m_bHoldsMesh) {
+        m_pMesh->Release();
+    }
+}
+
 HRESULT SimplexOI::HandOut(IUnknown* part, void** ppv)
 {
     part->AddRef();
@@ -127,7 +141,7 @@ HRESULT ObjectSvPart<SimplexOI>::Replicate(IUnknown** ppCopy)
     if (!m_pOwner->m_pSimplex) {
         return status::kUnexpected;
     }
-    auto* wrapper = new SimplexOI(m_pOwner->m_pSimplex->Replicate(), m_pOwner->m_pMesh);
+    auto* wrapper = new SimplexOI(m_pOwner->m_pSimplex->Replicate(), m_pOwner->m_pMesh, m_pOwner->m_bHoldsMesh);
     return wrapper->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(ppCopy));
 }
 

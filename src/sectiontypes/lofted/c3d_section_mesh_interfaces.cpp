@@ -299,7 +299,8 @@ HRESULT C3DSection::XMeshEx::GetSimplex(POSITION position, ISimplex** out)
     if (patch < 0 || !s) {
         return status::kBadArgument;
     }
-    return HandOutNew(new SimplexOI(s, section.GetPatchMesh(patch)), ISimplex::kIid, out);
+    // A patch mesh lives inside the section's cells and is no counted object: the wrapper borrows it.
+    return HandOutNew(new SimplexOI(s, section.GetPatchMesh(patch), /*holdMesh=*/false), ISimplex::kIid, out);
 }
 
 HRESULT C3DSection::XMeshEx::GetVertexPosition(IUnknown* /*vertex*/, POSITION* /*position*/)

@@ -3,8 +3,9 @@
 /// `ISimplexEx_SV` for its edges and neighbours while the mesh keeps its topological layer, and
 /// `IObject_SV` for its identity.
 ///
-/// A new wrapper has reference count 0 and is taken over by its first query. It keeps neither the
-/// simplex nor the mesh alive.
+/// A new wrapper has reference count 0 and is taken over by its first query. It holds a reference
+/// to its mesh, which owns the simplex, so that a host may use it after the mesh's last release;
+/// the wrapper of a mesh that is no counted object of its own borrows the mesh instead.
 
 #include "simplex_ex_interface.h"
 #include "simplex_interface.h"
@@ -22,8 +23,12 @@ class SimplexOI : public RefObj
 public:
     /// A wrapper of nothing: every method that needs the simplex answers `status::kUnexpected`.
     SimplexOI() = default;
-    SimplexOI(Simplex* s, Mesh* m) : m_pSimplex(s), m_pMesh(m) {}
-    ~SimplexOI() override = default;
+    /// A wrapper of `s` of the mesh `m`, which it holds a reference to while it lives unless
+    /// `holdMesh` is false: then the mesh must outlive the wrapper.
+    SimplexOI(Simplex* s, Mesh* m, bool holdMesh = true);
+    ~SimplexOI() override;
+    SimplexOI(const SimplexOI&) = delete;
+    SimplexOI& operator=(const SimplexOI&) = delete;
 
     virtual void AssertValid() const {}
     virtual void Dump() const {}
@@ -33,6 +38,8 @@ public:
 
     Simplex* GetSimplex() const { return m_pSimplex; }
     Mesh* GetMesh() const { return m_pMesh; }
+    /// The wrapper holds a reference to its mesh; the wrappers it hands out do the same.
+    bool HoldsMesh() const { return m_bHoldsMesh; }
 
 private:
     class XSimplex : public InterfacePart<SimplexOI, ISimplex>
@@ -74,6 +81,7 @@ private:
     XObject_SV m_xObject{this};
     Simplex* m_pSimplex = nullptr;
     Mesh* m_pMesh = nullptr;
+    bool m_bHoldsMesh = false;
 };
 
 } // namespace svgeom
