@@ -149,6 +149,7 @@ void C3DSection::BuildMesh()
     Section2D::InitEx();
     CheckSolidGeometry();
     GenerateMesh();
+    CheckFirstBuildClosed();
 }
 
 void C3DSection::DiscardMeshes()

@@ -1,12 +1,15 @@
 // Whether a lofted section's geometry can make a solid: its axis rises from knot to knot, and the
 // cross-sections of a closed profile are loops that run counter-clockwise without crossing or
-// touching themselves. Cross-sections are looked at on every knot and halfway between.
+// touching themselves. Cross-sections are looked at on every knot and halfway between. The first
+// build of a solid is held to be closed as its rebuilds are.
 
 #include "c3d_section_scopes.h"
 #include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/geo2d/lines/cm_line.h"
 #include "svgeom/foundation/geo2d/polyline_faults.h"
+#include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_closure.h"
 #include "svgeom/sectiontypes/lofted/c3d_section.h"
 
 #include <memory>
@@ -100,6 +103,21 @@ void C3DSection::CheckSolidGeometry()
 {
     if (const std::string fault = SolidGeometryFault(); !fault.empty()) {
         throw GeometryException(GeometryException::eInvalidGeometry, fault, "C3DSection", "CheckSolidGeometry");
+    }
+}
+
+void C3DSection::CheckFirstBuildClosed()
+{
+    // A mesh that the build merged was held by `CheckSolidClosed` already.
+    if (m_bIsLine || !IsClosedSurface() || (GetMeshPtr() && !GetMeshPtr()->IsEmpty())) {
+        return;
+    }
+    const Mesh* mesh = GetMesh();
+    const bool open = !mesh || mesh->IsEmpty() || CountOpenEdges(*mesh) > 0;
+    // The host's first request merges again, as it would have without the test.
+    EmptyOwnMesh();
+    if (open) {
+        throw GeometryException(kMsgOpenSolid, "C3DSection", "InitEx");
     }
 }
 

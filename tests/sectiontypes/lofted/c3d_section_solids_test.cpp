@@ -165,10 +165,11 @@ TEST(LoftSolid, AHoleInASolidsMeshIsItsFailure)
     C3DSection section;
     BuildPrism(section, Rectangle(1, 1), 1.0, 1, C3DSection::kDefaultResolution);
     ASSERT_TRUE(section.IsClosedSurface());
-    EXPECT_NO_THROW(section.CheckSolidClosed());
-    // A triangle gone from the merged mesh, as a mesher that could not close a cell leaves it.
+    // The test reads the merged mesh, which the host's first request makes.
     Mesh* mesh = section.GetMesh();
     ASSERT_NE(mesh, nullptr);
+    EXPECT_NO_THROW(section.CheckSolidClosed());
+    // A triangle gone from the merged mesh, as a mesher that could not close a cell leaves it.
     mesh->RemoveHead();
     try {
         section.CheckSolidClosed();

@@ -642,6 +642,9 @@ private:
     /// Throws a `GeometryException` that says why, when the axis does not rise from knot to knot
     /// or a cross-section of a closed profile crosses or touches itself or runs clockwise.
     void CheckSolidGeometry();
+    /// After a first build, which merges nothing: merges the mesh of a closed surface once, throws
+    /// `GeometryException` `kMsgOpenSolid` when it is empty or open, and empties it again.
+    void CheckFirstBuildClosed();
     /// Why the geometry cannot make a solid (see `CheckSolidGeometry`); empty when it can.
     std::string SolidGeometryFault();
     /// Notes the knots of a build that succeeded, for a refused edit to go back to.
