@@ -142,20 +142,22 @@ TEST_F(ForeignParts, AMeshRefusesAnotherMeshsAndTheWrongListsPositions)
         {"RemoveSimplex of another mesh", [&] { return topology->RemoveSimplex(otherHeads.simplex); }},
         {"RemoveSimplex of a vertex", [&] { return topology->RemoveSimplex(ownHeads.vertex); }},
     };
-    for (const auto& [name, pos] :
+    for (const auto& [name, where] :
          {std::pair{"another mesh's vertex", otherHeads.vertex},
           std::pair{"another mesh's triangle", otherHeads.simplex}, std::pair{"a triangle", ownHeads.simplex}}) {
         const std::string of = std::string(" of ") + name;
+        const POSITION pos = where; // a lambda may capture this copy, not the structured binding (clang)
         calls.push_back({"GetVertexCoords" + of, [&, pos] { return mesh->GetVertexCoords(pos, &x, &x, &x); }});
         calls.push_back({"GetNormal" + of, [&, pos] { return mesh->GetNormal(pos, &x, &x, &x); }});
         calls.push_back({"GetVertex" + of, [&, pos] { return meshEx->GetVertex(pos, vertexOut.Put()); }});
         calls.push_back({"SetVertexCoords" + of, [&, pos] { return mods->SetVertexCoords(pos, 1, 2, 3); }});
         calls.push_back({"SetNormal" + of, [&, pos] { return mods->SetNormal(pos, 0, 0, 1); }});
     }
-    for (const auto& [name, pos] :
+    for (const auto& [name, where] :
          {std::pair{"another mesh's triangle", otherHeads.simplex},
           std::pair{"another mesh's vertex", otherHeads.vertex}, std::pair{"a vertex", ownHeads.vertex}}) {
         const std::string of = std::string(" of ") + name;
+        const POSITION pos = where;
         calls.push_back({"GetSimplexVertexes" + of, [&, pos] { return mesh->GetSimplexVertexes(pos, &p, &p, &p); }});
         calls.push_back({"GetSimplex" + of, [&, pos] { return meshEx->GetSimplex(pos, simplexOut.Put()); }});
     }
