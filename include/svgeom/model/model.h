@@ -30,6 +30,7 @@
 #include "svgeom/foundation/platform/ptr_array.h"
 #include "svgeom/mesh/interfaces/mesh_mods_interface.h"
 #include "svgeom/sections/items/item_interfaces.h"
+#include "svgeom/sections/section.h"
 #include "svgeom/sections/section_interfaces.h"
 #include "top_level_watcher.h"
 

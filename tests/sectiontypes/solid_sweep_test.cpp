@@ -441,8 +441,8 @@ MeshFigures FiguresOf(Section& section)
 
 bool SameFigures(const MeshFigures& a, const MeshFigures& b)
 {
-    return a.triangles == b.triangles && a.closed == b.closed && std::abs(a.volume - b.volume) <= 1e-9 * std::abs(b.volume) &&
-           std::abs(a.area - b.area) <= 1e-9 * b.area;
+    return a.triangles == b.triangles && a.closed == b.closed &&
+           std::abs(a.volume - b.volume) <= 1e-9 * std::abs(b.volume) && std::abs(a.area - b.area) <= 1e-9 * b.area;
 }
 
 /// The volume of the box [0, a] × [0, b] × [0, c] whose corner (a, b) moved to `moved` at the
@@ -529,8 +529,8 @@ Outcome RunEdit(Dice& dice, std::string& detail)
         if (volume <= 0.0) {
             return Wrong("an invalid edit was accepted");
         }
-        Outcome outcome = JudgeSolid(TrianglesOf(section->GetMesh()), 10.0 * (a + b + c), 2,
-                                     volume * (1.0 - tolerance), volume * (1.0 + tolerance));
+        Outcome outcome = JudgeSolid(TrianglesOf(section->GetMesh()), 10.0 * (a + b + c), 2, volume * (1.0 - tolerance),
+                                     volume * (1.0 + tolerance));
         if (outcome.verdict == Verdict::eSound && area > 0.0 && std::abs(after.area - area) > 1e-8 * area) {
             outcome = Wrong("area " + std::to_string(after.area) + " instead of " + std::to_string(area));
         }

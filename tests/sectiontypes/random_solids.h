@@ -50,8 +50,8 @@ struct LoftInput
     double height = 1.0;
     int knots = 2;
     int resolution = 7;
-    double size = 1.0;   ///< the polygon's radius before scaling
-    double reach = 1.0;  ///< the largest coordinate that the solid has
+    double size = 1.0;    ///< the polygon's radius before scaling
+    double reach = 1.0;   ///< the largest coordinate that the solid has
     double maxTurn = 0.0; ///< the largest turn between two neighbouring knots
     std::string flavour;
 };
