@@ -115,7 +115,15 @@ void CellMatrix::UpdateMesh(double pos, EAspect aspect)
         MMC record(eAttrSetCellSet, eValidLevelNone, eModelElemCellSet);
         SetModifiedFlag(&record, true);
         ResetModified();
-        MeshStripsAtPosition(pos, aspect);
+        try {
+            MeshStripsAtPosition(pos, aspect);
+        } catch (const GeometryException&) {
+            // As for a local edit: the range held this edit's cells, not the next edit's.
+            if (mesh) {
+                SetRangeOK(false);
+            }
+            throw;
+        }
     }
     if (mesh) {
         SetRangeOK(false);

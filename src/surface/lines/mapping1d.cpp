@@ -21,6 +21,9 @@ double SampleParam(int i, int n)
 
 int CMapping1DAxi::SamplePoints(int n, SMat* points)
 {
+    if (!m_pLine) {
+        return 0;
+    }
     for (int i = 0; i < n; ++i) {
         m_pLine->GetPointAt(SampleParam(i, n), points[i]);
     }
@@ -76,6 +79,9 @@ void CMapping1DCross::DropEnd(bool bFirst)
 
 int CMapping1DCross::SamplePoints(int n, SMat* points)
 {
+    if (!m_pCrossLine) {
+        return 0;
+    }
     CBundleMorphism* morphism = surface::EnabledMorphism();
     for (int i = 0; i < n; ++i) {
         double p[3] = {0.0, 0.0, m_dZ};

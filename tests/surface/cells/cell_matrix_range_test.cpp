@@ -7,6 +7,7 @@
 #include "svgeom/core/object_context.h"
 #include "svgeom/foundation/base/qc.h"
 #include "svgeom/foundation/base/qc_codes.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/geo2d/lines/cm_line.h"
 #include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/mesh/vertex_list_base.h"
@@ -293,6 +294,61 @@ TEST(CellMatrixRange, AResetLeavesNoRangeForTheNextEdit)
     m.GetMesh(0, 1).ClearLists();
     EXPECT_EQ(m.UpdateMesh(surface.Edge(0), 1, eAspectMesh), eModsChanged);
     EXPECT_FALSE(m.GetCell(0, 1)->IsModified());
+}
+
+/// A cell whose corner normals fail, while `failing` is set, with the relabelled patch failure
+/// that the matrix retries once.
+class RelabelledFailureCell : public CellQuad
+{
+public:
+    void CalcCornerNormals() override
+    {
+        if (failing) {
+            GeometryException failure(GeometryException::eOutOfRange, "failed", "MeshEdge", "UpdateMeshEdgeMethod");
+            failure.m_nCode = kRelabelledCode;
+            throw failure;
+        }
+        CellQuad::CalcCornerNormals();
+    }
+
+    static constexpr int kRelabelledCode = 2;
+    bool failing = false;
+};
+
+// A relabelled failure that the retry does not cure ends the edit, locally or at an axial
+// position, and the range it held is not taken for the next edit's own: that edit, at another
+// strip, meshes its cell.
+TEST(CellMatrixRange, AFailedRetryLeavesNoRangeForTheNextEdit)
+{
+    for (const bool atPosition : {false, true}) {
+        SCOPED_TRACE(atPosition ? "at a position" : "local");
+        MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false, 1.0, 7,
+                              [] { return new RelabelledFailureCell; });
+        MakeClean(surface);
+        CellMatrix& m = surface.Matrix();
+        auto* failing = dynamic_cast<RelabelledFailureCell*>(m.GetCell(1, 1));
+        ASSERT_NE(failing, nullptr);
+        failing->failing = true;
+        MarkStrips(surface, {1}, 1);
+        if (atPosition) {
+            EXPECT_THROW(m.UpdateMesh(7.0, eAspectMesh), GeometryException);
+        } else {
+            EXPECT_EQ(m.UpdateMesh(surface.Edge(1), 1, eAspectMesh), eModsRejected);
+        }
+        EXPECT_FALSE(m.IsRangeOK());
+
+        failing->failing = false;
+        failing->SetModifiedFlag(false);
+        MarkStrips(surface, {0}, 1);
+        m.GetMesh(0, 1).ClearLists();
+        if (atPosition) {
+            m.UpdateMesh(7.0, eAspectMesh);
+        } else {
+            EXPECT_EQ(m.UpdateMesh(surface.Edge(0), 1, eAspectMesh), eModsChanged);
+        }
+        EXPECT_FALSE(m.GetCell(0, 1)->IsModified());
+        EXPECT_FALSE(test::TrianglesOf(m.GetMesh(0, 1)).empty());
+    }
 }
 
 TEST(CellMatrixRange, ModifiedSetCollectsTheRangeOnce)

@@ -133,6 +133,16 @@ TEST(CellQuad, AxialMappingSamplesTheSweptLineEvenly)
     }
 }
 
+// A mapping made before its line is known samples nothing instead of following a null line.
+TEST(CellQuad, AMappingWithoutALineSamplesNothing)
+{
+    SMat points[3];
+    CMapping1DAxi axial;
+    EXPECT_EQ(axial.SamplePoints(3, points), 0);
+    CMapping1DCross cross;
+    EXPECT_EQ(cross.SamplePoints(3, points), 0);
+}
+
 TEST(CellQuad, SideNormalsAreThePatchNormals)
 {
     FlatQuad quad;

@@ -13,6 +13,7 @@
 #include "svgeom/surface/cells/cell_matrix.h"
 #include "svgeom/surface/cells/cell_quad.h"
 
+#include <functional>
 #include <vector>
 
 namespace svgeom::test {
@@ -23,11 +24,15 @@ using KnotPoints = std::vector<C2DPoint>;
 class MatrixFixture
 {
 public:
+    /// Makes the cell of a patch; the matrix owns it.
+    using CellMaker = std::function<CellQuad*()>;
+
     /// Points given knot by knot over `intervals` intervals of the given length, joined by lines;
-    /// `closed` adds the line from the last point back to the first.
+    /// `closed` adds the line from the last point back to the first. `makeCell` makes the cells
+    /// (plain quad cells when empty).
     MatrixFixture(const std::vector<KnotPoints>& points, int intervals, double length, bool closed,
-                  double sampler = 1.0, int simplexesPerDim = 7)
-        : m_sampling(sampler, simplexesPerDim)
+                  double sampler = 1.0, int simplexesPerDim = 7, CellMaker makeCell = {})
+        : m_sampling(sampler, simplexesPerDim), m_makeCell(std::move(makeCell))
     {
         PrLineStrip::InitClass();
         m_bundle.EnableMorphism(false);
@@ -97,7 +102,7 @@ private:
         for (int k = 0; k < intervals; ++k) {
             for (POSITION pos = m_strip.GetHeadPosition(); pos;) {
                 CPrLine* edge = m_strip.GetNext(pos);
-                auto* cell = new CellQuad;
+                CellQuad* cell = m_makeCell ? m_makeCell() : new CellQuad;
                 cell->SetPatch(edge->GetLnLine(k));
                 m_matrix.SetCell(k, edge, cell);
             }
@@ -108,6 +113,7 @@ private:
     }
 
     SamplingScope m_sampling;
+    CellMaker m_makeCell;
     CBundle m_bundle;
     PrLineStrip m_strip;
     CellMatrix m_matrix;

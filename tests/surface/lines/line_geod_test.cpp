@@ -127,6 +127,39 @@ TEST(LineGeod, PointAtDistancesUnderAnyResolution)
     }
 }
 
+/// A straight carrier 10 long along the axis that counts its evaluations.
+class CountingCarrier : public CLnLine
+{
+public:
+    void GetPointAt(double r, double /*t*/, SMat& v) override
+    {
+        ++evaluations;
+        v = SMat(0.0, 0.0, 10.0 * r);
+    }
+
+    int evaluations = 0;
+};
+
+// When the first step has to shrink, the walk stops at once: its second sample is the step that
+// failed last, so a first step halved twenty times costs twenty evaluations, not millions.
+TEST(LineGeod, AShrunkFirstStepEndsTheWalkAtOnce)
+{
+    nglSiplexPerDim = 7;
+    CountingCarrier carrier;
+    LineGeod line;
+    line.SetCarrier(&carrier);
+    line.SetEnds(C2DPoint(0.0, 0.5), C2DPoint(1.0, 0.5));
+    const double dQ = 1e-6;
+    C2DPoint q;
+    line.GetPointAtDist(5.0, 0.0, 0.0, SMat(0.0, 0.0, 0.0), dQ, q);
+    // 18 steps halved until one is at most dQ long: 18 * 2^20 steps of 10 / 18874368.
+    const int halvings = 20;
+    EXPECT_DOUBLE_EQ(q.X(), 1.0 / (18 << halvings));
+    EXPECT_LE(10.0 * q.X(), dQ);
+    // Both ends, the first step and each halving, and one sample of the walk.
+    EXPECT_EQ(carrier.evaluations, 2 + 1 + halvings + 1);
+}
+
 /// A carrier whose lines along the axis wind round a circle of radius 3 by `turn` over the
 /// interval: a twisted surface whose lines nearly close.
 class WindingCarrier : public CLnLine

@@ -18,7 +18,8 @@ public:
     CMapping1D() = default;
     CMapping1D(const CMapping1D&) = delete;
     CMapping1D& operator=(const CMapping1D&) = delete;
-    /// n points at evenly spaced parameters from 0 to 1; answers how many were written.
+    /// n points at evenly spaced parameters from 0 to 1; answers how many were written (none by a
+    /// mapping that has no line yet).
     virtual int SamplePoints(int n, SMat* points) { return 0; }
     virtual ~CMapping1D() = default;
 };
