@@ -257,8 +257,12 @@ void CellBase::Copy(CellBase& src)
 
 void CellBase::CopyNoSides(CellBase& src)
 {
+    // Both records let go of the vertex when they go, so each holds a reference to it.
     for (int i = 0; i < m_nCorners; ++i) {
-        m_pSides[i].m_pVertex = src.m_pSides[i].m_pVertex;
+        Vertex* v = src.m_pSides[i].m_pVertex;
+        if (v != m_pSides[i].m_pVertex) {
+            SetVertex(i, v, /*bRelease=*/true);
+        }
         m_pSides[i].m_nNormInd = src.m_pSides[i].m_nNormInd;
     }
 }

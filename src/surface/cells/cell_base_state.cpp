@@ -1,4 +1,6 @@
+#include "surface/meshers/step_count.h"
 #include "svgeom/core/mmc.h"
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/vertex/vertex.h"
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace svgeom {
@@ -40,7 +41,7 @@ double CellBase::GetAngleOriented(int i, const SMat& normal)
     if (!GetSideTangent(i, true, tOut) || !GetSideTangent(Wrap(i - 2), false, tIn)) {
         return 0.0;
     }
-    return std::numbers::pi + SMat::GetAngleOriented(tIn, tOut, normal);
+    return kRulePi + SMat::GetAngleOriented(tIn, tOut, normal);
 }
 
 void CellBase::GetCorner(int i, CCorner& corner)
@@ -134,7 +135,7 @@ bool CellBase::IsValidGeometry(const SMat& normal)
         GetSideTangent(cur, false, a);
         GetSideTangent(next, true, b);
         const double ang = SMat::GetAngleOriented(-a, b, normal);
-        if (std::abs(std::abs(ang) - std::numbers::pi) < kTolerance) {
+        if (std::abs(std::abs(ang) - kRulePi) < kTolerance) {
             return false;
         }
         if (ang < kAngleLimit) {
@@ -143,7 +144,7 @@ bool CellBase::IsValidGeometry(const SMat& normal)
         sum += m_pSides[next].GetAngleChange(normal);
         cur = next;
     }
-    return std::abs(sum - 2.0 * std::numbers::pi) <= kTurnTolerance;
+    return std::abs(sum - 2.0 * kRulePi) <= kTurnTolerance;
 }
 
 bool CellBase::Reset(EValidLevel level, short stage)
@@ -260,7 +261,12 @@ void CellBase::SetSideNormalsOnChord(int i, int n, bool singular)
 void CellBase::SampleSide(int i, double step)
 {
     Cell1D* e = GetSideCell(i);
-    const int n = static_cast<int>((e->GetLengthLinear(true) - kTolerance) / step);
+    if (!e) {
+        return;
+    }
+    // A side shorter than the tolerance gets no points, whatever the step.
+    const double length = std::max(e->GetLengthLinear(true) - kTolerance, 0.0);
+    const int n = surface::CheckedStepCount(length, step, "CellBase", "SampleSide");
     if (n == 0) {
         return;
     }

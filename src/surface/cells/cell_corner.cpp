@@ -1,9 +1,8 @@
 #include "svgeom/surface/cells/cell_corner.h"
 
+#include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/surface/cells/cell_base.h"
-
-#include <numbers>
 
 namespace svgeom {
 
@@ -36,7 +35,7 @@ double CCorner::GetAngleOriented(const SMat& normal) const
     if (!GetTangents(a, b)) {
         return kNoAngle;
     }
-    return std::numbers::pi + SMat::GetAngleOriented(a, b, normal);
+    return kRulePi + SMat::GetAngleOriented(a, b, normal);
 }
 
 int CCorner::GetNormalIndex() const

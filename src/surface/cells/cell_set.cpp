@@ -2,6 +2,9 @@
 
 #include "svgeom/surface/cells/cell_base.h"
 
+#include <unordered_set>
+#include <vector>
+
 namespace svgeom {
 
 void CellSet::SetModifiedAll(bool b)
@@ -13,16 +16,23 @@ void CellSet::SetModifiedAll(bool b)
 
 void CellSet::Expand()
 {
-    CellSet grown;
+    // The cells listed so far are kept in a hash set too, so the growth is linear in the cells.
+    std::unordered_set<const CellBase*> listed;
+    std::vector<CellBase*> added;
     for (POSITION pos = GetHeadPosition(); pos;) {
-        grown.AddTail(GetNext(pos));
+        listed.insert(GetNext(pos));
     }
     for (POSITION pos = GetHeadPosition(); pos;) {
-        GetNext(pos)->GetNeighbours(&grown);
+        const CellBase* cell = GetNext(pos);
+        for (int i = 0; i < cell->GetCornCount(); ++i) {
+            CellBase* other = cell->GetNeighbourCell(i);
+            if (other && listed.insert(other).second) {
+                added.push_back(other);
+            }
+        }
     }
-    RemoveAll();
-    for (POSITION pos = grown.GetHeadPosition(); pos;) {
-        AddTail(grown.GetNext(pos));
+    for (CellBase* other : added) {
+        AddTail(other);
     }
 }
 

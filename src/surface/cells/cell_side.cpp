@@ -69,22 +69,22 @@ void CSide::Detach()
 
 bool CSide::GetTangent(bool bAtStart, SMat& t) const
 {
-    return m_pCell->GetTangent(bAtStart, m_bReverse, t);
+    return m_pCell && m_pCell->GetTangent(bAtStart, m_bReverse, t);
 }
 
 double CSide::GetAngleChange(const SMat& normal) const
 {
-    return m_pCell->GetAngleChange(m_bReverse, normal);
+    return m_pCell ? m_pCell->GetAngleChange(m_bReverse, normal) : 0.0;
 }
 
 Vertex* CSide::GetVertexAll(int i) const
 {
-    return m_pCell->GetVertexAll(i, m_bReverse);
+    return m_pCell ? m_pCell->GetVertexAll(i, m_bReverse) : nullptr;
 }
 
 Vertex* CSide::GetEndVertex() const
 {
-    return m_pCell->GetEnd(1);
+    return m_pCell ? m_pCell->GetEnd(1) : nullptr;
 }
 
 void CSide::Serialize(CArchive& ar)

@@ -287,6 +287,62 @@ TEST(CellBase, ChordSamplingPlacesPointsWithBlendedNormals)
     EXPECT_EQ(cell.GetSideCell(1)->GetSize(), 0);
 }
 
+// A step that gives no count of points is refused before any point is made; a side shorter than
+// the tolerance gets none, however small the step.
+TEST(CellBase, ChordSamplingRefusesAStepThatGivesNoCount)
+{
+    Loop square(Square());
+    Cell& cell = square.Get();
+    for (const double step : {0.0, -0.3, std::nan(""), 1e-300}) {
+        SCOPED_TRACE(step);
+        EXPECT_THROW(cell.SampleSide(0, step), GeometryException);
+        EXPECT_EQ(cell.GetSideCell(0)->GetSize(), 0);
+    }
+    Loop collapsed({SMat(0, 0, 0), SMat(1, 0, 0), SMat(1, 0, 0), SMat(0, 1, 0)});
+    collapsed.Get().SampleSide(1, 1e-12);
+    EXPECT_EQ(collapsed.Get().GetSideCell(1)->GetSize(), 0);
+}
+
+// A record without an edge (the loop below is not closed yet) has no tangent, no points and no
+// ends: the corner queries answer "no angle" and a failed normal, and sampling passes it over.
+TEST(CellBase, ASideWithoutAnEdgeHasNoTangentAndNoPoints)
+{
+    Loop square(Square());
+    Cell& cell = square.Get();
+    ASSERT_EQ(cell.GetSideCell(3), nullptr);
+    EXPECT_EQ(cell.GetAngle(0), CellBase::kNoAngle);
+    EXPECT_EQ(cell.GetAngle(3), CellBase::kNoAngle);
+    SMat n;
+    EXPECT_FALSE(cell.CalcCornerNormal(0, n));
+    EXPECT_TRUE(cell.CalcCornerNormal(1, n));
+    SMat t;
+    EXPECT_FALSE(cell.GetSide(3).GetTangent(true, t));
+    EXPECT_EQ(cell.GetSide(3).GetAngleChange(kUp), 0.0);
+    EXPECT_EQ(cell.GetSide(3).GetVertexAll(0), nullptr);
+    EXPECT_EQ(cell.GetSide(3).GetEndVertex(), nullptr);
+    cell.SampleSides(0.3);
+    EXPECT_EQ(cell.GetSideCell(0)->GetSize(), 3);
+}
+
+// A cell that takes another's corners holds each vertex as the other does: either may go first.
+TEST(CellBase, CopiedCornersHoldTheirVertices)
+{
+    Loop square(Square());
+    square.Close();
+    Vertex* v = square.Get().GetVertex(2);
+    const int held = v->GetRefCount();
+    {
+        Cell copy(4);
+        copy.CopyNoSides(square.Get());
+        EXPECT_EQ(copy.GetVertex(2), v);
+        EXPECT_EQ(v->GetRefCount(), held + 1);
+        copy.CopyNoSides(square.Get());
+        EXPECT_EQ(v->GetRefCount(), held + 1);
+    }
+    EXPECT_EQ(v->GetRefCount(), held);
+    EXPECT_EQ((*v)[0], 1.0);
+}
+
 TEST(CellBase, ResetDropsModifiedEdgesUnlessASectionTookTheSide)
 {
     for (const bool takenOver : {false, true}) {

@@ -62,11 +62,13 @@ public:
     void SetSideCount(int k) { m_nSides = k + 1; }
     void RemoveCorner(int i);
     virtual CSide& GetSideCreate(int i);
+    /// Side i becomes e, which adopts the reference the caller holds (the record releases it).
     void SetSide(int i, Cell1D* e, bool bReverse);
     void SetSideInfo(int i, CSide& s);
     void SetVertex(int i, Vertex* v, bool bRelease);
     /// Only into an empty corner.
     void SetVertex(int i, Vertex* v);
+    /// Only into an empty corner; the corner adopts the reference the caller holds.
     void SetVertexNoRef(int i, Vertex* v);
     void SetReverseSide(int i, bool b) { m_pSides[i].m_bReverse = b; }
     void SetConvexSide(int i, bool b) { m_pSides[i].m_bConvex = b; }
@@ -90,6 +92,8 @@ public:
     void ReleaseSides();
     void AttachMesh(Mesh* m) { m_pMesh = m; }
     void Copy(CellBase& src);
+    /// The corners' vertices and normal indices of src, corner for corner, without the edges;
+    /// each corner holds a reference to its vertex, as src's do.
     void CopyNoSides(CellBase& src);
     /// The last side becomes e; throws a `GeometryException` when the loop is then invalid.
     void CloseLoop(Cell1D* e, bool bReverse);
@@ -182,6 +186,10 @@ public:
     virtual void UpdateSideNormals(int side, bool bAverage) {}
 
     // Sampling and state.
+    /// Places trunc((chord - 1e-10) / step) points evenly on the chord of side i when its edge has
+    /// none yet, and blends the corner normals onto them; nothing for a side without an edge.
+    /// Throws `GeometryException` for a step that is not finite and positive or a count past
+    /// `surface::kMaxPieceCount`.
     void SampleSide(int i, double step);
     void SampleSides(double step);
     void SampleSides(double step, int j);

@@ -35,9 +35,14 @@ public:
     void Copy(const CSide& src, bool bNoCell);
     /// Forgets edge and vertex without releasing them.
     void Detach();
+    /// The edge's unit tangent at the end named in loop order; false when the points there are
+    /// closer than the tolerance or the record has no edge.
     bool GetTangent(bool bAtStart, SMat& t) const;
+    /// The oriented turn from the edge's start tangent to its reversed end tangent; 0 without an edge.
     double GetAngleChange(const SMat& normal) const;
+    /// Point i of the edge, ends included, in loop order; null without an edge.
     Vertex* GetVertexAll(int i) const;
+    /// The edge's second end; null without an edge.
     Vertex* GetEndVertex() const;
     void SetModifiedFlag(bool b) { m_bModified = b; }
     /// Stores convexity, direction, edge identity and normal indices; a loaded record keeps only
