@@ -277,6 +277,9 @@ Plane::ELocn SimplexEx::GetVertexLocation(const Vertex* v) const
 
 Plane::ESegmLocn SimplexEx::GetSimplexLocation(const Simplex* s) const
 {
+    if (!s) {
+        return Plane::segmUndefined;
+    }
     Plane::ELocn kept = GetVertexLocation(s->GetVtx(0));
     for (int i = 1; i < 3; ++i) {
         const Plane::ELocn next = GetVertexLocation(s->GetVtx(i));

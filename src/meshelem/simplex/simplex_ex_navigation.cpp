@@ -212,6 +212,10 @@ ETri SimplexEx::IsReverseEx(const VertexSegment* seg) const
     if (first >= 0) {
         return m_pSimplex->GetVtx(Z(first + 1)) == edge->GetQ() ? eTriFalse : eTriTrue;
     }
+    // Past this point both ends are measured: an edge that lacks one has no direction.
+    if (!edge->GetP() || !edge->GetQ()) {
+        return eTriUndef;
+    }
     const int second = FindCorner(edge->GetQ());
     if (second >= 0) {
         const double d = edge->GetP()->Dist(m_pSimplex->GetVtx(Z(second - 1)));

@@ -170,6 +170,29 @@ TEST(SimplexEx, ReverseExMatchesAFreeEndByNearness)
     delete x->GetSimplex();
 }
 
+// An edge that lacks an end is matched only where its first end is a corner; else it has no
+// direction, and a missing triangle lies nowhere.
+TEST(SimplexEx, AnEdgeWithoutBothEndsHasNoDirection)
+{
+    Vertex a(0, 0, 0), b(1, 0, 0), c(0, 1, 0), free(5, 5, 5);
+    SimplexEx* x = new SimplexEx(&a, &b, &c);
+    struct Case
+    {
+        Vertex* p;
+        Vertex* q;
+        ETri expected;
+    };
+    for (const Case& k : {Case{nullptr, &b, eTriUndef}, Case{&free, nullptr, eTriUndef},
+                          Case{nullptr, nullptr, eTriUndef}, Case{&a, nullptr, eTriTrue}}) {
+        auto* seg = new VertexSegment(k.p, k.q);
+        EXPECT_EQ(x->IsReverseEx(seg), k.expected);
+        EXPECT_EQ(x->IsReverse(seg, eInitStatusDefault), k.expected);
+        delete seg->GetBase();
+    }
+    EXPECT_EQ(x->GetSimplexLocation(nullptr), Plane::segmUndefined);
+    delete x->GetSimplex();
+}
+
 // The frame's normal axis is the face normal, whatever the frame held before.
 TEST(SimplexEx, FrameTakesTheFaceNormal)
 {

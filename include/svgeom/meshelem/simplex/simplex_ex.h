@@ -182,7 +182,8 @@ public:
     ETri IsReverse(int i) const;
     /// Whether seg runs against the simplex, its ends matched to corners at the given level.
     ETri IsReverse(const VertexSegment* seg, EInitStatus level) const;
-    /// Whether seg runs against the simplex, its ends matched by identity, nearness or turn.
+    /// Whether seg runs against the simplex, its ends matched by identity, nearness or turn;
+    /// undefined when seg's first end is no corner and an end is missing.
     ETri IsReverseEx(const VertexSegment* seg) const;
     /// −1 when seg does not hold this simplex; 1 in slot 1, 0 in slot 0.
     ETri IsReverseSegmOK(const VertexSegment* seg) const;
@@ -275,6 +276,7 @@ public:
     SimplPointBase::ELocn GetPointLocn(const SMat& p, double tol) const;
     SimplPointBase::ELocn GetVtxLocn(const Vertex* v) const;
     Plane::ELocn GetVertexLocation(const Vertex* v) const;
+    /// Where s lies against this simplex's plane; undefined for a null s.
     Plane::ESegmLocn GetSimplexLocation(const Simplex* s) const;
     Plane::ESegmLocn GetSegmentLocation(const VertexSegmentBase* e) const;
     int CalcIntersect(const VertexSegmentBase* e, SimplIntersInfoEx& info) const;
