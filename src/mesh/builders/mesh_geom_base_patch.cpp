@@ -17,14 +17,17 @@ namespace {
 
 constexpr unsigned kBitsPerByte = 8;
 
-/// The colour as one 32-bit word, blue in byte 0, green, red, alpha in byte 3, carried in a float.
-float ColorWord(const Vertex* v)
+/// The colour as one 32-bit word, blue in byte 0, green, red, alpha in byte 3, carried in a float;
+/// a vertex without colour (one made before the mesh took colour) gives the zero word.
+float ColorWord(Vertex* v)
 {
     unsigned char r = 0;
     unsigned char g = 0;
     unsigned char b = 0;
     unsigned char a = 0;
-    static_cast<const VertexDword*>(v)->GetColor(&r, &g, &b, &a);
+    if (const VertexDword* colored = VertexDword::FromVertex(v)) {
+        colored->GetColor(&r, &g, &b, &a);
+    }
     const std::uint32_t word = static_cast<std::uint32_t>(b) | static_cast<std::uint32_t>(g) << kBitsPerByte |
                                static_cast<std::uint32_t>(r) << (2 * kBitsPerByte) |
                                static_cast<std::uint32_t>(a) << (3 * kBitsPerByte);

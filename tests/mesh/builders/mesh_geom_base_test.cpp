@@ -7,10 +7,14 @@
 #include "svgeom/foundation/shapes/rectangle3d.h"
 #include "svgeom/mesh/builders/mesh_geom_base.h"
 #include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -134,6 +138,46 @@ TEST(MeshGeomBase, PatchDataCarriesColourOrTexture)
     }
     delete[] verts;
     delete[] indices;
+}
+
+// A vertex made before its mesh took colour has no colour to give: its word is zero, however the
+// memory after it reads.
+TEST(MeshGeomBase, PatchDataColoursOnlyColouredVertices)
+{
+    Mesh mesh;
+    mesh.SetShading(true);
+    auto* red = dynamic_cast<VertexDword*>(mesh.CreateTempVertex());
+    auto* green = dynamic_cast<VertexDword*>(mesh.CreateTempVertex());
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(green, nullptr);
+    red->SetColor(0x11, 0x22, 0x33, 0x44);
+    green->SetPoint(SMat(1, 0, 0));
+    green->SetColor(0, 0xFF, 0, 0xFF);
+    alignas(VertexDword) std::array<unsigned char, sizeof(VertexDword)> storage;
+    storage.fill(0xFF);
+    Vertex* plain = new (storage.data()) Vertex(0, 1, 0);
+    Simplex* s = mesh.AddTriangle(red, green, plain);
+    float* verts = nullptr;
+    unsigned char* indices = nullptr;
+    unsigned n = 0;
+    ASSERT_EQ(
+        MeshGeomBase(&mesh).GetPatchData(&verts, n, MeshGeomBase::kIndexSize16, &indices, false, nullptr, nullptr), 1U);
+    ASSERT_EQ(n, 3U);
+    const auto word = [&](unsigned k) {
+        std::uint32_t w = 0;
+        std::memcpy(&w, &verts[k * 7 + 6], sizeof w);
+        return w;
+    };
+    EXPECT_EQ(word(0), 0x44112233U); // alpha, red, green, blue from the top byte down
+    EXPECT_EQ(word(1), 0xFF00FF00U);
+    EXPECT_EQ(word(2), 0U);
+    delete[] verts;
+    delete[] indices;
+    mesh.RemoveAll(false, false);
+    delete s;
+    delete red;
+    delete green;
+    plain->~Vertex();
 }
 
 TEST(MeshGeomBase, SixteenBitIndicesRefuseMoreVerticesThanTheyCanName)
