@@ -50,7 +50,8 @@ VertexSegment* VertexSegment::Divide(Vertex* v, VertexSegment* pNew, TriangleExI
     }
     // Both triangles must be able to split before either does, or the mesh would crack.
     for (BYTE i = 0; i < 2; ++i) {
-        if (m_pSimpl[i] && !SimplEx(i)) {
+        const TriangleEx* x = GetSimp(i);
+        if (m_pSimpl[i] && !(x && x->CanDivide(this))) {
             return nullptr;
         }
     }
@@ -96,7 +97,7 @@ void VertexSegment::Divide(VertexStrip& strip)
 
 TriangleEx* VertexSegment::GetSimp(int i) const
 {
-    return i == 0 || i == 1 ? static_cast<TriangleEx*>(SimplEx(static_cast<BYTE>(i))) : nullptr;
+    return i == 0 || i == 1 ? dynamic_cast<TriangleEx*>(SimplEx(static_cast<BYTE>(i))) : nullptr;
 }
 
 } // namespace svgeom

@@ -56,6 +56,11 @@ TriangleEx::DivisionCase TriangleEx::FindDivisionCase(const VertexSegment* seg) 
     return found;
 }
 
+bool TriangleEx::CanDivide(const VertexSegment* seg) const
+{
+    return FindDivisionCase(seg).k >= 0;
+}
+
 double TriangleEx::DivisionRatio(const VertexSegment* seg, const Vertex* v, TriangleExInfo* pInfo) const
 {
     if (pInfo && pInfo->m_dParam >= 0.0) {

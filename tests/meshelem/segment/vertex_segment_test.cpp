@@ -302,11 +302,20 @@ TEST(VertexSegment, DivisionSplitsBothTrianglesOrNeither)
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->GetPoint().Is(SMat(0.5, 0, 0)));
 
+    // Second triangles that cannot split on this edge: none of the pair is split, the edge stays.
     Simplex bare(&f.q, &f.p, &f.b);
-    f.segment->SetSide(1, &bare);
-    EXPECT_EQ(f.segment->Divide(v, nullptr, nullptr), nullptr) << "a triangle without its layer";
-    EXPECT_EQ(f.edge->GetQ(), &f.q);
-    EXPECT_EQ(f.Front()->GetVtx(1), &f.q) << "the first triangle was left whole";
+    Simplex plain(&f.q, &f.p, &f.b);
+    SimplexEx::Upgrade(&plain)->AttachSide(f.segment); // a layer that is no TriangleEx
+    Simplex elsewhere(&f.q, &f.a, &f.b);
+    auto* apart = new TriangleEx(&elsewhere); // the edge is no side of it
+    apart->AttachSide(2, f.segment);
+    for (Simplex* second : {&bare, &plain, &elsewhere}) {
+        f.segment->SetSide(1, second);
+        EXPECT_EQ(f.segment->Divide(v, nullptr, nullptr), nullptr);
+        EXPECT_EQ(f.edge->GetQ(), &f.q);
+        EXPECT_EQ(f.Front()->GetVtx(1), &f.q) << "the first triangle was left whole";
+        EXPECT_EQ(second->GetVtx(0), &f.q);
+    }
     v->Release();
 }
 

@@ -83,6 +83,7 @@ public:
     /// The layer of slot i's triangle; none for an empty slot.
     SimplexEx* SimplEx(BYTE i) const;
     Simplex* GetSimplex(int i) const { return i == 0 || i == 1 ? m_pSimpl[i] : nullptr; }
+    /// The layer of slot i's triangle when it can divide itself (a `TriangleEx`); none otherwise.
     TriangleEx* GetSimp(int i) const;
     /// The first occupied slot; −1.
     int FindSimplex() const;
@@ -184,7 +185,8 @@ public:
     /// A new vertex of the format at ratio t, with the triangles' side normals there.
     Vertex* CreateVertex(double t, VertexFormat* fmt) const;
     /// Splits the edge at v and both triangles with it; answers the second half (v to the
-    /// former end 1), none when v is none or a triangle lacks its layer (then nothing changes).
+    /// former end 1), none when v is none or a triangle has no layer that can divide it on this
+    /// edge (then nothing changes).
     VertexSegment* Divide(Vertex* v, VertexSegment* pNew, TriangleExInfo* pInfo);
     VertexSegment* Divide(const SMat& p, VertexSegment* pNew, TriangleExInfo* pInfo, VertexFormat* fmt);
     void Divide(VertexStrip& strip);

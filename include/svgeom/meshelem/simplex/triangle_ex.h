@@ -25,6 +25,9 @@ public:
     /// part at end 1, null (and nothing changed) when seg is not a side. pInfo, when given,
     /// supplies a known ratio and receives what was made.
     TriangleEx* Divide(VertexSegment* seg, Vertex* v, VertexSegment* seg2, TriangleExInfo* pInfo);
+    /// Whether `Divide(seg, v, …)` would split this triangle: seg is one of its sides, its ends at
+    /// two neighbouring corners.
+    bool CanDivide(const VertexSegment* seg) const;
     /// Splits this triangle along the chain of strip edges between the strip's end positions that
     /// replaces its side seg, making a fan of new triangles towards the opposite corner. Only a
     /// side that runs with this triangle is divided.
