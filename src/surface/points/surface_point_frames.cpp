@@ -103,6 +103,11 @@ void SurfacePoint::MoveFrameToSurface(MFrame& f) const
     s->ToLocalVector(axis);
     SMat normal;
     MeshPointProxy(*point).GetNearestNormal(axis, normal);
+    // A point off the mesh (no triangle, or no normal where it lies) has no normal to turn to:
+    // the frame keeps its axes rather than take a zero one.
+    if (!(normal.Norm() > kNormalizeTolerance)) {
+        return;
+    }
     s->ToGlobalVector(normal);
     f.SetAxis(2, normal);
     SMat first = f.GetAxis(0);

@@ -101,6 +101,38 @@ TEST(SurfacePointOnSection, GlobalConventionLocatesAndSnapsOntoTheTriangle)
     EXPECT_EQ(s->GetPointLocation(local), SimplPointBase::locnSide);
 }
 
+// A frame moved onto the surface takes the surface normal, turned into global coordinates, as its
+// third axis; a point of the section that lies on no triangle moves the frame's origin only.
+TEST(SurfacePointOnSection, AFrameMovedOntoTheSurfaceTakesItsNormal)
+{
+    CSectSOR section;
+    AddPoints(section, {{2.0, 1.0}, {0.0, 1.0}});
+    Build(section);
+    TurnFrame(section);
+    Simplex* s = SimplexesOf(*section.GetMesh()).front();
+    const SurfacePoint onTriangle = PointOnTriangle(section, s);
+    SMat expected;
+    onTriangle.GetAverageNormal(expected);
+    section.GetFrame().ToGlobalVector(expected);
+    MFrame f;
+    onTriangle.MoveFrameToSurface(f);
+    EXPECT_LT(f.GetOrigin().Dist(onTriangle.Pt()), 1e-12);
+    EXPECT_LT(f.GetAxis(2).Dist(expected), 1e-9);
+    EXPECT_NEAR(f.GetAxis(0).Prod(f.GetAxis(2)), 0.0, 1e-12);
+    EXPECT_NEAR(f.GetAxis(0).Norm(), 1.0, 1e-12);
+
+    SurfacePoint offMesh(SMat(1.0, 2.0, 3.0));
+    offMesh.SetSection(&section);
+    MFrame g;
+    offMesh.MoveFrameToSurface(g);
+    EXPECT_LT(g.GetOrigin().Dist(SMat(1.0, 2.0, 3.0)), 1e-12);
+    for (int k = 0; k < 3; ++k) {
+        SMat unit;
+        unit[k] = 1.0;
+        EXPECT_LT(g.GetAxis(k).Dist(unit), 1e-15) << k;
+    }
+}
+
 /// The rim vertices of a cylinder of revolution, by angle about the axis.
 std::vector<SMat> RimVertices(Mesh& mesh, double radius)
 {
