@@ -30,7 +30,9 @@ constexpr int kContextGridSteps = 4;
 double CLnLine::ProjectToSurf(const SMat& v, C2DPoint* pParam, bool bStrict)
 {
     const double s = v[2];
-    if (bStrict && !InRange(s)) {
+    // The strict test is the bundle's range, not this patch's interval: a point just past the
+    // interval still has its foot on the patch's cross-section there.
+    if (bStrict && !(m_pBundle ? m_pBundle->InRange(s, kTolerance) : InRange(s))) {
         return kNoProjection;
     }
     if (pParam) {

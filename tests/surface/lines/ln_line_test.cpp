@@ -1,4 +1,6 @@
+#include "surface/cells/matrix_fixture.h"
 #include "surface/patch_fixture.h"
+#include "svgeom/axial/functions/axi_base.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/core/object_context.h"
@@ -13,6 +15,7 @@ namespace svgeom {
 namespace {
 
 using test::FlatPatch;
+using test::MatrixFixture;
 
 TEST(LnLine, PointsBlendTheEdgesAlongTheAxis)
 {
@@ -137,6 +140,21 @@ TEST(LnLine, ProjectionFindsTheParametersBack)
     } catch (const GeometryException& failure) {
         EXPECT_EQ(failure.GetMessage(), "Unreliable projection");
     }
+}
+
+// The strict projection refuses heights outside the bundle, not outside the patch's own knot
+// interval: a point over the next interval has its foot on the patch's cross-section there.
+TEST(LnLine, ProjectionIsStrictAboutTheBundleRange)
+{
+    MatrixFixture surface(MatrixFixture::Constant({{0.0, 0.0}, {3.0, 0.0}}, 2), 2, 8.0, false);
+    AxiBaseScope scope(&surface.Bundle());
+    CLnLine& patch = *surface.Edge(0)->GetLnLine(0);
+    ASSERT_NEAR(patch.GetBaseEnd(), 4.0, 1e-12);
+    C2DPoint q;
+    EXPECT_NEAR(patch.ProjectToSurf(SMat(1.5, 0.5, 6.0), &q, true), 0.5, 1e-12);
+    EXPECT_NEAR(q.Y(), 0.5, 1e-12);
+    EXPECT_EQ(patch.ProjectToSurf(SMat(1.5, 0.0, 8.5), &q, true), -1.0);
+    EXPECT_THROW(patch.ProjectToSurf(SMat(1.5, 0.0, 8.5), &q), GeometryException);
 }
 
 TEST(LnLine, RectangleOfAFlatPatch)
