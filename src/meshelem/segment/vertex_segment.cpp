@@ -1,5 +1,7 @@
 #include "svgeom/meshelem/segment/vertex_segment.h"
 
+#include "svgeom/meshelem/element_watch.h"
+
 #include <utility>
 
 namespace svgeom {
@@ -19,7 +21,10 @@ VertexSegment::VertexSegment(VertexSegmentBase* e)
 
 VertexSegment::VertexSegment(ELineCreate c) : VertexSegment(new VertexSegmentBase(c)) {}
 
-VertexSegment::~VertexSegment() = default;
+VertexSegment::~VertexSegment()
+{
+    ElementWatches::NoteDestroyed(this);
+}
 
 void VertexSegment::Construct()
 {

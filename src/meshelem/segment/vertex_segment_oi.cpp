@@ -10,19 +10,8 @@ namespace svgeom {
 SVGEOM_IMPLEMENT_DYNAMIC(VertexSegmentOI, RefObj)
 
 VertexSegmentOI::VertexSegmentOI(VertexSegment* seg, Mesh* mesh, bool holdMesh)
-    : m_pSegment(seg), m_pMesh(mesh), m_bHoldsMesh(mesh && holdMesh)
-{
-    if (m_bHoldsMesh) {
-        m_pMesh->AddRef();
-    }
-}
-
-VertexSegmentOI::~VertexSegmentOI()
-{
-    if (m_bHoldsMesh) {
-        m_pMesh->Release();
-    }
-}
+    : m_pSegment(seg), m_pMesh(mesh, holdMesh)
+{}
 
 namespace {
 
@@ -62,8 +51,8 @@ HRESULT VertexSegmentOI::QueryInterface(REFIID iid, void** ppv)
         return HandOut(static_cast<IObject_SV*>(&m_xObject), ppv);
     }
     if (iid == kIidObjectPointer) {
-        *ppv = static_cast<CObject*>(m_pSegment);
-        return status::kOk;
+        *ppv = static_cast<CObject*>(m_pSegment.Get());
+        return m_pSegment ? status::kOk : status::kUnexpected;
     }
     *ppv = nullptr;
     return status::kNoInterface;
@@ -96,7 +85,10 @@ HRESULT VertexSegmentOI::XEdge_SV::GetEndVertex(int end, IUnknown** ppVertex)
     if (!ppVertex) {
         return status::kBadArgument;
     }
-    return QueryNewWrapper(new VertexOI(v, m_pOwner->m_pMesh), IVertex::kIid, ppVertex);
+    // The vertex wrapper holds the vertex, which outlives the segment when the layer is dropped.
+    v->AddRef();
+    return QueryNewWrapper(new VertexOI(v, m_pOwner->m_pMesh, /*own=*/true, m_pOwner->HoldsMesh()), IVertex::kIid,
+                           ppVertex);
 }
 
 HRESULT VertexSegmentOI::XEdge_SV::GetAdjacent(int side, IUnknown** ppSimplex)
@@ -116,7 +108,7 @@ HRESULT VertexSegmentOI::XEdge_SV::GetAdjacent(int side, IUnknown** ppSimplex)
     if (!s) {
         return status::kOk;
     }
-    auto* wrapper = new SimplexOI(s, m_pOwner->m_pMesh, m_pOwner->m_bHoldsMesh);
+    auto* wrapper = new SimplexOI(s, m_pOwner->m_pMesh, m_pOwner->HoldsMesh());
     return QueryNewWrapper(wrapper, ISimplex::kIid, ppSimplex);
 }
 

@@ -2,6 +2,7 @@
 
 #include "svgeom/foundation/base/tw_bit_array.h"
 #include "svgeom/foundation/base/z_group.h"
+#include "svgeom/meshelem/element_watch.h"
 #include "svgeom/meshelem/simplex/simplex_ex.h"
 #include "svgeom/meshelem/vertex/vertex.h"
 
@@ -14,6 +15,7 @@ Simplex::Simplex(const Simplex* src)
 
 Simplex::~Simplex()
 {
+    ElementWatches::NoteDestroyed(this);
     delete DetachEx();
 }
 

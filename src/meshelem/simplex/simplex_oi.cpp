@@ -26,19 +26,7 @@ Simplex* SimplexFromInterface(IUnknown* unknown)
 
 SVGEOM_IMPLEMENT_DYNAMIC(SimplexOI, RefObj)
 
-SimplexOI::SimplexOI(Simplex* s, Mesh* m, bool holdMesh) : m_pSimplex(s), m_pMesh(m), m_bHoldsMesh(m && holdMesh)
-{
-    if (m_bHoldsMesh) {
-        m_pMesh->AddRef();
-    }
-}
-
-SimplexOI::~SimplexOI()
-{
-    if (m_bHoldsMesh) {
-        m_pMesh->Release();
-    }
-}
+SimplexOI::SimplexOI(Simplex* s, Mesh* m, bool holdMesh) : m_pSimplex(s), m_pMesh(m, holdMesh) {}
 
 HRESULT SimplexOI::HandOut(IUnknown* part, void** ppv)
 {
@@ -66,8 +54,8 @@ HRESULT SimplexOI::QueryInterface(REFIID iid, void** ppv)
                                         : status::kNoInterface;
     }
     if (iid == kIidObjectPointer) {
-        *ppv = static_cast<CObject*>(m_pSimplex);
-        return status::kOk;
+        *ppv = static_cast<CObject*>(m_pSimplex.Get());
+        return m_pSimplex ? status::kOk : status::kUnexpected;
     }
     if (iid == IObject_SV::kIid) {
         return HandOut(static_cast<IObject_SV*>(&m_xObject), ppv);
@@ -111,7 +99,7 @@ HRESULT ObjectSvPart<SimplexOI>::GetHandle(DWORD_PTR* pHandle)
     if (!m_pOwner->m_pSimplex) {
         return status::kUnexpected;
     }
-    *pHandle = reinterpret_cast<DWORD_PTR>(m_pOwner->m_pSimplex);
+    *pHandle = reinterpret_cast<DWORD_PTR>(m_pOwner->m_pSimplex.Get());
     return status::kOk;
 }
 
@@ -141,7 +129,7 @@ HRESULT ObjectSvPart<SimplexOI>::Replicate(IUnknown** ppCopy)
     if (!m_pOwner->m_pSimplex) {
         return status::kUnexpected;
     }
-    auto* wrapper = new SimplexOI(m_pOwner->m_pSimplex->Replicate(), m_pOwner->m_pMesh, m_pOwner->m_bHoldsMesh);
+    auto* wrapper = new SimplexOI(m_pOwner->m_pSimplex->Replicate(), m_pOwner->m_pMesh, m_pOwner->HoldsMesh());
     return wrapper->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(ppCopy));
 }
 

@@ -118,7 +118,7 @@ HRESULT SimplexOI::XSimplexEx_SV::GetEdge(int side, IUnknown** ppEdge)
     if (!segment) {
         return status::kUnexpected;
     }
-    return HandOutNew(new VertexSegmentOI(segment, m_pOwner->m_pMesh, m_pOwner->m_bHoldsMesh), IEdge_SV::kIid, ppEdge);
+    return HandOutNew(new VertexSegmentOI(segment, m_pOwner->m_pMesh, m_pOwner->HoldsMesh()), IEdge_SV::kIid, ppEdge);
 }
 
 HRESULT SimplexOI::XSimplexEx_SV::GetAdjacent(int side, IUnknown** ppNeighbour)
@@ -135,7 +135,7 @@ HRESULT SimplexOI::XSimplexEx_SV::GetAdjacent(int side, IUnknown** ppNeighbour)
     if (!neighbour) {
         return status::kOk;
     }
-    return HandOutNew(new SimplexOI(neighbour, m_pOwner->m_pMesh, m_pOwner->m_bHoldsMesh), ISimplexEx_SV::kIid,
+    return HandOutNew(new SimplexOI(neighbour, m_pOwner->m_pMesh, m_pOwner->HoldsMesh()), ISimplexEx_SV::kIid,
                       ppNeighbour);
 }
 

@@ -3,6 +3,7 @@
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/base/tw_bit_array.h"
 #include "svgeom/foundation/math/lineal.h"
+#include "svgeom/meshelem/element_watch.h"
 #include "svgeom/meshelem/vertex/vertex_adaptor.h"
 #include "svgeom/meshelem/vertex/vertex_ex.h"
 
@@ -51,6 +52,7 @@ Vertex::Vertex(const Vertex& v) : CObject(v), m_coord(v.m_coord), m_btFlags(v.m_
 
 Vertex::~Vertex()
 {
+    ElementWatches::NoteDestroyed(this);
     ClearExLayer();
     FreeNormalArray();
 }

@@ -35,12 +35,8 @@ SVGEOM_IMPLEMENT_DYNAMIC(VertexOI, RefObj)
 
 VertexOI::VertexOI() = default;
 
-VertexOI::VertexOI(Vertex* v, Mesh* m, bool own) : m_pVertex(v), m_pMesh(m), m_bOwnVertex(own)
-{
-    if (m_pMesh) {
-        m_pMesh->AddRef();
-    }
-}
+VertexOI::VertexOI(Vertex* v, Mesh* m, bool own, bool holdMesh) : m_pVertex(v), m_pMesh(m, holdMesh), m_bOwnVertex(own)
+{}
 
 VertexOI::VertexOI(Vertex* v, int) : m_pVertex(v ? v->Clone(nullptr) : nullptr), m_bOwnVertex(m_pVertex != nullptr) {}
 
@@ -51,14 +47,13 @@ VertexOI::~VertexOI()
 
 void VertexOI::Construct()
 {
-    if (m_bOwnVertex && m_pVertex) {
-        m_pVertex->Release();
+    // A vertex destroyed meanwhile reads as null here: its reference went with it.
+    Vertex* vertex = m_pVertex;
+    m_pVertex.Reset(nullptr);
+    if (m_bOwnVertex && vertex) {
+        vertex->Release();
     }
-    if (m_pMesh) {
-        m_pMesh->Release();
-    }
-    m_pVertex = nullptr;
-    m_pMesh = nullptr;
+    m_pMesh.Reset();
     m_bOwnVertex = false;
 }
 
@@ -103,7 +98,7 @@ HRESULT VertexOI::QueryInterface(REFIID iid, void** out)
         return HandOut(static_cast<IVertex*>(&m_xVertex), out);
     }
     if (iid == kIidObjectPointer) {
-        *out = static_cast<CObject*>(m_pVertex);
+        *out = static_cast<CObject*>(m_pVertex.Get());
         return m_pVertex ? status::kOk : status::kUnexpected;
     }
     if (iid == kIidElement) {
@@ -135,7 +130,7 @@ bool VertexOI::QueryExtensionData(void** out)
     // result that the extension may replace; the answer is handed out without a reference.
     ObjectContext query(ObjectContext::eParamVertexExInterface);
     query.m_nParam = 0;
-    query.m_nResult2 = reinterpret_cast<LONG_PTR>(m_pVertex);
+    query.m_nResult2 = reinterpret_cast<LONG_PTR>(m_pVertex.Get());
     query.m_nResult = reinterpret_cast<LONG_PTR>(m_pVertex->GetExLayer());
     layer->GetContext(query);
     if (!query.m_bAnswered) {

@@ -104,7 +104,7 @@ HRESULT ObjectSvPart<VertexOI>::Replicate(IUnknown** ppCopy)
     }
     // The replica belongs to no mesh, so its wrapper holds its one reference: the host's last
     // release of the copy frees it.
-    auto* wrapper = new VertexOI(v->Clone(nullptr), m_pOwner->m_pMesh, true);
+    auto* wrapper = new VertexOI(v->Clone(nullptr), m_pOwner->m_pMesh, true, m_pOwner->m_pMesh.IsCounted());
     const HRESULT hr = wrapper->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(ppCopy));
     if (hr != status::kOk) {
         wrapper->Release();

@@ -281,11 +281,16 @@ HRESULT C3DSection::XMeshEx::QueryInterface(REFIID iid, void** out)
 
 HRESULT C3DSection::XMeshEx::GetVertex(POSITION position, IVertex** out)
 {
-    Vertex* v = PatchVertexAt(*m_pOwner, position);
+    C3DSection& section = *m_pOwner;
+    Vertex* v = PatchVertexAt(section, position);
     if (!out || !v) {
         return status::kBadArgument;
     }
-    return HandOutNew(new VertexOI(v), IVertex::kIid, out);
+    // A patch mesh lives inside the section's cells and is no counted object: the wrapper keeps its
+    // link and a reference to the vertex, and learns when either went with a rebuilt or freed section.
+    v->AddRef();
+    Mesh* patch = section.GetPatchMesh(section.FindPatchOfVertex(position));
+    return HandOutNew(new VertexOI(v, patch, /*own=*/true, /*holdMesh=*/false), IVertex::kIid, out);
 }
 
 HRESULT C3DSection::XMeshEx::GetSimplex(POSITION position, ISimplex** out)
@@ -299,7 +304,8 @@ HRESULT C3DSection::XMeshEx::GetSimplex(POSITION position, ISimplex** out)
     if (patch < 0 || !s) {
         return status::kBadArgument;
     }
-    // A patch mesh lives inside the section's cells and is no counted object: the wrapper borrows it.
+    // A patch mesh lives inside the section's cells and is no counted object: the wrapper keeps its
+    // link, and learns when the triangle went.
     return HandOutNew(new SimplexOI(s, section.GetPatchMesh(patch), /*holdMesh=*/false), ISimplex::kIid, out);
 }
 

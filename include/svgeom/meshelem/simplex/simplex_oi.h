@@ -5,12 +5,16 @@
 ///
 /// A new wrapper has reference count 0 and is taken over by its first query. It holds a reference
 /// to its mesh, which owns the simplex, so that a host may use it after the mesh's last release;
-/// the wrapper of a mesh that is no counted object of its own borrows the mesh instead.
+/// the wrapper of a mesh that is no counted object of its own keeps the mesh's link instead. A
+/// simplex destroyed while the wrapper lives (removed from its mesh, or gone with a borrowed mesh)
+/// makes every method that needs it answer `status::kUnexpected`.
 
 #include "simplex_ex_interface.h"
 #include "simplex_interface.h"
 #include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/mesh/mesh_hold.h"
 #include "svgeom/meshelem/element_interfaces.h"
+#include "svgeom/meshelem/element_watch.h"
 
 namespace svgeom {
 
@@ -24,9 +28,9 @@ public:
     /// A wrapper of nothing: every method that needs the simplex answers `status::kUnexpected`.
     SimplexOI() = default;
     /// A wrapper of `s` of the mesh `m`, which it holds a reference to while it lives unless
-    /// `holdMesh` is false: then the mesh must outlive the wrapper.
+    /// `holdMesh` is false: then it keeps the mesh's link.
     SimplexOI(Simplex* s, Mesh* m, bool holdMesh = true);
-    ~SimplexOI() override;
+    ~SimplexOI() override = default;
     SimplexOI(const SimplexOI&) = delete;
     SimplexOI& operator=(const SimplexOI&) = delete;
 
@@ -36,10 +40,12 @@ public:
     /// `IObject_SV`, and the object-pointer id, which answers the simplex itself.
     HRESULT QueryInterface(REFIID iid, void** ppv) override;
 
+    /// The simplex; null once it was destroyed.
     Simplex* GetSimplex() const { return m_pSimplex; }
+    /// The mesh; null when there is none or a borrowed mesh went.
     Mesh* GetMesh() const { return m_pMesh; }
     /// The wrapper holds a reference to its mesh; the wrappers it hands out do the same.
-    bool HoldsMesh() const { return m_bHoldsMesh; }
+    bool HoldsMesh() const { return m_pMesh.IsCounted(); }
 
 private:
     class XSimplex : public InterfacePart<SimplexOI, ISimplex>
@@ -79,9 +85,8 @@ private:
     XSimplex m_xSimplex{this};
     XSimplexEx_SV m_xSimplexEx{this};
     XObject_SV m_xObject{this};
-    Simplex* m_pSimplex = nullptr;
-    Mesh* m_pMesh = nullptr;
-    bool m_bHoldsMesh = false;
+    Watched<Simplex> m_pSimplex;
+    MeshHold m_pMesh;
 };
 
 } // namespace svgeom

@@ -3,13 +3,16 @@
 /// `IElementNet` for its coordinates as the parameters "Coord0" to "Coord2", `IUserData` for its
 /// data word and `IObject_SV` for identity, copy and replica.
 ///
-/// A new wrapper has reference count 0 and is taken over by its first query. It keeps neither
-/// its mesh nor, unless it owns it, its vertex alive: a host lets go of the wrapper of a vertex
-/// that left its mesh.
+/// A new wrapper has reference count 0 and is taken over by its first query. It keeps what its
+/// maker gives it (a reference to the vertex, and to a counted mesh); a vertex destroyed all the
+/// same, or a borrowed mesh that went, makes it answer `status::kUnexpected` instead of reading
+/// freed memory.
 
 #include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/mesh/mesh_hold.h"
 #include "svgeom/meshelem/element_interfaces.h"
 #include "svgeom/meshelem/element_net_part.h"
+#include "svgeom/meshelem/element_watch.h"
 
 namespace svgeom {
 
@@ -33,9 +36,10 @@ public:
 
     /// An empty wrapper: no vertex, no mesh, not owning.
     VertexOI();
-    /// A wrapper of `v` in the mesh `m`, which it holds a reference to while it lives; `own` makes it
-    /// release one reference to `v` when it goes.
-    explicit VertexOI(Vertex* v, Mesh* m = nullptr, bool own = false);
+    /// A wrapper of `v` in the mesh `m`, which it holds a reference to while it lives unless
+    /// `holdMesh` is false (a mesh that is no counted object of its own: the wrapper keeps its link);
+    /// `own` makes it release one reference to `v` when it goes.
+    explicit VertexOI(Vertex* v, Mesh* m = nullptr, bool own = false, bool holdMesh = true);
     VertexOI(Vertex* v, bool own) : VertexOI(v, nullptr, own) {}
     /// Wraps and owns a private replica of v, which becomes v's twin.
     VertexOI(Vertex* v, int);
@@ -48,7 +52,9 @@ public:
     /// 0 for a vertex, 1 for an edge, 2 for a triangle, `kNoDimension` otherwise or for null.
     static unsigned char GetDimension(IObject_SV* obj);
 
+    /// The vertex; null once it was destroyed.
     Vertex* GetVertex() const { return m_pVertex; }
+    /// The mesh; null when there is none or a borrowed mesh went.
     Mesh* GetMesh() const { return m_pMesh; }
     bool IsOwnVertex() const { return m_bOwnVertex; }
 
@@ -101,8 +107,8 @@ private:
     XElementNet m_xElementNet{this};
     XUserData m_xUserData{this};
     XObject_SV m_xObject_SV{this};
-    Vertex* m_pVertex = nullptr;
-    Mesh* m_pMesh = nullptr;
+    Watched<Vertex> m_pVertex;
+    MeshHold m_pMesh;
     bool m_bOwnVertex = false;
 };
 
