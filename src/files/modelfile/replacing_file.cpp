@@ -118,6 +118,7 @@ bool ReplacingFile::OpenBeside(int* error)
         const CString name = BesideName(m_target);
         if (m_file.Open(name, CFile::modeWrite | CFile::modeCreateNew | CFile::modePrivate, &lastError)) {
             m_beside = name;
+            m_lock.Take(m_file.GetDescriptor());
             return true;
         }
         if (lastError != EEXIST) {

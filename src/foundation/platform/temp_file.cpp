@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -106,11 +107,57 @@ int RemoveStaleMarkedFiles(const std::string& folder, std::string_view prefix, s
         }
         const std::string_view mark =
             std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (IsStaleFileMark(mark) && RemoveFile(entries->path().string())) {
+        const std::string path = entries->path().string();
+        if (IsStaleFileMark(mark) && !MayBeLockedByOwner(path) && RemoveFile(path)) {
             ++removed;
         }
     }
     return removed;
+}
+
+OwnFileLock& OwnFileLock::operator=(OwnFileLock&& other) noexcept
+{
+    if (this != &other) {
+        Drop();
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+bool OwnFileLock::Take(int fd)
+{
+    Drop();
+    // A descriptor of its own, so that the lock outlives the caller's closing of `fd`: the lock
+    // belongs to the open file, which both share.
+    const int own = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (own < 0) {
+        return false;
+    }
+    if (::flock(own, LOCK_EX | LOCK_NB) != 0) {
+        ::close(own);
+        return false;
+    }
+    m_fd = own;
+    return true;
+}
+
+void OwnFileLock::Drop()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool MayBeLockedByOwner(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return true;
+    }
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
 }
 
 std::optional<TempFile> TempFile::Create(std::string_view prefix, std::string_view extension, std::string_view folder,

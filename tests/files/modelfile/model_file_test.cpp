@@ -1,5 +1,6 @@
 #include "svgeom/files/archive/persist_manager.h"
 #include "svgeom/files/modelfile/model_crypt.h"
+#include "svgeom/files/modelfile/replacing_file.h"
 #include "svgeom/files/paths/file_folders.h"
 #include "svgeom/files/paths/paths.h"
 #include "svgeom/foundation/base/blob/tw_blob.h"
@@ -8,6 +9,7 @@
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/foundation/platform/stream.h"
+#include "svgeom/foundation/platform/temp_file.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/persistence/xml_writer.h"
 #include "svgeom/sections/section.h"
@@ -22,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -386,6 +389,26 @@ TEST_F(ModelFile, NewFilesArePrivateAndOldFilesKeepTheirMode)
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(model.Persist(path, true, nullptr));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ModelFile, AnUnfinishedSaveHoldsItsLockUntilItsFileIsInPlace)
+{
+    const std::string path = m_folder + "/locked.glm";
+    std::unique_ptr<ReplacingFile> file = ReplacingFile::Open(path);
+    ASSERT_TRUE(file);
+    std::vector<fs::path> beside;
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+        if (entry.path().filename().string().starts_with(".locked.glm.")) {
+            beside.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_TRUE(MayBeLockedByOwner(beside[0].string())) << "another save's clean-up must leave it";
+    file->GetFile().Write("x", 1);
+    ASSERT_TRUE(file->Commit());
+    EXPECT_FALSE(fs::exists(beside[0]));
+    file.reset();
+    EXPECT_FALSE(MayBeLockedByOwner(path));
 }
 
 TEST_F(ModelFile, PasswordProtectedFiles)

@@ -6,9 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace svgeom {
 namespace {
@@ -114,6 +120,55 @@ TEST_F(TempFileTest, FailsInAFolderThatCannotTakeIt)
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(TempFile::Create("no/such/", "", {}, &error));
     EXPECT_EQ(error, ENOENT);
+}
+
+/// The id of a process that has ended.
+std::string GonePid()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return std::to_string(child);
+}
+
+TEST_F(TempFileTest, OnlyTheUnlockedFilesOfGoneProcessesAreStale)
+{
+    const std::string gone = GonePid();
+    const std::string random(16, 'a');
+    // A file of a process that looks gone but holds its lock runs in another process-id namespace.
+    struct Case
+    {
+        const char* what;
+        std::string name;
+        bool locked;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"a gone process's", ".m.glm." + gone + "-" + random + ".saving", false, true},
+        {"a gone-looking process's, locked", ".m.glm." + gone + "-" + random.substr(1) + "b.saving", true, false},
+        {"this process's", ".m.glm." + std::to_string(::getpid()) + "-" + random + ".saving", false, false},
+        {"no mark", ".m.glm.x-" + random + ".saving", false, false},
+        {"another target's", ".n.glm." + gone + "-" + random + ".saving", false, false},
+    };
+    std::vector<OwnFileLock> locks;
+    for (const Case& c : cases) {
+        const fs::path path = m_folder / c.name;
+        std::ofstream(path).put('x');
+        if (c.locked) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            locks.emplace_back();
+            ASSERT_TRUE(locks.back().Take(fd));
+            ::close(fd);
+        }
+    }
+    EXPECT_EQ(RemoveStaleMarkedFiles(m_folder.Path(), ".m.glm.", ".saving"), 1);
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(m_folder / c.name), !c.removed) << c.what;
+    }
+    locks.clear();
+    EXPECT_EQ(RemoveStaleMarkedFiles(m_folder.Path(), ".m.glm.", ".saving"), 1) << "the lock went with its holder";
 }
 
 } // namespace

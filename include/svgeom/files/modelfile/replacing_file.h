@@ -3,6 +3,7 @@
 /// failed or killed save leaves the old file as it was.
 
 #include "svgeom/foundation/platform/file.h"
+#include "svgeom/foundation/platform/temp_file.h"
 #include "svgeom/foundation/platform/types.h"
 
 #include <filesystem>
@@ -55,6 +56,9 @@ private:
     CDiskFile m_file;
     CString m_target;
     CString m_beside; ///< empty when writing in place
+    /// Held on the file beside the target until it is renamed or removed: no other save's clean-up
+    /// takes it for debris.
+    OwnFileLock m_lock;
     std::optional<std::filesystem::perms> m_perms;
     CString m_failure;
     bool m_committed = false;

@@ -15,9 +15,38 @@ namespace svgeom {
 std::string MakeOwnFileMark();
 /// Whether `mark` has the form of `MakeOwnFileMark` and names a process that is gone.
 bool IsStaleFileMark(std::string_view mark);
-/// Removes the files in `folder` named `prefix` + a mark + `suffix` whose mark is stale; answers
-/// how many were removed.
+/// Removes the files in `folder` named `prefix` + a mark + `suffix` whose mark is stale and that no
+/// process holds its `OwnFileLock` on; answers how many were removed.
 int RemoveStaleMarkedFiles(const std::string& folder, std::string_view prefix, std::string_view suffix);
+
+/// An advisory lock that a process holds on a file it made for itself while it works on it, so that
+/// `RemoveStaleMarkedFiles` leaves the file alone even when the process id in its name looks gone
+/// (the process runs in another process-id namespace that shares the folder). The system lets go of
+/// the lock when the process ends, however it ends.
+class OwnFileLock
+{
+public:
+    OwnFileLock() = default;
+    ~OwnFileLock() { Drop(); }
+    OwnFileLock(OwnFileLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    OwnFileLock& operator=(OwnFileLock&& other) noexcept;
+    OwnFileLock(const OwnFileLock&) = delete;
+    OwnFileLock& operator=(const OwnFileLock&) = delete;
+
+    /// Takes the lock on the file open as `fd`, which stays the caller's to close; false when the
+    /// system refuses it (the file then has its name's process id only to tell it from debris).
+    bool Take(int fd);
+    /// Lets go of the lock.
+    void Drop();
+    bool IsHeld() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+/// Whether a process may hold its `OwnFileLock` on the file at `path`: true when it does, or when
+/// the file cannot be opened to tell; false when the file takes no such locks.
+bool MayBeLockedByOwner(const std::string& path);
 
 class TempFile
 {
