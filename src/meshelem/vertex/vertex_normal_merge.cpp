@@ -1,6 +1,7 @@
 // Joining the normals of two vertices and dropping the normals that no corner uses.
 #include "svgeom/meshelem/vertex/vertex.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace svgeom {
@@ -18,7 +19,7 @@ std::uint16_t Vertex::MergeNormals(const Vertex* v)
         return 0;
     }
     const int r = m_wRank;
-    const int m = v->m_wRank;
+    const int m = std::min(static_cast<int>(v->m_wRank), kMaxStoredRank - r);
     SetRank(r + m, false);
     for (int j = 0; j < m; ++j) {
         m_pNormals[r + j] = v->m_pNormals[j];
@@ -42,13 +43,15 @@ std::unique_ptr<std::uint16_t[]> Vertex::MergeNormalsEx(const Vertex* v, double 
             m_pNormals[g] += v->m_pNormals[j];
             ++joined[g];
             where[j] = static_cast<std::uint16_t>(g);
-        } else {
+        } else if (IsStorableIndex(r + added)) {
             where[j] = static_cast<std::uint16_t>(r + added++);
+        } else {
+            where[j] = kRemovedNormal;
         }
     }
     SetRank(r + added, false);
     for (int j = 0; j < m; ++j) {
-        if (where[j] >= r) {
+        if (where[j] >= r && where[j] != kRemovedNormal) {
             m_pNormals[where[j]] = v->m_pNormals[j];
         }
     }

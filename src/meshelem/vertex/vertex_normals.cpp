@@ -10,7 +10,7 @@ namespace svgeom {
 
 std::uint16_t Vertex::AddNormal(const float* n)
 {
-    if (n) {
+    if (n && IsStorableIndex(m_wRank)) {
         Normal& added = NormalSlot(m_wRank);
         added.Set(n[0], n[1], n[2]);
         added.Normalize();
@@ -20,7 +20,9 @@ std::uint16_t Vertex::AddNormal(const float* n)
 
 int Vertex::AddNormal(const SMat& n)
 {
-    NormalSlot(m_wRank).Set(n);
+    if (IsStorableIndex(m_wRank)) {
+        NormalSlot(m_wRank).Set(n);
+    }
     return m_wRank;
 }
 
@@ -73,7 +75,7 @@ void Vertex::GetNormals(Normal* out) const
 
 bool Vertex::SetNormal(int i, double x, double y, double z)
 {
-    if (i < 0) {
+    if (!IsStorableIndex(i)) {
         return false;
     }
     Normal& normal = NormalSlot(i);
@@ -83,14 +85,14 @@ bool Vertex::SetNormal(int i, double x, double y, double z)
 
 void Vertex::SetNormal(int i, const SMat& n)
 {
-    if (i >= 0) {
+    if (IsStorableIndex(i)) {
         NormalSlot(i).Set(n);
     }
 }
 
 void Vertex::SetNormal(int i, const Normal& n)
 {
-    if (i >= 0) {
+    if (IsStorableIndex(i)) {
         NormalSlot(i) = n;
     }
 }

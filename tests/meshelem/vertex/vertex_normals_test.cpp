@@ -1,5 +1,6 @@
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/base/ranges/ranges_r1.h"
+#include "svgeom/foundation/math/smat.h"
 #include "svgeom/meshelem/vertex/vertex.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,48 @@ TEST(VertexNormals, MergingJoinsNormalsByAngle)
 
     EXPECT_EQ(target.MergeNormals(&source), 4);
     ExpectNormal(target, 3, 0, 0, 1);
+}
+
+// The rank is 16 bits: no operation stores a normal past its last value (each wrote past the
+// array before).
+TEST(VertexNormals, NothingGrowsPastTheLargestRank)
+{
+    constexpr int kFull = Vertex::kMaxStoredRank;
+    Vertex full;
+    full.SetRank(kFull, false);
+    const float n[3] = {0, 0, 1};
+    EXPECT_EQ(full.AddNormal(n), kFull);
+    EXPECT_EQ(full.AddNormal(SMat(0, 0, 1)), kFull);
+    EXPECT_FALSE(full.SetNormal(kFull, 0, 0, 1));
+    full.SetNormal(kFull, SMat(0, 0, 1));
+    full.SetNormal(kFull, Normal());
+    EXPECT_EQ(full.GetRank(), kFull);
+
+    // A nearly full vertex and a few more: merging keeps what fits.
+    constexpr int kRoom = 2;
+    constexpr int kMore = 5;
+    Vertex a;
+    a.SetRank(kFull - kRoom, false);
+    Vertex b;
+    b.SetRank(kMore, false);
+    EXPECT_EQ(a.MergeNormals(&b), kFull);
+
+    Vertex c;
+    c.SetRank(kFull - kRoom, false);
+    c.SetNormal(0, 1, 0, 0);
+    Vertex d;
+    for (int j = 0; j < kMore; ++j) {
+        d.SetNormal(j, 0, 0, 1); // none within the angle of c's normals
+    }
+    const auto where = c.MergeNormalsEx(&d, 0.1);
+    ASSERT_NE(where, nullptr);
+    EXPECT_EQ(c.GetRank(), kFull);
+    EXPECT_EQ(where[0], kFull - 2);
+    EXPECT_EQ(where[1], kFull - 1);
+    for (int j = kRoom; j < kMore; ++j) {
+        EXPECT_EQ(where[j], 0xFFFF) << "a normal with no room is not kept";
+    }
+    ExpectNormal(c, 0, 1, 0, 0);
 }
 
 TEST(VertexNormals, RemovingUnusedNormalsRenumbersTheRest)

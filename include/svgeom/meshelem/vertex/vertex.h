@@ -44,6 +44,9 @@ public:
     static constexpr std::uint16_t kArrayMember = 0xFFFF;
     /// The largest rank of a valid vertex.
     static constexpr int kMaxRank = 100;
+    /// The most normals a vertex can hold: its rank is 16 bits. Operations that would pass it
+    /// stop at it.
+    static constexpr int kMaxStoredRank = 0xFFFF;
     /// Coordinates beyond this magnitude make a vertex invalid.
     static constexpr double kMaxCoordinate = 1e10;
     /// Lengths and dot products below this count as zero.
@@ -146,9 +149,10 @@ public:
     bool SetRank(int n, bool fill);
     /// Storage of rank default normals where there is none.
     void CreateNormals();
-    /// Appends the normal at n, normalised; nothing for null n. Returns the rank.
+    /// Appends the normal at n, normalised; nothing for null n or at `kMaxStoredRank`. Returns
+    /// the rank.
     std::uint16_t AddNormal(const float* n);
-    /// Appends n as given. Returns the rank.
+    /// Appends n as given; nothing at `kMaxStoredRank`. Returns the rank.
     int AddNormal(const SMat& n);
     /// Copies normal i out; an index that is not below the rank leaves out unchanged.
     void GetNormal(int i, Normal& out) const;
@@ -161,9 +165,11 @@ public:
     /// Every normal into out[0 .. rank − 1]; a null out does nothing.
     void GetNormals(Normal* out) const;
     /// Sets normal i normalised, growing the rank to i + 1 when needed; false, with the vector
-    /// stored as given, when it is shorter than the tolerance.
+    /// stored as given, when it is shorter than the tolerance; false and nothing stored for an i
+    /// that no rank reaches (negative, or `kMaxStoredRank` and above).
     bool SetNormal(int i, double x, double y, double z);
-    /// Sets normal i as given, growing the rank to i + 1 when needed.
+    /// Sets normal i as given, growing the rank to i + 1 when needed; nothing for an i that no
+    /// rank reaches.
     void SetNormal(int i, const SMat& n);
     void SetNormal(int i, const Normal& n);
     /// Sets the normal that a corner on side (a, b) uses (`GetNormalIndex`).
@@ -197,10 +203,12 @@ public:
     bool IsProxyFacing(const SMat& d) const;
     /// Front when p lies in front of some tangent plane, else behind when behind one, else on.
     Plane::ELocn GetPointLocation(const SMat& p) const;
-    /// Appends v's normals after this vertex's; 0 for a null v, else the new rank.
+    /// Appends v's normals after this vertex's, as many as `kMaxStoredRank` leaves room for; 0 for
+    /// a null v, else the new rank.
     std::uint16_t MergeNormals(const Vertex* v);
     /// Joins v's normals into this vertex's by angle; the result, which the caller owns, tells
-    /// where each of v's normals went. Null for a null v.
+    /// where each of v's normals went (0xFFFF for a new one past `kMaxStoredRank`, which is not
+    /// kept). Null for a null v.
     std::unique_ptr<std::uint16_t[]> MergeNormalsEx(const Vertex* v, double angle);
     /// Keeps the normals marked used; the result maps old to new indices (0xFFFF for removed
     /// ones), null when nothing changes.
@@ -324,8 +332,10 @@ private:
     /// keep their vectors, the others become (1, 0, 0), or with `fill` the average of the first r;
     /// none stays marked averaged.
     void GrowNormals(int r, int n, bool fill);
-    /// Normal i, growing the rank to i + 1 first when needed.
+    /// Normal i, growing the rank to i + 1 first when needed; i must lie in 0 .. kMaxStoredRank − 1.
     Normal& NormalSlot(int i);
+    /// Whether some rank reaches normal i.
+    static bool IsStorableIndex(int i) { return i >= 0 && i < kMaxStoredRank; }
     /// Owns layer, which a layer's clone brings; the vertex that carried it is deleted.
     void AdoptLayer(VertexEx* layer);
     /// Copies v's rank and normals by value.
