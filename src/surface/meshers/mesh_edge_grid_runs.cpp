@@ -117,6 +117,13 @@ void MeshEdgeLocGrid::GetRunStrip(POSITION anchor, const NPair& cell, bool exten
 
 MeshEdgeLocalEx* MeshEdgeLocGrid::FindRun(MeshEdgeLocalBoxEx& box, POSITION pos, bool any) const
 {
+    // Runs of one cell may overlap until they are merged: the run that pos anchors comes first, so
+    // that an update of pos reaches its anchor.
+    for (auto& run : box.m_runs) {
+        if (run->m_posAnchor == pos) {
+            return run.get();
+        }
+    }
     for (auto& run : box.m_runs) {
         if (run->m_posAnchor != nullptr && InRun(run->m_posAnchor, pos, box.m_cell, any)) {
             return run.get();
@@ -287,9 +294,17 @@ void MeshEdgeLocGrid::RemovePoint(POSITION pos)
 {
     NPair cell;
     MeshEdgeLocal& element = LocateCell(m_pOwner->GetAt(pos)->Par(), cell);
-    POSITION* anchor = RunAnchor(element, pos, false);
-    if (anchor != nullptr && *anchor == pos) {
-        *anchor = FindAnchor(pos, cell);
+    if (!element.IsOverflow()) {
+        if (element.m_posAnchor == pos) {
+            element.m_posAnchor = FindAnchor(pos, cell);
+        }
+        return;
+    }
+    // Overlapping runs may share an anchor: none may keep pos.
+    for (auto& run : element.m_pBox->m_runs) {
+        if (run->m_posAnchor == pos) {
+            run->m_posAnchor = FindAnchor(pos, cell);
+        }
     }
     Compact(element);
 }

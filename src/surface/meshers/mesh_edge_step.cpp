@@ -181,6 +181,9 @@ void MeshEdge::AddCornerPoint(POSITION pos, MeshEdgePoint* p)
     }
     t.prev->SetApex(t.cur);
     p->SetApex(t.cur);
+    if (IsGridMode()) {
+        m_grid.RemovePoint(pos);
+    }
     RemoveAt(pos);
     if (IsGridMode() && !sameCell) {
         m_grid.AddPoint(pPos);

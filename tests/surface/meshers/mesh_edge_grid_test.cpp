@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace svgeom {
@@ -29,7 +31,30 @@ public:
         point->Par() = C2DPoint(u, v);
         return AddTail(point);
     }
+
+    /// A new front point after pos, at pos's parameters.
+    POSITION AddTwinAfter(CellQuad& cell, POSITION pos)
+    {
+        MeshEdgePoint* point = CreatePoint(1);
+        const C2DPoint uv = GetParamAt(pos);
+        cell.CalcVertexGlobal(uv, point->GetVertex());
+        point->Par() = uv;
+        return InsertAfter(pos, point);
+    }
 };
+
+/// The runs of the element that name pos as their anchor.
+int RunsAnchoredAt(const MeshEdgeLocal& element, POSITION pos)
+{
+    if (!element.IsOverflow()) {
+        return element.m_posAnchor == pos ? 1 : 0;
+    }
+    int count = 0;
+    for (const auto& run : element.m_pBox->m_runs) {
+        count += run->m_posAnchor == pos ? 1 : 0;
+    }
+    return count;
+}
 
 TEST(MeshEdgeGrid, CellsOfParameterPoints)
 {
@@ -108,6 +133,60 @@ TEST(MeshEdgeGrid, ThinStripCollidesAndIsMeshedBySplitting)
     for (const auto& t : triangles) {
         const double ny = (t[1][2] - t[0][2]) * (t[2][0] - t[0][0]) - (t[1][0] - t[0][0]) * (t[2][2] - t[0][2]);
         EXPECT_LT(ny, 0.0);
+    }
+}
+
+// Runs of one cell may overlap until the next merge. When a point leaves the front, no run may keep
+// it as anchor: its list node is reused, and a later walk from the anchor left the front.
+TEST(MeshEdgeGrid, APointThatLeavesTheFrontAnchorsNoRun)
+{
+    enum class Leave
+    {
+        eReplaced, ///< a corner step puts a new point in its place
+        eRemoved,  ///< a closing step drops it
+    };
+    for (const Leave leave : {Leave::eReplaced, Leave::eRemoved}) {
+        SCOPED_TRACE(leave == Leave::eReplaced ? "replaced" : "removed");
+        FlatCell cell(24.0, 40.0, kSampler);
+        GridMeshEdge mesher(kSampler, &cell.Cell());
+        std::vector<POSITION> front;
+        for (const C2DPoint& uv : {C2DPoint(0.3, 0.3), C2DPoint(0.301, 0.3), C2DPoint(0.302, 0.3), C2DPoint(0.7, 0.3),
+                                   C2DPoint(0.7, 0.7), C2DPoint(0.3, 0.7)}) {
+            front.push_back(mesher.AddAt(cell.Cell(), uv.X(), uv.Y()));
+        }
+        mesher.InitLocalisationGrid();
+        ASSERT_TRUE(mesher.IsGridMode());
+        MeshEdgeLocGrid& grid = mesher.GetLocalGrid();
+        const POSITION pos = front[1];
+        ASSERT_TRUE(grid.IsSameCell(front[0], pos));
+        ASSERT_TRUE(grid.IsSameCell(front[2], pos));
+        NPair at;
+        MeshEdgeLocal& element = grid.LocateCell(mesher.GetParamAt(pos), at);
+        // Two runs over the same points: the first anchored at a neighbour, the second at pos (a
+        // second one too when the point is dropped).
+        MeshEdgeLocalBox box(&mesher, true);
+        box.Fill(element, at);
+        element.m_pBox = new MeshEdgeLocalBoxEx(box);
+        element.m_pOwner = nullptr;
+        element.m_pBox->m_runs[0]->m_posAnchor = front[0];
+        element.m_pBox->m_runs.push_back(std::make_unique<MeshEdgeLocalEx>(&mesher, at, pos));
+        if (leave == Leave::eRemoved) {
+            element.m_pBox->m_runs.push_back(std::make_unique<MeshEdgeLocalEx>(&mesher, at, pos));
+        }
+        // A run keeps a point of its own as anchor: a neighbour of pos or the point in its place.
+        std::vector<POSITION> kept{front[0], front[2]};
+        if (leave == Leave::eReplaced) {
+            kept.push_back(mesher.AddTwinAfter(cell.Cell(), pos));
+            grid.ReplacePoint(pos, kept.back());
+            EXPECT_EQ(RunsAnchoredAt(element, kept.back()), 1);
+        }
+        const std::size_t runs = element.m_pBox->m_runs.size();
+        grid.RemovePoint(pos);
+        ASSERT_TRUE(element.IsOverflow());
+        ASSERT_EQ(element.m_pBox->m_runs.size(), runs);
+        for (const auto& run : element.m_pBox->m_runs) {
+            EXPECT_EQ(std::count(kept.begin(), kept.end(), run->m_posAnchor), 1);
+        }
     }
 }
 

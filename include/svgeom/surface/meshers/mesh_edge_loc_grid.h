@@ -71,6 +71,8 @@ public:
 
     // Maintenance during a run.
     void AddPoint(POSITION pos);
+    /// Before pos leaves the front: every run of its cell that pos anchors takes another inside
+    /// point of its run as anchor, or none.
     void RemovePoint(POSITION pos);
     void ClearCellAt(POSITION pos);
     void ReplacePoint(POSITION pos, POSITION newPos);
