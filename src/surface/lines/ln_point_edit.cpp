@@ -150,11 +150,12 @@ EModsResult CLnPoint::Modify(const C2DPoint& p, const C2DPoint& /*unused*/)
     }
     const surface::OptionalBaseScope scope(m_pBundle);
     const double rho = m_pLines[0]->GetFuncVal(p.X(), false);
-    // A target beyond the radius on either side takes the nearest angle that reaches it.
-    double angle = kQuarterTurn;
-    if (p.Y() <= -rho + kTolerance) {
-        angle = -kQuarterTurn;
-    } else if (p.Y() <= rho - kTolerance) {
+    // A target at or above the radius takes a quarter turn; one beyond the radius below takes the
+    // nearest angle that reaches it, never the NaN of asin.
+    double angle = -kQuarterTurn;
+    if (p.Y() > rho - kTolerance) {
+        angle = kQuarterTurn;
+    } else if (p.Y() > -rho + kTolerance) {
         angle = std::asin(std::clamp(p.Y() / rho, -1.0, 1.0));
     }
     return m_pLines[1]->Modify(p.X(), angle);

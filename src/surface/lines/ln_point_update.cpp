@@ -1,6 +1,7 @@
 // Sampling a swept line into its `Line3D` base, so that natural ratios map to axial positions.
 
 #include "surface/base_scopes.h"
+#include "surface/meshers/step_count.h"
 #include "svgeom/axial/functions/axi_line.h"
 #include "svgeom/axial/profile/bundle.h"
 #include "svgeom/core/state/state_geom.h"
@@ -116,11 +117,17 @@ void CLnPoint::Sample(ExportContext* context, double step)
     constexpr double kMinLength = 1e-10;
     constexpr double kMinStepRatio = 1e-10;
     const double length = GetLength();
-    if (!context || !context->m_pPolylines || length <= kMinLength || step / length < kMinStepRatio) {
+    if (!context || !context->m_pPolylines || length <= kMinLength || !(step / length >= kMinStepRatio)) {
         return;
     }
-    // n pieces of at least `step`; a step longer than the line leaves its first point only.
-    const auto n = static_cast<int>(1.0 / (step / length));
+    // n pieces of at least `step`; a step longer than the line leaves its first point only. A
+    // step that is not finite, or one that would cut the line into more pieces than any line is
+    // cut into, samples nothing.
+    const double pieces = std::trunc(1.0 / (step / length));
+    if (!(pieces <= static_cast<double>(surface::kMaxPieceCount))) {
+        return;
+    }
+    const auto n = static_cast<int>(pieces);
     const double dr = 1.0 / n;
     ExportContext::Polyline& line = context->m_pPolylines->emplace_back(static_cast<std::size_t>(n) + 1);
     double r = 0.0;

@@ -67,6 +67,13 @@ TEST_F(SweptLine, SamplingAppendsOnePolylineOfEvenSteps)
     edge.GetPointAt(0.0, start);
     EXPECT_NEAR(polylines[1][0].Dist(start), 0.0, 1e-12);
     EXPECT_EQ(context.GetTotalPointCount(), 5u);
+
+    // A step that gives no count of pieces, or more than any line is cut into, samples nothing.
+    for (const double step : {std::nan(""), 1e-9, 1e-5}) {
+        SCOPED_TRACE(step);
+        edge.Sample(&context, step);
+        EXPECT_EQ(polylines.size(), 2u);
+    }
 }
 
 TEST_F(SweptLine, ArcFunctionsSampleTheLineIntoItsLengthTable)
@@ -113,16 +120,20 @@ TEST_F(SweptLine, PolarLineLengthsAndRange)
     EXPECT_FALSE(ring.Edge().IsValid());
 }
 
-/// A target height beyond the radius on either side takes the nearest angle, never NaN.
+/// A target height beyond the radius on either side takes the nearest angle, never NaN; at the
+/// radius itself, and so anywhere on a line of radius 0, the angle is a quarter turn.
 TEST_F(SweptLine, PolarModifyClampsTheAngle)
 {
     struct Case
     {
+        double radius;
         double y;
         double angle;
     };
-    for (const auto& [y, angle] : {Case{5.0, 0.5 * kRulePi}, Case{-5.0, -0.5 * kRulePi}, Case{1.0, std::asin(0.5)}}) {
-        TestEdge ring(m_bundle, true, 2.0, 0.0, 2.0, 0.0);
+    for (const auto& [radius, y, angle] :
+         {Case{2.0, 5.0, 0.5 * kRulePi}, Case{2.0, -5.0, -0.5 * kRulePi}, Case{2.0, 1.0, std::asin(0.5)},
+          Case{2.0, 2.0, 0.5 * kRulePi}, Case{0.0, 0.0, 0.5 * kRulePi}}) {
+        TestEdge ring(m_bundle, true, radius, 0.0, radius, 0.0);
         ASSERT_EQ(ring.Edge().Modify(C2DPoint(5.0, y), C2DPoint()), eModsChanged) << y;
         const AxiBaseScope scope(&m_bundle);
         EXPECT_NEAR(ring.Second().GetFuncVal(5.0, false), angle, 1e-12) << y;

@@ -132,7 +132,10 @@ public:
     bool Reset(EValidLevel level);
     /// With b, the next `Update` re-initialises the samples unconditionally.
     void SetForceUpdate(bool b);
-    /// Appends the line sampled at `step` to the context's polylines.
+    /// Appends the line sampled at `step` to the context's polylines: trunc(length / step) pieces,
+    /// or the first point alone for a step longer than the line. Nothing for a missing polyline
+    /// list, a line shorter than 1e-10, or a step that is not finite or would give more than
+    /// `surface::kMaxPieceCount` pieces.
     void Sample(ExportContext* context, double step);
 
     bool IsModified() const override;
