@@ -309,6 +309,41 @@ TEST(Vertex, MemberOffsetsPointIntoTheVertex)
     EXPECT_EQ(Vertex::GetMemberOffset(4), -1);
 }
 
+TEST(Vertex, OwnNormalSlotLeavesTheFlagsAndCountsBesideIt)
+{
+    // The flag byte and the counts live in the bytes that the own normal leaves free at its end,
+    // which keeps a mesh's vertex at 136 bytes; every way of writing that normal must leave them.
+    EXPECT_LE(sizeof(Vertex), 136U);
+    EXPECT_LE(sizeof(C2DPoint), 48U);
+    Vertex v(1, 2, 3, 0, 0, 1);
+    v.SetFlags(0x5A);
+    v.AddRef();
+    v.AddRef();
+    Normal averaged(0, 1, 0);
+    averaged.SetAveraged(true);
+    const auto writes = {
+        +[](Vertex& w, const Normal& n) { w.SetNormal(0, n); },
+        +[](Vertex& w, const Normal&) { w.SetNormal(0, 0.0, 0.0, 2.0); },
+        +[](Vertex& w, const Normal&) { w.SetNormalAveraged(0, true); },
+        +[](Vertex& w, const Normal&) { w.ResetNormal(0); },
+        +[](Vertex& w, const Normal& n) { w.AverageNormal(n); },
+        +[](Vertex& w, const Normal&) { w.FlipNormal(); },
+        +[](Vertex& w, const Normal&) { w = Vertex(4, 5, 6); },
+    };
+    int step = 0;
+    for (const auto& write : writes) {
+        v.SetFlags(0x5A);
+        write(v, averaged);
+        EXPECT_EQ(v.GetFlags(), 0x5A) << "write " << step;
+        EXPECT_EQ(v.GetRefCount(), 3) << "write " << step;
+        EXPECT_EQ(v.GetRank(), 1) << "write " << step;
+        ++step;
+    }
+    SMat n;
+    v.GetNormal(0, n);
+    EXPECT_EQ(n, SMat(0, -1, 0));
+}
+
 TEST(Vertex, DebugPrintShowsPositionNormalParametersAndFlags)
 {
     std::string printed;

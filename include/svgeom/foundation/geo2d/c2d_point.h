@@ -27,7 +27,7 @@ public:
     C2DPoint(double x, double y) : m_x(x), m_y(y) {}
     /// Copies coordinates, form and the element part; saved states stay behind. Inline, as points
     /// are copied by value throughout the geometry.
-    C2DPoint(const C2DPoint& other) : Elemt(other), m_x(other.m_x), m_y(other.m_y), m_bCartesian(other.m_bCartesian) {}
+    C2DPoint(const C2DPoint& other) : Elemt(other), m_bCartesian(other.m_bCartesian), m_x(other.m_x), m_y(other.m_y) {}
     C2DPoint& operator=(const C2DPoint& other)
     {
         if (this != &other) {
@@ -143,9 +143,10 @@ private:
     State GetState() const { return {m_x, m_y, m_bCartesian}; }
     void SetState(const State& state);
 
+    // The form flag comes first, so that it takes the spare byte at the end of the element base.
+    bool m_bCartesian = true;
     double m_x = 0;
     double m_y = 0;
-    bool m_bCartesian = true;
     std::unique_ptr<std::vector<State>> m_pStack;
 };
 

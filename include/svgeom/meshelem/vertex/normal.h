@@ -22,7 +22,7 @@ public:
     /// (1, 0, 0), not averaged.
     Normal() = default;
     /// Copies the components and the averaged mark.
-    Normal(const Normal& other) : CObject(other), m_bAveraged(other.m_bAveraged), m_coord(other.m_coord) {}
+    Normal(const Normal& other) : CObject(other), m_coord(other.m_coord), m_bAveraged(other.m_bAveraged) {}
     Normal(double x, double y, double z) : m_coord(x, y, z) {}
     ~Normal() override = default;
 
@@ -85,8 +85,9 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    bool m_bAveraged = false;
+    // The mark comes last, so that the bytes after it are free for a vertex's small fields.
     SMat m_coord{1.0, 0.0, 0.0};
+    bool m_bAveraged = false;
 };
 
 } // namespace svgeom

@@ -344,14 +344,15 @@ private:
     SMat m_coord;
     C2DPoint m_param;
     Normal* m_pNormals = nullptr;
-    Normal m_normal;
-    VertexEx* m_pExLayer = nullptr; ///< owned
+    /// The own slot may overlap: the flag byte and the counts after it take the bytes that the
+    /// normal leaves free at its end, which keeps a vertex at 136 bytes.
+    [[no_unique_address]] Normal m_normal;
+    std::uint8_t m_btFlags = 0;
     std::uint16_t m_wRank = 0;
     std::uint16_t m_wRefCount = 1;
     /// The normals that the owned array has room for; 0 without one.
     std::uint16_t m_wNormalRoom = 0;
-    // The flag byte shares the counts' word.
-    std::uint8_t m_btFlags = 0;
+    VertexEx* m_pExLayer = nullptr; ///< owned
 };
 
 /// Reads a vertex object record of class "Vertex".
