@@ -82,7 +82,13 @@ void CProfile::DestroyAll()
 
 void CProfile::ClearAll()
 {
-    DestroyAll();
+    // A view lets go of what it borrowed; what it builds afterwards is its own.
+    if (m_bOwner) {
+        DestroyAll();
+    } else {
+        RemoveAll();
+        m_bOwner = true;
+    }
     m_bInitOK = false;
 }
 

@@ -280,6 +280,16 @@ TEST_F(EditedProfile, AViewDestroysNothing)
         view.CopyAttrib(m_profile);
         EXPECT_EQ(view.GetPoint(2), m_profile.GetPoint(2));
     }
+    // Cleared and built again, a view lets go of the borrowed pieces and owns its new ones.
+    {
+        CProfile view;
+        view.CopyAttrib(m_profile);
+        view.ClearAll();
+        EXPECT_EQ(view.GetPieceCount(), 0);
+        view.Init(&m_base);
+        EXPECT_TRUE(view.IsValid(false));
+        EXPECT_NE(view.GetPoint(2), m_profile.GetPoint(2));
+    }
     EXPECT_TRUE(m_profile.IsValid(false));
     ExpectSameShape(m_before, Sample(m_profile, 40), 0.0);
 }

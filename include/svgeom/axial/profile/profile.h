@@ -80,6 +80,8 @@ public:
     /// base.
     bool Init(const CArray<double>& values, const CArray<int>& kinds, const CArray<double>& curvatures);
     void GetData(CArray<double>& values, CArray<int>& kinds, CArray<double>& curvatures) const;
+    /// Destroys the pieces and points (a view only lets go of them and owns what it builds next)
+    /// and marks the profile not built.
     void ClearAll();
     /// Empties both arrays without destroying anything.
     void RemoveAll();
