@@ -146,12 +146,14 @@ EModsResult CPrArc::SetCurvatureAt(double s, double c, bool check)
     if (!value) {
         return eModsRejected; // a straight radial arc has no finite radius
     }
+    // A refused change takes back this call's edit alone: an edit still pending from before stays.
+    const CProfile::EditMark mark = m_curvature.MarkEdit();
     const EModsResult result = m_curvature.SetValAt(s, *value, true);
     if (result < eModsChanged) {
         return result;
     }
     if (check && !IsValidGeometry(-1, 0)) {
-        PopModified();
+        m_curvature.UndoEdit(mark);
         return eModsRejected;
     }
     SetModifiedFlag(true);

@@ -108,6 +108,39 @@ TEST_F(ArcFixture, CurvatureEditsAndTheirUndo)
     EXPECT_DOUBLE_EQ(radial->GetCurvature().GetValAt(5.0, false), 2.0);
 }
 
+// A checked curvature edit that would make the arc unable to span its ends is taken back alone:
+// the edit pending from before keeps its values and its modified state.
+TEST_F(ArcFixture, ARefusedCheckedEditKeepsTheEditBeforeIt)
+{
+    CPrPoint p(eCoordCartesian, eLineElemLine, &m_bundle);
+    CPrPoint q(eCoordCartesian, eLineElemLine, &m_bundle);
+    p.Init(false);
+    q.Init(false);
+    p.Set(0.0, 0.0);
+    q.Set(4.0, 0.0);
+    CPrArc arc;
+    arc.AttachBundle(&m_bundle);
+    arc.SetP(&p);
+    arc.SetQ(&q);
+    arc.Init();
+    arc.GetCurvature().SetVal(0.1);
+    arc.SetModifiedFlag(false);
+    const auto values = [&arc] {
+        const CProfile& f = arc.GetCurvature();
+        return std::vector<double>{f.GetValAt(2.5, false), f.GetValAt(5.0, false), f.GetValAt(7.5, false)};
+    };
+    ASSERT_EQ(arc.SetCurvatureAt(2.5, 0.2, false), eModsChanged);
+    const std::vector<double> pending = values();
+    // A bend of 1 cannot span a chord of 4.
+    EXPECT_EQ(arc.SetCurvatureAt(7.5, 1.0, true), eModsRejected);
+    EXPECT_EQ(values(), pending);
+    EXPECT_TRUE(arc.IsModified());
+    arc.PopModified();
+    EXPECT_EQ(values(), (std::vector<double>{0.1, 0.1, 0.1}));
+    arc.SetP(nullptr);
+    arc.SetQ(nullptr);
+}
+
 TEST_F(ArcFixture, SplitHalvesKeepTexture)
 {
     auto arc = MakeArc(0.1, false);

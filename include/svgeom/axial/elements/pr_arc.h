@@ -82,7 +82,8 @@ public:
     double GetMaxVal() const override { return -1.0; }
 
     // Editing.
-    /// Sets curvature c at s; with check, a change that spoils any patch is undone (−1).
+    /// Sets curvature c at s; with check, a change that spoils any patch is undone (−1), and an
+    /// edit pending from before stays as it was.
     EModsResult SetCurvatureAt(double s, double c, bool check);
     void SetCurv(double a, double b, double c, int k);
     void SetPCoord(int i, double a, double b, double c, int k);
