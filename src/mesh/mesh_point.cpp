@@ -81,11 +81,13 @@ bool MeshPoint::IsValid() const
     if (!m_pSimplex || m_pSimplex->Dist(m_pt, nullptr, nullptr) > kSimplexTolerance) {
         return false;
     }
+    // A corner or side number outside the triangle names nothing there.
     if (m_eLocn == locnCorner) {
-        return m_nIndex >= 0 && m_pSimplex->GetVtx(m_nIndex)->Dist(m_pt.GetBuffer()) <= kElementTolerance;
+        const Vertex* v = m_pSimplex->GetVtx(m_nIndex);
+        return v && v->Dist(m_pt.GetBuffer()) <= kElementTolerance;
     }
     if (m_eLocn == locnSide) {
-        if (m_nIndex < 0) {
+        if (!SimplexEx::InRange(m_nIndex)) {
             return false;
         }
         const SimplexEx* x = m_pSimplex->GetEx();

@@ -124,6 +124,26 @@ TEST_F(LayeredTriangle, PointsOnSidesAndCornersAreValidWhereTheyLie)
     EXPECT_FALSE(corner.IsValid());
 }
 
+// A corner or side number that the triangle does not have places the point nowhere.
+TEST_F(LayeredTriangle, APlaceNumberOutsideTheTriangleIsNotValid)
+{
+    struct Case
+    {
+        SimplPointBase::ELocn place;
+        int index;
+    };
+    for (const Case c :
+         {Case{SimplPointBase::locnCorner, -1}, Case{SimplPointBase::locnCorner, 3},
+          Case{SimplPointBase::locnCorner, 7}, Case{SimplPointBase::locnSide, -1}, Case{SimplPointBase::locnSide, 3}}) {
+        SCOPED_TRACE(c.place * 10 + c.index);
+        MeshPoint point;
+        point.m_pSimplex = m_s;
+        point.m_pt = SMat(0, 0, 0);
+        point.SetLocation(c.place, c.index);
+        EXPECT_FALSE(point.IsValid());
+    }
+}
+
 TEST_F(LayeredTriangle, PointsFollowTheirPlace)
 {
     MeshPointProxy p = OnSide0(0.0, 0.5);

@@ -49,7 +49,8 @@ public:
     Vertex* GetNearestVertexMin() const;
     /// The nearer end of the side nearest to the point; the later corner on a tie.
     Vertex* GetNearestVertex() const;
-    /// The point lies on its triangle, and on the vertex or edge that its place names.
+    /// The point lies on its triangle, and on the vertex or edge that its place names; false for a
+    /// corner or side number outside the triangle.
     bool IsValid() const;
     /// Moves the point onto a corner (`SimplPoint` modes).
     void SnapToVertex(BYTE mode);
