@@ -2,6 +2,8 @@
 
 #include "svgeom/core/array2_oi.h"
 
+#include <vector>
+
 namespace svgeom {
 
 SVGEOM_IMPLEMENT_DYNAMIC(ArrayOIGeom, RefObj)
@@ -33,6 +35,29 @@ void ArrayOIGeom::AttachArray(CPtrArray* array)
     }
     m_pArray = array;
     m_bOwnArray = false;
+}
+
+void ArrayOIGeom::InsertListed(int index, CObject* mesh)
+{
+    if (m_bOwnElements) {
+        AddRefListedMesh(mesh);
+    }
+    m_pArray->InsertAt(index, mesh);
+}
+
+void ArrayOIGeom::RemoveListed(int first, int count)
+{
+    // Read the slots before any release: a mesh that goes may take the array's last holder with it.
+    std::vector<CObject*> removed;
+    for (int i = first; m_bOwnElements && i < first + count; ++i) {
+        removed.push_back(static_cast<CObject*>(m_pArray->GetAt(i)));
+    }
+    m_pArray->RemoveAt(first, count);
+    for (CObject* mesh : removed) {
+        if (mesh) {
+            ReleaseListedMesh(mesh);
+        }
+    }
 }
 
 HRESULT ArrayOIGeom::QueryInterface(REFIID iid, void** out)
@@ -107,7 +132,7 @@ HRESULT ArrayOIGeom::XArray::InsertAt(int index, IUnknown* item)
     if (!mesh) {
         return status::kUnexpected;
     }
-    Array()->InsertAt(index, mesh);
+    m_pOwner->InsertListed(index, mesh);
     return status::kOk;
 }
 
@@ -119,7 +144,7 @@ HRESULT ArrayOIGeom::XArray::RemoveAt(int index)
     if (index < 0 || index >= Array()->GetSize()) {
         return status::kBadIndex;
     }
-    Array()->RemoveAt(index);
+    m_pOwner->RemoveListed(index, 1);
     return status::kOk;
 }
 
@@ -135,7 +160,7 @@ HRESULT ArrayOIGeom::XArray::Add(IUnknown* item)
     if (!mesh) {
         return status::kUnexpected;
     }
-    Array()->Add(mesh);
+    m_pOwner->InsertListed(Array()->GetSize(), mesh);
     return status::kOk;
 }
 
@@ -166,7 +191,7 @@ HRESULT ArrayOIGeom::XArray::RemoveAll()
     if (!Array()) {
         return status::kUnexpected;
     }
-    Array()->RemoveAll();
+    m_pOwner->RemoveListed(0, Array()->GetSize());
     return status::kOk;
 }
 

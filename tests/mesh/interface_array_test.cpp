@@ -125,6 +125,29 @@ TEST_F(InterfaceArray, RemovingLeavesTheMeshesAlive)
     }
 }
 
+// An array that holds its meshes (a split's parts) holds every mesh it lists, also one a host adds:
+// it goes with its own reference and no other.
+TEST(InterfaceArrayAdopting, HoldsEveryMeshItLists)
+{
+    MeshItem meshes[2];
+    auto* object = new ArrayOIGeom(true, 42);
+    object->AdoptElements();
+    ComPtr<IArray> array = Query<IArray>(object);
+    ASSERT_TRUE(array);
+    EXPECT_EQ(array->Add(meshes[0].Item()), status::kOk);
+    EXPECT_EQ(array->InsertAt(0, meshes[1].Item()), status::kOk);
+    EXPECT_EQ(meshes[0].GetRefCount(), 2u);
+    EXPECT_EQ(meshes[1].GetRefCount(), 2u);
+    EXPECT_EQ(array->RemoveAt(0), status::kOk);
+    EXPECT_EQ(meshes[1].GetRefCount(), 1u);
+    EXPECT_EQ(array->RemoveAll(), status::kOk);
+    EXPECT_EQ(meshes[0].GetRefCount(), 1u);
+    EXPECT_EQ(array->Add(meshes[1].Item()), status::kOk);
+    array.Reset(); // the array goes with the reference it took
+    EXPECT_EQ(meshes[1].GetRefCount(), 1u);
+    EXPECT_TRUE(Query<IUnknown>(&meshes[1]));
+}
+
 TEST_F(InterfaceArray, RefusesMissingArgumentsAndForeignItems)
 {
     ForeignItem foreign;

@@ -58,7 +58,8 @@ protected:
     ~IArray2() = default;
 };
 
-/// Meshes handed out as `IArray`. The array neither holds references to its meshes nor destroys them.
+/// Meshes handed out as `IArray`. The array neither holds references to its meshes nor destroys them,
+/// unless it adopted them (`AdoptElements`): then it holds one reference on each mesh it lists.
 class ArrayOIGeom : public RefObj
 {
     SVGEOM_DECLARE_DYNAMIC(ArrayOIGeom)
@@ -70,6 +71,8 @@ public:
 
     CPtrArray* GetArray() const { return m_pArray; }
     /// The meshes in the array are new ones that only it holds: it releases them when it goes.
+    /// From then on it holds a reference on every mesh it lists: `Add` and `InsertAt` take one,
+    /// `RemoveAt` and `RemoveAll` drop the removed meshes' ones.
     void AdoptElements() { m_bOwnElements = true; }
     /// Attaches a caller's array, which the object does not own; the array it owned is destroyed.
     void AttachArray(CPtrArray* array);
@@ -86,6 +89,13 @@ private:
     static HRESULT QueryListedMesh(CObject* element, IUnknown** item);
     /// Drops the array's reference on a listed mesh. Defined with the mesh.
     static void ReleaseListedMesh(CObject* element);
+    /// Takes a reference on a mesh that joins the array. Defined with the mesh.
+    static void AddRefListedMesh(CObject* element);
+    /// Lists the mesh at index, with the array's reference when it holds its meshes.
+    void InsertListed(int index, CObject* mesh);
+    /// Unlists slots first to first + count − 1, dropping the array's references when it holds its
+    /// meshes.
+    void RemoveListed(int first, int count);
 
     class XArray : public InterfacePart<ArrayOIGeom, IArray>
     {

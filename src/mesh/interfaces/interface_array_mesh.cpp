@@ -18,6 +18,13 @@ HRESULT ArrayOIGeom::QueryListedMesh(CObject* element, IUnknown** item)
     return mesh->QueryInterface(IMesh::kIid, reinterpret_cast<void**>(item));
 }
 
+void ArrayOIGeom::AddRefListedMesh(CObject* element)
+{
+    if (auto* mesh = dynamic_cast<Mesh*>(element)) {
+        mesh->AddRef();
+    }
+}
+
 void ArrayOIGeom::ReleaseListedMesh(CObject* element)
 {
     if (auto* mesh = dynamic_cast<Mesh*>(element)) {
