@@ -12,6 +12,7 @@
 #include "svgeom/surface/lines/ln_point.h"
 #include "svgeom/surface/lines/ln_point_strip.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace svgeom {
@@ -160,8 +161,11 @@ bool ModPrPoint::GetDragPosition(Elemt* e, const SMat& p, double& z) const
         return false;
     }
     const double t = oglKnotSnapRatio * m_pBase->GetLength();
-    const RangeR1 inner(segment->GetBaseBegin() + kKnotClearance * t, segment->GetBaseEnd() - kKnotClearance * t);
-    z = inner.ToRange(p[2]);
+    const double begin = segment->GetBaseBegin() + kKnotClearance * t;
+    const double end = segment->GetBaseEnd() - kKnotClearance * t;
+    // A segment too short to keep that clearance from both knots takes the drag at its middle,
+    // which stays on the segment, as far from both as it can.
+    z = begin <= end ? std::clamp(p[2], begin, end) : 0.5 * (segment->GetBaseBegin() + segment->GetBaseEnd());
     return true;
 }
 

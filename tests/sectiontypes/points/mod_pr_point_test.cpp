@@ -113,6 +113,20 @@ TEST_F(PointDrag, ADragOnASegmentKeepsAwayFromItsKnots)
     EXPECT_NEAR(at.Y(), -2.25, 1e-9);
 }
 
+// A segment shorter than the clearance from both its knots takes the drag at its middle: the
+// drag stays on the segment, wherever along the axis it was made.
+TEST_F(PointDrag, ADragOnAShortSegmentStaysOnIt)
+{
+    Build(10.0, 50); // segments of 0.2, a clearance of 0.2 from each knot
+    const C2DPoint far = CrossAt(*m_point, 9.5);
+    SMat drag(-2.5, -2.25, 9.5);
+    EXPECT_EQ(m_mod.Modify(m_mod.GetSegment(0), drag), eModsChanged);
+    const C2DPoint at = CrossAt(*m_point, 0.1);
+    EXPECT_NEAR(at.X(), -2.5, 1e-9);
+    EXPECT_NEAR(at.Y(), -2.25, 1e-9);
+    EXPECT_NEAR(CrossAt(*m_point, 9.5).Dist(far), 0.0, 1e-12);
+}
+
 TEST_F(PointDrag, TheAttachedBaseWinsOverTheCurrentOne)
 {
     Build(10.0, 1);
