@@ -19,10 +19,9 @@ constexpr int kGridSide = 15;
 /// The crease angle of the benchmark: 30 degrees.
 constexpr double kBenchmarkAngle = std::numbers::pi / 6.0;
 
-/// The grid (i / 15, j / 15, 0), two triangles to a cell.
-std::unique_ptr<Mesh> MakeBenchmarkGrid()
+/// Fills the mesh with the grid (i / 15, j / 15, 0), two triangles to a cell.
+void BuildBenchmarkGrid(Mesh* mesh)
 {
-    auto mesh = std::make_unique<Mesh>();
     std::vector<Vertex*> grid;
     for (int i = 0; i < kGridSide; ++i) {
         for (int j = 0; j < kGridSide; ++j) {
@@ -39,15 +38,16 @@ std::unique_ptr<Mesh> MakeBenchmarkGrid()
             mesh->AddTriangle(at(i, j), at(i + 1, j + 1), at(i, j + 1));
         }
     }
-    return mesh;
 }
 
 } // namespace
 
 DWORD DynaModuleC::GetMachinePerformance(DWORD& count)
 {
-    std::unique_ptr<Mesh> mesh = MakeBenchmarkGrid();
+    // The time counts the grid's construction too: the clock starts with the empty mesh.
+    auto mesh = std::make_unique<Mesh>();
     const UINT64 start = GetTickCount();
+    BuildBenchmarkGrid(mesh.get());
     QC request(&DMID_GEOMEX);
     request.m_eKind = eQcModuleOperation;
     request.m_nSubCode = eQcOpBenchmark;

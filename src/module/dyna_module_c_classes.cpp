@@ -35,10 +35,10 @@ struct ClassRow
 
 // The rows in the order of registration.
 const ClassRow kClassRows[] = {
-    {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D},
     {RUNTIME_CLASS(CPrPoint), "3Dline", "3D Curve", eSectTypeNone},
     {RUNTIME_CLASS(CPrLine), "LineSurfaceElem", "Cross line surface element", eSectTypeNone},
     {RUNTIME_CLASS(CPrArc), "ArcSurfaceElem", "Cross arc surface element", eSectTypeNone},
+    {RUNTIME_CLASS(C3DSection), nullptr, "Generic 3D Section", eSectType3D},
     {RUNTIME_CLASS(CSectSOR), nullptr, "Surface Of Revolution", eSectTypeSOR},
     {RUNTIME_CLASS(C2DPoint), "2DPoint", "2D Point", eSectTypeNone},
     {RUNTIME_CLASS(CAxiLine), "AxiLine", "Axial Line", eSectTypeNone},
