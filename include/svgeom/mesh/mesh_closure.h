@@ -8,6 +8,9 @@ namespace svgeom {
 
 class Mesh;
 
+/// The failure of a section whose mesh should bound a solid and does not.
+inline constexpr const char* kOpenSolidMessage = "The solid's mesh is not closed";
+
 /// Corners closer than this share of the mesh's largest extent are one point: a tenth of the
 /// share below which the meshers let a side collapse, so that the smallest feature they keep stays
 /// apart ...

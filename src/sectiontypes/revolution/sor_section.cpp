@@ -134,6 +134,7 @@ void CSectSOR::BuildMesh()
     GetMLineStrip().SetModifiedFlag(true);
     UpdateMetricAttrib(nullptr);
     UpdateEdges();
+    CheckSolidClosed();
 }
 
 void CSectSOR::DiscardMesh()
@@ -201,6 +202,7 @@ bool CSectSOR::Update()
                 profile.SetModifiedFlag(true);
             }
             UpdateMetricAttrib(nullptr);
+            CheckSolidClosed();
         });
         profile.ResetStacks();
         profile.SetModifiedFlag(false);

@@ -68,7 +68,9 @@ void SORStrip::UpdateSlices(CMLine* /*line*/)
         return;
     }
     const double radius = IsEmpty() ? 0.0 : GetMaxRadius();
-    m_dAxisTolerance = StackSOR::kAxisTolerance * (radius < kAxisRadius ? 1.0 : radius);
+    // Below a radius of 1 the tolerance shrinks with the profile; above it, it stays, so that a small
+    // radius at the end of a large profile keeps its ring and its cap.
+    m_dAxisTolerance = StackSOR::kAxisTolerance * (radius < kAxisRadius ? 1.0 : std::min(1.0, radius));
     if (radius < kAxisRadius) {
         m_nSlices = m_nWires = 0;
     } else {

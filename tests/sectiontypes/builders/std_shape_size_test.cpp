@@ -4,9 +4,14 @@
 #include "std_shape_fixture.h"
 
 #include "svgeom/foundation/platform/status.h"
+#include "svgeom/mesh/mesh_closure.h"
+#include "svgeom/model/model_interfaces.h"
+#include "svgeom/sectiontypes/revolution/sor_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 namespace svgeom::test {
@@ -118,6 +123,58 @@ TEST_F(StdShapeSize, ANeedleReachesItsTip)
     }
     EXPECT_EQ(top, 1e4);
     EXPECT_TRUE(AuditShape(*SectionOf(needle), 1e-4).closed);
+}
+
+TEST_F(StdShapeSize, ASmallEndOfALargeCylinderKeepsItsRing)
+{
+    // An end radius below 1e-5 of the largest radius counted as on the axis: the end became a tip.
+    struct Dims
+    {
+        double r0, r1, h;
+    };
+    constexpr Dims kCylinders[] = {{3859, 0.025, 3207}, {1e3, 1e-3, 1e3}, {2e5, 1.0, 10}};
+    for (const Dims& d : kCylinders) {
+        SCOPED_TRACE(Name(d.r0, d.r1, d.h));
+        ComPtr<ISection> cylinder;
+        ASSERT_EQ(m_shapes->Cylinder(d.r0, d.r1, d.h, cylinder.Put()), status::kOk);
+        auto* revolution = dynamic_cast<CSectSOR*>(SectionOf(cylinder));
+        ASSERT_NE(revolution, nullptr);
+        const double slices = revolution->GetStrip().GetSliceCount();
+        // The frustum of regular polygons of S corners round the two radii.
+        const double volume =
+            slices * std::sin(2.0 * std::numbers::pi / slices) * d.h * (d.r0 * d.r0 + d.r0 * d.r1 + d.r1 * d.r1) / 6.0;
+        const MeshAudit audit = Audit(TrianglesOf(*revolution), 1e-6 * d.r1);
+        EXPECT_TRUE(audit.closed);
+        EXPECT_EQ(audit.euler, 2);
+        EXPECT_NEAR(audit.signedVolume, volume, 1e-9 * volume);
+    }
+}
+
+TEST_F(StdShapeSize, RevolutionsFinerThanTheirSizeCanHoldAreRefused)
+{
+    // A tube or an end far thinner than the solid is long: corners that the closure test of the
+    // library cannot tell apart. Such a shape fails with its reason instead of being handed out.
+    struct Shape
+    {
+        const char* name;
+        std::function<HRESULT(IStdShape&, ISection**)> make;
+    };
+    const Shape kShapes[] = {
+        {"thin torus", [](IStdShape& s, ISection** out) { return s.Torus(6377, 1e-9, out); }},
+        {"long needle", [](IStdShape& s, ISection** out) { return s.Cylinder(1.2e-5, 1e-9, 273546, out); }},
+    };
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        theState.ClearErrors();
+        ComPtr<ISection> made;
+        EXPECT_EQ(shape.make(*m_shapes.Get(), made.Put()), status::kNotComputable);
+        EXPECT_EQ(made.Get(), nullptr);
+        LONG count = -1;
+        Query<IModel>(&m_model)->GetSectionCount(&count);
+        EXPECT_EQ(count, 0);
+        ASSERT_EQ(theState.GetErrorCount(), 1);
+        EXPECT_NE(theState.GetErrorText(0)->find(kOpenSolidMessage), std::string::npos);
+    }
 }
 
 } // namespace

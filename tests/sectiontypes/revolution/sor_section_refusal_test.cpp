@@ -4,11 +4,14 @@
 #include "sor_section_fixture.h"
 #include "support/mesh_corners.h"
 #include "svgeom/core/state/state_geom.h"
+#include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/mesh/mesh_closure.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace svgeom::test {
@@ -84,6 +87,41 @@ TEST(SORRefusal, ProfilesThatMeetTheAxisAtTheirEndsAreBuilt)
     AddPoints(cone, {{2.0, 0.0}, {0.0, 1.0}});
     EXPECT_GT(Build(cone).GetCount(), 0);
     EXPECT_EQ(cone.GetExeption(), nullptr);
+}
+
+TEST(SORRefusal, ARevolutionTooFineForItsSizeIsRefusedBuiltOrEdited)
+{
+    // A closed profile a millionth across, a million from the axis: its rings are closer than the
+    // closure test of the library tells corners apart, at 1e-11 of the solid's extent.
+    // A section this large raises the shared wire-frame segment; the other tests keep theirs.
+    const double savedSegment = oglMaxWireFrameSegm;
+    theState.ClearErrors();
+    CSectSOR fine;
+    AddPoints(fine, {{0.0, 1e6}, {1e-6, 1e6}, {0.0, 1e6 + 1e-6}});
+    std::unique_ptr<CMLine> closing = CMLine::Create(eLineCreateNoEnds, CMLine::eSegmentLine);
+    if (fine.GetMLineStrip().AddLine(closing.get())) {
+        closing.release();
+    }
+    Build(fine);
+    ASSERT_NE(fine.GetExeption(), nullptr);
+    EXPECT_EQ(fine.GetExeption()->GetMessage(), kOpenSolidMessage);
+    EXPECT_EQ(fine.GetMesh()->GetCount(), 0);
+    ASSERT_EQ(theState.GetErrorCount(), 1);
+    EXPECT_NE(theState.GetErrorText(0)->find(kOpenSolidMessage), std::string::npos);
+    // The same section edited to a thickness its size holds is built, and shrunk again refused.
+    fine.GetMLineStrip().GetConnector(1)->SetX(1.0);
+    fine.GetMLineStrip().GetConnector(2)->SetY(1e6 + 1.0);
+    fine.GetMLineStrip().SetModifiedFlag(true);
+    ASSERT_TRUE(fine.Update());
+    EXPECT_TRUE(Audit(TrianglesOf(*fine.GetMesh()), 1e-6).closed);
+    fine.GetMLineStrip().GetConnector(1)->SetX(1e-6);
+    fine.GetMLineStrip().GetConnector(2)->SetY(1e6 + 1e-6);
+    fine.GetMLineStrip().SetModifiedFlag(true);
+    EXPECT_FALSE(fine.Update());
+    ASSERT_NE(fine.GetExeption(), nullptr);
+    EXPECT_EQ(fine.GetExeption()->GetMessage(), kOpenSolidMessage);
+    EXPECT_EQ(fine.GetMesh()->GetCount(), 0);
+    oglMaxWireFrameSegm = savedSegment;
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "svgeom/mesh/interfaces/mesh_interfaces.h"
 #include "svgeom/mesh/interfaces/mesh_mods_interface.h"
 #include "svgeom/mesh/interfaces/mesh_topol_interface.h"
+#include "svgeom/mesh/mesh_closure.h"
 #include "svgeom/sections/items/item_interfaces.h"
 #include "svgeom/sectiontypes/edged/section2d.h"
 #include "svgeom/surface/cells/cell_matrix.h"
@@ -113,7 +114,7 @@ public:
     /// The text of the failure that a load of an inconsistent profile throws.
     static constexpr const char* kMsgInvalidLoadedGeometry = "Attempted to load model with invalid geometry";
     /// The failure of a solid whose meshers left a hole.
-    static constexpr const char* kMsgOpenSolid = "The solid's mesh is not closed";
+    static constexpr const char* kMsgOpenSolid = kOpenSolidMessage;
     /// The name suffixes of sections made from this one.
     static constexpr const char* kCutSuffix = "_cut";
     static constexpr const char* kSplitSuffix = "_split";

@@ -380,6 +380,14 @@ private:
     void CheckProfile();
     /// Whether an open profile with both ends covered crosses or touches its caps.
     bool CapsCross(const std::vector<C2DPoint>& points);
+    /// Whether the mesh should bound a solid: a full turn of a closed profile, or of an open one
+    /// whose each end lies on the axis or is covered by its cap.
+    bool BoundsSolid();
+    /// Throws `GeometryException` `kOpenSolidMessage` when the section bounds a solid
+    /// (`BoundsSolid`) and its mesh, merged for the test when it was not yet, is empty or has an
+    /// edge without its reverse (`CountOpenEdges`). A mesh merged only for the test is emptied
+    /// again, for the host's first request to merge.
+    void CheckSolidClosed();
     // Meshing steps.
     bool HasFirstRing();
     void MergeCap(Mesh& mesh, int end, Vertex** ring);

@@ -198,8 +198,8 @@ public:
     /// vertex again at its end, and that repeat is dropped.
     void SetAdaptiveAngles(std::vector<double> angles);
     /// The distance from the axis below which a profile point or sample lies on it:
-    /// `StackSOR::kAxisTolerance` of the profile's largest radius, so that a small revolution keeps
-    /// the rings that the same revolution at a larger size keeps.
+    /// `StackSOR::kAxisTolerance`, times the profile's largest radius when that is below 1, so that
+    /// a small revolution keeps the rings that the same revolution at a larger size keeps.
     double GetAxisTolerance() const { return m_dAxisTolerance; }
     double GetMaxSimplexSize() const { return m_dMaxSimplexSize; }
     void SetMaxSimplexSize(double size) { m_dMaxSimplexSize = size; }

@@ -53,7 +53,8 @@ class StackSOR : public CLineElem
     SVGEOM_DECLARE_DYNAMIC(StackSOR)
 
 public:
-    /// A sample closer to the axis than this share of the profile's largest radius lies on it.
+    /// A sample closer to the axis than this lies on it; a profile whose largest radius is below 1
+    /// scales it by that radius (`SORStrip::GetAxisTolerance`).
     static constexpr double kAxisTolerance = 1e-5;
     /// The number of the element's parameters when it is an arc, and the name of that parameter.
     static constexpr int kArcParamCount = 1;
