@@ -153,7 +153,13 @@ void Section::KeepFailure(const std::exception& failure)
     if (kept->IsTheSameAs(m_pException.get())) {
         return;
     }
-    std::string text = kept->GetMessage().empty() ? std::string(kept->what()) : kept->GetMessage();
+    // A failure without a message may still say what happened in its detail.
+    std::string text = kept->GetMessage();
+    for (const std::string& fallback : {kept->GetDetail(), std::string(kept->what())}) {
+        if (text.empty()) {
+            text = fallback;
+        }
+    }
     if (text.empty()) {
         text = kFailureWithoutMessage;
     }

@@ -128,6 +128,9 @@ bool C3DSection::Undo(bool /*unused*/)
 {
     m_strip.UpdateModifiedFlags();
     m_strip.PopModified(false);
+    // Every cell is remeshed: a cell left out would keep triangles on the sides that the reset
+    // frees for its neighbours.
+    SetModifiedFlag(true);
     Reset(eValidLevelMove);
     try {
         UpdateMetricAttrib();

@@ -15,6 +15,8 @@
 #include "svgeom/surface/flat/section_flat.h"
 #include "svgeom/surface/meshers/except_meshing.h"
 
+#include <exception>
+
 namespace svgeom {
 
 namespace {
@@ -24,6 +26,16 @@ constexpr int kLineValidFirst = 0;
 constexpr int kLineValidLast = 100;
 
 } // namespace
+
+template <typename Step>
+void C3DSection::AbsorbingFolds(Step&& step)
+{
+    try {
+        step();
+    } catch (ExceptMeshing& failure) {
+        HandleFoldedException(failure);
+    }
+}
 
 bool C3DSection::Update()
 {
@@ -107,57 +119,70 @@ bool C3DSection::Update(MMC* record)
         m_strip.Init(record);
         return true;
     }
+    bool updated = false;
     try {
-        if (!IsValidGeometry(/*full=*/true)) {
-            if (!record->m_bKeepInvalid) {
-                m_strip.PopModified();
-            }
-            return false;
+        updated = UpdateFromRecord(*record);
+    } catch (const ExceptMeshing& failure) {
+        // A meshing failure that no fold absorbed: the edit goes, and so does the half-built mesh.
+        m_strip.PopModified();
+        FailUpdate(failure);
+        return false;
+    } catch (const std::exception& failure) {
+        m_strip.PopModified();
+        // This update pushed nothing: the pop takes back what the caller pushed.
+        theState.PopState();
+        FailUpdate(failure);
+        return false;
+    }
+    return updated;
+}
+
+bool C3DSection::UpdateFromRecord(MMC& record)
+{
+    if (!IsValidGeometry(/*full=*/true)) {
+        if (!record.m_bKeepInvalid) {
+            m_strip.PopModified();
         }
+        return false;
+    }
+    bool updated = true;
+    AbsorbingFolds([&] {
         if (m_bIsLine) {
             if (CPrPoint* point = GetLine()) {
                 point->Update();
             }
         } else {
-            if (record->m_eAttrSet == eAttrSetProfileGeometry && record->NamesPart(eModelElemProfilePoint)) {
+            if (record.m_eAttrSet == eAttrSetProfileGeometry && record.NamesPart(eModelElemProfilePoint)) {
                 // A moved point rebuilds the cells of the element that follows it.
                 CPrLine* previous = nullptr;
                 CPrLine* next = nullptr;
-                if (auto* point = dynamic_cast<CPrPoint*>(record->GetElement())) {
+                if (auto* point = dynamic_cast<CPrPoint*>(record.GetElement())) {
                     m_strip.FindAdjoinedElements(point, &previous, &next);
                 }
-                record->m_eCommand = eMmcCommandMakeValidLine;
-                record->m_pElem = next;
+                record.m_eCommand = eMmcCommandMakeValidLine;
+                record.m_pElem = next;
             }
-            if (!m_cells.Update(record)) {
-                return false;
+            if (!m_cells.Update(&record)) {
+                updated = false;
+                return;
             }
         }
         UpdateMappings();
-        UpdateFreeCells(record->m_eAspect, /*clearModified=*/true);
+        UpdateFreeCells(record.m_eAspect, /*clearModified=*/true);
         m_strip.SetModifiedFlag(false);
-        return true;
-    } catch (ExceptMeshing& failure) {
-        HandleFoldedException(failure);
-        return true;
-    } catch (Exception&) {
-        m_strip.PopModified();
-        // This update pushed nothing: the pop takes back what the caller pushed.
-        theState.PopState();
-        return false;
-    }
+    });
+    return updated;
 }
 
 void C3DSection::UpdateMesh(EAspect aspect)
 {
     try {
-        Update(aspect, /*clearModified=*/true);
-    } catch (ExceptMeshing& failure) {
-        HandleFoldedException(failure);
-    } catch (Exception& failure) {
+        AbsorbingFolds([&] { Update(aspect, /*clearModified=*/true); });
+    } catch (const ExceptMeshing& failure) {
+        FailUpdate(failure);
+    } catch (const std::exception& failure) {
         theState.ShowMessage(kMsgUnknownException);
-        KeepFailure(failure);
-        DiscardMeshes();
+        FailUpdate(failure);
     }
 }
 
@@ -179,8 +204,15 @@ void C3DSection::UpdateMesh(int end, EAspect aspect)
 
 void C3DSection::UpdateMesh(double position, EAspect aspect)
 {
+    if (!BuildKeepingFailure([&] { UpdateMeshAt(position, aspect); })) {
+        DiscardMeshes();
+    }
+}
+
+void C3DSection::UpdateMeshAt(double position, EAspect aspect)
+{
     OnSectSizeChanged();
-    try {
+    AbsorbingFolds([&] {
         if (m_bIsLine) {
             if (CPrPoint* point = GetLine()) {
                 point->Update();
@@ -189,9 +221,7 @@ void C3DSection::UpdateMesh(double position, EAspect aspect)
             EmptyOwnMesh();
             m_cells.UpdateMesh(position, aspect);
         }
-    } catch (ExceptMeshing& failure) {
-        HandleFoldedException(failure);
-    }
+    });
     UpdateMappings();
     UpdateFreeCells(aspect, /*clearModified=*/true);
     if (aspect == eAspectMesh) {
@@ -202,35 +232,48 @@ void C3DSection::UpdateMesh(double position, EAspect aspect)
 
 bool C3DSection::UpdateMesh(CPrElem* element, int index, EAspect aspect)
 {
-    EModsResult result = eModsChanged;
-    try {
-        if (!IsValidGeometry(/*full=*/true)) {
-            return false;
-        }
-        if (m_bIsLine) {
-            if (CPrPoint* point = GetLine()) {
-                point->Update();
-            }
-        } else {
-            try {
-                EmptyOwnMesh();
-                result = m_cells.UpdateMesh(dynamic_cast<CPrLine*>(element), index, aspect);
-            } catch (ExceptMeshing& failure) {
-                HandleFoldedException(failure);
-                result = eModsChanged;
-            }
-        }
-    } catch (Exception&) {
+    bool updated = false;
+    if (!BuildKeepingFailure([&] { updated = UpdateElementMesh(element, index, aspect); })) {
+        DiscardMeshes();
         return false;
     }
+    return updated;
+}
+
+bool C3DSection::UpdateElementMesh(CPrElem* element, int index, EAspect aspect)
+{
+    if (!IsValidGeometry(/*full=*/true)) {
+        return false;
+    }
+    EModsResult result = eModsChanged;
+    if (m_bIsLine) {
+        if (CPrPoint* point = GetLine()) {
+            point->Update();
+        }
+    } else {
+        AbsorbingFolds([&] {
+            EmptyOwnMesh();
+            result = m_cells.UpdateMesh(dynamic_cast<CPrLine*>(element), index, aspect);
+        });
+    }
     if (result <= eModsNone) {
-        Undo(/*unused=*/result < eModsNone);
+        // The cells of a refused edit are rebuilt from the profile as it was; when even that
+        // cannot be meshed, the section has no mesh to keep.
+        if (!Undo(/*unused=*/result < eModsNone)) {
+            throw GeometryException(kMsgEditNotTakenBack, "C3DSection", "UpdateMesh");
+        }
         return false;
     }
     UpdateMappings();
     UpdateFreeCells(aspect, /*clearModified=*/true);
     SetModifiedForPresentation(eModsContent, /*deep=*/false);
     return true;
+}
+
+void C3DSection::FailUpdate(const std::exception& failure)
+{
+    KeepFailure(failure);
+    DiscardMeshes();
 }
 
 bool C3DSection::IsValidGeometry(bool full)

@@ -2,14 +2,30 @@
 
 namespace svgeom {
 
-ExceptMeshing::ExceptMeshing() : GeometryException(std::string()) {}
+namespace {
 
-ExceptMeshing::ExceptMeshing(unsigned code) : GeometryException(std::string())
+constexpr const char* kCauseNoneText = "The surface could not be meshed";
+constexpr const char* kCauseFoldedText = "The surface folds at a profile point";
+constexpr const char* kCauseInvalidCrossLoopText = "A cap's outline cannot be meshed";
+constexpr const char* kCauseNoProgressText = "The surface mesher made no progress";
+constexpr const char* kCauseFrontCrossingText = "The surface mesher's front would cross itself";
+
+} // namespace
+
+ExceptMeshing::ExceptMeshing() : GeometryException(std::string())
+{
+    SetDetail(CauseText(eCauseNone));
+}
+
+ExceptMeshing::ExceptMeshing(unsigned code) : ExceptMeshing()
 {
     m_nCode = static_cast<int>(code);
 }
 
-ExceptMeshing::ExceptMeshing(ECause cause) : GeometryException(std::string()), m_eCause(cause) {}
+ExceptMeshing::ExceptMeshing(ECause cause) : GeometryException(std::string()), m_eCause(cause)
+{
+    SetDetail(CauseText(cause));
+}
 
 ExceptMeshing::ExceptMeshing(ECause cause, unsigned code) : ExceptMeshing(cause)
 {
@@ -34,6 +50,23 @@ ExceptMeshing ExceptMeshing::Folded(int corner)
 ExceptMeshing ExceptMeshing::InvalidCrossLoop()
 {
     return ExceptMeshing("Invalid cross loop", std::string(), std::string(), eCauseInvalidCrossLoop);
+}
+
+const char* ExceptMeshing::CauseText(ECause cause)
+{
+    switch (cause) {
+    case eCauseFolded:
+        return kCauseFoldedText;
+    case eCauseInvalidCrossLoop:
+        return kCauseInvalidCrossLoopText;
+    case eCauseNoProgress:
+        return kCauseNoProgressText;
+    case eCauseFrontCrossing:
+        return kCauseFrontCrossingText;
+    case eCauseNone:
+        break;
+    }
+    return kCauseNoneText;
 }
 
 bool ExceptMeshing::IsTheSameAs(const GeometryException* other) const

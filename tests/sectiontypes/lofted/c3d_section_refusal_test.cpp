@@ -3,6 +3,7 @@
 // is taken back with "Rejected invalid modifications" and the section meshed as it was.
 
 #include "loft_fixture.h"
+#include "svgeom/core/mmc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/exceptions.h"
@@ -11,12 +12,15 @@
 #include "svgeom/model/model_interfaces.h"
 #include "svgeom/model/std_shape_interface.h"
 #include "svgeom/sectiontypes/lofted/geom_modif_interface.h"
+#include "svgeom/surface/meshers/except_meshing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace svgeom::test {
 namespace {
@@ -111,26 +115,112 @@ TEST(LoftRefusal, ACrossSectionOffTheAxisThrowsAndKeepsNothing)
     }
 }
 
-/// A loft whose mesher fails with a failure that is not a geometry one.
+/// A loft whose mesher fails with the failure that `Throw` throws.
 class FailingLoft : public C3DSection
 {
 public:
-    void GenerateMesh() override { throw CInvalidArgException("piece index outside the profile"); }
+    explicit FailingLoft(std::function<void()> fail) : m_fail(std::move(fail)) {}
+    void GenerateMesh() override { m_fail(); }
+
+private:
+    std::function<void()> m_fail;
 };
 
 TEST(LoftRefusal, AnyFailureOfTheMeshersIsKeptAndReported)
 {
+    struct FailureCase
+    {
+        const char* name;
+        std::function<void()> fail;
+        const char* listed;
+    };
+    const FailureCase cases[] = {
+        {"not a geometry failure", [] { throw CInvalidArgException("piece index outside the profile"); },
+         "Loft: piece index outside the profile"},
+        // A meshing failure made from its cause alone has no message of its own.
+        {"meshing failure by its cause", [] { throw ExceptMeshing(ExceptMeshing::eCauseNoProgress); },
+         "Loft: The surface mesher made no progress"},
+        {"front crossing by its cause", [] { throw ExceptMeshing(ExceptMeshing::eCauseFrontCrossing); },
+         "Loft: The surface mesher's front would cross itself"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoftScope scope;
+        theState.ClearErrors();
+        FailingLoft section(c.fail);
+        section.SetName("Loft");
+        EXPECT_NO_THROW(BuildPrism(section, Rectangle(1, 1), 1.0, 1, 7));
+        ASSERT_NE(section.GetExeption(), nullptr);
+        EXPECT_TRUE(TrianglesOf(section).empty());
+        ASSERT_EQ(theState.GetErrorCount(), 1);
+        EXPECT_EQ(*theState.GetErrorText(0), c.listed);
+        EXPECT_NO_THROW(EXPECT_FALSE(section.Update()));
+    }
+}
+
+/// The top scale of a unit cube that the quad mesher's step budget cannot mesh at resolution 7.
+constexpr double kUnmeshableScale = 10.0;
+
+void SetTopScale(C3DSection& section, double scale)
+{
+    dynamic_cast<CBundlePolarMorphism&>(*section.GetBundle().GetMorphism()).m_profScale.SetValAtKnot(1, scale);
+}
+
+/// A unit cube lofted with a morphism that scales nothing yet.
+void BuildScalableCube(C3DSection& section)
+{
+    BuildPrism(section, Rectangle(1, 1), 1.0, 1, 7,
+               [](CBundlePolarMorphism& morphism) { morphism.m_profScale.SetValAtKnot(1, 1.0); });
+}
+
+TEST(LoftRefusal, EveryRemeshKeepsTheFailureAndLeavesNoHalfBuiltMesh)
+{
+    // These forms used to let the meshing failure out, or to hand out triangles on sides that the
+    // failed update had freed.
+    const std::pair<const char*, std::function<void(C3DSection&)>> forms[] = {
+        {"an end", [](C3DSection& s) { s.UpdateMesh(C3DSection::kEndEnd, eAspectMesh); }},
+        {"an element", [](C3DSection& s) { s.UpdateMesh(s.GetGeometry().GetElement(0), 0, eAspectMesh); }},
+        {"the whole mesh",
+         [](C3DSection& s) {
+             s.SetModifiedFlag(true);
+             s.UpdateMesh(eAspectMesh);
+         }},
+    };
+    for (const auto& [name, remesh] : forms) {
+        SCOPED_TRACE(name);
+        LoftScope scope;
+        C3DSection section;
+        BuildScalableCube(section);
+        theState.ClearErrors();
+        SetTopScale(section, kUnmeshableScale);
+        EXPECT_NO_THROW(remesh(section));
+        ASSERT_NE(section.GetExeption(), nullptr);
+        EXPECT_TRUE(TrianglesOf(section).empty());
+        ASSERT_GE(theState.GetErrorCount(), 1);
+        EXPECT_FALSE(theState.GetErrorText(0)->empty());
+        // The section stays usable: put right, it is built whole.
+        SetTopScale(section, 1.5);
+        ASSERT_TRUE(section.Update());
+        const MeshAudit audit = Audit(TrianglesOf(section));
+        EXPECT_TRUE(audit.closed);
+        EXPECT_NEAR(audit.signedVolume, (1.0 + 1.5 + 2.25) / 3.0, 1e-9);
+    }
+}
+
+TEST(LoftRefusal, AnUpdateFromARecordThatTheCellsRefuseLeavesTheMeshAsItWas)
+{
     LoftScope scope;
-    theState.ClearErrors();
-    FailingLoft section;
-    section.SetName("Loft");
-    EXPECT_NO_THROW(BuildPrism(section, Rectangle(1, 1), 1.0, 1, 7));
-    ASSERT_NE(section.GetExeption(), nullptr);
-    EXPECT_EQ(section.GetExeption()->GetMessage(), "piece index outside the profile");
-    EXPECT_TRUE(TrianglesOf(section).empty());
-    ASSERT_EQ(theState.GetErrorCount(), 1);
-    EXPECT_EQ(*theState.GetErrorText(0), "Loft: piece index outside the profile");
-    EXPECT_NO_THROW(EXPECT_FALSE(section.Update()));
+    C3DSection section;
+    BuildScalableCube(section);
+    const std::vector<TriangleCorners> before = TrianglesOf(section);
+    SetTopScale(section, kUnmeshableScale);
+    MMC record;
+    record.m_pElem = section.GetGeometry().GetElement(0);
+    record.m_eAspect = eAspectMesh;
+    bool updated = true;
+    EXPECT_NO_THROW(updated = section.Update(&record));
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(TrianglesOf(section), before);
 }
 
 /// A box in a model, for the edits that the model's update takes or refuses.

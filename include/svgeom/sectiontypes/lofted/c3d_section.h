@@ -115,6 +115,8 @@ public:
     static constexpr const char* kMsgInvalidLoadedGeometry = "Attempted to load model with invalid geometry";
     /// The failure of a solid whose meshers left a hole.
     static constexpr const char* kMsgOpenSolid = kOpenSolidMessage;
+    /// The failure of an element's remesh whose refused edit could not be meshed back either.
+    static constexpr const char* kMsgEditNotTakenBack = "A refused edit could not be taken back";
     /// The name suffixes of sections made from this one.
     static constexpr const char* kCutSuffix = "_cut";
     static constexpr const char* kSplitSuffix = "_split";
@@ -656,6 +658,20 @@ private:
     bool UpdateAfterEdit();
     /// Takes back a refused edit and meshes the section again as it was.
     void RejectEdit(const std::string& reason);
+    /// The body of `Update(MMC*)`; a fold is absorbed, any other failure thrown on.
+    bool UpdateFromRecord(MMC& record);
+    /// The body of `UpdateMesh(double, EAspect)`; a fold is absorbed, any other failure thrown on.
+    void UpdateMeshAt(double position, EAspect aspect);
+    /// The body of `UpdateMesh(CPrElem*, int, EAspect)`; throws `kMsgEditNotTakenBack` when the
+    /// undo of a refused cell update fails too.
+    bool UpdateElementMesh(CPrElem* element, int index, EAspect aspect);
+    /// Runs `step`; a fold of the surface (cause 1) that comes out of it is absorbed
+    /// (`HandleFoldedException`), any other failure goes on to the caller.
+    template <typename Step>
+    void AbsorbingFolds(Step&& step);
+    /// Keeps `failure` as the section's failure, on the error list, and leaves the section
+    /// without a mesh, for the next `Update()` to build it afresh.
+    void FailUpdate(const std::exception& failure);
     void ApplyRegularity();
     void UncoverOpenProfile();
     CPrPoint* CreateFirstPoint(SectInfoEx& info, double radius);

@@ -31,6 +31,8 @@ public:
     /// The corner of a failure that concerns no corner.
     static constexpr std::int32_t kNoCorner = -1;
 
+    /// A failure made from a cause alone has no message; its detail is the cause's text
+    /// (`CauseText`), for the person who reads the error list.
     ExceptMeshing();
     /// The code goes into the geometry exception's code.
     explicit ExceptMeshing(unsigned code);
@@ -44,6 +46,9 @@ public:
     static ExceptMeshing Folded(int corner);
     /// A free cell whose cross loop cannot be meshed.
     static ExceptMeshing InvalidCrossLoop();
+    /// What a failure of `cause` means, in a sentence; a cause the library does not know gives
+    /// the text of `eCauseNone`.
+    static const char* CauseText(ECause cause);
 
     /// Null is not; a meshing failure must agree in free-cell flag, cause, corner and profile
     /// point; then the geometry exception's test decides.
