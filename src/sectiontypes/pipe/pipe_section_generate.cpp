@@ -2,6 +2,7 @@
 #include "svgeom/foundation/shapes/line.h"
 #include "svgeom/foundation/shapes/rectangle3d.h"
 #include "svgeom/mesh/mesh.h"
+#include "svgeom/mesh/mesh_closure.h"
 #include "svgeom/sectiontypes/pipe/pipe_section.h"
 
 #include <algorithm>
@@ -28,6 +29,29 @@ void PipeSection::GenerateMesh()
     CreatePipeMesh();
     m_pMesh->ClearLists();
     UpdateDiffAttributes();
+}
+
+void PipeSection::GenerateCheckedMesh()
+{
+    GenerateMesh();
+    CheckSolidClosed();
+}
+
+bool PipeSection::BoundsSolid()
+{
+    if (!m_pLine || m_pTable || m_pGap) {
+        return false;
+    }
+    // A hole through a pipe that is not solid has no inner wall: its ends open towards the axis.
+    const bool walled = m_dInnerRadius < kThinInnerRadius || m_bSolid;
+    return walled && (GetEdgeCount() == 0 || (GetCoverEdgeFlag(0) && GetCoverEdgeFlag(1)));
+}
+
+void PipeSection::CheckSolidClosed()
+{
+    if (BoundsSolid() && (!m_pMesh || m_pMesh->IsEmpty() || CountOpenEdges(*m_pMesh) > 0)) {
+        throw GeometryException(kOpenSolidMessage, "PipeSection", "CheckSolidClosed");
+    }
 }
 
 void PipeSection::UpdateDiffAttributes()
@@ -98,7 +122,7 @@ void PipeSection::MergeMeshPrimary(Mesh& target, RM& /*render*/)
     if (GetExeption()) {
         return;
     }
-    if ((!m_pMesh || m_pMesh->IsEmpty()) && !BuildKeepingFailure([this] { GenerateMesh(); })) {
+    if ((!m_pMesh || m_pMesh->IsEmpty()) && !BuildKeepingFailure([this] { GenerateCheckedMesh(); })) {
         DiscardMesh();
         return;
     }
@@ -115,7 +139,7 @@ bool PipeSection::Update()
     }
     SetModified(kInterfaceModifiedLevel);
     ClearException();
-    if (!BuildKeepingFailure([this] { GenerateMesh(); })) {
+    if (!BuildKeepingFailure([this] { GenerateCheckedMesh(); })) {
         DiscardMesh();
         return false;
     }
@@ -140,7 +164,7 @@ void PipeSection::InitEx()
     // A pipe that cannot be meshed keeps the failure for its caller instead of breaking the
     // initialisation of the tree around it.
     ClearException();
-    if (!BuildKeepingFailure([this] { GenerateMesh(); })) {
+    if (!BuildKeepingFailure([this] { GenerateCheckedMesh(); })) {
         DiscardMesh();
     }
     m_bInitExDone = true;

@@ -1,12 +1,15 @@
 #include "pipe_fixture.h"
 
+#include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/angle_constants.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
+#include "svgeom/mesh/mesh_closure.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace svgeom {
 namespace {
@@ -219,8 +222,40 @@ TEST(PipeMesh, NothingIsMeshedWithoutALineARadiusOrALength)
     PipeSection point;
     Shape(point, test::Polyline({SMat(1, 1, 1), SMat(1, 1, 1)}), 1.0, 8);
     EXPECT_FALSE(point.CreateLayers(context));
-    ASSERT_TRUE(point.Update());
-    EXPECT_TRUE(point.GetMeshPtr()->IsEmpty());
+}
+
+TEST(PipeMesh, ASolidPipeTooThinOrTooShortToMeshFailsInsteadOfAnsweringWithoutTriangles)
+{
+    struct PipeCase
+    {
+        const char* name;
+        std::vector<SMat> axis;
+        double radius;
+    };
+    const PipeCase cases[] = {
+        {"no length", {SMat(1, 1, 1), SMat(1, 1, 1)}, 1.0},
+        {"a radius below the smallest size", {SMat(0, 0, 0), SMat(0, 0, 1)}, 1e-12},
+        // Samples round the circle closer than the closure test tells corners apart.
+        {"a radius far below the length", {SMat(0, 0, 0), SMat(0, 0, 1e6)}, 1e-6},
+    };
+    for (const PipeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        theState.ClearErrors();
+        PipeSection pipe;
+        Shape(pipe, test::Polyline(c.axis), c.radius, 8);
+        EXPECT_FALSE(pipe.Update());
+        ASSERT_NE(pipe.GetExeption(), nullptr);
+        EXPECT_EQ(pipe.GetExeption()->GetMessage(), kOpenSolidMessage);
+        EXPECT_TRUE(Corners(pipe.GetMeshPtr()).empty());
+        ASSERT_EQ(theState.GetErrorCount(), 1);
+    }
+    // Uncovered, the same thin pipe is an open tube and is built.
+    PipeSection tube;
+    Shape(tube, test::StraightAxis(1e6), 1e-3, 8);
+    tube.CoverEdge(0, false);
+    tube.CoverEdge(1, false);
+    EXPECT_TRUE(tube.Update());
+    EXPECT_FALSE(Corners(tube.GetMeshPtr()).empty());
 }
 
 TEST(PipeMesh, AnAxisThatCannotBeSampledFailsTheUpdate)

@@ -181,6 +181,16 @@ private:
     void Construct();
     /// Empties the mesh after a failed build.
     void DiscardMesh();
+    /// `GenerateMesh`, then `CheckSolidClosed`.
+    void GenerateCheckedMesh();
+    /// Whether the mesh should bound a solid: a pipe in mesh form without a gap, without a hole or
+    /// solid, whose axis is closed or whose two ends are covered.
+    bool BoundsSolid();
+    /// Throws `GeometryException` `kOpenSolidMessage` when the pipe bounds a solid
+    /// (`BoundsSolid`) and its mesh is missing, empty or has an edge without its reverse
+    /// (`CountOpenEdges`): a pipe too thin or too short to be meshed fails instead of answering
+    /// success without triangles.
+    void CheckSolidClosed();
     /// A new empty mesh of the pipe's own, unless there is one.
     void CreatePipeMesh();
     /// Releases the line, if any, and holds `line` (with a reference of its own) in its place.
