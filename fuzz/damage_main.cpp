@@ -24,9 +24,9 @@ constexpr std::size_t kDefaultChanges = 100000;
 
 void Print(const char* run, std::size_t loads, const DamageTally& tally)
 {
-    std::printf("%-12s %8zu loads: %8d refused, %8d loaded whole, %d lost, %d harmed, %d hung (slowest %.2f s), "
-                "peak %ld MB\n",
-                run, loads, tally.refused, tally.loadedWhole, tally.partial, tally.harmed, tally.slow,
+    std::printf("%-12s %8zu loads: %8d refused, %8d loaded whole, %d object part alone, %d lost, %d harmed, %d hung "
+                "(slowest %.2f s), peak %ld MB\n",
+                run, loads, tally.refused, tally.loadedWhole, tally.objectPart, tally.partial, tally.harmed, tally.slow,
                 tally.slowestSeconds, tally.peakKilobytes / 1024);
     for (const std::size_t at : tally.lostAt) {
         std::printf("  lost at %zu\n", at);
@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     PrLineStrip::InitClass();
     std::vector<BYTE> file;
     ModelShape whole;
+    ModelShape objectPart;
     {
         Model model;
         AddEveryKind(model);
@@ -50,9 +51,10 @@ int main(int argc, char** argv)
         model.Persist(memory, /*storing=*/true, nullptr);
         file = memory.Detach();
         whole = ShapeOf(model);
+        objectPart = ObjectPartShapeOf(model);
     }
     theState.Reset();
-    const DamageTally cuts = SweepTruncations(file, whole);
+    const DamageTally cuts = SweepTruncations(file, whole, objectPart);
     Print("truncations", file.size(), cuts);
     const DamageTally changed = SweepByteChanges(file, whole, changes, seed);
     Print("byte changes", changes, changed);

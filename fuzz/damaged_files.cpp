@@ -3,6 +3,7 @@
 #include "fuzz_inputs.h"
 
 #include "svgeom/core/state/state_geom.h"
+#include "svgeom/files/archive/persist_manager.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/section.h"
 #include "svgeom/sectiontypes/meshsect/mesh_section.h"
@@ -33,9 +34,16 @@ long PeakKilobytes()
     return usage.ru_maxrss;
 }
 
+/// Whether a loaded model holds the top-level sections of the object part, and only those.
+bool HoldsTheObjectPart(const ModelShape& loaded, const ModelShape& objectPart)
+{
+    return loaded.topSections == objectPart.topSections && loaded.classes == objectPart.classes;
+}
+
 /// Loads `bytes` into a model that holds one mesh section, as an open model would, and counts
-/// the outcome.
-void LoadOnce(const std::vector<BYTE>& bytes, const ModelShape& whole, std::size_t at, DamageTally& tally)
+/// the outcome; with `objectPart`, a load of that shape counts as the markerless file it is.
+void LoadOnce(const std::vector<BYTE>& bytes, const ModelShape& whole, std::size_t at, DamageTally& tally,
+              const ModelShape* objectPart = nullptr)
 {
     const auto start = std::chrono::steady_clock::now();
     {
@@ -48,6 +56,9 @@ void LoadOnce(const std::vector<BYTE>& bytes, const ModelShape& whole, std::size
         } else if (ShapeOf(model) == whole) {
             MeshEverySection(model);
             ++tally.loadedWhole;
+        } else if (objectPart && HoldsTheObjectPart(ShapeOf(model), *objectPart)) {
+            MeshEverySection(model);
+            ++tally.objectPart;
         } else {
             ++tally.partial;
             if (tally.lostAt.size() < kKeptLosses) {
@@ -80,12 +91,28 @@ ModelShape ShapeOf(const Model& model)
     return shape;
 }
 
-DamageTally SweepTruncations(const std::vector<BYTE>& file, const ModelShape& whole)
+ModelShape ObjectPartShapeOf(Model& model)
+{
+    ModelShape shape;
+    for (int i = 0; i < model.GetSectCount(false); ++i) {
+        Section* section = model.GetSection(i);
+        if (section && section->GetPersistRound() == 0) {
+            ++shape.topSections;
+            shape.classes.push_back(typeid(*section).name());
+        }
+    }
+    return shape;
+}
+
+DamageTally SweepTruncations(const std::vector<BYTE>& file, const ModelShape& whole, const ModelShape& objectPart)
 {
     DamageTally tally;
+    const auto* marker = reinterpret_cast<const BYTE*>(PersistManager::kMarker);
+    const auto markerAt = static_cast<std::size_t>(
+        std::search(file.begin(), file.end(), marker, marker + PersistManager::kMarkerLength) - file.begin());
     for (std::size_t length = 0; length < file.size(); ++length) {
         LoadOnce(std::vector<BYTE>(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length)), whole, length,
-                 tally);
+                 tally, length == markerAt ? &objectPart : nullptr);
     }
     tally.peakKilobytes = PeakKilobytes();
     return tally;

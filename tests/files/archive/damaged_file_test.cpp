@@ -50,8 +50,8 @@ protected:
         SetMessageHandler(m_previous);
         theState.Reset();
     }
-    /// The archive of a model filled by `fill`, and the shape it loads as.
-    static std::vector<BYTE> ArchiveOf(const Fill& fill, ModelShape* shape = nullptr)
+    /// The archive of a model filled by `fill`, the shape it loads as and that of its object part.
+    static std::vector<BYTE> ArchiveOf(const Fill& fill, ModelShape* shape = nullptr, ModelShape* objectPart = nullptr)
     {
         Model model;
         fill(model);
@@ -59,6 +59,9 @@ protected:
         EXPECT_TRUE(model.Persist(memory, /*storing=*/true, nullptr));
         if (shape) {
             *shape = ShapeOf(model);
+        }
+        if (objectPart) {
+            *objectPart = ObjectPartShapeOf(model);
         }
         return memory.Detach();
     }
@@ -77,7 +80,8 @@ std::size_t MarkerOffset(const std::vector<BYTE>& file)
 TEST_F(DamagedFile, EveryTruncationIsRefusedAndKeepsTheOpenModel)
 {
     ModelShape whole;
-    const std::vector<BYTE> file = ArchiveOf(AddEveryKind, &whole);
+    ModelShape objectPart;
+    const std::vector<BYTE> file = ArchiveOf(AddEveryKind, &whole, &objectPart);
     ASSERT_GT(whole.topSections, 10);
     const std::size_t marker = MarkerOffset(file);
     ASSERT_LT(marker, file.size());
@@ -91,11 +95,12 @@ TEST_F(DamagedFile, EveryTruncationIsRefusedAndKeepsTheOpenModel)
         ASSERT_TRUE(model.Persist(head.data(), head.size(), /*storing=*/false));
         legacy = ShapeOf(model);
     }
+    EXPECT_EQ(legacy.classes, objectPart.classes);
     EXPECT_LT(legacy.topSections, whole.topSections);
 
-    const DamageTally tally = SweepTruncations(file, whole);
-    EXPECT_EQ(tally.partial, 1);
-    EXPECT_EQ(tally.lostAt, std::vector<std::size_t>{marker});
+    const DamageTally tally = SweepTruncations(file, whole, objectPart);
+    EXPECT_EQ(tally.partial, 0) << "first loss at " << (tally.lostAt.empty() ? 0 : tally.lostAt.front());
+    EXPECT_EQ(tally.objectPart, 1);
     EXPECT_EQ(tally.refused, static_cast<int>(file.size()) - 1);
     EXPECT_EQ(tally.harmed, 0);
     EXPECT_EQ(tally.slow, 0);
