@@ -6,6 +6,7 @@
 #include "svgeom/foundation/base/dyna_module.h"
 #include "svgeom/foundation/base/module_ids.h"
 #include "svgeom/foundation/base/qc_codes.h"
+#include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/messages.h"
 #include "svgeom/foundation/platform/safe_array.h"
 #include "svgeom/foundation/platform/status.h"
@@ -26,6 +27,9 @@ namespace svgeom {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// More opens than a save to a buffer makes.
+constexpr int kMostOpens = 20;
 
 test::MeshAudit AuditMesh(const Mesh& mesh)
 {
@@ -88,6 +92,36 @@ TEST_F(ModelExchange, BlobsAndBuffersRoundTrip)
     EXPECT_EQ(target->LoadFromBuffer(&array, 0), status::kOk);
     EXPECT_EQ(byBuffer.GetSectCount(false), 3);
     SafeArrayDestroy(array);
+    EXPECT_TRUE(TempFolderIsEmpty());
+}
+
+TEST_F(ModelExchange, ASaveToABufferThatFailsAnywhereAnswersAFailureWithoutAnArray)
+{
+    ComPtr<IModelEx> source = Query<IModelEx>(&m_source);
+    // Each open of the save in turn fails, the read of the saved file last: the answer is an array
+    // and success, or a failure and no array.
+    int failures = 0;
+    for (int n = 1; n <= kMostOpens; ++n) {
+        SCOPED_TRACE(n);
+        SAFEARRAY* array = reinterpret_cast<SAFEARRAY*>(&failures); // what a careless host leaves there
+        FileFaults::FailNth(FileFaults::Operation::Open, n);
+        const HRESULT answer = source->SaveToBuffer(&array, 0);
+        const bool reached = FileFaults::GetCount(FileFaults::Operation::Open) >= n;
+        FileFaults::Reset();
+        if (answer == status::kOk) {
+            ASSERT_NE(array, reinterpret_cast<SAFEARRAY*>(&failures));
+            EXPECT_NE(array, nullptr);
+            SafeArrayDestroy(array);
+        } else {
+            ++failures;
+            EXPECT_EQ(answer, status::kFail);
+            EXPECT_EQ(array, nullptr);
+        }
+        if (!reached) {
+            break;
+        }
+    }
+    EXPECT_GE(failures, 2) << "the save's own open and the read of its file";
     EXPECT_TRUE(TempFolderIsEmpty());
 }
 

@@ -131,16 +131,18 @@ HRESULT Model::XModelEx::SaveToBuffer(SAFEARRAY** buffer, LONG option)
     if (!buffer) {
         return status::kBadArgument;
     }
+    *buffer = nullptr;
     const CString path = m_pOwner->SaveToTempFile(option);
     TWBlob bytes;
     const bool read = !path.empty() && bytes.Read(path);
     std::error_code error;
     std::filesystem::remove(path, error);
     if (!read) {
+        // A saved file that cannot be read back is a failed save: no array, and the host is told.
         if (!path.empty()) {
             AfxMessageBox(WithPath(kCannotOpenMessage, path));
         }
-        return path.empty() ? status::kFail : status::kOk;
+        return status::kFail;
     }
     SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.GetSize()));
     if (!array) {
