@@ -8,7 +8,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace svgeom {
 namespace {
@@ -156,6 +160,45 @@ TEST_F(BlobFiles, ATemporaryFileGoesWithItsOwner)
     FileFaults::FailNth(FileFaults::Operation::Write, 1);
     EXPECT_FALSE(blob.WriteToTempFile("glm"));
     EXPECT_TRUE(std::filesystem::is_empty(m_folder)) << "a file that could not be written is removed";
+}
+
+TEST_F(BlobFiles, APipeOrADeviceIsNoFileToRead)
+{
+    const std::string pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero"), m_folder.string()}) {
+        SCOPED_TRACE(path);
+        TWBlob blob = Counting(4);
+        EXPECT_FALSE(blob.Read(path)); // before: a pipe without a writer blocked, /dev/zero never ended
+        EXPECT_FALSE(blob.ReadNonVirt(path, 0, 121));
+        EXPECT_EQ(blob.GetSize(), 4u);
+    }
+}
+
+TEST_F(BlobFiles, ATemporaryFileOfAGoneProcessGoesWithTheNextOne)
+{
+    ::setenv("TMPDIR", m_folder.c_str(), 1); // restored by the fixture
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    std::string left;
+    {
+        std::optional<TempFile> file = Counting(10).WriteToTempFile("glm");
+        ASSERT_TRUE(file);
+        // The file as a killed process of that id would have left it.
+        const std::string name = std::filesystem::path(file->GetPath()).filename().string();
+        const std::string mark = std::to_string(::getpid()) + "-";
+        ASSERT_NE(name.find(mark), std::string::npos);
+        left = PathOf(std::string(name).replace(name.find(mark), mark.size(), std::to_string(child) + "-"));
+        std::filesystem::copy_file(file->GetPath(), left);
+    }
+    ASSERT_TRUE(std::filesystem::exists(left));
+    std::optional<TempFile> next = Counting(10).WriteToTempFile("glm");
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 
 } // namespace

@@ -51,7 +51,8 @@ bool TWBlob::Read(const CString& path)
 bool TWBlob::ReadNonVirt(const CString& path, std::uint64_t offset, std::size_t count)
 {
     try {
-        CDiskFile file(path, CFile::modeRead);
+        // A pipe or a device has no whole content to read: it may block or never end.
+        CDiskFile file(path, CFile::modeRead | CFile::modeRegularOnly);
         const std::uint64_t length = file.GetLength();
         std::vector<BYTE> bytes;
         if (length != CFile::kUnknownLength) {
@@ -89,6 +90,8 @@ std::optional<TempFile> TWBlob::WriteToTempFile(std::string_view extension) cons
     if (!extension.empty()) {
         suffix = "." + std::string(extension);
     }
+    // The files of processes that were killed before they could remove theirs go first.
+    TempFile::RemoveStale(kTempPrefix, suffix);
     std::optional<TempFile> file = TempFile::Create(kTempPrefix, suffix);
     if (!file || !Write(file->GetPath())) {
         return std::nullopt;

@@ -63,15 +63,16 @@ public:
     void Serialize(CArchive& ar);
 
     /// The whole file in place of the content; false, with the content unchanged, when it cannot
-    /// be read.
+    /// be read or is no regular file (a pipe, a device).
     bool Read(const CString& path);
     /// Up to `count` bytes of the file from `offset` (fewer at its end); false when the file cannot
-    /// be read.
+    /// be read or is no regular file.
     bool ReadNonVirt(const CString& path, std::uint64_t offset, std::size_t count);
     /// Writes the content over the file, creating it when missing, and makes it durable.
     bool Write(const CString& path) const;
     /// A new temporary file with the extension `extension` (without its dot) holding the content;
-    /// the file goes when the answer does. None when it cannot be created or written.
+    /// the file goes when the answer does. Such files left by processes that are gone are removed
+    /// first. None when it cannot be created or written.
     std::optional<TempFile> WriteToTempFile(std::string_view extension) const;
 
 private:
