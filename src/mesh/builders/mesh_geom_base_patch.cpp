@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <limits>
+#include <unordered_set>
 #include <vector>
 
 namespace svgeom {
@@ -74,6 +75,31 @@ void TexturePoint(const Vertex* v, std::size_t k, const Mesh2Df* pTex, float* ou
     pTex->GetVertex(texel, out[0], out[1]);
 }
 
+/// The rows of the patch: the listed vertices in list order, then the triangles' corners that the
+/// list lacks (a vertex a host unlisted while triangles still use it), each once.
+std::vector<Vertex*> PatchRows(const Mesh& mesh)
+{
+    std::vector<Vertex*> rows;
+    rows.reserve(static_cast<std::size_t>(mesh.m_listVtx.GetCount()));
+    std::unordered_set<const Vertex*> seen;
+    for (POSITION pos = mesh.m_listVtx.GetHeadPosition(); pos;) {
+        Vertex* v = mesh.m_listVtx.GetNext(pos);
+        if (seen.insert(v).second) {
+            rows.push_back(v);
+        }
+    }
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        const Simplex* s = mesh.GetNext(pos);
+        for (int c = 0; c < 3; ++c) {
+            Vertex* v = s->GetVtx(c);
+            if (v && seen.insert(v).second) {
+                rows.push_back(v);
+            }
+        }
+    }
+    return rows;
+}
+
 void WriteIndex(unsigned char* at, unsigned char size, DWORD index)
 {
     for (unsigned char b = 0; b < size; ++b) {
@@ -91,8 +117,8 @@ unsigned MeshGeomBase::GetPatchData(float** ppVerts, unsigned& nVerts, unsigned 
         return 0;
     }
     m_pMesh->UpdateState(false, false);
-    const VertexListBase& listed = m_pMesh->m_listVtx;
-    nVerts = static_cast<unsigned>(listed.GetCount());
+    const std::vector<Vertex*> rows = PatchRows(*m_pMesh);
+    nVerts = static_cast<unsigned>(rows.size());
     // 16-bit indices that cannot name every vertex would wrap onto other vertices.
     if (nVerts == 0 || (indexSize == kIndexSize16 && nVerts > std::numeric_limits<WORD>::max() + 1U)) {
         return 0;
@@ -103,17 +129,15 @@ unsigned MeshGeomBase::GetPatchData(float** ppVerts, unsigned& nVerts, unsigned 
     // The data words carry normal indices and row numbers meanwhile; they are given back.
     std::vector<DWORD_PTR> savedData;
     savedData.reserve(nVerts);
-    for (POSITION pos = listed.GetHeadPosition(); pos;) {
-        Vertex* v = listed.GetNext(pos);
+    for (Vertex* v : rows) {
         savedData.push_back(v->GetData());
         v->SetData(0);
     }
     AssignCornerNormals(*m_pMesh);
 
     auto* verts = new float[static_cast<std::size_t>(nVerts) * stride];
-    std::size_t k = 0;
-    for (POSITION pos = listed.GetHeadPosition(); pos; ++k) {
-        Vertex* v = listed.GetNext(pos);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        Vertex* v = rows[k];
         float* row = verts + k * stride;
         SMat p = v->GetPoint();
         SMat n;
@@ -147,9 +171,8 @@ unsigned MeshGeomBase::GetPatchData(float** ppVerts, unsigned& nVerts, unsigned 
         }
     }
 
-    std::size_t i = 0;
-    for (POSITION pos = listed.GetHeadPosition(); pos; ++i) {
-        listed.GetNext(pos)->SetData(savedData[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->SetData(savedData[i]);
     }
     *ppVerts = verts;
     *ppIndices = indices;

@@ -4,6 +4,7 @@
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/math/plane.h"
+#include "svgeom/foundation/platform/status.h"
 #include "svgeom/foundation/shapes/rectangle3d.h"
 #include "svgeom/mesh/builders/mesh_geom_base.h"
 #include "svgeom/meshelem/simplex/simplex.h"
@@ -178,6 +179,40 @@ TEST(MeshGeomBase, PatchDataColoursOnlyColouredVertices)
     delete red;
     delete green;
     plain->~Vertex();
+}
+
+// A vertex that a host unlisted while triangles still use it gets a row of its own after the
+// listed ones: every corner names a row at its own vertex's place, and its data word comes back.
+TEST(MeshGeomBase, PatchDataGivesUnlistedCornersARow)
+{
+    Mesh mesh;
+    test::BuildCubeThroughInterfaces(mesh, 0);
+    const POSITION head = mesh.m_listVtx.GetHeadPosition();
+    Vertex* unlisted = mesh.m_listVtx.GetAt(head);
+    unlisted->SetData(77);
+    ASSERT_EQ(mesh.GetMeshTopol()->RemoveVertex(head), status::kOk);
+    float* verts = nullptr;
+    unsigned char* indices = nullptr;
+    unsigned n = 0;
+    const unsigned triangles =
+        MeshGeomBase(&mesh).GetPatchData(&verts, n, MeshGeomBase::kIndexSize32, &indices, false, nullptr, nullptr);
+    ASSERT_EQ(triangles, 12U);
+    EXPECT_EQ(n, 8U);
+    std::size_t j = 0;
+    for (POSITION pos = mesh.GetHeadPosition(); pos; ++j) {
+        const Simplex* s = mesh.GetNext(pos);
+        for (int c = 0; c < 3; ++c) {
+            std::uint32_t k = 0;
+            std::memcpy(&k, indices + 4 * (3 * j + c), sizeof k);
+            ASSERT_LT(k, n);
+            const SMat at(verts[6 * k], verts[6 * k + 1], verts[6 * k + 2]);
+            EXPECT_EQ(at.Dist(s->GetVtx(c)->GetPoint()), 0.0) << j << " " << c;
+        }
+    }
+    EXPECT_EQ(unlisted->GetData(), 77U);
+    delete[] verts;
+    delete[] indices;
+    mesh.m_listVtx.AddVertex(unlisted); // the mesh frees its vertices through the list
 }
 
 TEST(MeshGeomBase, SixteenBitIndicesRefuseMoreVerticesThanTheyCanName)
