@@ -17,8 +17,8 @@
 
 namespace svgeom {
 
-static_assert(XMLWriter::kDocumentVersion == PersistManager::kFileVersion,
-              "the document carries the version of the archive around it");
+static_assert(XMLWriter::kDocumentVersion <= PersistManager::kFileVersion,
+              "the document's version is one that the archive around it reaches");
 
 namespace {
 

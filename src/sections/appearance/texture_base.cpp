@@ -3,13 +3,15 @@
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/foundation/base/pcex_base.h"
 #include "svgeom/foundation/base/zero_tolerance.h"
+#include "svgeom/foundation/platform/archive.h"
 #include "svgeom/sections/appearance/material_base.h"
+#include "svgeom/sections/scene_schema.h"
 
 #include <cmath>
 
 namespace svgeom {
 
-SVGEOM_IMPLEMENT_DYNCREATE(TextureBase, RefObj)
+SVGEOM_IMPLEMENT_SERIAL(TextureBase, RefObj, kSceneSchema)
 
 namespace {
 
@@ -40,6 +42,21 @@ void TextureBase::Construct()
     m_strFileName.clear();
     m_pOwner = nullptr;
     AddRef(); // the creator's reference
+}
+
+void TextureBase::StoreRecord(CArchive& ar, const TextureBase* texture)
+{
+    ar.WriteObject(texture);
+}
+
+TextureBase* TextureBase::LoadRecord(CArchive& ar)
+{
+    bool isNew = false;
+    TextureBase* texture = ar.ReadObjectOf<TextureBase>(isNew);
+    if (texture && !isNew) {
+        texture->AddRef();
+    }
+    return texture;
 }
 
 void TextureBase::PersistXML(PCExBase& pc, TextureBase*& texture)

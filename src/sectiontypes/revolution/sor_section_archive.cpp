@@ -41,8 +41,8 @@ void CSectSOR::Serialize(PC& pc, CArchive& ar)
 void CSectSOR::SerializeCapTextures(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        for (TextureBase*& texture : m_pCapTexture) {
-            StackSOR::SerializeTextureRecord(&texture, ar);
+        for (const TextureBase* texture : m_pCapTexture) {
+            TextureBase::StoreRecord(ar, texture);
         }
         return;
     }
@@ -53,10 +53,7 @@ void CSectSOR::SerializeCapTextures(CArchive& ar)
         ReleaseTexture(side);
     }
     for (TextureBase*& texture : m_pCapTexture) {
-        StackSOR::SerializeTextureRecord(&texture, ar);
-        if (texture) {
-            texture->AddRef();
-        }
+        texture = StackSOR::LoadTextureRecord(ar, uGeomCurSchema2);
     }
 }
 

@@ -18,34 +18,49 @@ namespace {
 
 constexpr const char* kXmlElement = "SSor";
 
-} // namespace
-
-void StackSOR::SerializeTextureRecord(TextureBase** texture, CArchive& ar)
+/// Reads a texture record of a file older than `kFileVersionTextureObjects`, which the graphics
+/// module wrote; the texture answered is not yet referenced.
+TextureBase* LoadModuleTextureRecord(CArchive& ar)
 {
-    // Texture records are the graphics module's, so that a reader without it skips them.
+    TextureBase* texture = nullptr;
     QC command(&DMID_GRAPHICS);
     command.m_eKind = eQcModuleOperation;
     command.m_nSubCode = eQcOpPersist;
     command.m_eObjectType = QC::eQcObjTexture;
-    command.m_pObject = texture;
-    command.m_bFlag[0] = ar.IsLoading();
+    command.m_pObject = &texture;
+    command.m_bFlag[0] = true; // loading
     command.m_pArg[0] = &ar;
     dynaModuleGeom.Execute(command);
+    return texture;
+}
+
+} // namespace
+
+TextureBase* StackSOR::LoadTextureRecord(CArchive& ar, UINT fileVersion)
+{
+    if (fileVersion >= kFileVersionTextureObjects) {
+        return TextureBase::LoadRecord(ar);
+    }
+    TextureBase* texture = LoadModuleTextureRecord(ar);
+    if (texture) {
+        texture->AddRef();
+    }
+    return texture;
 }
 
 void StackSOR::Serialize(PC& /*pc*/, CArchive& ar)
 {
-    const bool loading = ar.IsLoading();
-    if (loading && uGeomCurSchema2 < eSchema2Textures) {
+    if (ar.IsStoring()) {
+        TextureBase::StoreRecord(ar, m_pTexture);
         return;
     }
-    if (loading) {
-        ReleaseTexture();
+    if (uGeomCurSchema2 < eSchema2Textures) {
+        return;
     }
-    SerializeTextureRecord(&m_pTexture, ar);
-    if (loading && m_pTexture) {
+    ReleaseTexture();
+    m_pTexture = LoadTextureRecord(ar, uGeomCurSchema2);
+    if (m_pTexture) {
         m_pTexture->AttachOwner(this);
-        m_pTexture->AddRef();
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(ModelFile, EmptyModelHasTheLayoutWorkedOutByHand)
     }
     const Bytes tail = {
         0x00,                   // the marker's NUL
-        0x17, 0x00, 0x00, 0x00, // file version 23
+        0x18, 0x00, 0x00, 0x00, // file version 24
         0x00, 0x00, 0x00, 0x00, // no late sections
         0x00, 0x00,             // and no current one among them
         0x00, 0x00,             // no record set

@@ -76,17 +76,52 @@ TEST(SORSectionArchive, CapTexturesTravelInTheTexturesStageOfFilesThatHaveIt)
     uGeomCurSchema2 = savedSchema;
 }
 
-// A model of a sphere, a frustum and a box, saved by the previous release: revolution sections store
-// their textures through the graphics module, which the default module leaves empty.
+TEST(SORSectionArchive, BandAndCapTexturesComeBackFromAModelFileAsTheyWereShared)
+{
+    Model model;
+    auto* section = new CSectSOR;
+    MakeCone(*section);
+    Build(*section);
+    auto* shared = new TextureBase;
+    section->GetStrip().GetHead()->AttachTexture(shared);
+    section->AttachTexture(CSectSOR::kEndCap, shared);
+    shared->Release();
+    model.AddSection(section, -1);
+    CMemFile stored;
+    ASSERT_TRUE(model.Persist(stored, /*storing=*/true, nullptr));
+
+    Model loaded;
+    CMemFile file(stored.Detach());
+    ASSERT_TRUE(loaded.Persist(file, /*storing=*/false, nullptr));
+    EXPECT_EQ(uGeomCurSchema2, kFileVersionTextureObjects) << "the version that tells the texture records' form";
+    auto* read = dynamic_cast<CSectSOR*>(loaded.GetSection(0));
+    ASSERT_NE(read, nullptr);
+    TextureBase* band = read->GetStrip().GetHead()->GetTexture(/*create=*/false);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->GetOwner(), read->GetStrip().GetHead());
+    EXPECT_EQ(read->GetTexture(CSectSOR::kEndCap, /*create=*/false), band) << "one texture for both, as stored";
+    EXPECT_EQ(band->GetRefCount(), 2U);
+    EXPECT_EQ(read->GetTexture(CSectSOR::kStartCap, /*create=*/false), nullptr);
+}
+
+// A model of a sphere, a frustum and a box, saved by the previous release: its textures stage holds
+// what the graphics module wrote, which the default module leaves empty.
 TEST(SORSectionArchive, AModelSavedByThePreviousReleaseLoadsWithItsRevolutions)
 {
     const char* data = std::getenv("SVGEOM_TEST_DATA");
     ASSERT_NE(data, nullptr);
     Model model;
     ASSERT_TRUE(model.Load(CString(std::string(data) + "/revolutions-previous-release.glm"), /*keepInit=*/false));
+    ASSERT_LT(uGeomCurSchema2, kFileVersionTextureObjects) << "the file is of the older form";
     ASSERT_EQ(model.GetSectCount(true), 3);
-    EXPECT_NE(dynamic_cast<CSectSOR*>(model.GetSection(0)), nullptr);
-    EXPECT_NE(dynamic_cast<CSectSOR*>(model.GetSection(1)), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        auto* revolution = dynamic_cast<CSectSOR*>(model.GetSection(i));
+        ASSERT_NE(revolution, nullptr);
+        const MeshAudit audit = AuditMesh(Build(*revolution));
+        EXPECT_TRUE(audit.closed) << i;
+        EXPECT_GT(audit.signedVolume, 0.0) << i;
+        EXPECT_EQ(revolution->GetTexture(CSectSOR::kStartCap, /*create=*/false), nullptr) << i;
+    }
 }
 
 TEST(SORSectionArchive, TheXmlElementKeepsProfileRangeAndWhichCapsHaveTextures)

@@ -2,6 +2,7 @@
 /// The persistence marker of a model archive: a fixed text and the file version that separate the
 /// object part from the staged body, with the search that tells whether an archive carries one.
 
+#include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/platform/object.h"
 #include "svgeom/foundation/platform/types.h"
 
@@ -19,8 +20,8 @@ public:
     /// The marker's text, written with a NUL after it.
     static constexpr const char* kMarker = "PersistManager_Shema:";
     static constexpr std::size_t kMarkerLength = 21;
-    /// The file version that this library writes.
-    static constexpr UINT kFileVersion = 23;
+    /// The file version that this library writes: the newest form of every block.
+    static constexpr UINT kFileVersion = kFileVersionTextureObjects;
     /// The chunk in which the rest of an archive is searched for the marker.
     static constexpr std::size_t kSearchChunk = 200;
 

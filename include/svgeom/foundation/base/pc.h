@@ -33,6 +33,10 @@ enum ESchema2 : std::int32_t
     eSchema2XML = 22,               ///< the XML form of the model
 };
 
+/// The first file version whose textures stage holds the textures of revolution profiles and caps
+/// as object records; older files hold there what the graphics module wrote.
+constexpr UINT kFileVersionTextureObjects = 24;
+
 class PC
 {
 public:

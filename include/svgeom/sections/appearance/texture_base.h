@@ -22,9 +22,11 @@ class TextureBase;
 /// The id under which a textured element hands out its texture.
 constexpr GUID kIidTexture = MakeGuid("8081A3B2-EDAE-433F-9FC8-0B438C0E6D2B");
 
+/// Textures travel as object records; the base texture's own body is empty, a texture of the
+/// graphics module writes and reads what it adds.
 class TextureBase : public RefObj
 {
-    SVGEOM_DECLARE_DYNCREATE(TextureBase)
+    SVGEOM_DECLARE_SERIAL(TextureBase)
 public:
     TextureBase();
     explicit TextureBase(SVObject* view);
@@ -52,6 +54,12 @@ public:
     /// The texture's own element; the graphics module's textures write and read "Txr".
     virtual void PersistXML(PCExBase& /*pc*/) {}
     virtual int GetStorageSize() const { return 0; }
+
+    /// Writes `texture` as an object record, a null texture as a null record.
+    static void StoreRecord(CArchive& ar, const TextureBase* texture);
+    /// Reads a texture's object record: null for a null record. The caller holds one reference
+    /// either way: a new texture comes with its creator's, one read before gains one.
+    static TextureBase* LoadRecord(CArchive& ar);
 
     /// Writing: the texture's own XML when there is one. Reading: a texture of the module is made
     /// when the current element holds a "Txr" child and `texture` is null, then it reads itself.

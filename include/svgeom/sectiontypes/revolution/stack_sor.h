@@ -185,11 +185,13 @@ public:
 
     /// The bytes of the texture record, an upper estimate.
     std::size_t GetStorageSize() const;
-    /// The texture record of the textures stage.
+    /// The texture record of the textures stage; read only from files that have that stage.
     void Serialize(PC& pc, CArchive& ar);
-    /// Writes or reads one texture record through the graphics module (a null texture as a null
-    /// record); what is read is not yet referenced.
-    static void SerializeTextureRecord(TextureBase** texture, CArchive& ar);
+    /// Reads a texture record of the textures stage of a file of `fileVersion` (they are written
+    /// by `TextureBase::StoreRecord`): an object record
+    /// from `kFileVersionTextureObjects` on, what the graphics module wrote in older files (nothing
+    /// when no module answers). The caller holds one reference to the texture answered, or null.
+    static TextureBase* LoadTextureRecord(CArchive& ar, UINT fileVersion);
     using CLineElem::Serialize;
     /// The element "SSor" with the texture's XML inside.
     void PersistXML(PCEx& pc);
