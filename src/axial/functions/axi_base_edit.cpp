@@ -4,6 +4,7 @@
 #include "svgeom/axial/functions/axi_base.h"
 
 #include <cmath>
+#include <memory>
 
 namespace svgeom {
 
@@ -101,8 +102,12 @@ void CAxiBase::Split(double x, CAxiBase& tail)
         ++link;
         ++n;
     }
+    // What allocates comes before the tail takes over knots of this base, so that running out of
+    // memory leaves no knot held by both.
+    auto first = std::make_unique<CAxiKnot>(*GetAt(link));
+    tail.SetSize(n - link);
     tail.CZPtrArray<CAxiKnot>::Copy(*this, link, n - 1);
-    tail.CTypedPtrArray::SetAt(0, new CAxiKnot(*GetAt(link)));
+    tail.CTypedPtrArray::SetAt(0, first.release());
     RemoveAt(link + 1, n - 1 - link);
     tail.Translate(-x);
     tail.m_dCurPosn = 0.0;

@@ -9,9 +9,23 @@
 #include "svgeom/surface/lines/ln_arc.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace svgeom {
+
+namespace {
+
+/// Gives back the creator's reference of a profile element that no list holds yet.
+struct ReleaseElement
+{
+    void operator()(CPrElem* element) const { element->Release(); }
+};
+/// A profile element made for a list, held until the list takes it.
+template <typename T>
+using Unlisted = std::unique_ptr<T, ReleaseElement>;
+
+} // namespace
 
 void PrLineStrip::BreakAtPoint(int k, double t)
 {
@@ -145,30 +159,33 @@ void PrLineStrip::Split(double t, int k, PrLineStrip& other)
 {
     other.ClearLists();
     if (IsConnector()) {
-        auto* point = new CPrPoint;
+        Unlisted<CPrPoint> point(new CPrPoint);
         m_listConn.GetHead()->Split(t, k, *point);
-        other.m_listConn.AddTail(point);
+        other.m_listConn.AddTail(point.get());
+        point.release();
     } else {
         CPrLine* previous = nullptr;
         for (POSITION pos = GetHeadPosition(); pos;) {
             CPrLine* line = GetNext(pos);
-            CPrLine* part = line->Create();
-            line->Split(t, k, part);
-            other.AddTail(part);
-            auto* start = new CPrPoint;
+            Unlisted<CPrLine> part(line->Create());
+            line->Split(t, k, part.get());
+            Unlisted<CPrPoint> start(new CPrPoint);
             line->GetP()->Split(t, k, *start);
-            other.m_listConn.AddTail(start);
-            part->SetP(start);
+            other.AddTail(part.get());
+            CPrLine* listed = part.release();
+            other.m_listConn.AddTail(start.get());
+            listed->SetP(start.get());
             if (previous) {
-                previous->SetQ(start);
+                previous->SetQ(start.get());
             }
-            previous = part;
+            start.release();
+            previous = listed;
         }
         if (previous && !IsClosed()) {
-            auto* end = new CPrPoint;
+            Unlisted<CPrPoint> end(new CPrPoint);
             GetTail()->GetQ()->Split(t, k, *end);
-            other.m_listConn.AddTail(end);
-            previous->SetQ(end);
+            other.m_listConn.AddTail(end.get());
+            previous->SetQ(end.release());
         } else if (previous) {
             previous->SetQ(other.m_listConn.GetHead());
         }

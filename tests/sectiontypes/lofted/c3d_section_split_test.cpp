@@ -1,15 +1,21 @@
 // New sections made from a lofted box: the split along the axis, the mesh section of its triangles,
 // the replica and the cut of its profile.
 
+#include "allocation_failure.h"
 #include "loft_edit_fixture.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/sections/symmetry/symmetries.h"
 #include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
 
 namespace svgeom::test {
 namespace {
+
+/// An allocation index that no split reaches.
+constexpr std::size_t kNoFailure = 1U << 30;
 
 TEST(LoftSplit, SplittingABoxAtOneGivesClosedSolidsOfTwoAndFour)
 {
@@ -56,6 +62,42 @@ TEST(LoftSplit, NoSplitAtAnEndOfTheAxis)
         EXPECT_EQ(box.GetBundle().GetValidCount(), 2);
         ExpectSolid(box, kBoxVolume);
     }
+}
+
+/// Splits a box of three intervals at an inner knot, with allocation `failAt` of the split failing;
+/// the blocks alive afterwards minus those before, with box and part gone. Sets `failed`.
+std::ptrdiff_t BlocksLeftBySplit(std::size_t failAt, bool& failed)
+{
+    const std::size_t before = LiveAllocations();
+    {
+        LoftScope scope;
+        C3DSection box;
+        BuildPrism(box, Rectangle(1.0, 2.0), 3.0, 3, kBoxResolution);
+        box.GetBundle().SetCurPosn(1.0);
+        std::unique_ptr<Section> part;
+        AllocationFailure failure(failAt);
+        try {
+            part.reset(box.Split());
+        } catch (const std::bad_alloc&) {
+        }
+        failed = failure.Failed();
+    }
+    return static_cast<std::ptrdiff_t>(LiveAllocations()) - static_cast<std::ptrdiff_t>(before);
+}
+
+TEST(LoftSplit, ASplitThatRunsOutOfMemoryLeavesNothingBehind)
+{
+    bool failed = true;
+    BlocksLeftBySplit(kNoFailure, failed); // first-use state of the library
+    ASSERT_FALSE(failed);
+    ASSERT_EQ(BlocksLeftBySplit(kNoFailure, failed), 0);
+    // Each allocation of the split fails in turn, until a split makes none that fails.
+    std::size_t failAt = 0;
+    do {
+        EXPECT_EQ(BlocksLeftBySplit(failAt, failed), 0) << "allocation " << failAt << " failed";
+        ++failAt;
+    } while (failed);
+    EXPECT_GT(failAt, 1U) << "the split allocates";
 }
 
 TEST(LoftSplit, TheMeshSectionOwnsItsTrianglesAfterTheSourceIsGone)
