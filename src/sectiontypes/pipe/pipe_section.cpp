@@ -66,9 +66,14 @@ void PipeSection::ReplaceLine(Line* line)
     }
 }
 
+bool PipeSection::IsSize(double value)
+{
+    return std::isfinite(value) && value >= 0.0;
+}
+
 bool PipeSection::SetRad(double radius)
 {
-    if (!std::isfinite(radius) || radius < 0.0) {
+    if (!IsSize(radius)) {
         return false;
     }
     const double old = m_dRadius;
@@ -82,6 +87,9 @@ bool PipeSection::SetRad(double radius)
 
 void PipeSection::SetInnnerRad(double radius)
 {
+    if (!IsSize(radius)) {
+        return;
+    }
     const double old = m_dInnerRadius;
     m_dInnerRadius = radius;
     if (std::fabs(radius - old) > kRadiusChangeTolerance) {

@@ -5,16 +5,6 @@
 
 namespace svgeom {
 
-namespace {
-
-/// A diameter a pipe can be meshed with: finite and not negative.
-bool IsDiameter(double diameter)
-{
-    return std::isfinite(diameter) && diameter >= 0.0;
-}
-
-} // namespace
-
 // `IPipeSection`: the axis, the diameters, the solid flag and the form of a pipe. Every edit marks
 // the pipe modified and for saving.
 
@@ -80,7 +70,7 @@ HRESULT PipeSection::XPipeSection::GetDiameter(double* diameter)
 
 HRESULT PipeSection::XPipeSection::SetDiameter(double diameter)
 {
-    if (!IsDiameter(diameter)) {
+    if (!IsSize(diameter)) {
         return status::kBadArgument;
     }
     if (std::fabs(m_pOwner->m_dRadius - diameter / 2.0) > kDiameterChangeTolerance) {
@@ -101,7 +91,7 @@ HRESULT PipeSection::XPipeSection::GetInnerDiameter(double* diameter)
 
 HRESULT PipeSection::XPipeSection::SetInnerDiameter(double diameter)
 {
-    if (!IsDiameter(diameter)) {
+    if (!IsSize(diameter)) {
         return status::kBadArgument;
     }
     if (std::fabs(m_pOwner->m_dInnerRadius - diameter / 2.0) > kDiameterChangeTolerance) {

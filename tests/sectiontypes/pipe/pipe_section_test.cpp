@@ -107,6 +107,8 @@ TEST(PipeSection, ARadiusThatCannotBeRevolvedIsRefusedAndTheMeshStays)
          {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), -1.0}) {
         EXPECT_FALSE(pipe.SetRad(radius));
         EXPECT_EQ(pipe.GetRad(), 2.0);
+        pipe.SetInnnerRad(radius);
+        EXPECT_EQ(pipe.GetInnerRad(), 0.0);
         EXPECT_TRUE(pipe.Update());
         const test::MeshAudit after = test::Audit(test::Corners(pipe.GetMeshPtr()));
         EXPECT_TRUE(after.closed);

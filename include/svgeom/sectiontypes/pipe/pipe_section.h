@@ -86,10 +86,14 @@ public:
     double GetRad() const { return m_dRadius; }
     double GetInnerRad() const { return m_dInnerRadius; }
     bool IsSolid() const { return m_bSolid; }
+    /// Whether a radius or a diameter can be meshed: finite and not negative.
+    static bool IsSize(double value);
     /// Stores the radius; true, with the section marked modified, when it changed by more than
     /// `kRadiusChangeTolerance`. A radius that is negative or not finite is refused: false, and
     /// the radius stays.
     bool SetRad(double radius);
+    /// Stores the inner radius, marking the section modified when it changed by more than
+    /// `kRadiusChangeTolerance`; a value that is negative or not finite is refused, as by `SetRad`.
     void SetInnnerRad(double radius);
     void SetSolid(bool solid);
     /// The parameter range of the axis left out of the mesh.
