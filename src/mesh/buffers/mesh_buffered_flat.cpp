@@ -39,6 +39,18 @@ std::unordered_map<const Vertex*, SMat> FallbackNormals(const Mesh& mesh)
     return out;
 }
 
+/// The rows the listed vertices take: one per normal, and one with its fallback normal for a vertex
+/// without normals that a triangle uses (a vertex that no triangle uses and has no normal takes none).
+std::size_t CountRows(const Mesh& mesh, const std::unordered_map<const Vertex*, SMat>& fallback)
+{
+    std::size_t rows = 0;
+    for (POSITION pos = mesh.m_listVtx.GetHeadPosition(); pos;) {
+        const Vertex* v = mesh.m_listVtx.GetNext(pos);
+        rows += v->GetRank() > 0 ? static_cast<std::size_t>(v->GetRank()) : (fallback.contains(v) ? 1 : 0);
+    }
+    return rows;
+}
+
 /// Writes what one vertex puts into each of its rows.
 class RowWriter
 {
@@ -142,7 +154,8 @@ void MeshBufferedFlat::Copy(Mesh* mesh, bool texture, Plane* mirror)
     count.m_nResult = 1; // repair missing normals first
     mesh->GetContext(count);
     const std::unordered_map<const Vertex*, SMat> fallback = FallbackNormals(*mesh);
-    const std::size_t rows = static_cast<std::size_t>(count.m_nResult2) + fallback.size();
+    // The rows are counted as the walk below fills them: the repair may leave vertices without normals.
+    const std::size_t rows = CountRows(*mesh, fallback);
     if (rows == 0) {
         return;
     }
@@ -176,8 +189,9 @@ void MeshBufferedFlat::Copy(Mesh* mesh, bool texture, Plane* mirror)
             colours->GetVertexColor(at, &bgra[2], &bgra[1], &bgra[0], &bgra[3]);
         }
         if (v->GetRank() == 0) {
-            const auto n = fallback.find(v);
-            writer.Write(row++, position, n == fallback.end() ? SMat() : n->second, uv, bgra);
+            if (const auto n = fallback.find(v); n != fallback.end()) {
+                writer.Write(row++, position, n->second, uv, bgra);
+            }
         }
         for (int j = 0; j < v->GetRank(); ++j) {
             SMat n;

@@ -114,6 +114,24 @@ TEST(MeshBufferedFlat, AVertexWithoutNormalsTakesItsFaceNormal)
     EXPECT_EQ(flat.GetVertexIndex(0, 2), 2U);
 }
 
+// A listed vertex that has no normal and that no triangle uses (a host's `IMeshAlgor::AddVertex`)
+// takes no row: the rows are counted as they are filled (it wrote one row past the buffer).
+TEST(MeshBufferedFlat, AnUnusedVertexWithoutNormalsTakesNoRow)
+{
+    Mesh mesh;
+    Triangle(mesh);
+    mesh.UpdateState(false, true);
+    Vertex* unused = mesh.CreateTempVertex();
+    unused->Set(5, 5, 5);
+    mesh.m_listVtx.AddVertex(unused);
+    MeshBufferedFlat flat;
+    flat.Copy(&mesh, false, nullptr);
+    EXPECT_EQ(flat.GetVertexCount(), 3U);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(flat.GetVertexIndex(0, c), static_cast<DWORD>(c));
+    }
+}
+
 TEST(MeshBufferedFlat, AnEmptyMeshLeavesTheBuffers)
 {
     Mesh mesh;
