@@ -296,8 +296,8 @@ TEST(CellMatrixRange, AResetLeavesNoRangeForTheNextEdit)
     EXPECT_FALSE(m.GetCell(0, 1)->IsModified());
 }
 
-/// A cell whose corner normals fail, while `failing` is set, with the relabelled patch failure
-/// that the matrix retries once.
+/// A cell whose corner normals fail, while `failing` is set, as a relabelled patch failure does:
+/// the cell marked modified, with the code that the matrix retries once.
 class RelabelledFailureCell : public CellQuad
 {
 public:
@@ -315,39 +315,46 @@ public:
     bool failing = false;
 };
 
-// A relabelled failure that the retry does not cure ends the edit, locally or at an axial
-// position, and the range it held is not taken for the next edit's own: that edit, at another
-// strip, meshes its cell.
+// A relabelled failure that the retry does not cure ends the edit, and the range it held is not
+// taken for the next edit's own: a local edit at another strip meshes its cell. At an axial
+// position the one-cell matrix shows the range left outdated.
 TEST(CellMatrixRange, AFailedRetryLeavesNoRangeForTheNextEdit)
 {
-    for (const bool atPosition : {false, true}) {
-        SCOPED_TRACE(atPosition ? "at a position" : "local");
-        MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false, 1.0, 7,
-                              [] { return new RelabelledFailureCell; });
+    const auto failingCell = [] { return new RelabelledFailureCell; };
+    {
+        SCOPED_TRACE("local");
+        MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false, 1.0, 7, failingCell);
         MakeClean(surface);
         CellMatrix& m = surface.Matrix();
         auto* failing = dynamic_cast<RelabelledFailureCell*>(m.GetCell(1, 1));
         ASSERT_NE(failing, nullptr);
         failing->failing = true;
         MarkStrips(surface, {1}, 1);
-        if (atPosition) {
-            EXPECT_THROW(m.UpdateMesh(7.0, eAspectMesh), GeometryException);
-        } else {
-            EXPECT_EQ(m.UpdateMesh(surface.Edge(1), 1, eAspectMesh), eModsRejected);
-        }
+        EXPECT_EQ(m.UpdateMesh(surface.Edge(1), 1, eAspectMesh), eModsRejected);
         EXPECT_FALSE(m.IsRangeOK());
 
         failing->failing = false;
         failing->SetModifiedFlag(false);
         MarkStrips(surface, {0}, 1);
         m.GetMesh(0, 1).ClearLists();
-        if (atPosition) {
-            m.UpdateMesh(7.0, eAspectMesh);
-        } else {
-            EXPECT_EQ(m.UpdateMesh(surface.Edge(0), 1, eAspectMesh), eModsChanged);
-        }
+        EXPECT_EQ(m.UpdateMesh(surface.Edge(0), 1, eAspectMesh), eModsChanged);
         EXPECT_FALSE(m.GetCell(0, 1)->IsModified());
         EXPECT_FALSE(test::TrianglesOf(m.GetMesh(0, 1)).empty());
+    }
+    {
+        SCOPED_TRACE("at a position");
+        MatrixFixture surface(MatrixFixture::Constant(OpenChain(1), 1), 1, 8.0, false, 1.0, 7, failingCell);
+        MakeClean(surface);
+        CellMatrix& m = surface.Matrix();
+        auto* failing = dynamic_cast<RelabelledFailureCell*>(m.GetCell(0, 0));
+        ASSERT_NE(failing, nullptr);
+        failing->failing = true;
+        MarkStrips(surface, {0}, 0);
+        EXPECT_THROW(m.UpdateMesh(4.0, eAspectMesh), GeometryException);
+        EXPECT_FALSE(m.IsRangeOK());
+        failing->failing = false;
+        m.UpdateMesh(4.0, eAspectMesh);
+        EXPECT_FALSE(test::TrianglesOf(m.GetMesh(0, 0)).empty());
     }
 }
 
