@@ -27,6 +27,10 @@ MeshSectBase::~MeshSectBase()
 
 void MeshSectBase::AttachMesh(Mesh* mesh)
 {
+    // The mesh the section has already stays as it is held: letting go of it first could free it.
+    if (mesh == m_pMesh) {
+        return;
+    }
     ReleaseMesh();
     m_pMesh = mesh;
     if (m_pMesh && !m_pMesh->GetOwner()) {

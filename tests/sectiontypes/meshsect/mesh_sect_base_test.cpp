@@ -83,6 +83,38 @@ TEST(MeshSectBase, AttachingTakesOwnershipOnlyOfAnOwnerlessMesh)
     EXPECT_FALSE(first.IsOwnMesh());
 }
 
+/// A mesh that tells when it goes.
+class WatchedMesh : public Mesh
+{
+public:
+    explicit WatchedMesh(bool& gone) : m_gone(gone) {}
+    ~WatchedMesh() override { m_gone = true; }
+
+private:
+    bool& m_gone;
+};
+
+/// A section that takes a mesh with its own reference, as a section does with a mesh it creates.
+class HoldingSection : public CubeGeometrySection
+{
+public:
+    using MeshSectBase::HoldMesh;
+    using MeshSectBase::ReleaseMesh;
+};
+
+TEST(MeshSectBase, AttachingTheMeshTheSectionHoldsKeepsIt)
+{
+    bool gone = false;
+    HoldingSection section;
+    auto* mesh = new WatchedMesh(gone);
+    section.HoldMesh(mesh);
+    section.AttachMesh(mesh);
+    EXPECT_FALSE(gone) << "the section's own reference is kept";
+    EXPECT_EQ(section.GetMeshPtr(), mesh);
+    section.ReleaseMesh();
+    EXPECT_TRUE(gone) << "and given back once";
+}
+
 TEST(MeshSectBase, CopyMeshSharesWithOneMoreReferenceOrClones)
 {
     CubeGeometrySection source;

@@ -70,7 +70,7 @@ public:
 
     // ---- The mesh ----------------------------------------------------------------------------------
     /// Points the section at `mesh`, becoming its owner when it has none; no reference is added, and
-    /// the mesh stays the caller's.
+    /// the mesh stays the caller's. The mesh that the section has already changes nothing.
     void AttachMesh(Mesh* mesh);
     /// Lets go of the mesh, clearing its owner when that is this section; no reference is released:
     /// one that the section held passes to the caller.
