@@ -311,6 +311,9 @@ HRESULT PointArraySection::XColorMatrixData::Set(LONG row, LONG column, double v
     if (row < 0 || column < 0 || (row > 0 && row >= m_pOwner->GetPointCount()) || column >= kColumnCount) {
         return status::kBadIndex;
     }
+    if (!std::isfinite(value)) {
+        return status::kBadArgument;
+    }
     if (!m_pOwner->m_bColorPerVertex) {
         m_pOwner->SingleColor();
         row = 0;

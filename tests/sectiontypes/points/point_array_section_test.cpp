@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace svgeom {
 namespace {
@@ -283,6 +284,27 @@ TEST(PointArraySection, TheSectionGivesTheCoordinatesAsMatrixAndTheColoursOnlyTh
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(ColorOf(section, i), kRed) << "one colour for every point";
     }
+}
+
+TEST(PointArraySection, TheMatricesTakeNoValueThatIsNoNumber)
+{
+    PointArraySection section;
+    AddPoints(section, 3);
+    auto matrix = Query<IMatrixData>(&section);
+    auto pointSet = Query<ISectionPointSet>(&section);
+    ComPtr<IMatrixData> colors;
+    ASSERT_EQ(pointSet->GetColors(colors.Put()), status::kOk);
+    ASSERT_EQ(colors->SetTriple(1, 1.0, 0.0, 0.0), status::kOk);
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(matrix->Set(1, 0, bad), status::kBadArgument);
+        EXPECT_EQ(matrix->SetTriple(1, bad, 0.0, 0.0), status::kBadArgument);
+        EXPECT_EQ(colors->Set(1, 0, bad), status::kBadArgument);
+        EXPECT_EQ(colors->SetTriple(1, bad, 0.0, 0.0), status::kBadArgument);
+    }
+    double x = 0;
+    EXPECT_EQ(matrix->Get(1, 0, &x), status::kOk);
+    EXPECT_EQ(x, 1.0);
+    EXPECT_EQ(ColorOf(section, 1), kRed);
 }
 
 TEST(PointArraySection, TheColourRowZeroOfAnEmptySetCanBeSetButNotItsTriple)
