@@ -134,6 +134,7 @@ void C3DSection::InitEx()
     ClearException();
     if (BuildKeepingFailure([this] { BuildMesh(); })) {
         RememberKnots();
+        RememberMorphism();
     } else {
         DiscardMeshes();
     }

@@ -57,6 +57,7 @@ bool C3DSection::Update()
         return false;
     }
     RememberKnots();
+    RememberMorphism();
     return Section2D::Update();
 }
 
@@ -89,6 +90,7 @@ void C3DSection::RejectEdit(const std::string& reason)
     theState.PushError(LoadLibraryString(kMsgRejectedModifications), /*warning=*/false, /*clear=*/false);
     m_strip.PopModified();
     RestoreKnots();
+    RestoreMorphism();
     m_strip.DiscardModified();
     // The cells may hold part of the refused edit: the section is meshed afresh.
     InitEx();

@@ -204,6 +204,11 @@ bool CSectSOR::Update()
             UpdateMetricAttrib(nullptr);
             CheckSolidClosed();
         });
+        if (!built && TakeBackEdit()) {
+            profile.ResetStacks();
+            profile.SetModifiedFlag(false);
+            return false;
+        }
         profile.ResetStacks();
         profile.SetModifiedFlag(false);
     }

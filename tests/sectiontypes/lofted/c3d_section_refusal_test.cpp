@@ -223,6 +223,27 @@ TEST(LoftRefusal, AnUpdateFromARecordThatTheCellsRefuseLeavesTheMeshAsItWas)
     EXPECT_EQ(TrianglesOf(section), before);
 }
 
+TEST(LoftRefusal, AMorphismEditThatCannotBeMeshedIsTakenBack)
+{
+    // The section used to be left without a mesh: only the profile and the knots went back.
+    LoftScope scope;
+    C3DSection section;
+    BuildScalableCube(section);
+    const std::vector<TriangleCorners> before = TrianglesOf(section);
+    theState.ClearErrors();
+    SetTopScale(section, kUnmeshableScale);
+    EXPECT_FALSE(section.Update());
+    EXPECT_TRUE(ErrorListHolds(kRejected));
+    EXPECT_EQ(section.GetExeption(), nullptr);
+    EXPECT_EQ(TrianglesOf(section), before);
+    const auto& morphism = dynamic_cast<CBundlePolarMorphism&>(*section.GetBundle().GetMorphism());
+    EXPECT_EQ(morphism.m_profScale.GetValAtKnot(1), 1.0);
+    // A good edit after it is built whole.
+    SetTopScale(section, 1.5);
+    ASSERT_TRUE(section.Update());
+    EXPECT_NEAR(Audit(TrianglesOf(section)).signedVolume, (1.0 + 1.5 + 2.25) / 3.0, 1e-9);
+}
+
 /// A box in a model, for the edits that the model's update takes or refuses.
 class BoxEdit : public testing::Test
 {

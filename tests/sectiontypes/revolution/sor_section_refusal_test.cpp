@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace svgeom::test {
 namespace {
@@ -58,6 +59,40 @@ TEST(SORRefusal, EditsThatCrossTheAxisOrTheProfileAreRefused)
         section.GetMLineStrip().SetModifiedFlag(true);
         EXPECT_FALSE(section.Update());
         ExpectRefused(section);
+    }
+}
+
+TEST(SORRefusal, ARefusedEditGoesBackToTheStatesSavedBeforeIt)
+{
+    // The edits of the table above, each made after the host saved the point's state: the section
+    // used to be left without a mesh all the same.
+    const EditCase cases[] = {
+        {"radius below the axis", [](MLineStrip& p) { p.GetConnector(2)->SetY(-0.5); }},
+        {"folded across itself", [](MLineStrip& p) { p.GetConnector(2)->Set(3.5, 1.2); }},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        theState.ClearErrors();
+        CSectSOR section;
+        AddVase(section);
+        Build(section);
+        const std::vector<TriangleCorners> before = TrianglesOf(*section.GetMesh());
+        MLineStrip& profile = section.GetMLineStrip();
+        profile.Push(profile.GetConnector(2));
+        c.edit(profile);
+        profile.SetModifiedFlag(true);
+        EXPECT_FALSE(section.Update());
+        EXPECT_EQ(section.GetExeption(), nullptr);
+        EXPECT_EQ(TrianglesOf(*section.GetMesh()), before);
+        EXPECT_EQ(profile.GetConnector(2)->Y(), 0.8);
+        bool rejected = false;
+        bool reason = false;
+        for (int i = 0; i < theState.GetErrorCount(); ++i) {
+            rejected = rejected || *theState.GetErrorText(i) == "Rejected invalid modifications";
+            reason = reason || theState.GetErrorText(i)->find(kReason) != std::string::npos;
+        }
+        EXPECT_TRUE(rejected);
+        EXPECT_TRUE(reason);
     }
 }
 

@@ -634,6 +634,16 @@ protected:
     std::unique_ptr<PatchPositionIndex> m_pPatchIndex;
     /// The knot values of the last build that succeeded.
     std::vector<double> m_builtKnots;
+    /// The data of one function of the axis, as `CProfile::GetData` gives it.
+    struct FunctionValues
+    {
+        CArray<double> values;
+        CArray<int> kinds;
+        CArray<double> curvatures;
+        bool operator==(const FunctionValues&) const = default;
+    };
+    /// The morphism's functions at the last build that succeeded (see `RememberMorphism`).
+    std::vector<FunctionValues> m_builtMorphism;
 
 private:
     // Construction steps.
@@ -654,6 +664,12 @@ private:
     void RememberKnots();
     /// Puts back the knots of the last build that succeeded; whether any changed.
     bool RestoreKnots();
+    /// Notes the functions of the bundle's morphism (translations, and scale and rotation of a
+    /// polar one) of a build that succeeded, for a refused edit to go back to.
+    void RememberMorphism();
+    /// Puts back the noted functions that changed since, where the knots still allow; whether
+    /// any changed.
+    bool RestoreMorphism();
     /// The body of `Update()`: false when the geometry is invalid.
     bool UpdateAfterEdit();
     /// Takes back a refused edit and meshes the section again as it was.

@@ -147,8 +147,10 @@ public:
     bool InitGeometry(SectInfoEx* info) override;
     /// The fixed profile of `count` arcs of radius 5; the flags are not used.
     bool CreateGeometry(int count, bool closed, bool* unused) override;
-    /// Re-samples and re-meshes after an edit; whether the mesh was rebuilt. A profile that the
-    /// edit made cross the axis or itself leaves the section without a mesh, as `InitEx` does.
+    /// Re-samples and re-meshes after an edit; whether the mesh was rebuilt. An edit that makes
+    /// the profile cross the axis or itself, or the solid's mesh open, is refused: the profile
+    /// goes back to the states saved before it (`TakeBackEdit`) where there are any, else the
+    /// section is left without a mesh, as `InitEx` does; false either way.
     bool Update() override;
     void UpdateGlobalState(bool on) override;
     SegmentStripSection* CreateParaMetricWires() override;
@@ -380,6 +382,12 @@ private:
     void CheckProfile();
     /// Whether an open profile with both ends covered crosses or touches its caps.
     bool CapsCross(const std::vector<C2DPoint>& points);
+    /// After a refused edit: when the host saved states of the profile's lines or points before
+    /// it, pops them, meshes the section again and pushes "Rejected invalid modifications" on
+    /// the error list; true when the section is so as it was. False, and nothing popped, without
+    /// a saved state; false, without a mesh and with the failure kept, when the saved profile
+    /// cannot be meshed either.
+    bool TakeBackEdit();
     /// Whether the mesh should bound a solid: a full turn of a closed profile, or of an open one
     /// whose each end lies on the axis or is covered by its cap.
     bool BoundsSolid();
