@@ -267,11 +267,16 @@ void Model::Detach(SceneItem* item)
     if (!item || !item->GetParent()) {
         return;
     }
+    // The subtree stays in the model, so the current sections within it stay current.
+    Section* const current = m_pCurSect;
+    Section* const persistent = m_pCurSectPersistent;
     item->Detach();
     if (item->IsKindOf(Section::GetThisClass())) {
         auto* section = static_cast<Section*>(item);
         SlotAppend(section);
         AttachSection(section);
+        m_pCurSectPersistent = persistent;
+        SetCurSection(current);
         return;
     }
     AddItem(item, true);
@@ -279,11 +284,14 @@ void Model::Detach(SceneItem* item)
 
 void Model::DetachCurSection()
 {
-    if (!m_pCurSect || !m_pCurSect->GetParent()) {
+    Section* const section = m_pCurSect;
+    if (!section || !section->GetParent()) {
         return;
     }
-    m_pCurSect->Detach();
-    AddSection(m_pCurSect, kAppendSection);
+    Section* const persistent = m_pCurSectPersistent;
+    section->Detach();
+    AddSection(section, kAppendSection);
+    m_pCurSectPersistent = persistent;
 }
 
 } // namespace svgeom

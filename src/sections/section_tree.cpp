@@ -1,4 +1,5 @@
 #include "svgeom/core/object_context.h"
+#include "svgeom/model/model.h"
 #include "svgeom/sections/appearance/material_base.h"
 #include "svgeom/sections/section.h"
 
@@ -77,7 +78,20 @@ int Section::RemoveChild(Section* child)
     if (index >= 0) {
         RemoveChildSlot(index);
     }
+    // A child that another section has taken over stays in its tree; one that leaves every tree
+    // keeps no link to this section or to the model, which either may outlive.
+    if (child->GetParent() == this) {
+        LetGoOfChild(child);
+    }
     return index;
+}
+
+void Section::LetGoOfChild(Section* child)
+{
+    if (Model* model = GetSceneModel()) {
+        model->ForgetSection(child);
+    }
+    child->SceneItem::SetParent(nullptr);
 }
 
 void Section::RemoveChildren(bool deep)
@@ -92,7 +106,7 @@ void Section::RemoveChildren(bool deep)
         }
         child->RemoveQueryClient(&m_xQueryClient);
         if (child->GetParent() == this) {
-            child->SceneItem::SetParent(nullptr);
+            LetGoOfChild(child);
         }
         child->Release();
     }
@@ -112,7 +126,10 @@ void Section::RemoveChildren(ObjectContext& context)
         context.m_nResult = 0;
         child->GetContext(context);
         if (context.m_nResult == 1) {
+            // The slot's reference goes with the slot: nobody else was handed it.
             RemoveChild(child);
+            child->RemoveQueryClient(&m_xQueryClient);
+            child->Release();
             context.m_nParam = 1;
         }
     }
@@ -149,11 +166,12 @@ void Section::Detach()
 
 Section* Section::Delete(bool release)
 {
-    Section* result = m_pParent;
-    if (m_pParent) {
-        const int index = m_pParent->RemoveChild(this);
+    Section* const parent = m_pParent;
+    Section* result = parent;
+    if (parent) {
+        const int index = parent->RemoveChild(this);
         if (index >= 0) {
-            if (Section* next = m_pParent->GetChild(index)) {
+            if (Section* next = parent->GetChild(index)) {
                 result = next;
             }
         }

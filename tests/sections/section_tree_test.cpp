@@ -72,8 +72,7 @@ TEST(SectionTree, SwapAndRemove)
     EXPECT_EQ(family.head.FindChild(family.children[1]), 0);
     EXPECT_EQ(family.head.RemoveChild(family.children[0]), 1);
     EXPECT_EQ(family.head.RemoveChild(family.children[0]), -1);
-    EXPECT_EQ(family.children[0]->GetParent(), &family.head) << "RemoveChild leaves the parent link";
-    family.children[0]->SceneItem::SetParent(nullptr);
+    EXPECT_EQ(family.children[0]->GetParent(), nullptr) << "the child keeps no link to a tree it left";
     family.children[0]->Release();
 }
 

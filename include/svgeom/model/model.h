@@ -304,6 +304,10 @@ public:
     /// The one watcher told of every section that leaves the top level; null for none. Not owned:
     /// a watcher that goes first sets null.
     void SetTopLevelWatcher(TopLevelWatcher* watcher) { m_pTopLevelWatcher = watcher; }
+    /// Lets go of a section and its subtree as they leave this model: the current and stored
+    /// current sections within it, the structure caches, and the subtree's model link. Nothing is
+    /// released or notified.
+    void ForgetSection(Section* section);
     /// Whether `section` is listed at the top level of this model.
     bool IsTopLevel(const Section* section) const;
     bool CanEdit(ECommand command) const;
@@ -731,8 +735,6 @@ private:
     bool IsCurrentWithin(Section* section) const;
     /// The removal notification with `section` as its element.
     void NotifyRemoved(Section* section);
-    /// Clears what still points at a section that leaves the model.
-    void ForgetSection(Section* section);
     void AttachSection(Section* section);
     /// After a removal: `next` becomes current with `setNext`, none without, when the current
     /// section was in the removed tree.

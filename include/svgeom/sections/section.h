@@ -280,11 +280,13 @@ public:
     /// Adopts the caller's reference on `child`; refuses null, itself, a child already present and
     /// an ancestor.
     bool AddChild(Section* child, int index = -1);
-    /// The child's index before removal, or −1; nothing is released or told.
+    /// The child's index before removal, or −1. Nothing is released or notified; a child that
+    /// leaves every tree (one that no other section has adopted meanwhile) loses its parent link,
+    /// and the model forgets it and its subtree (`Model::ForgetSection`).
     int RemoveChild(Section* child);
     /// Releases every child, from the last; with `deep` each child's subtree first.
     void RemoveChildren(bool deep);
-    /// Removes, without releasing, the children that answer the query with 1.
+    /// Removes and releases the children that answer the query with 1.
     void RemoveChildren(ObjectContext& context);
     /// Removes `client` from the query clients of the section and its subtree.
     void RemoveQueryClient(IQueryClient* client);
@@ -494,6 +496,9 @@ protected:
     /// Clears the model's current section (with `clearCurrent`, or when it lies in `removed`'s
     /// subtree) and its persistent current section when that lies there, so that neither dangles.
     void ClearModelCurrentIn(const Section* removed, bool clearCurrent);
+    /// Cuts the links of a child that leaves the tree: its parent link, and the model's hold on
+    /// its subtree.
+    void LetGoOfChild(Section* child);
     /// Releases every child with its subtree; the model's current and persistent current sections
     /// are cleared so that neither is left inside the removed subtree, and the model is told.
     void RemoveAllChildren();

@@ -162,11 +162,12 @@ void StickyRectangleSection::RequestProjection(Section* target)
 
 void StickyRectangleSection::PeelOff()
 {
+    // A section that leaves its tree leaves the model with it: the model is taken first.
+    auto* model = dynamic_cast<Model*>(GetModel());
     Detach();
     if (Mesh* mesh = GetMeshPtr()) {
         mesh->Clear(kAllMeshParts);
     }
-    auto* model = dynamic_cast<Model*>(GetModel());
     if (!model) {
         return;
     }
