@@ -51,6 +51,21 @@ WORD SameNameBefore(XmlElement list, XmlElement element)
     return count;
 }
 
+/// `object` reads the current element as the object being read. A `created` object, which nothing
+/// holds yet, is released when the reading fails.
+void ReadObject(PCEx& pc, SceneItem* object, SceneItem* created)
+{
+    PCEx::ObjectReadScope reading(pc, object);
+    try {
+        object->PersistXML(pc);
+    } catch (...) {
+        if (created) {
+            created->Release();
+        }
+        throw;
+    }
+}
+
 } // namespace
 
 void Section::PersistXML(PCEx& pc)
@@ -193,10 +208,7 @@ void Section::ReadChildElements(PCEx& pc, XmlElement list)
                 continue;
             }
         }
-        {
-            PCEx::ObjectReadScope reading(pc, child);
-            child->PersistXML(pc);
-        }
+        ReadObject(pc, child, created);
         if (created) {
             if (AddChild(created, PendingPosition(pc))) {
                 created->InitEx(true);
@@ -223,10 +235,7 @@ void Section::ReadItemElements(PCEx& pc, XmlElement list)
         if (created) {
             // A new item finds its own element in "Ims"; the occurrence points it at this one.
             pc.SetOccurrence(SameNameBefore(list, element));
-            {
-                PCEx::ObjectReadScope reading(pc, created);
-                created->PersistXML(pc);
-            }
+            ReadObject(pc, created, created);
             // The new item goes in front of the existing items that follow, so that each of
             // them still meets its own element.
             m_arrItems.InsertAt(k, created);

@@ -4,6 +4,8 @@
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/xml/xml_document.h"
 #include "svgeom/foundation/platform/exceptions.h"
+#include "svgeom/model/model.h"
+#include "svgeom/sections/persistence/xml_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,34 @@ TEST(SectionXml, WithoutAnObjectBeingReadChildrenAreNotRead)
     Read(*read, document, true, /*asObject=*/false);
     EXPECT_EQ(read->GetNameString(), "head");
     EXPECT_EQ(read->GetChild(0)->GetNameString(), "x");
+    read->Release();
+    written->Release();
+}
+
+TEST(SectionXml, ANewChildWhoseReadingFailsIsLetGo)
+{
+    // The point cloud's element holds a plain child element, which a new point cloud has no child
+    // for: its reading fails. The new section is released (the leak checkers see it otherwise).
+    Section* written = MakeSection({}, nullptr);
+    auto* cloud = dynamic_cast<Section*>(Section::CreateItem(eObjTypePointArraySection));
+    ASSERT_NE(cloud, nullptr);
+    cloud->AddChild(new Section);
+    written->AddChild(cloud);
+    XmlDocument document;
+    Write(*written, document, true);
+    Model model;
+    XMLWriter factory(&model);
+    PC stage(kWrittenVersion, eSchema2XML);
+    stage.m_eDirection = PC::eDirectionReading;
+    PCEx reading(&stage, &document, &model, &factory);
+    ASSERT_TRUE(reading.Push(document.GetRoot()));
+    reading.SetFullElements(true);
+    Section* read = MakeSection({}, nullptr);
+    {
+        PCEx::ObjectReadScope scope(reading, read);
+        EXPECT_THROW(read->PersistXML(reading), CInvalidArgException);
+    }
+    EXPECT_EQ(read->GetChildCount(false), 0);
     read->Release();
     written->Release();
 }
