@@ -113,7 +113,12 @@ HRESULT ObjectSvPart<Section>::Construct(EObjectType type, IUnknown** result)
     if (!made) {
         return status::kBadArgument;
     }
-    return made->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(result));
+    const HRESULT hr = made->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(result));
+    // A new section comes with its creation reference; `result` holds the only one.
+    if (made != m_pOwner) {
+        made->Release();
+    }
+    return hr;
 }
 
 template <>

@@ -245,6 +245,16 @@ TEST(SectionInterfaces, ObjectInterface)
     EXPECT_EQ(object.Construct(eObjTypeLabel3D, nullptr), status::kOk);
     IUnknown* made = nullptr;
     EXPECT_EQ(object.Construct(eObjTypeLabel3D, &made), status::kBadArgument);
+    ASSERT_EQ(object.Construct(eObjTypePointArraySection, &made), status::kOk);
+    ASSERT_NE(made, nullptr);
+    auto* cloud = dynamic_cast<Section*>(ObjectFromInterface(made));
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->GetSectType(), eSectTypePointArray);
+    IUnknown* same = nullptr;
+    ASSERT_EQ(cloud->m_xObject_SV.Construct(eObjTypePointArraySection, &same), status::kOk);
+    EXPECT_EQ(ObjectFromInterface(same), cloud) << "a section of the asked kind answers itself";
+    EXPECT_EQ(same->Release(), 1u);
+    EXPECT_EQ(made->Release(), 0u) << "the caller holds the only reference on a new section";
 
     theState.ClearErrors();
     VARIANT_BOOL done = -1;
