@@ -11,6 +11,8 @@
 #include "svgeom/sectiontypes/pipe/pipe_section.h"
 #include "svgeom/sectiontypes/revolution/sor_section.h"
 
+#include <array>
+
 namespace svgeom {
 
 // The kind of a section: by the section type's class first, else as the module that made it says.
@@ -31,6 +33,41 @@ bool Answered(QC& request)
 {
     return dynaModuleGeom.Execute(request) && request.m_bFlag[0];
 }
+
+/// Keeps a section's clip planes disabled for its lifetime, then gives each its enabled flag back.
+class ClipPlanesOff
+{
+public:
+    explicit ClipPlanesOff(Section& section) : m_section(section)
+    {
+        ClipPlane* planes = m_section.GetClipArray();
+        for (int i = 0; i < Section::kClipPlaneCount; ++i) {
+            m_enabled[static_cast<std::size_t>(i)] = planes[i].IsEnabled();
+            planes[i].SetEnabledQuietly(false);
+        }
+    }
+    /// Gives `other`'s planes the enabled flags that this section's planes had.
+    void GiveFlagsTo(Section& other) const
+    {
+        ClipPlane* planes = other.GetClipArray();
+        for (int i = 0; i < Section::kClipPlaneCount; ++i) {
+            planes[i].SetEnabledQuietly(m_enabled[static_cast<std::size_t>(i)]);
+        }
+    }
+    ClipPlanesOff(const ClipPlanesOff&) = delete;
+    ClipPlanesOff& operator=(const ClipPlanesOff&) = delete;
+    ~ClipPlanesOff()
+    {
+        ClipPlane* planes = m_section.GetClipArray();
+        for (int i = 0; i < Section::kClipPlaneCount; ++i) {
+            planes[i].SetEnabledQuietly(m_enabled[static_cast<std::size_t>(i)]);
+        }
+    }
+
+private:
+    Section& m_section;
+    std::array<bool, Section::kClipPlaneCount> m_enabled{};
+};
 
 } // namespace
 
@@ -145,12 +182,20 @@ Section* Section::SetType(ESectType kind, bool flag, DictionarySV* /*params*/)
     }
     if (kind == eSectTypeMesh) {
         auto* section = new MeshSection();
-        section->CopyMeshSect(this);
+        {
+            // The mesh takes the whole geometry; the copy's planes, enabled as this section's are,
+            // cut it when it is drawn.
+            const ClipPlanesOff unclipped(*this);
+            section->CopyMeshSect(this);
+            unclipped.GiveFlagsTo(*section);
+        }
+        NotifyModelStructure();
         return section;
     }
     if (kind == eSectTypePointArray) {
         auto* section = new PointArraySection();
         section->Copy(this, /*deep=*/true);
+        NotifyModelStructure();
         return section;
     }
     if (kind != eSectTypeGeomEx || !GetMesh()) {

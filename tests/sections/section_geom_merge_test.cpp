@@ -134,5 +134,21 @@ TEST(SectionMerge, ClipPlanesCutTheOwnGeometryOrTheSubtree)
     EXPECT_NEAR(Audit(MergedGlobally(head)).area, 10.0, 1e-12);
 }
 
+TEST(SectionMerge, AConversionToAMeshKeepsTheWholeGeometryAndThePlanes)
+{
+    CubeSection cube;
+    ClipPlane plane(1, 0, 0, -0.25);
+    plane.SetEnabledFlag(true);
+    cube.SetClipPlane(0, plane);
+    Section* converted = cube.SetType(eSectTypeMesh, /*flag=*/false, nullptr);
+    ASSERT_NE(converted, nullptr);
+    ASSERT_NE(converted->GetMesh(), nullptr);
+    EXPECT_NEAR(test::AuditMesh(*converted->GetMesh()).area, 6.0, 1e-12) << "nothing is cut away for good";
+    EXPECT_TRUE(converted->GetClipArray()[0].IsEnabled()) << "the copy still cuts when it is drawn";
+    EXPECT_NEAR(Audit(MergedGlobally(*converted)).area, 4.0, 1e-12);
+    EXPECT_TRUE(cube.GetClipArray()[0].IsEnabled());
+    converted->Release();
+}
+
 } // namespace
 } // namespace svgeom

@@ -110,6 +110,9 @@ public:
     /// Enables or disables; disabling a subtree plane that holds its slot disables the same slot
     /// of every child section.
     void SetEnabledFlag(bool enable);
+    /// Sets the effective plane's enabled flag alone: no child section, owner or stamp hears of it.
+    /// For a caller that gives the flag back before anything else reads it.
+    void SetEnabledQuietly(bool enable) { Val().m_bEnabled = enable; }
     /// Sets whether the plane clips the owner's subtree, handing the change to the child sections
     /// while the plane holds its slot.
     void SetClipChildren(bool clipChildren);
