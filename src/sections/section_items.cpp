@@ -22,12 +22,22 @@ void Section::RemoveItem(SceneItem* item)
         RemoveChild(section);
         return;
     }
+    TakeOutItem(item);
+}
+
+bool Section::TakeOutItem(SceneItem* item)
+{
     for (int i = 0; i < m_arrItems.GetSize(); ++i) {
         if (m_arrItems.GetAt(i) == item) {
             m_arrItems.RemoveAt(i);
-            return;
+            // The item keeps no link to a section that may go before it.
+            if (item->GetParent() == this) {
+                item->SetParent(nullptr);
+            }
+            return true;
         }
     }
+    return false;
 }
 
 int Section::FindItem(SceneItem* item, bool deep)

@@ -147,12 +147,8 @@ void Section::Detach(SceneItem* item)
         RemoveChild(section);
         return;
     }
-    for (int i = 0; i < m_arrItems.GetSize(); ++i) {
-        if (m_arrItems.GetAt(i) == item) {
-            m_arrItems.RemoveAt(i);
-            NotifyModelStructure();
-            return;
-        }
+    if (TakeOutItem(item)) {
+        NotifyModelStructure();
     }
 }
 

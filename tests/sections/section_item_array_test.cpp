@@ -1,3 +1,4 @@
+#include "svgeom/core/object_context.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/model/items/label3d.h"
@@ -104,6 +105,36 @@ TEST(SectionItemArray, OnlyTheItemArrayPartMarksRemoveAll)
     EXPECT_EQ(section.GetTimeModified(SceneItem::eModsModel), before);
     section.m_xItems.RemoveAll();
     EXPECT_GT(section.GetTimeModified(SceneItem::eModsModel), before);
+}
+
+TEST(SectionItemArray, AnItemTakenOutKeepsNoLinkToTheSection)
+{
+    struct Removal
+    {
+        const char* name;
+        void (*remove)(Section& section, SceneItem* item);
+    };
+    const Removal removals[] = {
+        {"RemoveItem", [](Section& section, SceneItem* item) { section.RemoveItem(item); }},
+        {"Detach", [](Section& section, SceneItem* item) { section.Detach(item); }},
+    };
+    for (const Removal& removal : removals) {
+        SCOPED_TRACE(removal.name);
+        auto* section = new Section;
+        auto* item = new SceneItem;
+        section->AddItem(item);
+        removal.remove(*section, item); // the slot's reference passes to the caller
+        EXPECT_EQ(section->GetItems().GetSize(), 0);
+        EXPECT_EQ(item->GetParent(), nullptr);
+        section->Release();
+        // Neither walks up to the section that went.
+        EXPECT_EQ(item->GetModel2(), nullptr);
+        ObjectContext differs(ObjectContext::eParamItemState, /*recurse=*/true);
+        differs.m_bFlag = false;
+        item->GetContext(differs);
+        EXPECT_EQ(differs.m_nResult, reinterpret_cast<LONG_PTR>(item));
+        item->Release();
+    }
 }
 
 TEST(SectionChildArray, InsertAtRefusesAnAncestorWithAWarning)

@@ -311,7 +311,8 @@ public:
     void ShowChildren(bool show);
     /// The model on the whole subtree.
     void AttachModel(BaseModel* model);
-    /// Removes `item` from the children or the items; nothing is released.
+    /// Removes `item` from the children or the items, unreleased; the item loses its parent link.
+    /// The model hears of an item that leaves the items.
     void Detach(SceneItem* item);
     /// Takes the section out of its tree or model; the section that takes its place for the caller.
     Section* Delete(bool release);
@@ -332,7 +333,8 @@ public:
     // ---- Items ---------------------------------------------------------------------------------
     /// A section becomes a child; another item is appended, adopting the caller's reference.
     void AddItem(SceneItem* item);
-    /// Removes `item` from the children or the items; nothing is released or told.
+    /// Removes `item` from the children or the items, unreleased and unnotified; the item loses its
+    /// parent link.
     void RemoveItem(SceneItem* item);
     /// The index of `item` in the combined space of children and items, or −1.
     int FindItem(SceneItem* item, bool deep);
@@ -499,6 +501,9 @@ protected:
     /// Cuts the links of a child that leaves the tree: its parent link, and the model's hold on
     /// its subtree.
     void LetGoOfChild(Section* child);
+    /// Removes `item` from the items array, unreleased, and clears its parent link; false when the
+    /// array does not hold it.
+    bool TakeOutItem(SceneItem* item);
     /// Releases every child with its subtree; the model's current and persistent current sections
     /// are cleared so that neither is left inside the removed subtree, and the model is told.
     void RemoveAllChildren();
