@@ -11,6 +11,8 @@
 #include "svgeom/sections/scene_schema.h"
 #include "svgeom/sections/section.h"
 
+#include <utility>
+
 namespace svgeom {
 
 SVGEOM_IMPLEMENT_SERIAL(SceneItem, Elemt, kSceneSchema)
@@ -201,10 +203,13 @@ bool SceneItem::AttachExLayer(ObjectEx* layer)
     if (layer == m_pExLayer) {
         return false;
     }
-    if (m_pExLayer) {
-        m_pExLayer->Release();
+    if (ObjectEx* old = std::exchange(m_pExLayer, layer)) {
+        // The layer let go must not keep naming an item that may go before it.
+        if (old->GetOwner() == this) {
+            old->DetachOwner();
+        }
+        old->Release();
     }
-    m_pExLayer = layer;
     if (!layer) {
         return false;
     }

@@ -57,6 +57,20 @@ TEST(SceneItem, FinalReleaseTellsTheClientsAndLetsTheLayerGo)
     EXPECT_EQ(layer->Release(), 0u) << "the item gave back its reference";
 }
 
+TEST(SceneItem, ALayerReplacedByAnotherNoLongerNamesTheItem)
+{
+    auto* first = new CountedLayer;
+    auto* second = new CountedLayer;
+    auto* item = new SceneItem;
+    ASSERT_TRUE(item->AttachExLayer(first));
+    ASSERT_TRUE(item->AttachExLayer(second));
+    EXPECT_EQ(first->GetOwner(), nullptr) << "the host still holds it; the item may go first";
+    EXPECT_EQ(second->GetOwner(), item);
+    item->Release();
+    EXPECT_EQ(first->Release(), 0u);
+    EXPECT_EQ(second->Release(), 0u);
+}
+
 TEST(SceneItem, ReleaseOnBehalfOfAClientSkipsThatClient)
 {
     RecordingClient leaving;
