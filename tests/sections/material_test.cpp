@@ -7,6 +7,7 @@
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/sections/appearance/material_base.h"
 #include "svgeom/sections/appearance/texture_base.h"
+#include "svgeom/sections/section.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,55 @@ TEST(MaterialBase, DefaultsAndColourKinds)
     material.Set(MaterialBase::eDiffuse, 1.0F, 0.0F, 0.0F, 0.98F);
     EXPECT_FALSE(material.IsTransparent());
     EXPECT_FALSE(material.Set(MaterialBase::eDiffuse, 1.0F, 0.0F, 0.0F));
+}
+
+TEST(MaterialBase, TheShininessIsNoColourOfTheComponentAccessors)
+{
+    // Kind 3 and values beyond it reach no colour: nothing past the three is read or written.
+    Section owner;
+    MaterialBase material;
+    material.AttachOwner(&owner);
+    for (const int kind : {3, 4, -1}) {
+        SCOPED_TRACE(kind);
+        const auto component = static_cast<MaterialBase::EMaterComp>(kind);
+        EXPECT_FALSE(material.Set(component, 0.5F, 0.5F, 0.5F));
+        EXPECT_FALSE(material.Set(component, 0.5F, 0.5F, 0.5F, 0.5F));
+        float r = -1.0F;
+        float g = -1.0F;
+        float b = -1.0F;
+        float a = -1.0F;
+        material.Get(component, r, g, b, a);
+        EXPECT_EQ(r, -1.0F);
+        EXPECT_EQ(a, -1.0F);
+        EXPECT_EQ(material.GetColorRef(component), 0u);
+    }
+    EXPECT_EQ(material.GetShininess(), 100.0F);
+    EXPECT_EQ(material.GetOwner(), &owner);
+    EXPECT_EQ(ColorOf(material, MaterialBase::eSpecular), (std::array<float, 4>{1, 1, 1, 1}));
+}
+
+TEST(MaterialBase, ATextureThatAMaterialLetsGoNoLongerNamesIt)
+{
+    auto* texture = new TextureBase;
+    MaterialBase keeper;
+    keeper.AttachTexture(texture);
+    for (const bool byRelease : {false, true}) {
+        SCOPED_TRACE(byRelease ? "ReleaseTexture" : "AttachTexture");
+        auto* sharer = new MaterialBase;
+        sharer->Copy(keeper); // shares the texture and becomes its owner
+        ASSERT_EQ(texture->GetOwner(), sharer);
+        if (byRelease) {
+            sharer->ReleaseTexture(/*forget=*/true);
+        } else {
+            sharer->AttachTexture(nullptr);
+        }
+        EXPECT_EQ(texture->GetOwner(), nullptr) << "the sharer goes before the keeper";
+        sharer->Release();
+        texture->Enable(!texture->IsEnabled()); // tells its owner, if any
+        keeper.AttachTexture(texture);
+        EXPECT_EQ(texture->GetOwner(), &keeper);
+    }
+    texture->Release();
 }
 
 TEST(MaterialBase, RepairsAndNormalisation)

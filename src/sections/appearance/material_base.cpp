@@ -85,9 +85,8 @@ void MaterialBase::AttachTexture(TextureBase* texture)
     if (texture) {
         texture->AddRef(); // first, so that attaching the texture already held keeps it alive
     }
-    TextureBase* previous = std::exchange(m_pTexture, texture);
-    if (previous) {
-        previous->Release();
+    if (TextureBase* previous = std::exchange(m_pTexture, texture)) {
+        LetGoOfTexture(previous);
     }
     if (texture) {
         texture->AttachOwner(this);
@@ -100,8 +99,19 @@ void MaterialBase::ReleaseTexture(bool forget)
         return;
     }
     TextureBase* texture = m_pTexture;
-    if (forget) {
-        m_pTexture = nullptr;
+    if (!forget) {
+        texture->Release();
+        return;
+    }
+    m_pTexture = nullptr;
+    LetGoOfTexture(texture);
+}
+
+void MaterialBase::LetGoOfTexture(TextureBase* texture)
+{
+    // Another material may still hold the texture; it must not keep naming this one, which may go
+    // first.
+    if (texture->GetOwner() == this) {
         texture->AttachOwner(nullptr);
     }
     texture->Release();
@@ -122,6 +132,9 @@ void MaterialBase::AttachTextureTransform(TransformParametric* transform)
 
 void MaterialBase::Get(EMaterComp c, float& r, float& g, float& b) const
 {
+    if (!IsColor(c)) {
+        return;
+    }
     const GLColor& color = m_colors[c];
     r = color.R();
     g = color.G();
@@ -130,12 +143,18 @@ void MaterialBase::Get(EMaterComp c, float& r, float& g, float& b) const
 
 void MaterialBase::Get(EMaterComp c, float& r, float& g, float& b, float& a) const
 {
+    if (!IsColor(c)) {
+        return;
+    }
     Get(c, r, g, b);
     a = m_colors[c].A();
 }
 
 COLORREF MaterialBase::GetColorRef(EMaterComp c) const
 {
+    if (!IsColor(c)) {
+        return 0;
+    }
     BYTE r = 0;
     BYTE g = 0;
     BYTE b = 0;
@@ -161,6 +180,9 @@ void MaterialBase::GetColor(int kind, float* out) const
 
 bool MaterialBase::Set(EMaterComp c, float r, float g, float b)
 {
+    if (!IsColor(c)) {
+        return false;
+    }
     GLColor& color = m_colors[c];
     const bool changed = color.R() != r || color.G() != g || color.B() != b;
     color.SetColor(r, g, b);
@@ -169,6 +191,9 @@ bool MaterialBase::Set(EMaterComp c, float r, float g, float b)
 
 bool MaterialBase::Set(EMaterComp c, float r, float g, float b, float a)
 {
+    if (!IsColor(c)) {
+        return false;
+    }
     const bool changed = Set(c, r, g, b);
     const bool alphaChanged = m_colors[c].A() != a;
     m_colors[c].SetAlpha(a);

@@ -96,14 +96,20 @@ public:
     /// The material takes over `transform`.
     void AttachTextureTransform(TransformParametric* transform);
 
+    /// Whether `c` names one of the three colours; the shininess and other values do not.
+    static bool IsColor(EMaterComp c) { return c >= eAmbient && c < eShininess; }
+    /// The colour's components; nothing is written for a kind that is no colour (`IsColor`).
     void Get(EMaterComp c, float& r, float& g, float& b) const;
     void Get(EMaterComp c, float& r, float& g, float& b, float& a) const;
+    /// 0 for a kind that is no colour.
     COLORREF GetColorRef(EMaterComp c) const;
     /// Nothing for a null pointer or a kind outside 0 to 3; kind 3 writes one float, else four.
     void GetColor(int kind, float* out) const;
+    /// The colour of kind `c`, which must be a colour (`IsColor`).
     const GLColor& GetComponent(EMaterComp c) const { return m_colors[c]; }
     float GetShininess() const { return m_fShininess; }
-    /// True when red, green or blue changed (and, with alpha, when alpha did).
+    /// True when red, green or blue changed (and, with alpha, when alpha did); a kind that is no
+    /// colour changes nothing and answers false.
     bool Set(EMaterComp c, float r, float g, float b);
     bool Set(EMaterComp c, float r, float g, float b, float a);
     void SetDefaultColor(const GLColor& /*color*/) {}
@@ -141,6 +147,10 @@ protected:
     void SetUpgraded(bool upgraded) { m_bUpgraded = upgraded; }
 
 private:
+    /// Drops this material's reference on `texture`, and the texture's owner link when it names
+    /// this material.
+    void LetGoOfTexture(TextureBase* texture);
+
     std::array<GLColor, 3> m_colors;
     float m_fShininess = kDefaultShininess;
     SVObject* m_pOwner = nullptr;
