@@ -4,6 +4,10 @@
 #include "svgeom/foundation/base/tw_string.h"
 #include "svgeom/model/items/label3d.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace svgeom {
 
 namespace {
@@ -71,7 +75,10 @@ HRESULT Label3D::XTWFont::QueryInterface(REFIID iid, void** out)
 
 HRESULT Label3D::XTWFont::SetSize(int points)
 {
-    m_pOwner->SetFontSize(points * kTenthsPerPoint);
+    // A size past the range of tenths stays at its end rather than overflow.
+    const std::int64_t tenths = static_cast<std::int64_t>(points) * kTenthsPerPoint;
+    m_pOwner->SetFontSize(static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        tenths, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
     return status::kOk;
 }
 

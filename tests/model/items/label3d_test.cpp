@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 namespace svgeom {
@@ -62,6 +64,19 @@ TEST(Label3D, ANewLabelThroughItsInterfaces)
     int size = 0;
     EXPECT_EQ(font->GetSize(&size), status::kOk);
     EXPECT_EQ(size, 8);
+    struct SizeCase
+    {
+        int points;
+        int read;
+    };
+    // Sizes whose tenths leave the 32-bit range stay at its ends.
+    for (const SizeCase c : {SizeCase{12, 12}, SizeCase{std::numeric_limits<int>::max(), 214748364},
+                             SizeCase{std::numeric_limits<int>::min(), -214748364}}) {
+        SCOPED_TRACE(c.points);
+        EXPECT_EQ(font->SetSize(c.points), status::kOk);
+        EXPECT_EQ(font->GetSize(&size), status::kOk);
+        EXPECT_EQ(size, c.read);
+    }
     float rgb[3] = {1, 1, 1};
     EXPECT_EQ(font->GetColor(&rgb[0], &rgb[1], &rgb[2]), status::kOk);
     EXPECT_EQ(rgb[0] + rgb[1] + rgb[2], 0.0F);
