@@ -7,12 +7,20 @@ namespace svgeom {
 
 MeshHold::MeshHold(Mesh* mesh, bool counted)
 {
+    Reset(mesh, counted);
+}
+
+void MeshHold::Reset(Mesh* mesh, bool counted)
+{
+    if (mesh && counted) {
+        mesh->AddRef(); // first, in case it is the mesh held now
+    }
+    Reset();
     if (!mesh) {
         return;
     }
     if (counted) {
         m_pHeld = mesh;
-        m_pHeld->AddRef();
     } else {
         m_pLink = mesh->GetLink();
     }

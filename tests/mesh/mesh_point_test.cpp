@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace svgeom {
 namespace {
 
@@ -203,7 +205,7 @@ TEST(MeshPoint, TheHostReadsPlaceAndTriangle)
     oi->SetLocation(SimplPointBase::locnCorner, 1);
     oi->m_pSimplex = mesh.GetAt(mesh.FindIndex(3));
     EXPECT_EQ(host->GetSimplex(&at), status::kUnexpected); // no mesh to search
-    oi->m_pMesh = &mesh;
+    oi->AttachMesh(&mesh);
     host->GetLocation(&code);
     EXPECT_EQ(code, 3);
     ASSERT_EQ(host->GetSimplex(&at), status::kOk);
@@ -215,6 +217,32 @@ TEST(MeshPoint, TheHostReadsPlaceAndTriangle)
     EXPECT_EQ(host->GetPoint(nullptr), status::kBadArgument);
     EXPECT_EQ(host->GetPoint(xyz), status::kOk);
     EXPECT_EQ(host->Release(), 0U);
+}
+
+TEST(MeshPoint, ThePointFailsOnceItsTriangleOrItsMeshWent)
+{
+    struct Case
+    {
+        const char* what;
+        bool removeTriangle; ///< else the mesh goes
+    };
+    for (const Case c : {Case{"its triangle removed", true}, Case{"its mesh destroyed", false}}) {
+        SCOPED_TRACE(c.what);
+        auto mesh = std::make_unique<Mesh>();
+        test::AddCube(*mesh);
+        auto* oi = new MeshPointProxyOI();
+        ComPtr<IMeshPointSV> host = Query<IMeshPointSV>(oi);
+        oi->m_pSimplex = mesh->GetAt(mesh->FindIndex(3));
+        oi->AttachMesh(mesh.get());
+        POSITION at = nullptr;
+        ASSERT_EQ(host->GetSimplex(&at), status::kOk);
+        if (c.removeTriangle) {
+            mesh->RemoveSimplexAt(mesh->FindIndex(3), /*bDelete=*/true);
+        } else {
+            mesh.reset();
+        }
+        EXPECT_EQ(host->GetSimplex(&at), status::kUnexpected); // before: read the freed triangle
+    }
 }
 
 } // namespace

@@ -31,6 +31,8 @@ public:
     bool IsCounted() const { return m_pHeld != nullptr; }
     /// Lets go of the mesh.
     void Reset();
+    /// Keeps `mesh` in place of the one kept before, as the constructor does.
+    void Reset(Mesh* mesh, bool counted);
 
 private:
     Mesh* m_pHeld = nullptr;

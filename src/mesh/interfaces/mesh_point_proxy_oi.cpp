@@ -17,6 +17,12 @@ constexpr std::int32_t kPlace5 = 5;
 constexpr std::int32_t kPlace6 = 6;
 } // namespace
 
+void MeshPointProxyOI::AttachMesh(Mesh* mesh)
+{
+    m_mesh.Reset(mesh, /*counted=*/false);
+    m_simplex.Reset(m_pSimplex);
+}
+
 HRESULT MeshPointProxyOI::QueryInterface(REFIID iid, void** ppv)
 {
     if (!ppv) {
@@ -88,7 +94,7 @@ HRESULT MeshPointProxyOI::XMeshPointSV::GetSimplex(POSITION* out)
     if (!out) {
         return status::kOk;
     }
-    const Simplex* s = m_pOwner->m_pSimplex;
+    const Simplex* s = m_pOwner->m_simplex;
     if (!s) {
         return status::kUnexpected;
     }
@@ -96,10 +102,11 @@ HRESULT MeshPointProxyOI::XMeshPointSV::GetSimplex(POSITION* out)
         *out = x->GetPosition();
         return status::kOk;
     }
-    if (!m_pOwner->m_pMesh) {
+    Mesh* mesh = m_pOwner->m_mesh;
+    if (!mesh) {
         return status::kUnexpected;
     }
-    *out = m_pOwner->m_pMesh->Find(s);
+    *out = mesh->Find(s);
     return status::kOk;
 }
 

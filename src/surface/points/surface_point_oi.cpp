@@ -40,7 +40,7 @@ HRESULT SurfacePointOI::QueryMeshPoint(void** out)
     }
     auto* wrapper = new MeshPointProxyOI;
     wrapper->CopySurfacePoint(this);
-    wrapper->m_pMesh = mesh;
+    wrapper->AttachMesh(mesh);
     return HandOutNew(wrapper, IMeshPointSV::kIid, out);
 }
 

@@ -5,11 +5,14 @@
 
 #include "mesh_point_interface.h"
 #include "svgeom/foundation/base/ref_obj.h"
+#include "svgeom/mesh/mesh_hold.h"
 #include "svgeom/mesh/mesh_point.h"
+#include "svgeom/meshelem/element_watch.h"
 
 namespace svgeom {
 
 class Mesh;
+class Simplex;
 
 class MeshPointProxyOI : public MeshPointProxy, public RefObj
 {
@@ -33,10 +36,15 @@ public:
     ULONG ExternalAddRef() { return AddRef(); }
     ULONG ExternalRelease() { return Release(); }
 
-    /// The mesh whose triangle list names the point's triangle; set by the creator.
-    Mesh* m_pMesh = nullptr;
+    /// Keeps `mesh`, whose triangle list names the point's triangle, by its link, and watches that
+    /// triangle (`m_pSimplex`, set before): once either went, `GetSimplex` answers
+    /// `status::kUnexpected` instead of reading freed memory.
+    void AttachMesh(Mesh* mesh);
 
 private:
+    MeshHold m_mesh;
+    Watched<Simplex> m_simplex;
+
     class XMeshPointSV : public InterfacePart<MeshPointProxyOI, IMeshPointSV>
     {
     public:
