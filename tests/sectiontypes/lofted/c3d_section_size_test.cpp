@@ -2,6 +2,7 @@
 // 0, thin walls, small features. Each is sound (closed, outward, its closed-form volume) or refused.
 
 #include "loft_fixture.h"
+#include "svgeom/foundation/geo2d/geometry_exception.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,45 @@ TEST(LoftSize, ArcLoftsFarFromZeroMeshTheirWholeAxis)
         EXPECT_EQ(low, c.from);
         EXPECT_EQ(high, c.to);
     }
+}
+
+TEST(LoftSize, AnAxisOfTwoToTheTwentiethIsMeshedWhole)
+{
+    // The default loft with its last knot moved to 2^20: the last knot fell outside its own base
+    // and the host was ended. So long an axis samples each arc once: the inscribed triangle.
+    LoftScope scope;
+    C3DSection section;
+    section.SetDefaultR(10.0);
+    section.InitDefaultGeometry();
+    ASSERT_EQ(section.GetBundle().SetKnotVal(1, 1048576.0), eModsChanged);
+    EXPECT_NO_THROW(section.InitEx());
+    ASSERT_EQ(section.GetExeption(), nullptr);
+    const MeshAudit audit = Audit(TrianglesOf(section), 1e-6);
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.euler, 2);
+    const double inscribed = 0.75 * std::sqrt(3.0) * 100.0 * 1048576.0;
+    EXPECT_GE(audit.signedVolume, inscribed * (1.0 - 1e-9));
+    EXPECT_LT(audit.signedVolume, kPi * 100.0 * 1048576.0);
+}
+
+TEST(LoftSize, AProfileScaledFarBeyondItsSamplingIsRefusedCleanly)
+{
+    // A unit square scaled by 1e5 and moved 1e6 away through the morphism: the walls are sampled
+    // by the profile's own size, and a cell would need more triangles than one cell may hold. The
+    // failure used to end the host.
+    LoftScope scope;
+    theState.ClearErrors();
+    C3DSection section;
+    EXPECT_NO_THROW(BuildPrism(section, Rectangle(1, 1), 1.0, 1, 7, [](CBundlePolarMorphism& morphism) {
+        for (int k = 0; k < 2; ++k) {
+            morphism.m_profScale.SetValAtKnot(k, 1e5);
+            morphism.GetTranslation(0).SetValAtKnot(k, 1e6);
+        }
+    }));
+    ASSERT_NE(section.GetExeption(), nullptr);
+    EXPECT_TRUE(TrianglesOf(section).empty());
+    ASSERT_EQ(theState.GetErrorCount(), 1);
+    EXPECT_EQ(*theState.GetErrorText(0), section.GetExeption()->GetMessage());
 }
 
 /// Closed with Euler characteristic 2 and `volume` to 1e-9 of it; corners weld at 1e-6 of
