@@ -392,7 +392,8 @@ HRESULT SegmentStripSection::XCurve::GetPoint(double t, double* x, double* y, do
     if (!x || !y || !z) {
         return status::kBadArgument;
     }
-    if (t < -kParameterTolerance || t > 1.0 + kParameterTolerance) {
+    // Written so that a t that is no number is refused too.
+    if (!(t >= -kParameterTolerance && t <= 1.0 + kParameterTolerance)) {
         return status::kBadArgument;
     }
     const double length = m_pOwner->GetLength(-1);

@@ -7,6 +7,10 @@
 #include "svgeom/sectiontypes/line/segment_strip_section.h"
 #include "svgeom/surface/cells/cell1d.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace svgeom {
 
 // A segment-strip section as polylines: lengths along its points, appended strips and cells, the
@@ -46,7 +50,8 @@ double SegmentStripSection::GetLength(int k) const
 int SegmentStripSection::FindSegment(double d) const
 {
     const int n = GetPointCount();
-    if (n < 2) {
+    // A distance that is no number or endless lies on no segment, even of a closed polyline.
+    if (n < 2 || !(d < std::numeric_limits<double>::infinity())) {
         return -1;
     }
     for (;;) {
@@ -67,7 +72,8 @@ int SegmentStripSection::FindSegment(double d) const
         if (sum < kLengthTolerance) {
             return -1;
         }
-        d -= sum;
+        // Every whole turn beyond the first at once: as many as one turn at a time would take off.
+        d -= std::max(1.0, std::floor((d - kLengthTolerance) / sum)) * sum;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace svgeom {
@@ -80,6 +81,32 @@ TEST(SegmentStripSection, LengthsAndSegmentsFollowThePointOrder)
     EXPECT_EQ(open.FindSegment(3.5), -1);
     EXPECT_EQ(closed.FindSegment(4.5), 0);
     EXPECT_EQ(closed.FindSegment(0.5), 0);
+}
+
+TEST(SegmentStripSection, AClosedPolylineIsWalkedRoundAsOftenAsTheDistanceAsks)
+{
+    SegmentStripSection closed;
+    MakeUnitSquare(closed, /*closed=*/true);
+    struct Case
+    {
+        double distance;
+        int segment;
+    };
+    // A whole number of turns ends on the closing segment, as one turn does.
+    for (const Case c : {Case{4.0, 3}, Case{8.0, 3}, Case{8.5, 0}, Case{13.25, 1}, Case{4e6 + 2.5, 2}}) {
+        EXPECT_EQ(closed.FindSegment(c.distance), c.segment) << c.distance;
+    }
+    for (const double endless : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(closed.FindSegment(endless), -1);
+    }
+    const int far = closed.FindSegment(1e300);
+    EXPECT_TRUE(far >= 0 && far <= 3) << far;
+    auto curve = Query<ICurve>(&closed);
+    ASSERT_TRUE(curve);
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    EXPECT_EQ(curve->GetPoint(std::numeric_limits<double>::quiet_NaN(), &x, &y, &z), status::kBadArgument);
 }
 
 TEST(SegmentStripSection, AddingPointsOneByOneKeepsOnePlainStrip)

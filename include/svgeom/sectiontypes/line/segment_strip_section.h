@@ -98,7 +98,8 @@ public:
     /// The length of the polyline of the points in array order up to point k (−1: all, closing
     /// segment included when closed).
     double GetLength(int k) const;
-    /// The segment of the array-order polyline at distance d from its start, or −1.
+    /// The segment of the array-order polyline at distance d from its start, or −1; a closed
+    /// polyline is walked round as often as d asks. −1 for a d that is no number or infinite.
     int FindSegment(double d) const;
     const std::vector<std::int32_t>& GetReferences() const { return m_references; }
     int GetRefCount() const { return static_cast<int>(m_references.size()); }
