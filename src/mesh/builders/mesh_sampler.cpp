@@ -56,10 +56,9 @@ double Mesh::MinLengthStatistic(const std::vector<float>& lengths, double smalle
 {
     const RangeR1 range(smallest, largest);
     std::array<int, kStatisticBins> bins{};
-    const double width = (largest - smallest) / kStatisticBins;
     for (const float d : lengths) {
-        int bin = width > 0 ? static_cast<int>((d - smallest) / width) : 0;
-        bins[static_cast<std::size_t>(std::clamp(bin, 0, kStatisticBins - 1))]++;
+        // The range's own bins, clamped into 0 .. 39 (a length that is no number falls into bin 0).
+        bins[static_cast<std::size_t>(range.GetSegment(d, kStatisticBins))]++;
     }
     const int threshold = std::max(1, static_cast<int>(lengths.size()) / kStatisticShare);
     int running = 0;
