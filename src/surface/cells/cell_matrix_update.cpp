@@ -67,13 +67,18 @@ EModsResult CellMatrix::UpdateMesh(CPrLine* e, int k, EAspect aspect)
     };
     try {
         meshRange();
-    } catch (const GeometryException& e) {
-        if (e.m_nCode != kRetryCode) {
+    } catch (const GeometryException& failure) {
+        if (failure.m_nCode != kRetryCode) {
             if (mesh) {
                 SetRangeOK(false);
             }
             return eModsRejected;
         }
+        // The relabelled cell marked its sides, whose points the neighbours' meshes list: the range
+        // is found again, so that it takes those neighbours in and their meshes go before the
+        // sides they share are reset.
+        m_bRangeOK = false;
+        FindModifiedRangeSel(e, k, true);
         ResetInModifiedRange();
         m_bModifyState = false;
         try {
@@ -114,6 +119,9 @@ void CellMatrix::UpdateMesh(double pos, EAspect aspect)
         }
         MMC record(eAttrSetCellSet, eValidLevelNone, eModelElemCellSet);
         SetModifiedFlag(&record, true);
+        // As for a local edit: the cells whose sides the marking reached are found again.
+        m_bRangeOK = false;
+        FindModifiedRangePosn(pos, true);
         ResetModified();
         try {
             MeshStripsAtPosition(pos, aspect);

@@ -35,6 +35,12 @@ bool CellQuad::UpdateModifiedFlags()
     if (!anySide && m_pPatch->IsModified()) {
         m_bModified = true;
     }
+    // A side that a neighbour marked (its own reset or remesh) changes this cell's boundary too.
+    for (int side = 0; side < kCorners; ++side) {
+        if (const Cell1D* e = GetSideCell(side); e && e->IsModified()) {
+            m_bModified = true;
+        }
+    }
     return m_bModified;
 }
 

@@ -297,13 +297,14 @@ TEST(CellMatrixRange, AResetLeavesNoRangeForTheNextEdit)
 }
 
 /// A cell whose corner normals fail, while `failing` is set, as a relabelled patch failure does:
-/// the cell marked modified, with the code that the matrix retries once.
+/// the cell marked modified (its sides too), with the code that the matrix retries once.
 class RelabelledFailureCell : public CellQuad
 {
 public:
     void CalcCornerNormals() override
     {
         if (failing) {
+            SetModifiedFlag(true);
             GeometryException failure(GeometryException::eOutOfRange, "failed", "MeshEdge", "UpdateMeshEdgeMethod");
             failure.m_nCode = kRelabelledCode;
             throw failure;
@@ -316,8 +317,9 @@ public:
 };
 
 // A relabelled failure that the retry does not cure ends the edit, and the range it held is not
-// taken for the next edit's own: a local edit at another strip meshes its cell. At an axial
-// position the one-cell matrix shows the range left outdated.
+// taken for the next edit's own: a local edit at another strip meshes its cell. The relabelled
+// cell marks its sides, which its neighbours share: the retry takes the neighbours in, so that no
+// mesh keeps points of a side reset under it (the address sanitizer sees any that does).
 TEST(CellMatrixRange, AFailedRetryLeavesNoRangeForTheNextEdit)
 {
     const auto failingCell = [] { return new RelabelledFailureCell; };
@@ -343,18 +345,19 @@ TEST(CellMatrixRange, AFailedRetryLeavesNoRangeForTheNextEdit)
     }
     {
         SCOPED_TRACE("at a position");
-        MatrixFixture surface(MatrixFixture::Constant(OpenChain(1), 1), 1, 8.0, false, 1.0, 7, failingCell);
+        MatrixFixture surface(MatrixFixture::Constant(OpenChain(2), 2), 2, 8.0, false, 1.0, 7, failingCell);
         MakeClean(surface);
         CellMatrix& m = surface.Matrix();
-        auto* failing = dynamic_cast<RelabelledFailureCell*>(m.GetCell(0, 0));
+        auto* failing = dynamic_cast<RelabelledFailureCell*>(m.GetCell(1, 1));
         ASSERT_NE(failing, nullptr);
         failing->failing = true;
-        MarkStrips(surface, {0}, 0);
-        EXPECT_THROW(m.UpdateMesh(4.0, eAspectMesh), GeometryException);
+        MarkStrips(surface, {1}, 1);
+        EXPECT_THROW(m.UpdateMesh(7.0, eAspectMesh), GeometryException);
         EXPECT_FALSE(m.IsRangeOK());
         failing->failing = false;
-        m.UpdateMesh(4.0, eAspectMesh);
-        EXPECT_FALSE(test::TrianglesOf(m.GetMesh(0, 0)).empty());
+        m.UpdateMesh(7.0, eAspectMesh);
+        EXPECT_FALSE(test::TrianglesOf(m.GetMesh(1, 1)).empty());
+        EXPECT_NEAR(test::Audit(surface.Triangles()).area, 6.0 * 8.0, 1e-9);
     }
 }
 

@@ -99,6 +99,9 @@ public:
     // State.
     using CellBase::IsModified;
     bool IsModified() override { return m_bModified; }
+    /// Marks the cell modified when its patch reports a modified side (marking that side's edge
+    /// and swept line) or changed otherwise, or when a side edge is marked, as a neighbour's reset
+    /// or relabelled failure leaves it; answers whether the cell is modified.
     bool UpdateModifiedFlags();
     void SetModifiedFlag(bool b);
     void SetModifiedFlag(MMC* m, bool b);
