@@ -87,6 +87,10 @@ HRESULT C3DSection::XStripTopol::SetType(int index, int type)
     const bool replaced = m_pOwner->m_strip.Replace(line, replacement);
     if (replaced) {
         changed.release(); // the strip holds it now
+        // The new element builds its own functions over the bundle (an arc its curvature) before
+        // the section measures its profile again.
+        replacement->AttachBundle(&m_pOwner->m_bundle);
+        replacement->Init();
     }
     m_pOwner->ReinitAfterEdit();
     return replaced ? status::kOk : status::kBadArgument;

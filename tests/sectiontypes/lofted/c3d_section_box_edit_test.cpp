@@ -129,6 +129,29 @@ TEST(LoftBoxEdit, DeletingACornerLeavesAClosedPrismOverTheRest)
     ExpectSolid(box, 3.0);
 }
 
+TEST(LoftBoxEdit, AnElementTurnedIntoAnArcAndBackKeepsTheBox)
+{
+    // A new arc is flat: the box keeps its shape over any number of knots.
+    for (const bool extraKnot : {false, true}) {
+        SCOPED_TRACE(extraKnot);
+        LoftScope scope;
+        C3DSection box;
+        BuildBox(box);
+        if (extraKnot) {
+            ASSERT_EQ(Part<ISectTopology>(box)->InsertKnot(1.0), 1);
+        }
+        ComPtr<IStripTopol> strip = Part<IStripTopol>(box);
+        ASSERT_TRUE(strip);
+        ASSERT_EQ(strip->SetType(0, CMLine::eSegmentArc), status::kOk);
+        EXPECT_NE(dynamic_cast<CPrArc*>(box.GetGeometry().GetElement(0)), nullptr);
+        EXPECT_EQ(box.GetExeption(), nullptr);
+        ExpectSolid(box, kBoxVolume);
+        ASSERT_EQ(strip->SetType(0, CMLine::eSegmentLine), status::kOk);
+        EXPECT_EQ(dynamic_cast<CPrArc*>(box.GetGeometry().GetElement(0)), nullptr);
+        ExpectSolid(box, kBoxVolume);
+    }
+}
+
 TEST(LoftBoxEdit, FailedTopologyEditsAnswerSoAndRebuildTheSection)
 {
     LoftScope scope;
