@@ -172,7 +172,13 @@ void CSectSOR::UpdateMesh(EAspect /*aspect*/)
 {
     CurrentSectionScope current(*this, /*active=*/true);
     m_strip.SetModifiedFlag(true);
-    UpdateMetricAttrib(nullptr);
+    ClearException();
+    if (!BuildKeepingFailure([this] {
+            UpdateMetricAttrib(nullptr);
+            CheckSolidClosed();
+        })) {
+        DiscardMesh();
+    }
     m_strip.SetModifiedFlag(false);
 }
 

@@ -124,7 +124,7 @@ TEST(SORRefusal, ProfilesThatMeetTheAxisAtTheirEndsAreBuilt)
     EXPECT_EQ(cone.GetExeption(), nullptr);
 }
 
-TEST(SORRefusal, ARevolutionTooFineForItsSizeIsRefusedBuiltOrEdited)
+TEST(SORRefusal, ARevolutionTooFineForItsSizeIsRefusedBuiltRemeshedOrEdited)
 {
     // A closed profile a millionth across, a million from the axis: its rings are closer than the
     // closure test of the library tells corners apart, at 1e-11 of the solid's extent.
@@ -151,6 +151,11 @@ TEST(SORRefusal, ARevolutionTooFineForItsSizeIsRefusedBuiltOrEdited)
     EXPECT_TRUE(Audit(TrianglesOf(*fine.GetMesh()), 1e-6).closed);
     fine.GetMLineStrip().GetConnector(1)->SetX(1e-6);
     fine.GetMLineStrip().GetConnector(2)->SetY(1e6 + 1e-6);
+    // A remesh, as the interfaces ask for one, fails as the update does.
+    EXPECT_NO_THROW(fine.UpdateMesh(eAspectMesh));
+    ASSERT_NE(fine.GetExeption(), nullptr);
+    EXPECT_EQ(fine.GetExeption()->GetMessage(), kOpenSolidMessage);
+    EXPECT_EQ(fine.GetMesh()->GetCount(), 0);
     fine.GetMLineStrip().SetModifiedFlag(true);
     EXPECT_FALSE(fine.Update());
     ASSERT_NE(fine.GetExeption(), nullptr);
