@@ -149,8 +149,10 @@ bool PipeSection::Update()
 
 void PipeSection::DiscardMesh()
 {
+    // The triangles and vertices belong to this mesh, as when it is built again: they are
+    // destroyed, not only let go.
     if (m_pMesh) {
-        m_pMesh->RemoveAll(/*bDeleteCreated=*/true, /*bClearPositions=*/true);
+        m_pMesh->ClearLists();
     }
 }
 
