@@ -206,6 +206,8 @@ void C3DSection::UpdateMesh(int end, EAspect aspect)
 
 void C3DSection::UpdateMesh(double position, EAspect aspect)
 {
+    // The cells sample with the section's own parameters, whatever section the state had before.
+    CurrentSectionScope current(*this, /*active=*/true);
     if (!BuildKeepingFailure([&] { UpdateMeshAt(position, aspect); })) {
         DiscardMeshes();
     }

@@ -104,6 +104,18 @@ TEST_F(LoftEdit, RemeshingAnEndRemeshesOnlyTheCellsAtThatEnd)
     EXPECT_NEAR(audit.signedVolume, 4.0 * kHalf * kHalf * kHeight, 1e-9);
 }
 
+TEST_F(LoftEdit, RemeshingAtACrossPositionSamplesWithTheSectionsOwnParameters)
+{
+    // Remeshing an end leaves the global state as it found it; a remesh at a cross position that
+    // follows must not depend on what that was.
+    m_section.UpdateMesh(C3DSection::kEndEnd, eAspectMesh);
+    m_section.UpdateMesh(kHeight / 2, eAspectMesh);
+    EXPECT_EQ(m_section.GetExeption(), nullptr);
+    const MeshAudit audit = Audit(TrianglesOf(m_section));
+    EXPECT_TRUE(audit.closed);
+    EXPECT_NEAR(audit.signedVolume, 4.0 * kHalf * kHalf * kHeight, 1e-9);
+}
+
 TEST(LoftRefusedEdit, ARefusedEditRestoresTheGeometryExactly)
 {
     LoftScope scope;

@@ -344,6 +344,8 @@ public:
     void SetCapsSectionSize();
     bool Update(MMC* record);
     void Update(EAspect aspect, bool clearModified);
+    /// Remeshes the cells at a cross position, with the section current in the global state for
+    /// the call; a failure is kept as the section's and leaves no mesh.
     void UpdateMesh(double position, EAspect aspect);
     bool UpdateMesh(CPrElem* element, int index, EAspect aspect);
     void UpdateMetricAttrib();
