@@ -122,7 +122,7 @@ HRESULT Section::RemoveChildAt(int index)
     child->RemoveChildren(true);
     child->RemoveQueryClient(&m_xQueryClient);
     if (child->GetParent() == this) {
-        child->SetParent(nullptr);
+        LetGoOfChild(child);
     }
     RemoveChildSlot(index);
     child->Release();

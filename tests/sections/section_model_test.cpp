@@ -81,6 +81,8 @@ const ChildRemoval kChildRemovals[] = {
     {"RemoveChildren shallow", [](Section* parent, Section*) { parent->RemoveChildren(false); }, true},
     {"Detach", [](Section*, Section* child) { child->Detach(); }, false},
     {"Delete", [](Section*, Section* child) { child->Delete(false); }, false},
+    {"IArray::RemoveAt", [](Section* parent, Section* child) { parent->m_xArray.RemoveAt(parent->FindChild(child)); },
+     true},
 };
 
 TEST(SectionModel, AChildTakenOutOfItsTreeLeavesNothingPointingAtIt)
