@@ -340,6 +340,8 @@ void Model::RemoveSections(const CRuntimeClass* cls)
             section->RemoveQueryClient(&m_xQueryClient);
             SlotRemove(i);
             ForgetSection(section);
+            // The slot's reference goes with the slot: the caller is handed none of them.
+            section->Release();
         }
     }
     SetCurSection(nullptr);

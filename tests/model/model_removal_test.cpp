@@ -65,6 +65,22 @@ TEST(ModelRemoval, TheCurrentSectionMovesToTheFirstOrToNone)
     }
 }
 
+TEST(ModelRemoval, SectionsRemovedByClassAreReleased)
+{
+    Model model;
+    model.AddSection(Named("a"), -1, false);
+    auto* cloud = dynamic_cast<Section*>(Section::CreateItem(eObjTypePointArraySection));
+    ASSERT_NE(cloud, nullptr);
+    cloud->SetName("cloud");
+    model.AddSection(cloud, -1, true);
+    HostRef host(cloud);
+    model.RemoveSections(cloud->GetRuntimeClass());
+    EXPECT_EQ(TopNames(model), (Names{"a"}));
+    EXPECT_EQ(model.GetCurSection(), nullptr);
+    EXPECT_EQ(cloud->GetModel(), nullptr);
+    EXPECT_EQ(cloud->GetRefCount(), 1u) << "only the host holds it";
+}
+
 TEST(ModelRemoval, AnIndexPastTheSlotsChangesNothing)
 {
     ThreeSections scene;

@@ -291,6 +291,7 @@ public:
     void RemoveSection(Section* section, bool release, bool setNext);
     void RemoveCurSect(bool release);
     void RemoveSections();
+    /// Removes and releases the top-level sections of class `cls` (or derived); none stays current.
     void RemoveSections(const CRuntimeClass* cls);
     void RemoveSections2(ObjectContext& ctx);
     void RemoveAll() override;
