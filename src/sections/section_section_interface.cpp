@@ -7,15 +7,6 @@
 
 namespace svgeom {
 
-namespace {
-
-VARIANT_BOOL VariantBool(bool value)
-{
-    return value ? kVariantTrue : kVariantFalse;
-}
-
-} // namespace
-
 // ---- ISectionStd ----------------------------------------------------------------------------------
 
 HRESULT Section::XSection::GetSectionType(char* name)
@@ -93,7 +84,7 @@ HRESULT Section::XSection::GetVisibleFlag(VARIANT_BOOL* visible)
     if (!visible) {
         return status::kBadArgument;
     }
-    *visible = VariantBool(m_pOwner->IsVisible());
+    *visible = ToVariantBool(m_pOwner->IsVisible());
     return status::kOk;
 }
 

@@ -6,15 +6,6 @@
 
 namespace svgeom {
 
-namespace {
-
-short VariantBool(bool value)
-{
-    return value ? kVariantTrue : kVariantFalse;
-}
-
-} // namespace
-
 HRESULT SceneItem::QueryInterface(REFIID iid, void** out)
 {
     if (!out) {
@@ -109,7 +100,7 @@ HRESULT SceneItem::XItem::GetVisibleFlag(short* visible)
     if (!visible) {
         return status::kBadArgument;
     }
-    *visible = VariantBool(m_pOwner->m_bVisible);
+    *visible = ToVariantBool(m_pOwner->m_bVisible);
     return status::kOk;
 }
 
@@ -150,7 +141,7 @@ HRESULT SceneItem::XItem::IsSelected(short* selected)
     if (!selected) {
         return status::kBadArgument;
     }
-    *selected = VariantBool(m_pOwner->Elemt::IsSelected());
+    *selected = ToVariantBool(m_pOwner->Elemt::IsSelected());
     return status::kOk;
 }
 
@@ -219,7 +210,7 @@ HRESULT SceneItem::XItem_OG::SetName(const char* name)
 HRESULT SceneItem::XItem_OG::IsEntity(short* entity)
 {
     if (entity) {
-        *entity = VariantBool(m_pOwner->IsKindOf(Section::GetThisClass()));
+        *entity = ToVariantBool(m_pOwner->IsKindOf(Section::GetThisClass()));
     }
     return status::kOk;
 }

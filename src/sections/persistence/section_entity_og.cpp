@@ -13,11 +13,6 @@ namespace {
 /// The interface a child or a new item is asked for on behalf of a legacy caller.
 constexpr GUID kIidLegacyModelItem = MakeGuid("6791B571-147E-41BF-815A-B809BAC4A768");
 
-short LegacyBool(bool value)
-{
-    return value ? -1 : 0;
-}
-
 } // namespace
 
 HRESULT Section::XEntity_OG::GetEntityType(BSTR* type)
@@ -105,7 +100,7 @@ HRESULT Section::XEntity_OG::IsVisible(short* visible)
     if (!visible) {
         return status::kBadArgument;
     }
-    *visible = LegacyBool(m_pOwner->IsVisible());
+    *visible = ToVariantBool(m_pOwner->IsVisible());
     return status::kOk;
 }
 
@@ -126,7 +121,7 @@ HRESULT Section::XEntity_OG::IsFrameVisible(short* visible)
     if (!visible) {
         return status::kBadArgument;
     }
-    *visible = LegacyBool(m_pOwner->GetFrameFlag());
+    *visible = ToVariantBool(m_pOwner->GetFrameFlag());
     return status::kOk;
 }
 
