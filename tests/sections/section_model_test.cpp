@@ -94,6 +94,7 @@ TEST(SectionModel, AChildTakenOutOfItsTreeLeavesNothingPointingAtIt)
             Section* child = scene->children[1];
             auto* grandchild = new Section;
             child->AddChild(grandchild);
+            grandchild->AddRef(); // a deep removal lets it go as well
             if (stored) {
                 scene->model.SetCurSectPersistent(grandchild);
             } else {
@@ -116,6 +117,7 @@ TEST(SectionModel, AChildTakenOutOfItsTreeLeavesNothingPointingAtIt)
             EXPECT_TRUE(child->AddChild(new Section));
             EXPECT_EQ(child->GetFamilyHead(), child);
             child->Release();
+            grandchild->Release();
         }
     }
 }
