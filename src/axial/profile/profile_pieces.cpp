@@ -156,13 +156,32 @@ void CProfile::SetValueType(EScalarType type, bool justStore)
 void CProfile::BreakAtPoint(int k, double x)
 {
     AxiBaseScope scope(m_pBase);
-    std::unique_ptr<CAxiLine> second = GetPiece(k - 1)->BreakAtPoint(x);
+    CAxiLine* first = GetPiece(k - 1);
+    // Both arrays take their new slot before the piece is cut, so that running out of memory
+    // leaves the profile as it was: the cut rewires the piece's end, which nothing may undo.
+    InsertAt(k, nullptr);
+    try {
+        m_arrPoints.InsertAt(k, nullptr);
+    } catch (...) {
+        CObArray::RemoveAt(k);
+        throw;
+    }
+    std::unique_ptr<CAxiLine> second;
+    try {
+        second = first->BreakAtPoint(x);
+    } catch (...) {
+        CObArray::RemoveAt(k);
+        m_arrPoints.RemoveAt(k);
+        throw;
+    }
     if (!second) {
+        CObArray::RemoveAt(k);
+        m_arrPoints.RemoveAt(k);
         return;
     }
     CAxiPointBase* point = second->GetStartPoint();
-    InsertAt(k, second.release());
-    m_arrPoints.InsertAt(k, point);
+    SetAt(k, second.release());
+    m_arrPoints.SetAt(k, point);
     for (int i = k; i < GetSize(); ++i) {
         GetPiece(i)->SetBaseLink(i);
     }

@@ -66,14 +66,14 @@ TEST(LoftSplit, NoSplitAtAnEndOfTheAxis)
 
 /// Splits a box of three intervals at an inner knot, with allocation `failAt` of the split failing;
 /// the blocks alive afterwards minus those before, with box and part gone. Sets `failed`.
-std::ptrdiff_t BlocksLeftBySplit(std::size_t failAt, bool& failed)
+std::ptrdiff_t BlocksLeftBySplit(std::size_t failAt, bool& failed, double at)
 {
     const std::size_t before = LiveAllocations();
     {
         LoftScope scope;
         C3DSection box;
         BuildPrism(box, Rectangle(1.0, 2.0), 3.0, 3, kBoxResolution);
-        box.GetBundle().SetCurPosn(1.0);
+        box.GetBundle().SetCurPosn(at);
         std::unique_ptr<Section> part;
         AllocationFailure failure(failAt);
         try {
@@ -87,17 +87,21 @@ std::ptrdiff_t BlocksLeftBySplit(std::size_t failAt, bool& failed)
 
 TEST(LoftSplit, ASplitThatRunsOutOfMemoryLeavesNothingBehind)
 {
-    bool failed = true;
-    BlocksLeftBySplit(kNoFailure, failed); // first-use state of the library
-    ASSERT_FALSE(failed);
-    ASSERT_EQ(BlocksLeftBySplit(kNoFailure, failed), 0);
-    // Each allocation of the split fails in turn, until a split makes none that fails.
-    std::size_t failAt = 0;
-    do {
-        EXPECT_EQ(BlocksLeftBySplit(failAt, failed), 0) << "allocation " << failAt << " failed";
-        ++failAt;
-    } while (failed);
-    EXPECT_GT(failAt, 1U) << "the split allocates";
+    // At a knot, and between knots, where every profile is first broken at the new knot.
+    for (const double at : {1.0, 1.5}) {
+        SCOPED_TRACE(at);
+        bool failed = true;
+        BlocksLeftBySplit(kNoFailure, failed, at); // first-use state of the library
+        ASSERT_FALSE(failed);
+        ASSERT_EQ(BlocksLeftBySplit(kNoFailure, failed, at), 0);
+        // Each allocation of the split fails in turn, until a split makes none that fails.
+        std::size_t failAt = 0;
+        do {
+            EXPECT_EQ(BlocksLeftBySplit(failAt, failed, at), 0) << "allocation " << failAt << " failed";
+            ++failAt;
+        } while (failed);
+        EXPECT_GT(failAt, 1U) << "the split allocates";
+    }
 }
 
 TEST(LoftSplit, TheMeshSectionOwnsItsTrianglesAfterTheSourceIsGone)
