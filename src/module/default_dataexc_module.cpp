@@ -53,6 +53,8 @@ bool DefaultDataExcModule::AnswerTempPath(QC& record)
     if (!path || static_cast<DWORD>(record.m_nArg[kTempPathGuardArgument]) != qc_guard::kTempPath) {
         return false;
     }
+    // The model files of saves that were killed before their callers removed them go first.
+    TempFile::RemoveStale(kTempModelPrefix, kNativeExtension);
     std::optional<TempFile> file = TempFile::Create(kTempModelPrefix, kNativeExtension);
     if (!file) {
         return false;

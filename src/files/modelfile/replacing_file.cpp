@@ -40,10 +40,13 @@ CString FollowLinks(const CString& path)
     return current.string();
 }
 
+/// The start of every name beside a target, followed by the target's name.
+constexpr const char* kBesidePrefix = ".";
+
 /// The start of the names beside `target`: "." and its name and ".".
 CString BesidePrefix(const fs::path& target)
 {
-    return "." + target.filename().string() + ".";
+    return kBesidePrefix + target.filename().string() + ".";
 }
 
 CString BesideName(const CString& target)
@@ -83,7 +86,9 @@ std::unique_ptr<ReplacingFile> ReplacingFile::Open(const CString& path, int* err
         }
         file->m_perms = status.permissions();
     }
-    RemoveStaleMarkedFiles(FolderOf(file->m_target), BesidePrefix(fs::path(file->m_target)), kBesideSuffix);
+    // What killed saves left beside any file of this folder goes first: the target of such a file may
+    // itself be gone (a temporary model file), so that no later save of the same name would find it.
+    RemoveStaleFilesEndingInMark(FolderOf(file->m_target), kBesidePrefix, kBesideSuffix);
     return file->OpenBeside(error) ? std::move(file) : nullptr;
 }
 

@@ -95,7 +95,12 @@ bool IsStaleFileMark(std::string_view mark)
     return !IsProcessAlive(std::stol(std::string(pid)));
 }
 
-int RemoveStaleMarkedFiles(const std::string& folder, std::string_view prefix, std::string_view suffix)
+namespace {
+
+/// Removes the files in `folder` named `prefix` + a middle + `suffix` whose mark, as `markOf` finds it
+/// in the middle, is stale and that no process holds its lock on; answers how many were removed.
+template <typename MarkOf>
+int RemoveStaleFiles(const std::string& folder, std::string_view prefix, std::string_view suffix, MarkOf markOf)
 {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
@@ -105,14 +110,29 @@ int RemoveStaleMarkedFiles(const std::string& folder, std::string_view prefix, s
         if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
             continue;
         }
-        const std::string_view mark =
+        const std::string_view middle =
             std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
         const std::string path = entries->path().string();
-        if (IsStaleFileMark(mark) && !MayBeLockedByOwner(path) && RemoveFile(path)) {
+        if (IsStaleFileMark(markOf(middle)) && !MayBeLockedByOwner(path) && RemoveFile(path)) {
             ++removed;
         }
     }
     return removed;
+}
+
+} // namespace
+
+int RemoveStaleMarkedFiles(const std::string& folder, std::string_view prefix, std::string_view suffix)
+{
+    return RemoveStaleFiles(folder, prefix, suffix, [](std::string_view middle) { return middle; });
+}
+
+int RemoveStaleFilesEndingInMark(const std::string& folder, std::string_view prefix, std::string_view suffix)
+{
+    return RemoveStaleFiles(folder, prefix, suffix, [](std::string_view middle) {
+        const std::size_t dot = middle.rfind('.');
+        return dot == std::string_view::npos ? std::string_view() : middle.substr(dot + 1);
+    });
 }
 
 OwnFileLock& OwnFileLock::operator=(OwnFileLock&& other) noexcept

@@ -10,8 +10,10 @@
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/messages.h"
+#include "svgeom/foundation/platform/safe_array.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/model/model.h"
+#include "svgeom/model/model_ex_interface.h"
 #include "svgeom/model/std_shape_interface.h"
 #include "svgeom/sections/persistence/xml_writer.h"
 #include "svgeom/sections/section.h"
@@ -288,6 +290,49 @@ TEST_P(KilledSave, AtRandomMomentsLeavesTheOldOrTheNewFileAndNoDebris)
             0);
         ExpectOldOrNewThenClean();
     }
+}
+
+/// A save to a host's buffer goes through a temporary model file of the data-exchange module.
+TEST(KilledBufferSave, AtEachSystemCallLeavesNothingAfterTheNextSave)
+{
+    const MessageHandler previous = SetMessageHandler([](std::string_view, std::string_view, UINT) { return IDOK; });
+    const std::string folder = twGetTempFolder() + "svgeom-kill-buffer-" + std::to_string(::getpid());
+    fs::create_directories(folder);
+    const std::optional<std::string> previousTemp =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+    setenv("TMPDIR", folder.c_str(), 1);
+    PrLineStrip::InitClass();
+    Model model;
+    FillNew(model);
+    ComPtr<IModelEx> host = Query<IModelEx>(&model);
+    int killed = 0;
+    for (int n = 1; n <= kMostOperations; ++n) {
+        SCOPED_TRACE(testing::Message() << "killed at system call " << n);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            FileFaults::KillAtNth(n);
+            SAFEARRAY* array = nullptr;
+            ::_exit(host->SaveToBuffer(&array, 0) == status::kOk ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFSIGNALED(status)) {
+            break;
+        }
+        ++killed;
+        SAFEARRAY* array = nullptr;
+        ASSERT_EQ(host->SaveToBuffer(&array, 0), status::kOk);
+        SafeArrayDestroy(array);
+        EXPECT_TRUE(fs::is_empty(folder)); // before: the model file and its beside file of each kill stayed
+    }
+    EXPECT_GT(killed, 5);
+    if (previousTemp) {
+        setenv("TMPDIR", previousTemp->c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    SetMessageHandler(previous);
+    fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, KilledSave, ::testing::ValuesIn(Forms()), [](const auto& info) {

@@ -171,5 +171,31 @@ TEST_F(TempFileTest, OnlyTheUnlockedFilesOfGoneProcessesAreStale)
     EXPECT_EQ(RemoveStaleMarkedFiles(m_folder.Path(), ".m.glm.", ".saving"), 1) << "the lock went with its holder";
 }
 
+TEST_F(TempFileTest, TheMarkMayEndANameOfAnyTarget)
+{
+    const std::string gone = GonePid();
+    const std::string random(16, 'c');
+    const std::string own = std::to_string(::getpid());
+    struct Case
+    {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".tmp" + gone + "-" + random + ".glm." + gone + "-" + random + ".saving", true},
+        {".any.glm." + gone + "-" + random + ".saving", true},
+        {".any.glm." + own + "-" + random + ".saving", false},
+        {".any.glm.saving", false},
+        {"any.glm." + gone + "-" + random + ".saving", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(m_folder / c.name).put('x');
+    }
+    EXPECT_EQ(RemoveStaleFilesEndingInMark(m_folder.Path(), ".", ".saving"), 2);
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(m_folder / c.name), !c.removed) << c.name;
+    }
+}
+
 } // namespace
 } // namespace svgeom

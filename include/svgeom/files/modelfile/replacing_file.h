@@ -23,8 +23,8 @@ public:
     /// its target is replaced; a link whose target is missing is refused (ENOENT), so that no file is
     /// made where the link points. A target that may not be written is refused; one that is no regular
     /// file (a device, a pipe) is written in place. The new content goes to a file beside the target,
-    /// named after it, this process and a random text, created with mode 0600; such files of the same
-    /// target left by processes that are gone are removed first. Null, with `*error` set when given, on
+    /// named after it, this process and a random text, created with mode 0600; such files of any target
+    /// in the folder left by processes that are gone are removed first. Null, with `*error` set when given, on
     /// refusal.
     static std::unique_ptr<ReplacingFile> Open(const CString& path, int* error = nullptr);
     /// Replaces the content of `path` by `bytes` through `Open` and `Commit`. False, with `*failure`

@@ -18,6 +18,8 @@ bool IsStaleFileMark(std::string_view mark);
 /// Removes the files in `folder` named `prefix` + a mark + `suffix` whose mark is stale and that no
 /// process holds its `OwnFileLock` on; answers how many were removed.
 int RemoveStaleMarkedFiles(const std::string& folder, std::string_view prefix, std::string_view suffix);
+/// As `RemoveStaleMarkedFiles`, for files named `prefix` + any text + "." + a mark + `suffix`.
+int RemoveStaleFilesEndingInMark(const std::string& folder, std::string_view prefix, std::string_view suffix);
 
 /// An advisory lock that a process holds on a file it made for itself while it works on it, so that
 /// `RemoveStaleMarkedFiles` leaves the file alone even when the process id in its name looks gone
