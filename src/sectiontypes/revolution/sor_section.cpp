@@ -196,6 +196,8 @@ bool CSectSOR::Update()
         return false;
     }
     if (!initialised) {
+        // A profile whose elements cannot be built from their points is refused as an edit.
+        RejectUnbuildableEdit();
         profile.ResetStacks();
         return false;
     }
@@ -211,6 +213,7 @@ bool CSectSOR::Update()
             CheckSolidClosed();
         });
         if (!built && TakeBackEdit()) {
+            NoteRejectedEdit();
             profile.ResetStacks();
             profile.SetModifiedFlag(false);
             return false;

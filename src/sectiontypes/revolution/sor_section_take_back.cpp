@@ -49,8 +49,20 @@ bool CSectSOR::TakeBackEdit()
         DiscardMesh();
         return false;
     }
-    theState.PushError(LoadLibraryString(kIdsRejectedModifications), /*warning=*/false, /*clear=*/false);
     return true;
+}
+
+void CSectSOR::RejectUnbuildableEdit()
+{
+    NoteRejectedEdit();
+    if (PopSavedStates(GetMLineStrip())) {
+        GetMLineStrip().Init();
+    }
+}
+
+void CSectSOR::NoteRejectedEdit()
+{
+    theState.PushError(LoadLibraryString(kIdsRejectedModifications), /*warning=*/false, /*clear=*/false);
 }
 
 } // namespace svgeom

@@ -5,6 +5,7 @@
 #include "support/mesh_corners.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/core/state/state_geom_settings.h"
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/mesh/mesh_closure.h"
 
@@ -93,6 +94,35 @@ TEST(SORRefusal, ARefusedEditGoesBackToTheStatesSavedBeforeIt)
         }
         EXPECT_TRUE(rejected);
         EXPECT_TRUE(reason);
+    }
+}
+
+TEST(SORRefusal, AnArcThatCannotJoinItsPointsIsRejectedAndTakenBackWhenSaved)
+{
+    // Curvature 5 cannot join points 3 apart. The update answered false and said nothing.
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "state saved" : "no state saved");
+        theState.ClearErrors();
+        CSectSOR section;
+        AddPoints(section, {{3.0, 1.0}});
+        AddArc(section, 0.0, 1.0, 0.5);
+        Build(section);
+        const std::vector<TriangleCorners> before = TrianglesOf(*section.GetMesh());
+        MLineStrip& profile = section.GetMLineStrip();
+        auto* arc = static_cast<CMArc*>(profile.GetTail());
+        if (saved) {
+            profile.Push(static_cast<CMLine*>(arc));
+        }
+        arc->SetCurv(5.0, /*check=*/false);
+        profile.SetModifiedFlag(true);
+        EXPECT_FALSE(section.Update());
+        ASSERT_GE(theState.GetErrorCount(), 1);
+        EXPECT_EQ(*theState.GetErrorText(0), "Rejected invalid modifications");
+        EXPECT_EQ(TrianglesOf(*section.GetMesh()), before);
+        if (saved) {
+            EXPECT_EQ(arc->GetCurv(), 0.5);
+            EXPECT_TRUE(section.Update());
+        }
     }
 }
 

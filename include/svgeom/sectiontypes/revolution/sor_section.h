@@ -382,12 +382,16 @@ private:
     void CheckProfile();
     /// Whether an open profile with both ends covered crosses or touches its caps.
     bool CapsCross(const std::vector<C2DPoint>& points);
-    /// After a refused edit: when the host saved states of the profile's lines or points before
-    /// it, pops them, meshes the section again and pushes "Rejected invalid modifications" on
-    /// the error list; true when the section is so as it was. False, and nothing popped, without
-    /// a saved state; false, without a mesh and with the failure kept, when the saved profile
-    /// cannot be meshed either.
+    /// After an edit whose build failed: when the host saved states of the profile's lines or
+    /// points before it, pops them and meshes the section again; true when the section is so as
+    /// it was. False, and nothing popped, without a saved state; false, without a mesh and with
+    /// the failure kept, when the saved profile cannot be meshed either.
     bool TakeBackEdit();
+    /// After an edit whose profile cannot be built: `NoteRejectedEdit`, and the states that the
+    /// host saved before it, if any, come back.
+    void RejectUnbuildableEdit();
+    /// Pushes "Rejected invalid modifications" on the error list.
+    void NoteRejectedEdit();
     /// Whether the mesh should bound a solid: a full turn of a closed profile, or of an open one
     /// whose each end lies on the axis or is covered by its cap.
     bool BoundsSolid();
