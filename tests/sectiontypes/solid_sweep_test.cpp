@@ -1,7 +1,8 @@
 // A seeded sweep over lofts, revolutions, pipes, standard shapes and edits with extreme inputs.
 // Every result is sound (closed, outward, finite, with its closed-form volume) or refused: the
 // section keeps its failure, the error list says why and nothing half-built is left. Anything else
-// is wrong and fails the test. SVGEOM_SOLID_SWEEP sets the number of cases.
+// is wrong and fails the test. SVGEOM_SOLID_SWEEP sets the number of cases, SVGEOM_SOLID_SWEEP_FROM
+// the first.
 
 #include "random_solids.h"
 #include "sectiontypes/lofted/loft_fixture.h"
@@ -11,6 +12,7 @@
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/foundation/shapes/sampled_line.h"
+#include "svgeom/mesh/mesh_closure.h"
 #include "svgeom/model/model.h"
 #include "svgeom/model/model_interfaces.h"
 #include "svgeom/model/std_shape_interface.h"
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <string>
@@ -42,11 +45,6 @@ constexpr int kDefaultCases = 2000;
 constexpr double kRoundingTolerance = 1e-9;
 /// Rounding of coordinates far from the solid, per unit of reach over size.
 constexpr double kReachRounding = 1e-13;
-/// Welding distance against the solid's reach.
-constexpr double kWeldRatio = 1e-13;
-/// Welding distance against the solid's own size: the share below which the meshers let a side
-/// collapse is 1e-10, and what they keep stays further apart than a tenth of it.
-constexpr double kWeldShare = 1e-11;
 /// The relative volume error allowed for curved walls at resolution n is kFacetingConstant / n².
 constexpr double kFacetingConstant = 1.0;
 /// Wrong cases told one by one, per kind; the figures count them all.
@@ -114,15 +112,39 @@ Outcome JudgeRefusal(const std::vector<TriangleCorners>& triangles)
     return {Verdict::eRefused, {}};
 }
 
+/// The distance below which the library calls two corners one point: a share of the solid's
+/// largest extent, or some units of round-off at the magnitude of its coordinates when larger.
+/// The meshers let a side shorter than ten times the share collapse into a point.
+double WeldDistance(const std::vector<TriangleCorners>& triangles)
+{
+    Point low{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    Point high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const TriangleCorners& t : triangles) {
+        for (const Point& p : t) {
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                low[axis] = std::min(low[axis], p[axis]);
+                high[axis] = std::max(high[axis], p[axis]);
+            }
+        }
+    }
+    double extent = 0.0;
+    double magnitude = 0.0;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        extent = std::max(extent, high[axis] - low[axis]);
+        magnitude = std::max({magnitude, std::abs(low[axis]), std::abs(high[axis])});
+    }
+    return std::max(kClosureWeldRatio * extent,
+                    kClosureRoundOffUnits * std::numeric_limits<double>::epsilon() * magnitude);
+}
+
 /// A solid reported as built: closed, outward, finite and of Euler characteristic `euler`, with a volume in
-/// [low, high]. Corners nearer than the rounding at `reach`, or than `kWeldShare` of `size`, are one.
-Outcome JudgeSolid(const std::vector<TriangleCorners>& triangles, double reach, int euler, double low, double high,
-                   double size = 0.0)
+/// [low, high]. Corners nearer than `WeldDistance` are one.
+Outcome JudgeSolid(const std::vector<TriangleCorners>& triangles, int euler, double low, double high)
 {
     if (triangles.empty()) {
         return Wrong("no triangles and no failure");
     }
-    const MeshAudit audit = Audit(Centred(triangles), std::max(kWeldRatio * reach, kWeldShare * size));
+    const MeshAudit audit = Audit(Centred(triangles), WeldDistance(triangles));
     if (!std::isfinite(audit.signedVolume) || !std::isfinite(audit.area)) {
         return Wrong("coordinates that are not finite");
     }
@@ -191,7 +213,7 @@ Outcome RunLoft(const LoftInput& in)
         return Wrong("a crossing profile was built");
     }
     const auto [low, high] = Around(LoftVolume(in), LoftTolerance(in));
-    return JudgeSolid(triangles, in.reach, 2, low, high, in.size);
+    return JudgeSolid(triangles, 2, low, high);
 }
 
 // ---- Revolutions -------------------------------------------------------------------------------
@@ -232,7 +254,7 @@ Outcome RunRevolution(const RevolutionInput& in)
     // Nothing turns a profile round: one that runs towards +z faces the axis, and its solid is
     // held the other way out.
     const auto [low, high] = Around(std::abs(volume), kRoundingTolerance);
-    return JudgeSolid(volume < 0.0 ? Reversed(triangles) : triangles, 4.0 * in.size, 2, low, high);
+    return JudgeSolid(volume < 0.0 ? Reversed(triangles) : triangles, 2, low, high);
 }
 
 // ---- Pipes -------------------------------------------------------------------------------------
@@ -277,7 +299,7 @@ Outcome RunPipe(const PipeInput& in)
     const double n = std::max(3, in.resolution);
     const double volume = n / 2.0 * radius * radius * std::sin(2.0 * kPi / n) * in.length;
     const auto [low, high] = Around(volume, kRoundingTolerance);
-    Outcome outcome = JudgeSolid(triangles, in.length + radius, 2, low, high);
+    Outcome outcome = JudgeSolid(triangles, 2, low, high);
     if (!in.valid && outcome.verdict == Verdict::eSound) {
         outcome.verdict = Verdict::eRefused;
     }
@@ -334,7 +356,7 @@ Outcome JudgeShape(const ShapeInput& in, Section& section)
     }
     if (in.kind == ShapeInput::eBox) {
         const auto [low, high] = Around(in.a * in.b * in.c, kRoundingTolerance);
-        return JudgeSolid(triangles, in.a + in.b + in.c, 2, low, high);
+        return JudgeSolid(triangles, 2, low, high);
     }
     auto* revolution = dynamic_cast<CSectSOR*>(&section);
     if (!revolution) {
@@ -366,7 +388,7 @@ Outcome JudgeShape(const ShapeInput& in, Section& section)
         const double h = std::abs(in.c);
         const double moment = h * (in.a * in.a + in.a * in.b + in.b * in.b) / 6.0;
         const auto [low, high] = Around(wedges * moment, rounding);
-        return JudgeSolid(triangles, h + in.a + in.b, 2, low, high);
+        return JudgeSolid(triangles, 2, low, high);
     }
     // The arcs of the profile are sampled in equal pieces whose corners lie on the circle.
     int pieces = 0;
@@ -380,12 +402,12 @@ Outcome JudgeShape(const ShapeInput& in, Section& section)
             arc.push_back({in.a * std::cos(angle), in.a * std::sin(angle)});
         }
         const auto [low, high] = Around(wedges * RevolvedMoment(arc), rounding);
-        return JudgeSolid(triangles, 4.0 * in.a, 2, low, high);
+        return JudgeSolid(triangles, 2, low, high);
     }
     // The torus's circle becomes a regular polygon round (0, R).
     const double polygon = pieces / 2.0 * in.b * in.b * std::sin(2.0 * kPi / pieces);
     const auto [low, high] = Around(wedges * in.a * polygon, rounding);
-    return JudgeSolid(triangles, 4.0 * in.a, 0, low, high);
+    return JudgeSolid(triangles, 0, low, high);
 }
 
 Outcome RunShape(const ShapeInput& in)
@@ -509,8 +531,11 @@ Outcome RunEdit(Dice& dice, std::string& detail)
                 tolerance = kFacetingConstant / (n * n);
             }
         } else {
-            SMat move(dice.Decades(-9.0, 6.0), dice.Chance(0.5) ? dice.Decades(-9.0, 6.0) : 0.0,
-                      dice.Chance(0.5) ? -dice.Decades(-9.0, 6.0) : 0.0);
+            // One draw after the other, whatever order a compiler gives to arguments.
+            const double dx = dice.Decades(-9.0, 6.0);
+            const double dy = dice.Chance(0.5) ? dice.Decades(-9.0, 6.0) : 0.0;
+            const double dz = dice.Chance(0.5) ? -dice.Decades(-9.0, 6.0) : 0.0;
+            SMat move(dx, dy, dz);
             Query<IGeomModif>(static_cast<Section*>(section))->TranslateGeometry(&move);
             tolerance += kReachRounding * std::sqrt(move.SquareNorm()) / a;
         }
@@ -529,8 +554,8 @@ Outcome RunEdit(Dice& dice, std::string& detail)
         if (volume <= 0.0) {
             return Wrong("an invalid edit was accepted");
         }
-        Outcome outcome = JudgeSolid(TrianglesOf(section->GetMesh()), 10.0 * (a + b + c), 2, volume * (1.0 - tolerance),
-                                     volume * (1.0 + tolerance));
+        Outcome outcome =
+            JudgeSolid(TrianglesOf(section->GetMesh()), 2, volume * (1.0 - tolerance), volume * (1.0 + tolerance));
         if (outcome.verdict == Verdict::eSound && area > 0.0 && std::abs(after.area - area) > 1e-8 * area) {
             outcome = Wrong("area " + std::to_string(after.area) + " instead of " + std::to_string(area));
         }
@@ -546,6 +571,14 @@ int SweepSize()
     return size ? std::max(1, std::atoi(size)) : kDefaultCases;
 }
 
+/// The number of the first case, SVGEOM_SOLID_SWEEP_FROM: each case draws from its own seed, so
+/// that a part of a long sweep, or one case, runs alone.
+int SweepFrom()
+{
+    const char* from = std::getenv("SVGEOM_SOLID_SWEEP_FROM");
+    return from ? std::max(0, std::atoi(from)) : 0;
+}
+
 struct Tally
 {
     int sound = 0;
@@ -556,12 +589,13 @@ struct Tally
 TEST(SolidSweep, EverySolidIsSoundOrCleanlyRefused)
 {
     PrLineStrip::InitClass();
-    Dice dice(kSeed);
     const int count = SweepSize();
+    const int from = SweepFrom();
     const char* kinds[] = {"loft", "revolution", "pipe", "shape", "edit"};
     std::map<std::string, Tally> tallies;
     std::map<std::string, int> reasons;
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < from + count; ++i) {
+        Dice dice(kSeed + static_cast<unsigned>(i));
         const int kind = i % 5;
         Outcome outcome;
         std::string detail;
@@ -609,7 +643,7 @@ TEST(SolidSweep, EverySolidIsSoundOrCleanlyRefused)
         wrong += tally.wrong;
     }
     EXPECT_EQ(wrong, 0);
-    std::printf("%d cases:\n", count);
+    std::printf("%d cases from %d:\n", count, from);
     for (const auto& [kind, tally] : tallies) {
         std::printf("  %-10s sound %5d  refused %5d  wrong %5d\n", kind.c_str(), tally.sound, tally.refused,
                     tally.wrong);
