@@ -236,6 +236,9 @@ public:
     virtual void SetStateFlag(EFlagState /*flag*/, int /*value*/) {}
     /// The global box of the section, its descendants and its located items.
     virtual void GetDimensions(Box& box);
+    /// The largest dimension of the section's solid where a transformation of the section type
+    /// makes it larger than its local box, 0 otherwise: the sampling follows the larger size.
+    virtual double GetEnlargedExtent() { return 0.0; }
     virtual int InitDefaultGeometry() { return 1; }
     /// Builds the section type's geometry; the base resets and registers itself on its children.
     virtual bool Init(bool build);

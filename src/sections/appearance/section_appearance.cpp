@@ -6,6 +6,8 @@
 #include "svgeom/sections/symmetry/axial_symmetry.h"
 #include "svgeom/sections/symmetry/mirror_symmetry.h"
 
+#include <algorithm>
+
 namespace svgeom {
 
 void Section::SetColor(float r, float g, float b, float a)
@@ -92,7 +94,7 @@ void Section::UpdateGeomResolution()
         return;
     }
     box.Inflate();
-    const double extent = box.GetMaxDimension();
+    const double extent = std::max(box.GetMaxDimension(), GetEnlargedExtent());
     if (extent < kNoExtent) {
         oglMaxSimplexSize = kFlatSimplexSize;
         return;

@@ -2,6 +2,7 @@
 // points, and the merge of the cell and cap meshes into the section's mesh.
 
 #include "c3d_section_scopes.h"
+#include "svgeom/axial/profile/bundle_polar_morphism.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_closure.h"
@@ -11,6 +12,8 @@
 #include "svgeom/surface/cells/cell_free.h"
 #include "svgeom/surface/meshers/except_meshing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace svgeom {
@@ -184,11 +187,31 @@ void C3DSection::OnSectSizeChanged()
     SetCellsSectionSize(box.GetMaxDimension());
 }
 
-void C3DSection::SetCellsSectionSize(double size)
+void C3DSection::SetCellsSectionSize(double boxSize)
 {
+    const double size = std::max(boxSize, GetEnlargedExtent());
     m_dCellsSectionSize = size;
     m_cells.SetSectionSize(size);
     SetCapsSectionSize();
+}
+
+double C3DSection::GetEnlargedExtent()
+{
+    const auto* morphism = dynamic_cast<const CBundlePolarMorphism*>(m_bundle.GetMorphism());
+    if (!m_bundle.IsTransformEnabled() || !morphism) {
+        return 0.0;
+    }
+    double growth = 1.0;
+    for (int k = 0; k < m_bundle.GetSize(); ++k) {
+        const double scale = std::abs(morphism->m_profScale.GetValAtKnot(k));
+        growth = std::isfinite(scale) ? std::max(growth, scale) : growth;
+    }
+    if (growth <= 1.0) {
+        return 0.0;
+    }
+    Range2D range;
+    m_strip.GetRange(range);
+    return growth * std::max(range.GetRange(0).GetLength(), range.GetRange(1).GetLength());
 }
 
 void C3DSection::SetCapsSectionSize()

@@ -158,8 +158,9 @@ TEST(LoftRefusal, AnyFailureOfTheMeshersIsKeptAndReported)
     }
 }
 
-/// The top scale of a unit cube that the quad mesher's step budget cannot mesh at resolution 7.
-constexpr double kUnmeshableScale = 10.0;
+/// A top scale of the unit cube that these remeshes cannot mesh: they keep the unit cube's sampling
+/// at resolution 7, and a cell would need more triangles than one cell may have.
+constexpr double kUnmeshableScale = 1e7;
 
 void SetTopScale(C3DSection& section, double scale)
 {

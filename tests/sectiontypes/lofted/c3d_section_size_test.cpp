@@ -80,11 +80,11 @@ TEST(LoftSize, AnAxisOfTwoToTheTwentiethIsMeshedWhole)
     EXPECT_LT(audit.signedVolume, kPi * 100.0 * 1048576.0);
 }
 
-TEST(LoftSize, AProfileScaledFarBeyondItsSamplingIsRefusedCleanly)
+TEST(LoftSize, AProfileScaledFarUpAndMovedFarIsSampledAtItsOwnSize)
 {
-    // A unit square scaled by 1e5 and moved 1e6 away through the morphism: the walls are sampled
-    // by the profile's own size, and a cell would need more triangles than one cell may hold. The
-    // failure used to end the host.
+    // A unit square scaled by 1e5 and moved 1e6 away through the morphism. Sampled by the profile's
+    // own size, a cell would need more triangles than one cell may hold; the failure used to end
+    // the host, and then it was a refusal.
     LoftScope scope;
     theState.ClearErrors();
     C3DSection section;
@@ -94,10 +94,23 @@ TEST(LoftSize, AProfileScaledFarBeyondItsSamplingIsRefusedCleanly)
             morphism.GetTranslation(0).SetValAtKnot(k, 1e6);
         }
     }));
-    ASSERT_NE(section.GetExeption(), nullptr);
-    EXPECT_TRUE(TrianglesOf(section).empty());
-    ASSERT_EQ(theState.GetErrorCount(), 1);
-    EXPECT_EQ(*theState.GetErrorText(0), section.GetExeption()->GetMessage());
+    ASSERT_EQ(section.GetExeption(), nullptr);
+    EXPECT_EQ(theState.GetErrorCount(), 0);
+    // Moved next to the origin, so that the volume's products stay small.
+    std::vector<TriangleCorners> triangles = TrianglesOf(section);
+    ASSERT_FALSE(triangles.empty());
+    const Point origin = triangles.front()[0];
+    for (TriangleCorners& t : triangles) {
+        for (Point& p : t) {
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                p[axis] -= origin[axis];
+            }
+        }
+    }
+    const MeshAudit audit = Audit(triangles, 1e-6);
+    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.euler, 2);
+    EXPECT_NEAR(audit.signedVolume, 1e10, 1e-9 * 1e10);
 }
 
 /// Closed with Euler characteristic 2 and `volume` to 1e-9 of it; corners weld at 1e-6 of
@@ -148,6 +161,31 @@ TEST(LoftSize, AFrustumWithASmallTopIsClosedAtTheTop)
         BuildPrism(section, square, 2.0, 1, C3DSection::kDefaultResolution,
                    [top](CBundlePolarMorphism& morphism) { morphism.m_profScale.SetValAtKnot(1, top); });
         ExpectSolid(section, 8.0 / 3.0 * (1 + top + top * top), top > 0 ? top : 1.0);
+    }
+}
+
+TEST(LoftSize, AProfileEnlargedByTheMorphismIsSampledAtTheSolidsSize)
+{
+    // The unit square scaled by k at both knots over a height of k is the cube of side k: it is
+    // sampled as the unit cube is, not k times finer (which ran out of the mesher's steps at 10).
+    auto cube = [](C3DSection& section, double k) {
+        BuildPrism(section, Rectangle(1, 1), k, 1, C3DSection::kDefaultResolution, [k](CBundlePolarMorphism& morphism) {
+            morphism.m_profScale.SetValAtKnot(0, k);
+            morphism.m_profScale.SetValAtKnot(1, k);
+        });
+    };
+    LoftScope scope;
+    C3DSection unit;
+    cube(unit, 1.0);
+    const std::size_t triangles = TrianglesOf(unit).size();
+    for (const double k : {10.0, 1e3, 1e5}) {
+        SCOPED_TRACE(k);
+        C3DSection section;
+        cube(section, k);
+        ASSERT_EQ(section.GetExeption(), nullptr);
+        ExpectSolid(section, k * k * k, k);
+        // The resolution's box is inflated by a fixed margin, so the counts differ a little.
+        EXPECT_NEAR(static_cast<double>(TrianglesOf(section).size()), static_cast<double>(triangles), 0.02 * triangles);
     }
 }
 

@@ -195,6 +195,9 @@ public:
     void SetCurrent(bool on) override;
     /// The profile's 2D range and the bundle's axial range.
     bool GetLocDims(Box& box) override;
+    /// The local box is the profile's before the morphism: with the morphism on and a scale above
+    /// 1 at a knot, the profile's largest dimension times the largest such scale; otherwise 0.
+    double GetEnlargedExtent() override;
     /// A closed regular polygon of `m_nDefLineCount` arcs of radius `m_dDefRadius`; 0 when the
     /// count is not positive.
     int InitDefaultGeometry() override;
@@ -337,9 +340,10 @@ public:
     /// mesher that could not close a case fails instead of handing out a hole. A section whose
     /// own mesh does not exist yet (it is merged on the first request) is not checked.
     void CheckSolidClosed();
-    /// Tells the quad cells and the caps the section's size, which scales their collapse
-    /// tolerance and the mesher's budget.
-    void SetCellsSectionSize(double size);
+    /// Tells the quad cells and the caps the section's size, the larger of `boxSize` (the local
+    /// box's largest dimension) and `GetEnlargedExtent`, which scales their collapse tolerance and
+    /// the mesher's budget.
+    void SetCellsSectionSize(double boxSize);
     /// Gives the caps, which may be younger than the last size, the quad cells' size.
     void SetCapsSectionSize();
     bool Update(MMC* record);
