@@ -7,74 +7,9 @@
 
 namespace svgeom {
 
-void SMat::GetDataCopy(double* out) const
-{
-    out[0] = m_v[0];
-    out[1] = m_v[1];
-    out[2] = m_v[2];
-}
-
-void SMat::Set(double x, double y, double z)
-{
-    m_v[0] = x;
-    m_v[1] = y;
-    m_v[2] = z;
-}
-
-SMat& SMat::operator+=(const SMat& v)
-{
-    for (int i = 0; i < 3; ++i) {
-        m_v[i] += v.m_v[i];
-    }
-    return *this;
-}
-
-SMat& SMat::operator-=(const SMat& v)
-{
-    for (int i = 0; i < 3; ++i) {
-        m_v[i] -= v.m_v[i];
-    }
-    return *this;
-}
-
-SMat& SMat::operator*=(double s)
-{
-    for (double& c : m_v) {
-        c *= s;
-    }
-    return *this;
-}
-
-SMat& SMat::operator/=(double s)
-{
-    for (double& c : m_v) {
-        c /= s;
-    }
-    return *this;
-}
-
-double SMat::Prod(const SMat& v) const
-{
-    return m_v[0] * v.m_v[0] + m_v[1] * v.m_v[1] + m_v[2] * v.m_v[2];
-}
-
 double SMat::ProdScalar(const SMat& p, const SMat& q) const
 {
     return (p - *this).Prod(q - *this);
-}
-
-SMat& SMat::CrossProd(const SMat& a, const SMat& b)
-{
-    const SMat c(a.m_v[1] * b.m_v[2] - a.m_v[2] * b.m_v[1], a.m_v[2] * b.m_v[0] - a.m_v[0] * b.m_v[2],
-                 a.m_v[0] * b.m_v[1] - a.m_v[1] * b.m_v[0]);
-    *this = c;
-    return *this;
-}
-
-bool SMat::CrossProdNormalized(const SMat& a, const SMat& b, double tol)
-{
-    CrossProd(a, b);
-    return Normalize(tol);
 }
 
 SMat& SMat::Combine(const SMat& a, const SMat& b, double t)
@@ -85,34 +20,9 @@ SMat& SMat::Combine(const SMat& a, const SMat& b, double t)
     return *this;
 }
 
-double SMat::Norm() const
-{
-    return std::hypot(m_v[0], m_v[1], m_v[2]);
-}
-
-double SMat::Dist(const SMat& p) const
-{
-    return (p - *this).Norm();
-}
-
-double SMat::SquareDist(const SMat& p) const
-{
-    return (p - *this).SquareNorm();
-}
-
 double SMat::DistMax(const SMat& p) const
 {
     return std::max({std::fabs(p.m_v[0] - m_v[0]), std::fabs(p.m_v[1] - m_v[1]), std::fabs(p.m_v[2] - m_v[2])});
-}
-
-bool SMat::Normalize(double tol)
-{
-    const double length = Norm();
-    if (!(length > tol)) {
-        return false;
-    }
-    *this /= length;
-    return true;
 }
 
 bool SMat::IsSame(const SMat& v, double tol, bool bRelative) const

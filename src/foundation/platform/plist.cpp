@@ -38,12 +38,9 @@ PooledPtrList::~PooledPtrList()
     ReleaseBlocks();
 }
 
-PtrListNode* PooledPtrList::Checked(POSITION position)
+void PooledPtrList::ThrowNullPosition()
 {
-    if (!position) {
-        throw CInvalidArgException("null list position");
-    }
-    return position;
+    throw CInvalidArgException("null list position");
 }
 
 void* PooledPtrList::GetHead() const
@@ -169,25 +166,6 @@ void PooledPtrList::RemoveAll()
 {
     ReleaseBlocks();
     ForgetStorage();
-}
-
-void* PooledPtrList::GetNext(POSITION& position) const
-{
-    PtrListNode* node = Checked(position);
-    position = node->pNext;
-    return node->data;
-}
-
-void* PooledPtrList::GetPrev(POSITION& position) const
-{
-    PtrListNode* node = Checked(position);
-    position = node->pPrev;
-    return node->data;
-}
-
-void* PooledPtrList::GetAt(POSITION position) const
-{
-    return Checked(position)->data;
 }
 
 void PooledPtrList::SetAt(POSITION position, void* element)

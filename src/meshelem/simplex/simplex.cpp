@@ -19,11 +19,6 @@ Simplex::~Simplex()
     delete DetachEx();
 }
 
-int Simplex::ZCorner(int k)
-{
-    return ZGroup::Factorize(3, k);
-}
-
 const SMat& Simplex::Point(int i) const
 {
     return m_pVtx[ZCorner(i)]->GetPoint();

@@ -80,16 +80,6 @@ bool Normal::IsValid() const
     return true;
 }
 
-bool Normal::Normalize()
-{
-    const double length = m_coord.Norm();
-    if (!(length >= kTolerance)) {
-        return false;
-    }
-    m_coord *= 1.0 / length;
-    return true;
-}
-
 void Normal::Reset()
 {
     m_coord.Initze();

@@ -1,8 +1,10 @@
 #pragma once
-/// A 3D vector or point of three doubles.
+/// A 3D vector or point of three doubles. Its arithmetic is inline, as every mesher and builder
+/// runs through it for each point.
 
 #include "math_constants.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace svgeom {
@@ -33,10 +35,20 @@ public:
     double* GetBuffer() { return m_v; }
     const double* GetBuffer() const { return m_v; }
     /// Writes the three components to out.
-    void GetDataCopy(double* out) const;
+    void GetDataCopy(double* out) const
+    {
+        out[0] = m_v[0];
+        out[1] = m_v[1];
+        out[2] = m_v[2];
+    }
     void GetCoord(double* out) const { GetDataCopy(out); }
 
-    void Set(double x, double y, double z);
+    void Set(double x, double y, double z)
+    {
+        m_v[0] = x;
+        m_v[1] = y;
+        m_v[2] = z;
+    }
     void Set(const double* p) { Set(p[0], p[1], p[2]); }
     void SetValues(double x, double y, double z) { Set(x, y, z); }
     /// Takes three doubles at p.
@@ -48,10 +60,34 @@ public:
     void Copy(const OG::Vector& legacy);
     void CopyTo(OG::Vector& legacy) const;
 
-    SMat& operator+=(const SMat& v);
-    SMat& operator-=(const SMat& v);
-    SMat& operator*=(double s);
-    SMat& operator/=(double s);
+    SMat& operator+=(const SMat& v)
+    {
+        for (int i = 0; i < 3; ++i) {
+            m_v[i] += v.m_v[i];
+        }
+        return *this;
+    }
+    SMat& operator-=(const SMat& v)
+    {
+        for (int i = 0; i < 3; ++i) {
+            m_v[i] -= v.m_v[i];
+        }
+        return *this;
+    }
+    SMat& operator*=(double s)
+    {
+        for (double& c : m_v) {
+            c *= s;
+        }
+        return *this;
+    }
+    SMat& operator/=(double s)
+    {
+        for (double& c : m_v) {
+            c /= s;
+        }
+        return *this;
+    }
     SMat operator-() const { return SMat(-m_v[0], -m_v[1], -m_v[2]); }
     friend SMat operator+(SMat a, const SMat& b) { return a += b; }
     friend SMat operator-(SMat a, const SMat& b) { return a -= b; }
@@ -64,24 +100,42 @@ public:
     }
 
     /// The dot product.
-    double Prod(const SMat& v) const;
+    double Prod(const SMat& v) const { return m_v[0] * v.m_v[0] + m_v[1] * v.m_v[1] + m_v[2] * v.m_v[2]; }
     /// (p − this)·(q − this).
     double ProdScalar(const SMat& p, const SMat& q) const;
     /// This becomes a × b (either may be this vector).
-    SMat& CrossProd(const SMat& a, const SMat& b);
+    SMat& CrossProd(const SMat& a, const SMat& b)
+    {
+        const SMat c(a.m_v[1] * b.m_v[2] - a.m_v[2] * b.m_v[1], a.m_v[2] * b.m_v[0] - a.m_v[0] * b.m_v[2],
+                     a.m_v[0] * b.m_v[1] - a.m_v[1] * b.m_v[0]);
+        *this = c;
+        return *this;
+    }
     /// This becomes a × b normalised; false, with the raw product kept, when it is not longer than tol.
-    bool CrossProdNormalized(const SMat& a, const SMat& b, double tol = kGeomTol);
+    bool CrossProdNormalized(const SMat& a, const SMat& b, double tol = kGeomTol)
+    {
+        CrossProd(a, b);
+        return Normalize(tol);
+    }
     /// This becomes (1 − t)·a + t·b.
     SMat& Combine(const SMat& a, const SMat& b, double t);
 
-    double Norm() const;
+    double Norm() const { return std::hypot(m_v[0], m_v[1], m_v[2]); }
     double SquareNorm() const { return Prod(*this); }
-    double Dist(const SMat& p) const;
-    double SquareDist(const SMat& p) const;
+    double Dist(const SMat& p) const { return (p - *this).Norm(); }
+    double SquareDist(const SMat& p) const { return (p - *this).SquareNorm(); }
     /// The largest coordinate difference.
     double DistMax(const SMat& p) const;
     /// Scales to unit length; false, unchanged, when the length is at most tol.
-    bool Normalize(double tol = kGeomTol);
+    bool Normalize(double tol = kGeomTol)
+    {
+        const double length = Norm();
+        if (!(length > tol)) {
+            return false;
+        }
+        *this /= length;
+        return true;
+    }
     /// The length is at most tol.
     bool IsZero(double tol = kGeomTol) const { return Norm() <= tol; }
     /// Every coordinate differs from v's by at most tol.

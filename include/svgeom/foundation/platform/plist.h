@@ -60,9 +60,20 @@ public:
     POSITION GetHeadPosition() const { return m_pNodeHead; }
     POSITION GetTailPosition() const { return m_pNodeTail; }
     /// The element at `position`; `position` moves to the next (previous) node, null past the end.
-    void* GetNext(POSITION& position) const;
-    void* GetPrev(POSITION& position) const;
-    void* GetAt(POSITION position) const;
+    /// Inline, as every walk over a mesh steps through them.
+    void* GetNext(POSITION& position) const
+    {
+        PtrListNode* node = Checked(position);
+        position = node->pNext;
+        return node->data;
+    }
+    void* GetPrev(POSITION& position) const
+    {
+        PtrListNode* node = Checked(position);
+        position = node->pPrev;
+        return node->data;
+    }
+    void* GetAt(POSITION position) const { return Checked(position)->data; }
     void SetAt(POSITION position, void* element);
     void RemoveAt(POSITION position);
     /// Inserts before (after) `position`; a null position means the head (the tail).
@@ -105,7 +116,14 @@ private:
     void Unlink(PtrListNode* node);
     void LinkBefore(PtrListNode* node, PtrListNode* target);
     void ReleaseBlocks();
-    static PtrListNode* Checked(POSITION position);
+    static PtrListNode* Checked(POSITION position)
+    {
+        if (!position) {
+            ThrowNullPosition();
+        }
+        return position;
+    }
+    [[noreturn]] static void ThrowNullPosition();
 
     PtrListNode* m_pNodeHead = nullptr;
     PtrListNode* m_pNodeTail = nullptr;

@@ -4,6 +4,7 @@
 /// i + 1; corner i + 2 lies opposite it. The vertices belong to the mesh, never to a simplex; the
 /// optional topological extension belongs to the simplex.
 
+#include "svgeom/foundation/base/z_group.h"
 #include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/math/plane.h"
@@ -359,7 +360,7 @@ public:
     bool IsSameGeometry(const Simplex* other, double tol) const;
 
     /// Corner arithmetic modulo 3, negative k included.
-    static int ZCorner(int k);
+    static int ZCorner(int k) { return ZGroup::Factorize(3, k); }
 
 private:
     const SMat& Point(int i) const;

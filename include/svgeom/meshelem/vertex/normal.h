@@ -60,7 +60,15 @@ public:
     bool IsValid() const;
     double Norm() const { return m_coord.Norm(); }
     /// Scales to unit length; false, unchanged, when shorter than the tolerance.
-    bool Normalize();
+    bool Normalize()
+    {
+        const double length = m_coord.Norm();
+        if (!(length >= kTolerance)) {
+            return false;
+        }
+        m_coord *= 1.0 / length;
+        return true;
+    }
     /// The zero vector, not averaged.
     void Reset();
     void Set(double x, double y, double z) { m_coord.Set(x, y, z); }

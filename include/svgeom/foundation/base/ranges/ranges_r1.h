@@ -71,8 +71,9 @@ public:
         if (!(ratio > 0.0)) {
             return 0;
         }
-        const double bin = std::floor(ratio * n);
-        return bin >= n - 1 ? n - 1 : static_cast<int>(bin);
+        // Below n - 1 the positive scaled ratio truncates to its floor, without a call.
+        const double scaled = ratio * n;
+        return scaled >= n - 1 ? n - 1 : static_cast<int>(scaled);
     }
     int GetSegm(double x, int n) const { return GetSegment(x, n); }
     /// Point i of n samples that crowd towards the start (bAtStart) or the end, where an arc
