@@ -11,6 +11,10 @@ namespace svgeom {
 
 namespace {
 
+/// The entries a cell first has room for: a grid of one cell per vertex holds about a dozen in
+/// each cell that the surface crosses.
+constexpr std::size_t kFirstRoom = 8;
+
 bool IsNearOnEveryAxis(const SMat& a, const double* p, double tol)
 {
     return std::fabs(a[0] - p[0]) < tol && std::fabs(a[1] - p[1]) < tol && std::fabs(a[2] - p[2]) < tol;
@@ -25,6 +29,9 @@ bool LocalBoxVtx::IsBefore(const Entry& a, const Entry& b)
 
 void LocalBoxVtx::Add(Vertex* v)
 {
+    if (m_entries.capacity() == 0) {
+        m_entries.reserve(kFirstRoom);
+    }
     const Entry added{v->GetPoint(), v, m_entries.size()};
     m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), added, IsBefore), added);
 }
@@ -55,14 +62,13 @@ Vertex* LocalBoxVtx::FindVertex(const double* p, double tol) const
         return nullptr;
     }
     // The difference along x grows with x, so the entries near p along x are one run of the
-    // sorted list; entries without a defined x, last, are never near.
+    // sorted list, found by its start and walked to its end; entries without a defined x, last,
+    // are never near.
     const auto from = std::partition_point(m_entries.begin(), m_entries.end(),
                                            [&](const Entry& e) { return e.point[0] - p[0] <= -tol; });
-    const auto to =
-        std::partition_point(from, m_entries.end(), [&](const Entry& e) { return e.point[0] - p[0] < tol; });
     const SMat at(p[0], p[1], p[2]);
     const Entry* first = nullptr;
-    for (auto e = from; e != to; ++e) {
+    for (auto e = from; e != m_entries.end() && e->point[0] - p[0] < tol; ++e) {
         // No distance is below a component's size, so a vertex that is far along one axis is
         // passed over without computing it.
         if ((!first || e->order < first->order) && IsNearOnEveryAxis(e->point, p, tol) && e->point.Dist(at) < tol) {

@@ -10,6 +10,9 @@ namespace {
 
 /// The most normals an array may hold: the rank is 16 bits.
 constexpr int kMaxNormalRoom = std::numeric_limits<std::uint16_t>::max();
+/// The room of an array that a rank growing one at a time first needs: a welded vertex takes a
+/// normal from each triangle around it, mostly four to eight.
+constexpr int kFirstGrownRoom = 4;
 
 } // namespace
 
@@ -55,7 +58,8 @@ void Vertex::GrowNormals(int r, int n, bool fill)
         }
         std::fill(m_pNormals + r, m_pNormals + n, Normal());
     } else {
-        const int room = std::min(std::max(n, 2 * r), kMaxNormalRoom);
+        const int wanted = n == r + 1 ? std::max({n, 2 * r, kFirstGrownRoom}) : std::max(n, 2 * r);
+        const int room = std::min(wanted, kMaxNormalRoom);
         auto* grown = new Normal[static_cast<std::size_t>(room)];
         for (int i = 0; i < r; ++i) {
             grown[i] = m_pNormals[i];

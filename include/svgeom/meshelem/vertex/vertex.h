@@ -328,9 +328,9 @@ public:
 private:
     bool HasNormalArray() const { return m_pNormals && m_pNormals != &m_normal; }
     void FreeNormalArray();
-    /// Rank r becomes n > r, n ≥ 2, in an owned array that grows by doubling: the first r normals
-    /// keep their vectors, the others become (1, 0, 0), or with `fill` the average of the first r;
-    /// none stays marked averaged.
+    /// Rank r becomes n > r, n ≥ 2, in an owned array that grows by doubling, from room for four
+    /// when the rank grows by one: the first r normals keep their vectors, the others become
+    /// (1, 0, 0), or with `fill` the average of the first r; none stays marked averaged.
     void GrowNormals(int r, int n, bool fill);
     /// Normal i, growing the rank to i + 1 first when needed; i must lie in 0 .. kMaxStoredRank − 1.
     Normal& NormalSlot(int i);
