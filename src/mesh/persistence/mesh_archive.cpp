@@ -49,8 +49,10 @@ VertexTable FirstUseTable(const Mesh& mesh)
     VertexTable table;
     // Each vertex's position plus one, 0 for a vertex not in the table yet.
     ArchiveStoreIndex positions;
-    // A listed vertex count is the table's size, unless triangles use unlisted vertices.
-    positions.Reserve(static_cast<std::size_t>(mesh.m_listVtx.GetCount()));
+    // A listed vertex count is the table's size, unless triangles use unlisted vertices; without a
+    // list, a closed mesh has about half as many vertices as triangles.
+    const auto listed = static_cast<std::size_t>(mesh.m_listVtx.GetCount());
+    positions.Reserve(listed > 0 ? listed : static_cast<std::size_t>(mesh.GetCount()) / 2);
     table.corners.reserve(3 * static_cast<std::size_t>(mesh.GetCount()));
     for (POSITION pos = mesh.GetHeadPosition(); pos;) {
         const Simplex* s = mesh.GetNext(pos);
