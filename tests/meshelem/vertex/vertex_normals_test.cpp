@@ -54,6 +54,53 @@ TEST(VertexNormals, NormalsAddedOneByOneAreKeptInOrder)
     }
 }
 
+TEST(VertexNormals, AddingANormalMarksAsSettingTheNextOne)
+{
+    // Appending must leave the marks and vectors that setting normal `rank` leaves, whether the
+    // array has room, must grow, or is left over from a larger rank.
+    struct Case
+    {
+        const char* name;
+        int rank;     ///< normals before the one added
+        int shrunkTo; ///< the rank then set, or −1 to keep it
+    };
+    const Case cases[] = {
+        {"none", 0, -1},           {"own slot", 1, -1},       {"array with room", 3, -1}, {"full array", 4, -1},
+        {"after doubling", 6, -1}, {"left array, one", 5, 1}, {"left array, none", 5, 0}, {"left array, two", 6, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vertex added;
+        Vertex set;
+        for (int i = 0; i < c.rank; ++i) {
+            const float n[3] = {1.0F, static_cast<float>(i), 0.0F};
+            added.AddNormal(n);
+            set.AddNormal(n);
+        }
+        if (c.shrunkTo >= 0) {
+            added.SetRank(c.shrunkTo, false);
+            set.SetRank(c.shrunkTo, false);
+        }
+        for (int i = 0; i < added.GetRank(); ++i) {
+            added.SetNormalAveraged(i, true);
+            set.SetNormalAveraged(i, true);
+        }
+        const float n[3] = {0.0F, 3.0F, 4.0F};
+        const int before = set.GetRank();
+        EXPECT_EQ(added.AddNormal(n), before + 1);
+        set.SetNormal(before, 0.0, 3.0, 4.0);
+        ASSERT_EQ(set.GetRank(), before + 1);
+        for (int i = 0; i <= before; ++i) {
+            SMat a;
+            SMat b;
+            added.GetNormal(i, a);
+            set.GetNormal(i, b);
+            EXPECT_EQ(a, b) << "normal " << i;
+            EXPECT_EQ(added.IsNormalAveraged(i), set.IsNormalAveraged(i)) << "normal " << i;
+        }
+    }
+}
+
 TEST(VertexNormals, RegrowingAfterShrinkingGivesFreshNormals)
 {
     // A rank that shrank and grows again gets new normals where the old ones stood, as a new
