@@ -52,7 +52,9 @@ VertexTable FirstUseTable(const Mesh& mesh)
     // A listed vertex count is the table's size, unless triangles use unlisted vertices; without a
     // list, a closed mesh has about half as many vertices as triangles.
     const auto listed = static_cast<std::size_t>(mesh.m_listVtx.GetCount());
-    positions.Reserve(listed > 0 ? listed : static_cast<std::size_t>(mesh.GetCount()) / 2);
+    const std::size_t expected = listed > 0 ? listed : static_cast<std::size_t>(mesh.GetCount()) / 2;
+    positions.Reserve(expected);
+    table.vertices.reserve(expected);
     table.corners.reserve(3 * static_cast<std::size_t>(mesh.GetCount()));
     for (POSITION pos = mesh.GetHeadPosition(); pos;) {
         const Simplex* s = mesh.GetNext(pos);
