@@ -94,6 +94,9 @@ bool C3DSection::CoverEdge(int end, bool cover)
     const bool changed = Section2D::CoverEdge(end, cover);
     if (changed && cover && IsCovered(end)) {
         m_pFreeCell[end]->SetModified();
+    } else if (changed && !cover) {
+        // The cap lets go of the end sides at once: an update that follows meshes them as open.
+        JoinFreeCell(end, /*join=*/false);
     }
     return changed;
 }

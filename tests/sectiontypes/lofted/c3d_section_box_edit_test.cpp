@@ -9,6 +9,8 @@
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sectiontypes/lofted/geom_modif_interface.h"
+#include "svgeom/surface/cells/cell1d.h"
+#include "svgeom/surface/cells/cell_quad.h"
 
 namespace svgeom::test {
 namespace {
@@ -150,6 +152,28 @@ TEST(LoftBoxEdit, AnElementTurnedIntoAnArcAndBackKeepsTheBox)
         EXPECT_EQ(dynamic_cast<CPrArc*>(box.GetGeometry().GetElement(0)), nullptr);
         ExpectSolid(box, kBoxVolume);
     }
+}
+
+TEST(LoftBoxEdit, AnUncoveredEndLetsGoOfItsCapAtOnce)
+{
+    LoftScope scope;
+    C3DSection box;
+    BuildPrism(box, Rectangle(1.0, 2.0), 3.0, 2, kBoxResolution);
+    ASSERT_TRUE(box.CoverEdge(C3DSection::kStartEnd, false));
+    // The start sides are open again before any update meshes them.
+    for (int element = 0; element < box.GetCells().GetStripCount(); ++element) {
+        const Cell1D* side = box.GetCells().GetEdgeCell(element, /*bFirst=*/true)->GetSide(0).m_pCell;
+        ASSERT_NE(side, nullptr);
+        EXPECT_FALSE(side->IsSingular()) << element;
+    }
+    box.Update();
+    EXPECT_EQ(box.GetExeption(), nullptr);
+    const MeshAudit open = Audit(TrianglesOf(box));
+    EXPECT_FALSE(open.closed);
+    EXPECT_GT(open.triangles, 0U);
+    ASSERT_TRUE(box.CoverEdge(C3DSection::kStartEnd, true));
+    box.Update();
+    ExpectSolid(box, 6.0);
 }
 
 TEST(LoftBoxEdit, FailedTopologyEditsAnswerSoAndRebuildTheSection)
