@@ -169,6 +169,15 @@ std::vector<std::uint32_t> WeldCorners(const std::vector<const Vertex*>& corners
     return out;
 }
 
+/// Whether two corners of triangle `t` (corners t, t + 1 and t + 2) stand at the very same point.
+bool HasCoincidentCorners(const std::vector<const Vertex*>& corners, std::size_t t)
+{
+    const Point a = PointOf(corners[t]);
+    const Point b = PointOf(corners[t + 1]);
+    const Point c = PointOf(corners[t + 2]);
+    return a == b || b == c || c == a;
+}
+
 } // namespace
 
 std::size_t CountOpenEdges(const Mesh& mesh)
@@ -186,6 +195,9 @@ std::size_t CountOpenEdges(const Mesh& mesh)
     std::vector<std::uint64_t> edges;
     edges.reserve(ids.size());
     for (std::size_t t = 0; t < ids.size(); t += 3) {
+        if (HasCoincidentCorners(corners, t)) {
+            continue;
+        }
         for (std::size_t i = 0; i < 3; ++i) {
             const std::uint64_t a = ids[t + i];
             const std::uint64_t b = ids[t + (i + 1) % 3];

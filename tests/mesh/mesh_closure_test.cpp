@@ -3,6 +3,7 @@
 #include "mesh_fixture.h"
 
 #include "svgeom/mesh/mesh_closure.h"
+#include "svgeom/meshelem/simplex/simplex.h"
 #include "svgeom/meshelem/vertex/vertex.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,20 @@ TEST(MeshClosure, HolesAndFlippedTrianglesAreCounted)
     AddCubeTriangles(gap, 1.0, 0.0, true);
     FirstCorner(gap)->SetPoint(SMat(1e-3, 0, 0));
     EXPECT_GT(CountOpenEdges(gap), 0u);
+}
+
+TEST(MeshClosure, ATriangleWhoseCornersWeldBoundsNothing)
+{
+    // A sliver along an edge of the cube, its third corner on the edge's end: a band of no width,
+    // as a profile with a repeated point revolves into. Its edges used to count the cube's edge twice.
+    Mesh mesh;
+    AddCubeTriangles(mesh, 1.0, 0.0, false);
+    POSITION pos = mesh.GetHeadPosition();
+    const Simplex* first = mesh.GetNext(pos);
+    Vertex* copy = mesh.CreateTempVertex();
+    copy->SetPoint(first->GetVtx(1)->GetPoint());
+    mesh.AddTriangle(first->GetVtx(0), first->GetVtx(1), copy);
+    EXPECT_EQ(CountOpenEdges(mesh), 0u);
 }
 
 TEST(MeshClosure, ACornerThatIsNotFiniteOpensEveryEdge)

@@ -19,8 +19,9 @@ inline constexpr double kClosureWeldRatio = 1e-11;
 inline constexpr double kClosureRoundOffUnits = 64.0;
 
 /// The directed edges of `mesh` that are not matched by exactly one edge running the other way,
-/// with corners welded as the constants above say; an edge whose ends weld
-/// together does not count. 0 for a closed, consistently oriented mesh and for an empty one;
+/// with corners welded as the constants above say; an edge whose ends weld together does not
+/// count, and a triangle two of whose corners stand at the very same point bounds nothing and
+/// none of its edges counts. 0 for a closed, consistently oriented mesh and for an empty one;
 /// every edge of a mesh with a corner that is not finite or that has no extent.
 std::size_t CountOpenEdges(const Mesh& mesh);
 

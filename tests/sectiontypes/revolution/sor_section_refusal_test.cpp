@@ -142,8 +142,14 @@ TEST(SORRefusal, AProfileBuiltAcrossTheAxisIsRefusedAndAMendedOneBuilt)
     EXPECT_GT(audit.signedVolume, 0.0);
 }
 
-TEST(SORRefusal, ProfilesThatMeetTheAxisAtTheirEndsAreBuilt)
+TEST(SORRefusal, ProfilesThatMeetTheAxisAtTheirEndsOrRepeatAPointAreBuilt)
 {
+    // A repeated point revolves into a band of no width; the section was refused as open.
+    CSectSOR repeated;
+    AddPoints(repeated, {{3.0, 1.0}, {1.0, 0.8}, {1.0, 0.8}, {0.0, 1.0}});
+    Build(repeated);
+    EXPECT_EQ(repeated.GetExeption(), nullptr);
+    EXPECT_TRUE(Audit(TrianglesOf(*repeated.GetMesh())).closed);
     CSectSOR sphere;
     AddSphere(sphere);
     EXPECT_GT(Build(sphere).GetCount(), 0);
