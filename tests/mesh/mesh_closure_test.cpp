@@ -86,7 +86,7 @@ TEST(MeshClosure, HolesAndFlippedTrianglesAreCounted)
     EXPECT_GT(CountOpenEdges(gap), 0u);
 }
 
-TEST(MeshClosure, ATriangleWhoseCornersWeldBoundsNothing)
+TEST(MeshClosure, ATriangleWithTwoCornersAtOnePointBoundsNothing)
 {
     // A sliver along an edge of the cube, its third corner on the edge's end: a band of no width,
     // as a profile with a repeated point revolves into. Its edges used to count the cube's edge twice.
