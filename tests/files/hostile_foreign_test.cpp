@@ -206,6 +206,29 @@ TEST_F(ForeignParts, ALoftedMeshRefusesAnotherLoftsPositions)
     ExpectBothWhole();
 }
 
+TEST_F(ForeignParts, AMeshNamesNoPositionForAnotherMeshsElements)
+{
+    // Both meshes keep their topological layer, whose triangles know their own list's positions.
+    Mesh own;
+    Mesh other;
+    for (Mesh* mesh : {&own, &other}) {
+        BuildCubeThroughInterfaces(*mesh, IMeshMods::eModeCrease);
+        ASSERT_EQ(mesh->GetMeshEx()->Upgrade(), status::kOk);
+    }
+    ComPtr<IVertex> vertex;
+    ComPtr<ISimplex> simplex;
+    ASSERT_EQ(other.GetMeshEx()->GetVertex(other.m_listVtx.GetHeadPosition(), vertex.Put()), status::kOk);
+    ASSERT_EQ(other.GetMeshEx()->GetSimplex(other.GetHeadPosition(), simplex.Put()), status::kOk);
+    POSITION vertexAt = other.m_listVtx.GetHeadPosition();
+    POSITION simplexAt = other.GetHeadPosition();
+    EXPECT_EQ(own.GetMeshEx()->GetVertexPosition(vertex.Get(), &vertexAt), status::kOk);
+    EXPECT_EQ(own.GetMeshEx()->GetSimplexPosition(simplex.Get(), &simplexAt), status::kOk);
+    EXPECT_EQ(vertexAt, nullptr);
+    EXPECT_EQ(simplexAt, nullptr); // before: the other mesh's position
+    EXPECT_EQ(other.GetMeshEx()->GetSimplexPosition(simplex.Get(), &simplexAt), status::kOk);
+    EXPECT_EQ(simplexAt, other.GetHeadPosition());
+}
+
 TEST_F(ForeignParts, AVertexWrapperOutlivesItsSection)
 {
     ComPtr<ISection> triangle;

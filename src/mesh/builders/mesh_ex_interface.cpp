@@ -97,8 +97,12 @@ HRESULT Mesh::XMeshEx::GetSimplexPosition(IUnknown* simplex, POSITION* pPos)
     if (!s) {
         return status::kUnexpected;
     }
+    // The layer's position is taken only when it is a node of this mesh: a triangle of another
+    // mesh has none here, whatever its own layer says.
+    Mesh* mesh = GetOwner();
     const SimplexEx* x = SimplexEx::GetEx(s);
-    *pPos = x && x->GetPosition() ? x->GetPosition() : GetOwner()->Find(s);
+    const POSITION layered = x ? x->GetPosition() : nullptr;
+    *pPos = layered && mesh->SimplexAtHostPosition(layered) == s ? layered : mesh->Find(s);
     return status::kOk;
 }
 
