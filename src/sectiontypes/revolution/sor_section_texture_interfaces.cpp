@@ -11,11 +11,6 @@ namespace {
 /// What `IArray::RemoveAll` answers: the array does not offer it.
 constexpr HRESULT kNotOffered = static_cast<HRESULT>(0x80004001);
 
-VARIANT_BOOL VariantBool(bool value)
-{
-    return value ? kVariantTrue : kVariantFalse;
-}
-
 } // namespace
 
 // ---- ITexture of a cap ----------------------------------------------------------------------------
@@ -59,7 +54,7 @@ HRESULT CSectSOR::XCapTexture::IsLoaded(VARIANT_BOOL* loaded)
     if (!loaded) {
         return status::kBadArgument;
     }
-    *loaded = VariantBool(Texture() != nullptr);
+    *loaded = ToVariantBool(Texture() != nullptr);
     return status::kOk;
 }
 
@@ -85,7 +80,7 @@ HRESULT CSectSOR::XCapTexture::IsEnabled(VARIANT_BOOL* enabled)
     if (!enabled || !texture) {
         return status::kBadArgument;
     }
-    *enabled = VariantBool(texture->IsEnabled());
+    *enabled = ToVariantBool(texture->IsEnabled());
     return status::kOk;
 }
 
@@ -105,7 +100,7 @@ HRESULT CSectSOR::XCapTexture::GetBlendMode(VARIANT_BOOL* blend)
     if (!blend || !texture) {
         return status::kBadArgument;
     }
-    *blend = VariantBool(texture->GetBlendMode());
+    *blend = ToVariantBool(texture->GetBlendMode());
     return status::kOk;
 }
 
