@@ -66,16 +66,17 @@ void SegmentStripSection::SerializeReferences(CArchive& ar, PC& pc)
     m_nLineWidth = CorrectLineWidth(m_nLineWidth);
     std::int32_t count = 0;
     ar >> count;
+    // The base word follows the count whatever the count, so that the next block stays in place.
+    const bool withBase = pc.HasVersion(kFirstVersionWithBase);
+    std::uint32_t base = 0;
+    if (withBase) {
+        ar >> base;
+    }
     if (count < 0) {
         return;
     }
     if (!ar.HasBytesLeft(static_cast<std::uint64_t>(count) * sizeof(std::uint32_t))) {
         throw CArchiveException(CArchiveException::badCount);
-    }
-    const bool withBase = pc.HasVersion(kFirstVersionWithBase);
-    std::uint32_t base = 0;
-    if (withBase) {
-        ar >> base;
     }
     m_references.assign(static_cast<std::size_t>(count), kSeparator);
     std::int32_t nextPoint = 0;

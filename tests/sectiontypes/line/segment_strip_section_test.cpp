@@ -235,6 +235,34 @@ TEST(SegmentStripSection, StoredWidthsAndForeignReferencesAreCorrected)
     EXPECT_EQ(loaded.GetReferences(), (References{-1, 1}));
 }
 
+TEST(SegmentStripSection, ANegativeReferenceCountLeavesTheNextBlockInPlace)
+{
+    SegmentStripSection first;
+    first.SetPointCount(2, false, /*rebuild=*/false);
+    std::vector<BYTE> bytes = StoreLate(first);
+    // The block ends with the count and the base word; a count below 0 names no entries.
+    const std::int32_t negative = -1;
+    std::memcpy(&bytes[bytes.size() - 8], &negative, sizeof(negative));
+    SegmentStripSection second;
+    second.SetPointCount(3, true, /*rebuild=*/true);
+    second.SetLineWidth(5);
+    const std::vector<BYTE> next = StoreLate(second);
+    bytes.insert(bytes.end(), next.begin(), next.end());
+
+    SegmentStripSection readFirst;
+    SegmentStripSection readSecond;
+    const UINT saved = std::exchange(uGeomCurSchema2, kCurrentSchema);
+    PC late(15, eSchema2LateSections);
+    test::LoadBytes(bytes, [&](CArchive& ar) {
+        readFirst.Serialize(late, ar);
+        readSecond.Serialize(late, ar);
+    });
+    uGeomCurSchema2 = saved;
+    EXPECT_EQ(readFirst.GetPointCount(), 2);
+    EXPECT_EQ(readSecond.GetReferences(), (References{0, 1, 2, 0}));
+    EXPECT_EQ(readSecond.GetLineWidth(), 5);
+}
+
 TEST(SegmentStripSection, OldFilesNameThePointsInOrder)
 {
     SegmentStripSection section;
