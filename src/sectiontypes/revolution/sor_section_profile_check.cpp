@@ -7,7 +7,9 @@
 #include "svgeom/foundation/geo2d/lines/cm_line.h"
 #include "svgeom/foundation/geo2d/polyline_faults.h"
 #include "svgeom/sectiontypes/revolution/sor_section.h"
+#include "svgeom/sectiontypes/revolution/sor_strip.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace svgeom {
@@ -47,13 +49,28 @@ std::vector<C2DPoint> OutlineOf(const MLineStrip& profile)
     return outline;
 }
 
+/// The largest radius of the profile's points.
+double LargestRadius(const std::vector<C2DPoint>& outline)
+{
+    double largest = 0.0;
+    for (const C2DPoint& p : outline) {
+        largest = std::max(largest, p.Y());
+    }
+    return largest;
+}
+
 /// Whether a point off the ends of an open profile, or any point of a closed one, lies on the
-/// axis or beyond it.
+/// axis or beyond it. A point off the ends within the axis tolerance is on the axis: the mesh
+/// would put it there and pinch the solid. (A profile below `SORStrip::kAxisRadius` is not sliced
+/// at all, so only the touching tolerance applies to it.)
 bool ReachesTheAxis(const std::vector<C2DPoint>& outline, bool closed, double tolerance)
 {
+    const double largest = LargestRadius(outline);
+    const double onAxis =
+        largest < SORStrip::kAxisRadius ? tolerance : std::max(tolerance, SORStrip::AxisToleranceFor(largest));
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const bool end = !closed && (i == 0 || i + 1 == outline.size());
-        if (outline[i].Y() < -tolerance || (!end && outline[i].Y() <= tolerance)) {
+        if (outline[i].Y() < -tolerance || (!end && outline[i].Y() <= onAxis)) {
             return true;
         }
     }

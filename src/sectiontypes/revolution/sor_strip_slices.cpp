@@ -62,6 +62,11 @@ bool SORStrip::KeepsTable(double radius) const
     return std::abs(size - m_dMaxSimplexSize) / m_dMaxSimplexSize <= oglReallocationToler;
 }
 
+double SORStrip::AxisToleranceFor(double radius)
+{
+    return StackSOR::kAxisTolerance * (radius < kAxisRadius ? 1.0 : std::min(1.0, radius));
+}
+
 void SORStrip::UpdateSlices(CMLine* /*line*/)
 {
     if (m_bAdaptiveInit) {
@@ -70,7 +75,7 @@ void SORStrip::UpdateSlices(CMLine* /*line*/)
     const double radius = IsEmpty() ? 0.0 : GetMaxRadius();
     // Below a radius of 1 the tolerance shrinks with the profile; above it, it stays, so that a small
     // radius at the end of a large profile keeps its ring and its cap.
-    m_dAxisTolerance = StackSOR::kAxisTolerance * (radius < kAxisRadius ? 1.0 : std::min(1.0, radius));
+    m_dAxisTolerance = AxisToleranceFor(radius);
     if (radius < kAxisRadius) {
         m_nSlices = m_nWires = 0;
     } else {

@@ -222,6 +222,9 @@ TEST_F(StdShapeRevolution, ProfilesAcrossTheAxisAreRefusedWithTheirReason)
         [](IStdShape& s, ISection** out) { return s.Disk(0, -1, out); },
         // The tube is wider than the ring: the circle crosses the axis.
         [](IStdShape& s, ISection** out) { return s.Torus(1, 1.5, out); },
+        // The tube comes within the axis tolerance: the mesh would pinch it on the axis.
+        [](IStdShape& s, ISection** out) { return s.Torus(1, 0.999999, out); },
+        [](IStdShape& s, ISection** out) { return s.Torus(1, 0.9999999, out); },
     };
     for (const auto& call : calls) {
         theState.ClearErrors();

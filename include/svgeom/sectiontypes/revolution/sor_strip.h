@@ -201,6 +201,8 @@ public:
     /// `StackSOR::kAxisTolerance`, times the profile's largest radius when that is below 1, so that
     /// a small revolution keeps the rings that the same revolution at a larger size keeps.
     double GetAxisTolerance() const { return m_dAxisTolerance; }
+    /// The axis tolerance of a profile whose largest radius is `radius` (see `GetAxisTolerance`).
+    static double AxisToleranceFor(double radius);
     double GetMaxSimplexSize() const { return m_dMaxSimplexSize; }
     void SetMaxSimplexSize(double size) { m_dMaxSimplexSize = size; }
     MLineStrip& GetMLineStrip() { return m_profile; }
