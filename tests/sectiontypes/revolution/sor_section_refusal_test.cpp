@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,25 @@ TEST(SORRefusal, EditsThatCrossTheAxisOrTheProfileAreRefused)
         section.GetMLineStrip().SetModifiedFlag(true);
         EXPECT_FALSE(section.Update());
         ExpectRefused(section);
+    }
+}
+
+TEST(SORRefusal, ARadiusThatIsNoNumberLeavesNoMeshWithoutASavedState)
+{
+    // Nothing saved to go back to: the section used to answer false with no failure and keep a
+    // mesh of NaN.
+    for (const double radius : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(radius);
+        theState.ClearErrors();
+        CSectSOR section;
+        AddVase(section);
+        ASSERT_GT(Build(section).GetCount(), 0);
+        section.GetMLineStrip().GetConnector(1)->SetY(radius);
+        section.GetMLineStrip().SetModifiedFlag(true);
+        EXPECT_FALSE(section.Update());
+        EXPECT_NE(section.GetExeption(), nullptr);
+        EXPECT_EQ(section.GetMesh()->GetCount(), 0);
+        EXPECT_GE(theState.GetErrorCount(), 1);
     }
 }
 

@@ -388,7 +388,8 @@ private:
     /// the failure kept, when the saved profile cannot be meshed either.
     bool TakeBackEdit();
     /// After an edit whose profile cannot be built: `NoteRejectedEdit`, and the states that the
-    /// host saved before it, if any, come back.
+    /// host saved before it, if any, come back; without any, a profile point that is no finite
+    /// number leaves the section with the failure kept and no mesh.
     void RejectUnbuildableEdit();
     /// Pushes "Rejected invalid modifications" on the error list.
     void NoteRejectedEdit();
