@@ -135,7 +135,10 @@ void SimplexEx::Cut_DefineSideVertex(SimplPoint& pt, Simplex* dst, BYTE corner, 
         pCtx->InterpolateVertexExtensionData(v, m_pSimplex->GetVtx(side), m_pSimplex->GetVtx((side + 1) % 3), t);
     }
     SMat n;
-    GetNormal(side, t, n);
+    // A side without an edge has no normals of its own: the point is seen with the face normal.
+    if (!GetNormal(side, t, n)) {
+        GetFaceNormal(n);
+    }
     v->SetNormal(normalIdx, n);
     if (bSingular) {
         const int across = 1 - GetSideIndex(side);

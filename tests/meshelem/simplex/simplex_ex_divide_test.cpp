@@ -133,6 +133,26 @@ TEST(SimplexCut, OnePartOrTwoFromTheLineBetweenTwoSides)
     vb->Release();
 }
 
+TEST(SimplexCut, APointOnASideWithoutAnEdgeTakesTheFaceNormal)
+{
+    Bounded t;
+    t.layer->CSide(1) = nullptr;
+    Simplex* out[2] = {nullptr, nullptr};
+    SimplPoint a = OnSide(0, SMat(1.5, 0, 0), 1.5);
+    SimplPoint c = OnSide(1, SMat(1.5, 1.5, 0), 1.5 * std::sqrt(2.0));
+    Vertex* newA = nullptr;
+    Vertex* vc = nullptr;
+    ASSERT_EQ(t.layer->Cut(a, c, false, out, nullptr, &vc, nullptr, &newA, nullptr), 2);
+    std::unique_ptr<Simplex> first(out[0]);
+    std::unique_ptr<Simplex> second(out[1]);
+    SMat n;
+    vc->GetNormal(0, n);
+    EXPECT_EQ(n, SMat(0, 0, 1));
+    t.layer->CSide(1) = t.sides[1];
+    newA->Release();
+    vc->Release();
+}
+
 TEST(SimplexCut, FromACornerTakesItsNormalIndex)
 {
     Bounded t;
