@@ -23,6 +23,7 @@ constexpr int kArcPieces = 8;
 constexpr double kTouchingShare = 1e-10;
 
 constexpr const char* kFaultProfile = "The profile of a surface of revolution crosses the axis or itself";
+constexpr const char* kFaultFlat = "The profile of a surface of revolution encloses no volume";
 
 /// The profile's points in order, each arc drawn with `kArcPieces` pieces; an open profile ends
 /// with its last point.
@@ -77,7 +78,26 @@ bool ReachesTheAxis(const std::vector<C2DPoint>& outline, bool closed, double to
     return false;
 }
 
+/// Whether every point of the profile lies at one axial position, within the tolerance.
+bool SpansNoLength(const std::vector<C2DPoint>& outline, double tolerance)
+{
+    const auto [lowest, highest] = std::minmax_element(
+        outline.begin(), outline.end(), [](const C2DPoint& a, const C2DPoint& b) { return a.X() < b.X(); });
+    return highest->X() - lowest->X() <= tolerance;
+}
+
 } // namespace
+
+bool CSectSOR::EnclosesNoVolume(const std::vector<C2DPoint>& outline, bool closed, double tolerance) const
+{
+    if (closed || outline.empty() || !m_bCoverEdge[kStartCap] || !m_bCoverEdge[kEndCap]) {
+        return false;
+    }
+    // A profile below `SORStrip::kAxisRadius` is not sliced and makes no mesh at all. The solid's
+    // size across is its radius, which the profile's own extent may not show.
+    const double largest = LargestRadius(outline);
+    return largest >= SORStrip::kAxisRadius && SpansNoLength(outline, std::max(tolerance, kTouchingShare * largest));
+}
 
 bool CSectSOR::CapsCross(const std::vector<C2DPoint>& points)
 {
@@ -101,6 +121,9 @@ void CSectSOR::CheckProfile()
     const bool closed =
         profile.IsClosed() ||
         (outline.size() > 2 && WithoutRepeats({outline.front(), outline.back()}, false, tolerance).size() == 1);
+    if (EnclosesNoVolume(outline, closed, tolerance)) {
+        throw GeometryException(GeometryException::eInvalidGeometry, kFaultFlat, "CSectSOR", "CheckProfile");
+    }
     const std::vector<C2DPoint> points = WithoutRepeats(outline, closed, tolerance);
     if (points.size() < 2) {
         return;

@@ -214,6 +214,26 @@ TEST_F(StdShapeRevolution, ACylinderBelowZeroFacesOutward)
     EXPECT_NEAR(audit.signedVolume, kCylinderVolume32, kFigureTolerance);
 }
 
+TEST_F(StdShapeRevolution, FlatCylindersAreRefusedWithTheirReason)
+{
+    // Height 0, or below the profile's touching tolerance: the caps lie on each other. These used
+    // to be answered as made, with open or collapsed walls.
+    const double sizes[][3] = {{1, 1, 0}, {47.6, 0, 0}, {1, 2, 0}, {1, 1, 1e-12}, {13920.8, 0, 2.7e-8}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size[2]);
+        theState.ClearErrors();
+        ComPtr<ISection> out;
+        EXPECT_EQ(m_shapes->Cylinder(size[0], size[1], size[2], out.Put()), status::kNotComputable);
+        EXPECT_FALSE(out);
+        ASSERT_GE(theState.GetErrorCount(), 1);
+        EXPECT_NE(theState.GetErrorText(0)->find("encloses no volume"), std::string::npos) << *theState.GetErrorText(0);
+    }
+    EXPECT_EQ(m_model.GetSectCount(false), 0);
+    ComPtr<ISection> thin;
+    ASSERT_EQ(m_shapes->Cylinder(1, 1, 1e-6, thin.Put()), status::kOk);
+    ExpectClosedSolid(Audit(TrianglesOf(*RevolutionOf(thin))), 2);
+}
+
 TEST_F(StdShapeRevolution, ProfilesAcrossTheAxisAreRefusedWithTheirReason)
 {
     const std::function<HRESULT(IStdShape&, ISection**)> calls[] = {

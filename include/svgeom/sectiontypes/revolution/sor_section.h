@@ -377,9 +377,12 @@ private:
     void BuildMesh();
     /// Empties the section's mesh after a failed build.
     void DiscardMesh();
-    /// Throws a `GeometryException` when the profile crosses the axis or itself, or touches the
-    /// axis between its ends.
+    /// Throws a `GeometryException` when the profile crosses the axis or itself, touches the
+    /// axis between its ends, or bounds a solid that encloses no volume.
     void CheckProfile();
+    /// Whether an open, sliced profile with both ends covered lies at one axial position within
+    /// the tolerance: its caps and walls would lie on each other.
+    bool EnclosesNoVolume(const std::vector<C2DPoint>& outline, bool closed, double tolerance) const;
     /// Whether an open profile with both ends covered crosses or touches its caps.
     bool CapsCross(const std::vector<C2DPoint>& points);
     /// After an edit whose build failed: when the host saved states of the profile's lines or
