@@ -14,7 +14,7 @@
 namespace svgeom::test {
 
 /// The version that files are written with.
-inline constexpr UINT kWrittenVersion = 23;
+inline constexpr UINT kWrittenVersion = kFileVersionGraphicsIndependent;
 
 /// Sets the file version and clears the object schema of a load; restores both afterwards.
 struct LoadSchema

@@ -267,6 +267,11 @@ void CArchive::WriteCount(std::size_t count)
     Put(static_cast<DWORD>(count));
 }
 
+std::size_t CArchive::CountStorageSize(std::size_t count)
+{
+    return count < kCountEscape ? sizeof(WORD) : sizeof(WORD) + sizeof(DWORD);
+}
+
 std::size_t CArchive::ReadCount()
 {
     WORD word = 0;

@@ -170,9 +170,7 @@ std::size_t Section::GetStorageSizeUpperEstim()
     estimate += kFrameFlagSize + kColorSetSize;
     estimate += m_symmetries.GetStorageSizeUpperEstim();
     estimate += kNameCharSize * m_strName.size() + kCountSize;
-    if (m_pMaterial) {
-        estimate += static_cast<std::size_t>(m_pMaterial->GetStorageSize());
-    }
+    estimate += MaterialBase::GetExtensionBlockStorageSize(m_pMaterial);
     estimate += kCountSize;
     if (m_pConstraint) {
         estimate += kConstraintOverhead + MatWriter::GetStorageSize(MatWriter::eVector) +

@@ -70,7 +70,7 @@ void Section::SerializeBase(PC& pc, CArchive& ar)
         if (!material.GetViewAdaptor() && pc.m_pViewAdaptor) {
             material.AttachView(pc.m_pViewAdaptor);
         }
-        material.Serialize2(ar, uGeomCurSchema2);
+        MaterialBase::SerializeExtensionBlock(&material, ar, uGeomCurSchema2);
         if (storing) {
             ar << static_cast<const CObject*>(m_pConstraint);
         } else if (uGeomCurSchema2 >= kVersionConstraint) {

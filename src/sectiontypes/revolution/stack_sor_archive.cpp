@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kXmlElement = "SSor";
 
-/// Reads a texture record of a file older than `kFileVersionTextureObjects`, which the graphics
+/// Reads a texture record of a file older than `kFileVersionGraphicsIndependent`, which the graphics
 /// module wrote; the texture answered is not yet referenced.
 TextureBase* LoadModuleTextureRecord(CArchive& ar)
 {
@@ -38,7 +38,7 @@ TextureBase* LoadModuleTextureRecord(CArchive& ar)
 
 TextureBase* StackSOR::LoadTextureRecord(CArchive& ar, UINT fileVersion)
 {
-    if (fileVersion >= kFileVersionTextureObjects) {
+    if (fileVersion >= kFileVersionGraphicsIndependent) {
         return TextureBase::LoadRecord(ar);
     }
     TextureBase* texture = LoadModuleTextureRecord(ar);

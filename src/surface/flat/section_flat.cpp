@@ -75,8 +75,7 @@ void SectionFlat::SetModifiedForPresentation(EModsLevel level, bool deep)
 
 unsigned SectionFlat::GetStorageSize() const
 {
-    const MaterialBase* material = GetMaterial();
-    return kIDStorageSize + (material ? static_cast<unsigned>(material->GetStorageSize()) : 0u);
+    return static_cast<unsigned>(kIDStorageSize + MaterialBase::GetExtensionBlockStorageSize(GetMaterial()));
 }
 
 } // namespace svgeom

@@ -16,9 +16,7 @@ void SectionFlat::Serialize(PC& /*pc*/, CArchive& ar)
     } else {
         ar >> m_nID;
     }
-    if (MaterialBase* material = GetMaterial()) {
-        material->Serialize2(ar, uGeomCurSchema2);
-    }
+    MaterialBase::SerializeExtensionBlock(GetMaterial(), ar, uGeomCurSchema2);
 }
 
 void SectionFlat::PersistXML(PCEx& pc)

@@ -475,6 +475,14 @@ TEST_F(ModelTreeFile, OldFilesWithoutXmlLoad)
             if (stage == eSchema2UserData) {
                 ar.WriteObject(nullptr); // no record set
             }
+            if (stage == eSchema2Material) {
+                // Before version 24 the material blocks stand bare (the default materials write
+                // none): each of the three sections holds only its constraint, none.
+                for (int section = 0; section < 3; ++section) {
+                    ar.WriteObject(nullptr);
+                }
+                continue;
+            }
             for (Section* top : tops) {
                 top->Serialize(pc, ar);
             }

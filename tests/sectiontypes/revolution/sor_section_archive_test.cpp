@@ -93,7 +93,7 @@ TEST(SORSectionArchive, BandAndCapTexturesComeBackFromAModelFileAsTheyWereShared
     Model loaded;
     CMemFile file(stored.Detach());
     ASSERT_TRUE(loaded.Persist(file, /*storing=*/false, nullptr));
-    EXPECT_EQ(uGeomCurSchema2, kFileVersionTextureObjects) << "the version that tells the texture records' form";
+    EXPECT_EQ(uGeomCurSchema2, kFileVersionGraphicsIndependent) << "the version that tells the texture records' form";
     auto* read = dynamic_cast<CSectSOR*>(loaded.GetSection(0));
     ASSERT_NE(read, nullptr);
     TextureBase* band = read->GetStrip().GetHead()->GetTexture(/*create=*/false);
@@ -112,7 +112,7 @@ TEST(SORSectionArchive, AModelSavedByThePreviousReleaseLoadsWithItsRevolutions)
     ASSERT_NE(data, nullptr);
     Model model;
     ASSERT_TRUE(model.Load(CString(std::string(data) + "/revolutions-previous-release.glm"), /*keepInit=*/false));
-    ASSERT_LT(uGeomCurSchema2, kFileVersionTextureObjects) << "the file is of the older form";
+    ASSERT_LT(uGeomCurSchema2, kFileVersionGraphicsIndependent) << "the file is of the older form";
     ASSERT_EQ(model.GetSectCount(true), 3);
     for (int i = 0; i < 2; ++i) {
         auto* revolution = dynamic_cast<CSectSOR*>(model.GetSection(i));

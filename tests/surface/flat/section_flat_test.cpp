@@ -53,6 +53,8 @@ std::vector<BYTE> Store(SectionFlat& flat)
 
 TEST(SectionFlatForms, TheArchiveCarriesTheIdentifierWithOrWithoutAMaterial)
 {
+    const UINT saved = uGeomCurSchema2;
+    uGeomCurSchema2 = kFileVersionGraphicsIndependent;
     for (const bool withMaterial : {true, false}) {
         SCOPED_TRACE(withMaterial);
         auto flat = MakeFlat(withMaterial);
@@ -69,6 +71,7 @@ TEST(SectionFlatForms, TheArchiveCarriesTheIdentifierWithOrWithoutAMaterial)
         EXPECT_EQ(loaded->GetID(), 7u);
         EXPECT_EQ(ar.GetBytesLeft(), 0u);
     }
+    uGeomCurSchema2 = saved;
 }
 
 TEST(SectionFlatForms, TheXmlFormNestsTheFlatSectionInTheCell)

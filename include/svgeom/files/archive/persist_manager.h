@@ -21,7 +21,7 @@ public:
     static constexpr const char* kMarker = "PersistManager_Shema:";
     static constexpr std::size_t kMarkerLength = 21;
     /// The file version that this library writes: the newest form of every block.
-    static constexpr UINT kFileVersion = kFileVersionTextureObjects;
+    static constexpr UINT kFileVersion = kFileVersionGraphicsIndependent;
     /// The chunk in which the rest of an archive is searched for the marker.
     static constexpr std::size_t kSearchChunk = 200;
 

@@ -33,9 +33,13 @@ enum ESchema2 : std::int32_t
     eSchema2XML = 22,               ///< the XML form of the model
 };
 
-/// The first file version whose textures stage holds the textures of revolution profiles and caps
-/// as object records; older files hold there what the graphics module wrote.
-constexpr UINT kFileVersionTextureObjects = 24;
+/// The first file version whose blocks read the same with or without the graphics module that
+/// wrote them. From it on, the textures stage holds the textures of revolution profiles and caps as
+/// object records (older files hold there what the graphics module wrote), and a lofted section's
+/// flat cap writes its material's extension block in a frame of its own, a count of bytes with the
+/// block, whether or not it has a material (older files hold the block only when the writer's cap
+/// had a material).
+constexpr UINT kFileVersionGraphicsIndependent = 24;
 
 class PC
 {

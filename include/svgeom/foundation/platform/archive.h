@@ -124,6 +124,8 @@ public:
     std::string ReadString();
 
     void WriteCount(std::size_t count);
+    /// The bytes that `WriteCount(count)` writes.
+    static std::size_t CountStorageSize(std::size_t count);
     /// A count, unchecked. Prefer `ReadCountBounded`.
     std::size_t ReadCount();
     /// A count of elements that take at least `minElementSize` bytes each (at least 1); throws

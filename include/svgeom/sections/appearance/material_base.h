@@ -12,6 +12,7 @@
 #include "svgeom/foundation/platform/types.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -65,6 +66,17 @@ public:
     virtual void Reset(EAttributeSet /*what*/) {}
     /// The material's stage-6 extension block; the graphics module's materials write one.
     virtual void Serialize2(CArchive& /*ar*/, unsigned /*fileVersion*/) {}
+    /// The extension block of `material` (null for none) as a file of `fileVersion` holds it.
+    /// Writing always gives the framed form: a count of bytes, then the block, which `Serialize2`
+    /// writes as an archive of its own (a count of 0 without a material or block). Reading a file
+    /// of `kFileVersionGraphicsIndependent` or later reads the frame, lets the material read a
+    /// block that is not empty from it and skips what the material leaves, so a reader with a
+    /// material of another graphics module, or with none, stays in step; an empty frame leaves the
+    /// material as it is, and a block shorter than the material reads fails the load
+    /// (`CArchiveException`). An older file holds the bare block, which only a material reads.
+    static void SerializeExtensionBlock(MaterialBase* material, CArchive& ar, unsigned fileVersion);
+    /// The bytes that `SerializeExtensionBlock` writes for `material` (null for none).
+    static std::size_t GetExtensionBlockStorageSize(const MaterialBase* material);
     /// The texture; the argument makes none here.
     virtual TextureBase* GetTexture(bool create);
     virtual void PersistXML(PCExBase& /*pc*/) {}

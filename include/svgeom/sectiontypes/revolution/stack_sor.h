@@ -189,7 +189,7 @@ public:
     void Serialize(PC& pc, CArchive& ar);
     /// Reads a texture record of the textures stage of a file of `fileVersion` (they are written
     /// by `TextureBase::StoreRecord`): an object record
-    /// from `kFileVersionTextureObjects` on, what the graphics module wrote in older files (nothing
+    /// from `kFileVersionGraphicsIndependent` on, what the graphics module wrote in older files (nothing
     /// when no module answers). The caller holds one reference to the texture answered, or null.
     static TextureBase* LoadTextureRecord(CArchive& ar, UINT fileVersion);
     using CLineElem::Serialize;

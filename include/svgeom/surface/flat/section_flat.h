@@ -81,14 +81,15 @@ public:
     /// gives the new vertices texture coordinates from the range.
     void MergeMeshTo(Mesh& mesh, double z, bool textured);
 
-    /// The identifier and the material block; nothing of the section base.
+    /// The identifier and the framed material block (`Serialize`); nothing of the section base.
     unsigned GetStorageSize() const;
 
     // ---- Replaced slots ----------------------------------------------------------------------------
     bool IsValid() const override { return true; }
     /// The element "SF" with "Id" and the material's XML; the section base writes nothing here.
     void PersistXML(PCEx& pc) override;
-    /// The identifier and the material block, in the owner's object record.
+    /// The identifier and the material's extension block (`MaterialBase::SerializeExtensionBlock`,
+    /// framed from `kFileVersionGraphicsIndependent` on), in the owner's object record.
     void Serialize(PC& pc, CArchive& ar) override;
     /// Counts triangles (0), answers whether there are any (10), the surface kind (37) and the
     /// vertex positions with the plane's normal (40).
