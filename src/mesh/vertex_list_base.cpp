@@ -10,7 +10,7 @@ VertexListBase::MemberSignature VertexListBase::CurrentSignature() const
     if (IsEmpty()) {
         return {};
     }
-    return {GetCount(), GetHeadPosition(), GetTailPosition(), GetHead(), GetTail()};
+    return {GetCount(), GetChangeStamp(), GetHeadPosition(), GetTailPosition(), GetHead(), GetTail()};
 }
 
 void VertexListBase::SyncMembers()

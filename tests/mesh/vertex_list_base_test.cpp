@@ -73,12 +73,24 @@ TEST(VertexListBase, AddVertexAppendsEachVertexOnce)
     EXPECT_NE(list.AddVertex(&c), nullptr);
     EXPECT_EQ(list.AddVertex(&d), nullptr);
 
-    // A vertex replaced inside the list, all else kept, needs the reset.
+    // A vertex replaced inside the list, all else kept, is seen as well.
     list.SetAt(list.FindIndex(1), &e);
-    list.ResetMembership();
     EXPECT_NE(list.AddVertex(&a), nullptr);
     EXPECT_EQ(list.AddVertex(&e), nullptr);
     EXPECT_EQ(Members(list), (std::vector<Vertex*>{&b, &e, &d, &c, &a}));
+
+    // So is a vertex taken from the middle while another goes in there: count and ends stay.
+    list.RemoveAt(list.Find(&d));
+    list.InsertAfter(list.GetHeadPosition(), &d);
+    list.RemoveAt(list.Find(&c));
+    list.InsertAfter(list.GetHeadPosition(), &c);
+    list.RemoveAt(list.Find(&e));
+    Vertex f;
+    list.InsertAfter(list.GetHeadPosition(), &f);
+    EXPECT_EQ(list.FindPosition(&e), nullptr);
+    EXPECT_NE(list.AddVertex(&e), nullptr);
+    EXPECT_EQ(list.AddVertex(&f), nullptr);
+    EXPECT_EQ(Members(list), (std::vector<Vertex*>{&b, &f, &c, &d, &a, &e}));
 }
 
 TEST(VertexListBase, ReferencesAreCountedForTheWholeList)

@@ -41,10 +41,8 @@ public:
     ~VertexListBase() override = default;
 
     /// Appends v unless it is listed already (then null and nothing inserted). Membership is kept in
-    /// a set, so a long run of insertions stays linear; the set follows the list through its count
-    /// and its end nodes and vertices, and is rebuilt when the other list operations changed them.
-    /// A caller that replaces vertices inside the list, keeping all of these, calls
-    /// `ResetMembership` before its next `AddVertex`.
+    /// a set, so a long run of insertions stays linear; the set follows the list through the list's
+    /// change stamp and is rebuilt when other list operations changed the list anywhere.
     POSITION AddVertex(Vertex* v);
     /// The position of v's first node, from the membership set; null when v is not listed.
     POSITION FindPosition(const Vertex* v);
@@ -123,6 +121,7 @@ private:
     struct MemberSignature
     {
         int m_nCount = 0;
+        std::uint64_t m_nChangeStamp = 0;
         POSITION m_posHead = nullptr;
         POSITION m_posTail = nullptr;
         const Vertex* m_pHead = nullptr;

@@ -92,6 +92,7 @@ PtrListNode* PooledPtrList::NewNode(void* element)
     node->pPrev = nullptr;
     node->data = element;
     ++m_nCount;
+    ++m_nChangeStamp;
     return node;
 }
 
@@ -101,6 +102,7 @@ void PooledPtrList::FreeNode(PtrListNode* node)
     node->pPrev = nullptr;
     node->pNext = m_pNodeFree;
     m_pNodeFree = node;
+    ++m_nChangeStamp;
     if (--m_nCount == 0) {
         RemoveAll();
     }
@@ -171,6 +173,7 @@ void PooledPtrList::RemoveAll()
 void PooledPtrList::SetAt(POSITION position, void* element)
 {
     Checked(position)->data = element;
+    ++m_nChangeStamp;
 }
 
 void PooledPtrList::RemoveAt(POSITION position)
@@ -297,6 +300,7 @@ void PooledPtrList::AppendStorage(PooledPtrList& other)
     (m_pNodeTail ? m_pNodeTail->pNext : m_pNodeHead) = other.m_pNodeHead;
     m_pNodeTail = other.m_pNodeTail;
     m_nCount += other.m_nCount;
+    ++m_nChangeStamp;
 
     // The other list's blocks go in front of this list's, so that the chain stays newest first.
     m_pBlockIndex.reset();
@@ -338,6 +342,7 @@ void PooledPtrList::ForgetStorage()
     m_pNodeFree = nullptr;
     m_pBlocks = nullptr;
     m_pBlockIndex.reset();
+    ++m_nChangeStamp;
 }
 
 PtrListBlock* PooledPtrList::GetFirstBlock() const

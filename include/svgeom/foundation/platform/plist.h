@@ -12,6 +12,7 @@
 #include "object.h"
 #include "stored_pointer.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -109,6 +110,9 @@ public:
     /// The oldest node block of the list (the last of its block chain), or null when it has none.
     PtrListBlock* GetFirstBlock() const;
     int GetBlockSize() const { return m_nBlockSize; }
+    /// A stamp that changes with every node added or removed and every element replaced, so that a
+    /// cache kept beside the list can tell that the list changed anywhere since it was made.
+    std::uint64_t GetChangeStamp() const { return m_nChangeStamp; }
 
 private:
     PtrListNode* NewNode(void* element);
@@ -131,6 +135,7 @@ private:
     PtrListNode* m_pNodeFree = nullptr;
     PtrListBlock* m_pBlocks = nullptr;
     int m_nBlockSize;
+    std::uint64_t m_nChangeStamp = 0;
     /// The address ranges of the blocks, sorted, made on demand; dropped whenever the blocks change.
     struct BlockIndex;
     mutable std::unique_ptr<BlockIndex> m_pBlockIndex;
