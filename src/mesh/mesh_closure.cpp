@@ -125,7 +125,7 @@ private:
 };
 
 /// A number for every corner, equal for corners that weld; empty when a corner is not finite or
-/// the corners have no extent.
+/// the corners have no extent, or none beyond the weld in one direction.
 std::vector<std::uint32_t> WeldCorners(const std::vector<const Vertex*>& corners)
 {
     // Each vertex object is welded once; its corners share its number. Corners sorted by their
@@ -157,6 +157,12 @@ std::vector<std::uint32_t> WeldCorners(const std::vector<const Vertex*>& corners
     }
     const double tolerance = std::max(kClosureWeldRatio * extent,
                                       kClosureRoundOffUnits * std::numeric_limits<double>::epsilon() * magnitude);
+    // Flatter than the weld in one direction, its two sides weld onto each other and no edge
+    // would be open: such a mesh bounds nothing.
+    const double thinnest = std::min({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    if (!(thinnest > tolerance)) {
+        return {};
+    }
     Welder welder(low, tolerance, corners.size() / 2);
     std::vector<std::uint32_t> out(corners.size());
     std::uint32_t id = 0;

@@ -100,6 +100,22 @@ TEST(MeshClosure, ATriangleWithTwoCornersAtOnePointBoundsNothing)
     EXPECT_EQ(CountOpenEdges(mesh), 0u);
 }
 
+TEST(MeshClosure, AMeshFlatterThanTheWeldBoundsNothing)
+{
+    // A cube squashed to 1e-13 of its side: its top and bottom weld onto each other, which left no
+    // edge open, so that a cone of almost no height passed as a solid.
+    Mesh mesh;
+    AddCubeTriangles(mesh, 1.0, 0.0, true);
+    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
+        const Simplex* t = mesh.GetNext(pos);
+        for (int i = 0; i < 3; ++i) {
+            const SMat p = t->GetVtx(i)->GetPoint();
+            t->GetVtx(i)->SetPoint(SMat(p[0], p[1], 1e-13 * p[2]));
+        }
+    }
+    EXPECT_EQ(CountOpenEdges(mesh), 3 * kCubeTriangles.size());
+}
+
 TEST(MeshClosure, ACornerThatIsNotFiniteOpensEveryEdge)
 {
     Mesh mesh;

@@ -22,7 +22,8 @@ inline constexpr double kClosureRoundOffUnits = 64.0;
 /// with corners welded as the constants above say; an edge whose ends weld together does not
 /// count, and a triangle two of whose corners stand at the very same point bounds nothing and
 /// none of its edges counts. 0 for a closed, consistently oriented mesh and for an empty one;
-/// every edge of a mesh with a corner that is not finite or that has no extent.
+/// every edge of a mesh with a corner that is not finite or that is no thicker than the weld
+/// distance in one of the axes' directions.
 std::size_t CountOpenEdges(const Mesh& mesh);
 
 } // namespace svgeom
