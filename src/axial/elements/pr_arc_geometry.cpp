@@ -22,6 +22,20 @@ namespace {
 constexpr double kEditorLengthShare = 0.03;
 /// Estimated range samples never fall below this many intervals.
 constexpr int kMinRangeSamples = 2;
+/// Nor above this many: one sample a simplex would take minutes on a very long axis, and the
+/// count would not fit an int.
+constexpr int kMaxRangeSamples = 1 << 16;
+
+/// The sample intervals of an axis of the given length: one a simplex, within the bounds above
+/// (the lower one too where the simplex size is not yet set).
+int RangeSampleCount(double length, double simplexSize)
+{
+    const double wanted = (length - CPrArc::kZeroValue) / simplexSize;
+    if (!(wanted >= kMinRangeSamples)) {
+        return kMinRangeSamples;
+    }
+    return wanted >= kMaxRangeSamples ? kMaxRangeSamples : static_cast<int>(wanted);
+}
 
 /// True when a radial arc would be asked to store the radius of a straight chord.
 bool IsStraightRadial(bool radial, const CMArc& arc)
@@ -131,7 +145,7 @@ bool CPrArc::GetRangeEstim(Range2D& range, bool /*estimate*/)
     }
     const double length = m_pBundle->GetLength();
     const double min = m_pBundle->GetMin();
-    const int n = std::max(kMinRangeSamples, static_cast<int>((length - kZeroValue) / oglMaxSimplexSize));
+    const int n = RangeSampleCount(length, oglMaxSimplexSize);
     for (int i = 0; i <= n; ++i) {
         Range2D atS;
         GetRangeAt(min + i * length / n, atS);

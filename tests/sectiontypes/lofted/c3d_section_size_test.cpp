@@ -61,23 +61,27 @@ TEST(LoftSize, ArcLoftsFarFromZeroMeshTheirWholeAxis)
     }
 }
 
-TEST(LoftSize, AnAxisOfTwoToTheTwentiethIsMeshedWhole)
+TEST(LoftSize, LongAxesAreMeshedWhole)
 {
-    // The default loft with its last knot moved to 2^20: the last knot fell outside its own base
-    // and the host was ended. So long an axis samples each arc once: the inscribed triangle.
-    LoftScope scope;
-    C3DSection section;
-    section.SetDefaultR(10.0);
-    section.InitDefaultGeometry();
-    ASSERT_EQ(section.GetBundle().SetKnotVal(1, 1048576.0), eModsChanged);
-    EXPECT_NO_THROW(section.InitEx());
-    ASSERT_EQ(section.GetExeption(), nullptr);
-    const MeshAudit audit = Audit(TrianglesOf(section), 1e-6);
-    EXPECT_TRUE(audit.closed);
-    EXPECT_EQ(audit.euler, 2);
-    const double inscribed = 0.75 * std::sqrt(3.0) * 100.0 * 1048576.0;
-    EXPECT_GE(audit.signedVolume, inscribed * (1.0 - 1e-9));
-    EXPECT_LT(audit.signedVolume, kPi * 100.0 * 1048576.0);
+    // The default loft with its last knot moved far out: at 2^20 the last knot fell outside its own
+    // base and the host was ended; at 2^24 and beyond the range estimate sampled the axis once a
+    // simplex and never came back. So long an axis samples each arc once: the inscribed triangle.
+    for (const double knot : {1048576.0, 16777216.0, 1e9}) {
+        SCOPED_TRACE(knot);
+        LoftScope scope;
+        C3DSection section;
+        section.SetDefaultR(10.0);
+        section.InitDefaultGeometry();
+        ASSERT_EQ(section.GetBundle().SetKnotVal(1, knot), eModsChanged);
+        EXPECT_NO_THROW(section.InitEx());
+        ASSERT_EQ(section.GetExeption(), nullptr);
+        const MeshAudit audit = Audit(TrianglesOf(section), 1e-6);
+        EXPECT_TRUE(audit.closed);
+        EXPECT_EQ(audit.euler, 2);
+        const double inscribed = 0.75 * std::sqrt(3.0) * 100.0 * knot;
+        EXPECT_GE(audit.signedVolume, inscribed * (1.0 - 1e-9));
+        EXPECT_LT(audit.signedVolume, kPi * 100.0 * knot);
+    }
 }
 
 TEST(LoftSize, AProfileScaledFarUpAndMovedFarIsSampledAtItsOwnSize)
