@@ -30,6 +30,9 @@ constexpr int kMaxRangeSamples = 1 << 16;
 /// (the lower one too where the simplex size is not yet set).
 int RangeSampleCount(double length, double simplexSize)
 {
+    if (!(simplexSize > 0.0)) {
+        return kMinRangeSamples;
+    }
     const double wanted = (length - CPrArc::kZeroValue) / simplexSize;
     if (!(wanted >= kMinRangeSamples)) {
         return kMinRangeSamples;
