@@ -22,6 +22,26 @@ C2DPoint Rotated(const C2DPoint& v, double angle)
     return r;
 }
 
+/// sin(a)/a from sin(a), which is not read where the series holds.
+double SincOf(double a, double sinA)
+{
+    if (std::abs(a) < kSeriesLimit) {
+        const double a2 = a * a;
+        return 1 - a2 / 6 + a2 * a2 / 120;
+    }
+    return sinA / a;
+}
+
+/// asin(d)/d from asin(d), which is not read where the series holds.
+double AsinRatioOf(double d, double asinD)
+{
+    if (std::abs(d) < kSeriesLimit) {
+        const double d2 = d * d;
+        return 1 + d2 / 6 + 3 * d2 * d2 / 40;
+    }
+    return asinD / d;
+}
+
 double WrapInto(double angle, bool positive)
 {
     constexpr double kTurn = 2 * std::numbers::pi;
@@ -38,20 +58,12 @@ double WrapInto(double angle, bool positive)
 
 double Sinc(double a)
 {
-    if (std::abs(a) < kSeriesLimit) {
-        const double a2 = a * a;
-        return 1 - a2 / 6 + a2 * a2 / 120;
-    }
-    return std::sin(a) / a;
+    return SincOf(a, std::abs(a) < kSeriesLimit ? 0.0 : std::sin(a));
 }
 
 double AsinRatio(double d)
 {
-    if (std::abs(d) < kSeriesLimit) {
-        const double d2 = d * d;
-        return 1 + d2 / 6 + 3 * d2 * d2 / 40;
-    }
-    return std::asin(d) / d;
+    return AsinRatioOf(d, std::abs(d) < kSeriesLimit ? 0.0 : std::asin(d));
 }
 
 ArcFrame::ArcFrame(const C2DPoint& p, const C2DPoint& q, double k)
@@ -100,22 +112,30 @@ C2DPoint ArcFrame::ToGlobal(double xi, double eta) const
     return m_mid + DirectionToGlobal(xi, eta);
 }
 
-C2DPoint ArcFrame::PointAt(double t) const
+ArcStart ArcFrame::Start() const
+{
+    const double half = std::asin(m_d);
+    const C2DPoint tangent = Rotated(m_u, -half);
+    return {-half, tangent.X(), tangent.Y(), m_chord * AsinRatioOf(m_d, half)};
+}
+
+C2DPoint ArcFrame::PointAt(const ArcStart& start, double t) const
 {
     // Start along the chord turned back by half the central angle, then turn at the rate k;
     // the sinc forms keep this exact for k = 0.
-    const double length = t * Length();
-    const C2DPoint t0 = Rotated(m_u, -std::asin(m_d));
-    const C2DPoint n0(-t0.Y(), t0.X());
+    const double length = t * start.length;
     const double a = m_k * length;
     const double along = length * Sinc(a);
-    const double across = length * std::sin(a / 2) * Sinc(a / 2);
-    return m_p + t0 * along + n0 * across;
+    const double sinHalf = std::sin(a / 2);
+    const double across = length * sinHalf * SincOf(a / 2, sinHalf);
+    // The start point, then along the start tangent, then along its left normal.
+    return C2DPoint(m_p.X() + start.tangentX * along + -start.tangentY * across,
+                    m_p.Y() + start.tangentY * along + start.tangentX * across);
 }
 
-C2DPoint ArcFrame::TangentAt(double t) const
+C2DPoint ArcFrame::TangentAt(const ArcStart& start, double t) const
 {
-    return Rotated(m_u, -std::asin(m_d) + m_k * t * Length());
+    return Rotated(m_u, start.turn + m_k * t * start.length);
 }
 
 double ArcFrame::ParamOf(const C2DPoint& point) const
@@ -130,10 +150,11 @@ double ArcFrame::ParamOf(const C2DPoint& point) const
     // The chord from a point of the circle to another makes half the tangent's turn with the
     // tangent there, up to a half turn; so a turn within (−π, π) of the reference is recovered.
     // Measure from the start or from the arc's middle, whichever is farther.
-    const C2DPoint middle = PointAt(0.5);
+    const ArcStart start = Start();
+    const C2DPoint middle = PointAt(start, 0.5);
     const bool fromMiddle = at.Dist(middle) > at.Dist(m_p);
     const C2DPoint origin = fromMiddle ? middle : m_p;
-    const C2DPoint tangent = fromMiddle ? m_u : Rotated(m_u, -std::asin(m_d));
+    const C2DPoint tangent = fromMiddle ? m_u : C2DPoint(start.tangentX, start.tangentY);
     const C2DPoint toPoint = at - origin;
     const double dot = tangent.Prod(toPoint);
     const double turn = 2 * std::atan2(std::copysign(1.0, dot) * tangent.CrossProd(toPoint), std::abs(dot));
@@ -265,8 +286,9 @@ int ArcFrame::MeetLine(const C2DPoint& a, const C2DPoint& v, bool segment, std::
 
 double ArcFrame::ExtremeParam(const C2DPoint& axis, bool max) const
 {
+    const ArcStart start = Start();
     const double atStart = m_p.Prod(axis);
-    const double atEnd = PointAt(1).Prod(axis);
+    const double atEnd = PointAt(start, 1).Prod(axis);
     double best = (max ? atEnd > atStart : atEnd < atStart) ? 1.0 : 0.0;
     if (m_d == 0) {
         return best;
@@ -275,12 +297,12 @@ double ArcFrame::ExtremeParam(const C2DPoint& axis, bool max) const
     // clockwise for a minimum on a counter-clockwise arc, anticlockwise for a maximum.
     const bool clockwiseQuarter = (m_k > 0) != max;
     const C2DPoint target = clockwiseQuarter ? C2DPoint(axis.Y(), -axis.X()) : C2DPoint(-axis.Y(), axis.X());
-    const C2DPoint t0 = Rotated(m_u, -std::asin(m_d));
     const double theta = CentralAngle();
-    const double turn = WrapInto(std::atan2(target.Y(), target.X()) - std::atan2(t0.Y(), t0.X()), theta > 0);
+    const double turn =
+        WrapInto(std::atan2(target.Y(), target.X()) - std::atan2(start.tangentY, start.tangentX), theta > 0);
     if (std::abs(turn) <= std::abs(theta)) {
         const double t = turn / theta;
-        const double value = PointAt(t).Prod(axis);
+        const double value = PointAt(start, t).Prod(axis);
         const double bestValue = best == 0 ? atStart : atEnd;
         if (max ? value > bestValue : value < bestValue) {
             best = t;

@@ -25,6 +25,16 @@ double Sinc(double a);
 /// asin(d)/d, 1 at 0.
 double AsinRatio(double d);
 
+/// What every point and tangent of one arc shares, worked out once: the start tangent's turn from
+/// the chord (−asin d), that tangent and the arc's length.
+struct ArcStart
+{
+    double turn;
+    double tangentX;
+    double tangentY;
+    double length;
+};
+
 class ArcFrame
 {
 public:
@@ -45,10 +55,16 @@ public:
     /// A local direction turned into a global one.
     C2DPoint DirectionToGlobal(double xi, double eta) const;
 
+    /// The start tangent and the length, for the queries below that take them.
+    ArcStart Start() const;
     /// The point at the fraction t of the length (any real t follows the carrier).
-    C2DPoint PointAt(double t) const;
+    C2DPoint PointAt(double t) const { return PointAt(Start(), t); }
+    /// As above, with `start` this arc's `Start()`.
+    C2DPoint PointAt(const ArcStart& start, double t) const;
     /// The unit tangent at t; the chord's direction for a zero chord.
-    C2DPoint TangentAt(double t) const;
+    C2DPoint TangentAt(double t) const { return TangentAt(Start(), t); }
+    /// As above, with `start` this arc's `Start()`.
+    C2DPoint TangentAt(const ArcStart& start, double t) const;
     /// The signed change of the tangent's angle from the first end to `point` on the carrier,
     /// divided by the central angle; the projection onto the chord for a straight arc.
     double ParamOf(const C2DPoint& point) const;
