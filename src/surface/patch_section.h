@@ -2,6 +2,7 @@
 // The cross-section of a surface patch at one axial ratio, built once and shared by the queries of
 // one evaluation: a vertex's point and normal, or a normal's cross tangent and axial difference.
 
+#include "foundation/geo2d/arcs/arc_frame.h"
 #include "surface/lines/cross_arc.h"
 #include "svgeom/foundation/math/smat.h"
 
@@ -9,13 +10,21 @@
 
 namespace svgeom::surface {
 
+/// A validated cross-section arc's frame and start, shared by its points and tangents.
+struct SectionArc
+{
+    geo2d::ArcFrame frame;
+    geo2d::ArcStart start;
+};
+
 struct PatchSection
 {
-    double r = 0.0;              ///< the axial ratio in the patch
-    double s = 0.0;              ///< the axial parameter at r
-    SMat p;                      ///< the start edge's transformed point at s (straight sections)
-    SMat q;                      ///< the end edge's transformed point at s
-    std::optional<CrossArc> arc; ///< the untransformed cross-section arc (arc patches)
+    double r = 0.0;                  ///< the axial ratio in the patch
+    double s = 0.0;                  ///< the axial parameter at r
+    SMat p;                          ///< the start edge's transformed point at s (straight sections)
+    SMat q;                          ///< the end edge's transformed point at s
+    std::optional<CrossArc> arc;     ///< the untransformed cross-section arc (arc patches)
+    std::optional<SectionArc> frame; ///< `arc`'s frame, once `arc` has passed its validity check
 };
 
 } // namespace svgeom::surface

@@ -117,14 +117,16 @@ void CLnArc::GetCrossSectionRatio(double r, CMLine& arc, bool bTransform, bool b
 void CLnArc::BuildSection(double r, surface::PatchSection& section) const
 {
     section.r = r;
-    GetCrossSectionRatio(r, section.arc.emplace().arc);
+    surface::CrossArc& cross = section.arc.emplace();
+    GetCrossSectionRatio(r, cross.arc);
+    const geo2d::ArcFrame frame(cross.p.GetCartesian(), cross.q.GetCartesian(), cross.arc.GetCurv());
+    section.frame.emplace(surface::SectionArc{frame, frame.Start()});
     section.s = RatioToParam(r);
 }
 
 void CLnArc::SectionPoint(const surface::PatchSection& section, double t, SMat& point) const
 {
-    C2DPoint p;
-    section.arc->arc.GetPoint(t, p);
+    const C2DPoint p = section.frame->frame.PointAt(section.frame->start, t);
     point = SMat(p.X(), p.Y(), section.s);
     if (CBundleMorphism* morphism = ActiveMorphism()) {
         morphism->Transform(section.s, point);
@@ -146,28 +148,27 @@ void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
 
 void CLnArc::SectionCrossTangent(surface::PatchSection& section, double t, SMat& tangent) const
 {
-    CMArc* arc = &section.arc->arc;
-    surface::CrossArc collapsed;
+    const CMArc* arc = &section.arc->arc;
+    C2DPoint d;
     if (arc->GetChordLength() >= kMinTangentChord) {
-        if (!arc->InitSafe(true)) {
-            ThrowInvalidCrossection("Invalid crossection", "GetCrossTangent(double,double,SMat)");
-        }
+        // The section's arc passed its validity check when the section was built.
+        d = section.frame->frame.TangentAt(section.frame->start, t);
     } else {
         // The cross-section has collapsed: its direction is that of a section just beside it.
         const double r = section.r;
         const double near =
             std::abs(r - 0.5) < kTolerance ? kCollapsedMiddle : kCollapsedRatioScale * r + kCollapsedRatioShift;
-        arc = &collapsed.arc;
-        GetCrossSectionRatio(near, *arc);
-        if (!arc->InitSafe(true)) {
+        surface::CrossArc collapsed;
+        CMArc& beside = collapsed.arc;
+        GetCrossSectionRatio(near, beside);
+        if (!beside.InitSafe(true)) {
             ThrowInvalidCrossection("Invalid crossection", "GetCrossTangent(double,double,SMat) @0");
         }
-        if (arc->GetLength() < kTolerance) {
+        if (beside.GetLength() < kTolerance) {
             ThrowInvalidCrossection("Zero patch", "GetCrossTangent(double,double,SMat)");
         }
+        beside.GetTangentAt(t, d);
     }
-    C2DPoint d;
-    arc->GetTangentAt(t, d);
     tangent = SMat(d.X(), d.Y(), 0.0);
     if (CBundleMorphism* morphism = ActiveMorphism()) {
         morphism->TransformVect(section.s, tangent);
