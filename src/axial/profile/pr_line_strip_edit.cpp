@@ -79,7 +79,7 @@ int PrLineStrip::UpdateGeometry(int k, double v)
 
 bool PrLineStrip::Translate(double dx, double dy)
 {
-    if (dx * dx + dy * dy < kUnitTolerance) {
+    if (dx * dx + dy * dy < kMinTranslationSq) {
         return false;
     }
     for (POSITION pos = m_listConn.GetHeadPosition(); pos;) {

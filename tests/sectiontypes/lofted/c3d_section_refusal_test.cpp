@@ -293,7 +293,21 @@ TEST_F(BoxEdit, AThinKnotIsMeshedOrTakenBackWhole)
     EXPECT_EQ(TrianglesOf(*m_section), m_before);
 }
 
-TEST_F(BoxEdit, AMovedAxisMovesTheWallsAndATinyMoveSaysSo)
+/// The lowest coordinate of the triangles along each axis.
+Point LowestCorner(const std::vector<TriangleCorners>& triangles)
+{
+    Point lowest{1e300, 1e300, 1e300};
+    for (const TriangleCorners& t : triangles) {
+        for (const Point& p : t) {
+            for (int k = 0; k < 3; ++k) {
+                lowest[k] = std::min(lowest[k], p[k]);
+            }
+        }
+    }
+    return lowest;
+}
+
+TEST_F(BoxEdit, AMovedAxisMovesTheWalls)
 {
     ComPtr<IGeomModif> geometry = Query<IGeomModif>(static_cast<Section*>(m_section));
     SMat up(0, 0, 1000);
@@ -302,16 +316,49 @@ TEST_F(BoxEdit, AMovedAxisMovesTheWallsAndATinyMoveSaysSo)
     const MeshAudit audit = Audit(TrianglesOf(*m_section));
     EXPECT_TRUE(audit.closed);
     EXPECT_NEAR(audit.area, 6.0, 1e-9);
-    double lowest = 1e300;
-    for (const TriangleCorners& t : TrianglesOf(*m_section)) {
-        for (const Point& p : t) {
-            lowest = std::min(lowest, p[2]);
+    EXPECT_EQ(LowestCorner(TrianglesOf(*m_section))[2], 1000.0);
+}
+
+TEST(BoxMove, AMoveSmallAgainstTheBoxMovesItsWalls)
+{
+    // A move counts against the tolerance within which two coordinates are the same, not against
+    // a fixed length: a millimetre box moved by a tenth of a micrometre moves.
+    struct Case
+    {
+        double side;
+        SMat move;
+    };
+    const Case cases[] = {
+        {1e-3, SMat(1e-7, 0, 0)},   {1e-4, SMat(0, 1e-6, 0)}, {1.0, SMat(1e-6, 0, 0)},
+        {1.0, SMat(3e-9, 4e-9, 0)}, {1e-3, SMat(0, 0, 1e-7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << ", move " << c.move[0] << ", " << c.move[1] << ", "
+                                        << c.move[2]);
+        Model model;
+        ComPtr<ISection> box;
+        ASSERT_EQ(Query<IStdShape>(&model)->Box(c.side, c.side, c.side, box.Put()), status::kOk);
+        auto* section = ObjectFromInterfaceAs<C3DSection>(box.Get());
+        const Point before = LowestCorner(TrianglesOf(*section));
+        SMat move = c.move;
+        EXPECT_EQ(Query<IGeomModif>(static_cast<Section*>(section))->TranslateGeometry(&move), status::kFalse);
+        ASSERT_EQ(Query<IModel>(&model)->Update(), status::kOk);
+        const std::vector<TriangleCorners> after = TrianglesOf(*section);
+        EXPECT_TRUE(Audit(after).closed);
+        EXPECT_NEAR(Audit(after).signedVolume, c.side * c.side * c.side, 1e-9 * c.side * c.side * c.side);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(LowestCorner(after)[k] - before[k], c.move[k], 1e-6 * c.move.Norm());
         }
+        theState.Reset();
     }
-    EXPECT_EQ(lowest, 1000.0);
-    // Below the tolerances of the profile and the axis nothing moves, and the answer says so.
-    SMat tiny(1e-6, 0, 0);
-    EXPECT_EQ(geometry->TranslateGeometry(&tiny), status::kOk);
+}
+
+TEST_F(BoxEdit, AMoveWithinTheCoordinateToleranceMovesNothingAndSaysSo)
+{
+    SMat tiny(1e-11, 0, 0);
+    EXPECT_EQ(Query<IGeomModif>(static_cast<Section*>(m_section))->TranslateGeometry(&tiny), status::kOk);
+    ASSERT_EQ(Update(), status::kOk);
+    EXPECT_EQ(TrianglesOf(*m_section), m_before);
 }
 
 TEST_F(BoxEdit, ChangingToAMeshSectionLeavesTheSourceWithoutTriangles)

@@ -47,8 +47,6 @@ class CPrLine : public CPrElem
 public:
     static constexpr int kElemTypeLine = eElemTypePrLine;
     static constexpr int kElemTypeArc = eElemTypePrArc;
-    /// Below this squared length a translation moves nothing.
-    static constexpr double kMinTranslationSq = 1e-10;
 
     CPrLine();
     /// Creates default profile points: P for a start, Q for an end, both for both ends.

@@ -49,8 +49,6 @@ public:
     static constexpr double kValueTolerance = 1e-10;
     /// A polar radius this far below 0 at a cross-section is an invalid point; nearer 0 it is 0.
     static constexpr double kCrossRadiusTolerance = -1e-8;
-    /// Below this squared length a translation moves nothing.
-    static constexpr double kMinTranslationSq = 1e-10;
     /// The running extremes of `CalcMinCrossDistEstim` start here.
     static constexpr double kMaxSquaredDistance = 1e10;
     /// The regularity characters.

@@ -57,7 +57,7 @@ public:
     static constexpr double kZeroRadius = 1e-10;
     /// The curvature that stands for a radius of 0 in the work arcs.
     static constexpr double kZeroRadiusCurvature = 1000.0;
-    /// Factors this close to 1, and squared translations below this, change nothing.
+    /// Factors this close to 1 change nothing.
     static constexpr double kUnitTolerance = 1e-10;
     /// The upper end of a polar radius range.
     static constexpr double kMaxRadius = 1e307;
