@@ -8,6 +8,7 @@
 #include "svgeom/surface/meshers/mesh_edge.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace svgeom {
@@ -56,8 +57,11 @@ void MeshEdge::MoveNearRange(bool first)
     POSITION lastB = nullptr;
     const MeshEdgePoint* pa = nullptr;
     const MeshEdgePoint* pb = nullptr;
-    for (;;) {
-        if ((a == nullptr && b == nullptr) || a == b) {
+    // A walker whose far end is unset, or that misses it, would go round the front for ever: once
+    // both have passed every point of the front without the sides parting, the ranges are used up.
+    const std::int64_t passes = GetCount();
+    for (std::int64_t pass = 0;; ++pass) {
+        if ((a == nullptr && b == nullptr) || a == b || pass > passes) {
             m_btNearSidesMode = 0;
             r0.Reset();
             r1.Reset();

@@ -105,5 +105,18 @@ TEST(MeshEdgeSplit, TaperingCellMeshesInEveryMode)
     }
 }
 
+TEST(MeshEdgeSplit, ANearRangeWithoutABeginIsUsedUpInOneCircuit)
+{
+    // A cell shorter than two sampling distances: no point of its long sides lies a sampling
+    // distance away from the start, so neither range gets a begin. With the sides never parting
+    // by the threshold, the walk from the joined start meets no end of its own.
+    FlatCell cell(6.0, 2.0, kSampler);
+    ModedMeshEdge mesher(kSampler, &cell.Cell(), false, 100.0);
+    mesher.SetJoinedEdgesFlags(true, false);
+    mesher.Init();
+    EXPECT_FALSE(mesher.IsNearSidesMode());
+    EXPECT_GT(mesher.GetCount(), 3);
+}
+
 } // namespace
 } // namespace svgeom
