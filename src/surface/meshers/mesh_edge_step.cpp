@@ -5,6 +5,9 @@
 #include "svgeom/surface/meshers/except_meshing.h"
 #include "svgeom/surface/meshers/mesh_edge.h"
 
+#include <memory>
+#include <utility>
+
 namespace svgeom {
 
 namespace {
@@ -20,6 +23,25 @@ struct Trio
     MeshEdgePoint* cur = nullptr;
     MeshEdgePoint* prev = nullptr;
     MeshEdgePoint* next = nullptr;
+};
+
+/// Owns the point that a step makes until the front lists it, so that a step that fails on the way
+/// frees the point. The placing functions fill its slot in place.
+class NewPoint
+{
+public:
+    NewPoint() = default;
+    NewPoint(const NewPoint&) = delete;
+    NewPoint& operator=(const NewPoint&) = delete;
+    ~NewPoint() { delete m_point; }
+
+    /// The slot that the placing functions make the point in; what it holds stays owned here.
+    MeshEdgePoint*& Slot() { return m_point; }
+    /// Hands the point on; nothing is owned here afterwards.
+    std::unique_ptr<MeshEdgePoint> Take() { return std::unique_ptr<MeshEdgePoint>(std::exchange(m_point, nullptr)); }
+
+private:
+    MeshEdgePoint* m_point = nullptr;
 };
 
 } // namespace
@@ -131,56 +153,50 @@ bool MeshEdge::MakeStepCorner(POSITION pos)
         AddTriangle();
         return true;
     }
-    MeshEdgePoint* p = nullptr;
-    const ECornerPlacement placement = TryCornerPlacement(pos, p);
+    NewPoint p;
+    const ECornerPlacement placement = TryCornerPlacement(pos, p.Slot());
     if (placement == eCornerClosed) {
-        delete p;
         return true;
     }
     if (placement == eCornerByParam) {
-        PlaceByParam(pos, p);
+        PlaceByParam(pos, p.Slot());
     }
-    AddCornerPoint(pos, p);
+    AddCornerPoint(pos, p.Take());
     return true;
 }
 
 void MeshEdge::PlaceByParam(POSITION pos, MeshEdgePoint*& p)
 {
-    try {
-        if (p == nullptr) {
-            p = CreatePoint(1);
-        }
-        GetNewPointParam(pos, p);
-    } catch (...) {
-        delete p;
-        p = nullptr;
-        throw;
+    if (p == nullptr) {
+        p = CreatePoint(1);
     }
+    GetNewPointParam(pos, p);
 }
 
-void MeshEdge::AddCornerPoint(POSITION pos, MeshEdgePoint* p)
+void MeshEdge::AddCornerPoint(POSITION pos, std::unique_ptr<MeshEdgePoint> p)
 {
+    MeshEdgePoint* const point = p.get();
     Trio t;
     GetTrio(pos, t.cur, t.prev, t.next);
     const POSITION prevPos = PrevPos(pos);
-    AddMeshTriangle(t.prev, t.cur, p);
-    AddMeshTriangle(t.cur, t.next, p);
+    AddMeshTriangle(t.prev, t.cur, point);
+    AddMeshTriangle(t.cur, t.next, point);
     const double h = t.cur->GetAngle() / 2.0;
-    const double aP = p->Angle(*t.cur, *t.prev);
-    const double aN = p->Angle(*t.cur, *t.next);
+    const double aP = point->Angle(*t.cur, *t.prev);
+    const double aN = point->Angle(*t.cur, *t.next);
     const double prevAngle = t.prev->GetAngle() - (kRulePi - h - aP);
     const double nextAngle = t.next->GetAngle() - (kRulePi - h - aN);
     const double pAngle = 2.0 * kRulePi - aP - aN;
-    const bool sameCell = IsGridMode() && m_grid.IsSameCell(pos, p->Par());
+    const bool sameCell = IsGridMode() && m_grid.IsSameCell(pos, point->Par());
     if (IsGridMode() && !sameCell) {
-        m_grid.MovePoint(pos, p->Par());
+        m_grid.MovePoint(pos, point->Par());
     }
-    const POSITION pPos = InsertAfter(pos, p);
+    const POSITION pPos = InsertAfter(pos, p.release());
     if (sameCell) {
         m_grid.ReplacePoint(pos, pPos);
     }
     t.prev->SetApex(t.cur);
-    p->SetApex(t.cur);
+    point->SetApex(t.cur);
     if (IsGridMode()) {
         m_grid.RemovePoint(pos);
     }
@@ -203,19 +219,20 @@ bool MeshEdge::MakeStepSegment(POSITION pos)
         m_posStall = nullptr;
         return true;
     }
-    MeshEdgePoint* p = nullptr;
+    NewPoint made;
     try {
-        if (!CreatePointSegm(pos, p)) {
-            GetNewPointParam(pos, p);
+        if (!CreatePointSegm(pos, made.Slot())) {
+            GetNewPointParam(pos, made.Slot());
         }
     } catch (const GeometryException&) {
-        PlaceByParam(pos, p);
+        PlaceByParam(pos, made.Slot());
     }
+    MeshEdgePoint* p = made.Slot();
     AddMeshTriangle(t.cur, t.next, p);
     const double h = t.cur->GetAngle() / 2.0;
     const double aN = p->Angle(*t.cur, *t.next);
     const double nextAngle = t.next->GetAngle() - (kRulePi - h - aN);
-    const POSITION pPos = InsertAfter(pos, p);
+    const POSITION pPos = InsertAfter(pos, made.Take().release());
     t.cur->SetApex(t.next);
     p->SetApex(t.cur);
     UpdatePoint(pos, h);

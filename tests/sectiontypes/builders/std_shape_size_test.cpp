@@ -75,6 +75,55 @@ MeshAudit AuditShape(Section& section, double smallest)
     return Audit(TrianglesOf(section), 1e-6 * smallest);
 }
 
+/// The area of the smallest of the triangles.
+double SmallestArea(const std::vector<TriangleCorners>& triangles)
+{
+    double smallest = 1e300;
+    for (const TriangleCorners& t : triangles) {
+        smallest = std::min(smallest, Audit({t}).area);
+    }
+    return smallest;
+}
+
+TEST_F(StdShapeSize, TinyCubesAreSolidsOrRefusedWhole)
+{
+    // Sides of a few times the 1e-10 at which two mesh points are one: from 2e-9 the cube is
+    // meshed; below, the front cannot place points apart and the cube is refused with nothing
+    // left behind (its front points were once lost on the way out).
+    struct Cube
+    {
+        double side;
+        bool meshes;
+    };
+    constexpr Cube kCubes[] = {{1e-9, false}, {1.5e-9, false}, {2e-9, true}, {5e-9, true}, {1e-8, true}};
+    for (const Cube& c : kCubes) {
+        SCOPED_TRACE(c.side);
+        theState.ClearErrors();
+        LONG before = -1;
+        Query<IModel>(&m_model)->GetSectionCount(&before);
+        ComPtr<ISection> box;
+        const HRESULT made = m_shapes->Box(c.side, c.side, c.side, box.Put());
+        LONG after = -1;
+        Query<IModel>(&m_model)->GetSectionCount(&after);
+        if (c.meshes) {
+            ASSERT_EQ(made, status::kOk);
+            // The audit's fixed area floor counts every triangle of so small a cube degenerate:
+            // here no triangle may be thinner than a millionth of a face.
+            const MeshAudit audit = AuditShape(*SectionOf(box), c.side);
+            EXPECT_TRUE(audit.closed);
+            EXPECT_EQ(audit.euler, 2);
+            EXPECT_NEAR(audit.signedVolume, c.side * c.side * c.side, 1e-9 * c.side * c.side * c.side);
+            EXPECT_GT(SmallestArea(TrianglesOf(*SectionOf(box))), 1e-6 * c.side * c.side);
+            EXPECT_EQ(after, before + 1);
+            continue;
+        }
+        EXPECT_EQ(made, status::kNotComputable);
+        EXPECT_EQ(box.Get(), nullptr);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(theState.GetErrorCount(), 1);
+    }
+}
+
 TEST_F(StdShapeSize, RevolutionsAreTheUnitShapeScaledAtAnySize)
 {
     // Samples within a fixed 1e-5 of the axis counted as on it: a small sphere or cylinder had no

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace svgeom {
 
@@ -134,10 +135,11 @@ private:
 
     void Construct();
     ECornerPlacement TryCornerPlacement(POSITION& pos, MeshEdgePoint*& p);
-    /// Places p in the parameter square; p is deleted when that fails.
+    /// Places p in the parameter square, making p first when it is null; the caller owns p.
     void PlaceByParam(POSITION pos, MeshEdgePoint*& p);
-    /// Emits the two triangles of a corner step and puts p in place of the point at pos.
-    void AddCornerPoint(POSITION pos, MeshEdgePoint* p);
+    /// Emits the two triangles of a corner step and puts p in place of the point at pos; p is freed
+    /// when the step fails before the front lists it.
+    void AddCornerPoint(POSITION pos, std::unique_ptr<MeshEdgePoint> p);
     void DeleteRetired();
     double ShortSideThreshold() const;
     double OrientedAngle(const MeshEdgePoint& cur, const MeshEdgePoint& prev, const MeshEdgePoint& next) const;
