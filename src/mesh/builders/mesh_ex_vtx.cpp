@@ -5,6 +5,7 @@
 #include "svgeom/foundation/shapes/box.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/normal.h"
 #include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 #include <algorithm>
@@ -85,16 +86,19 @@ Simplex* MeshExVtx::AddTriangle(Vertex* a, Vertex* b, Vertex* c, float* n)
         }
     }
     mesh->AddTail(s);
-    s->SetNormalIndecies(AddCornerNormal(a, n), AddCornerNormal(b, n), AddCornerNormal(c, n));
+    // Each corner's vertex gets the same normalised vector, computed once.
+    Normal unit(n[0], n[1], n[2]);
+    unit.Normalize();
+    s->SetNormalIndecies(AddCornerNormal(a, n, unit), AddCornerNormal(b, n, unit), AddCornerNormal(c, n, unit));
     return s;
 }
 
-int MeshExVtx::AddCornerNormal(Vertex* v, const float* n)
+int MeshExVtx::AddCornerNormal(Vertex* v, const float* n, const Normal& unit)
 {
     if (v->GetRank() >= kMaxNormals) {
         return v->FindNearestNormal(SMat(n[0], n[1], n[2]));
     }
-    return v->AddNormal(n) - 1;
+    return v->AddNormal(unit, kFirstNormalRoom) - 1;
 }
 
 } // namespace svgeom

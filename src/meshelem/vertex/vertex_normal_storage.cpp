@@ -10,9 +10,6 @@ namespace {
 
 /// The most normals an array may hold: the rank is 16 bits.
 constexpr int kMaxNormalRoom = std::numeric_limits<std::uint16_t>::max();
-/// The room of an array that a rank growing one at a time first needs: a welded vertex takes a
-/// normal from each triangle around it, mostly four to eight.
-constexpr int kFirstGrownRoom = 4;
 
 } // namespace
 
@@ -43,7 +40,7 @@ bool Vertex::SetRank(int n, bool fill)
     return n != r;
 }
 
-void Vertex::GrowNormals(int r, int n, bool fill)
+void Vertex::GrowNormals(int r, int n, bool fill, int firstRoom)
 {
     Normal average;
     const bool averaged = fill && r > 0;
@@ -58,7 +55,7 @@ void Vertex::GrowNormals(int r, int n, bool fill)
         }
         std::fill(m_pNormals + r, m_pNormals + n, Normal());
     } else {
-        const int wanted = n == r + 1 ? std::max({n, 2 * r, kFirstGrownRoom}) : std::max(n, 2 * r);
+        const int wanted = n == r + 1 ? std::max({n, 2 * r, firstRoom}) : std::max(n, 2 * r);
         const int room = std::min(wanted, kMaxNormalRoom);
         auto* grown = new Normal[static_cast<std::size_t>(room)];
         for (int i = 0; i < r; ++i) {
@@ -71,6 +68,25 @@ void Vertex::GrowNormals(int r, int n, bool fill)
     if (averaged) {
         std::fill(m_pNormals + r, m_pNormals + n, average);
     }
+}
+
+Normal& Vertex::AppendSlot(int room)
+{
+    const int r = m_wRank;
+    if (HasNormalArray() && r >= 1 && r < m_wNormalRoom) {
+        // Within the array's room, as growing the rank by one does: no normal stays averaged.
+        for (int i = 0; i <= r; ++i) {
+            m_pNormals[i].SetAveraged(false);
+        }
+        ++m_wRank;
+        return m_pNormals[r];
+    }
+    if (r == 0) {
+        return NormalSlot(0);
+    }
+    GrowNormals(r, r + 1, false, room);
+    m_wRank = static_cast<std::uint16_t>(r + 1);
+    return m_pNormals[r];
 }
 
 void Vertex::CreateNormals()

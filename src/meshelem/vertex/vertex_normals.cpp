@@ -13,19 +13,17 @@ std::uint16_t Vertex::AddNormal(const float* n)
     if (!n || !IsStorableIndex(m_wRank)) {
         return m_wRank;
     }
-    Normal* added = nullptr;
-    if (HasNormalArray() && m_wRank >= 1 && m_wRank < m_wNormalRoom) {
-        // Within the array's room, as growing the rank by one does: no normal stays averaged.
-        for (int i = 0; i <= m_wRank; ++i) {
-            m_pNormals[i].SetAveraged(false);
-        }
-        added = &m_pNormals[m_wRank];
-        ++m_wRank;
-    } else {
-        added = &NormalSlot(m_wRank);
+    Normal& added = AppendSlot(kFirstGrownRoom);
+    added.Set(n[0], n[1], n[2]);
+    added.Normalize();
+    return m_wRank;
+}
+
+std::uint16_t Vertex::AddNormal(const Normal& n, int room)
+{
+    if (IsStorableIndex(m_wRank)) {
+        AppendSlot(room).Set(n.GetVector());
     }
-    added->Set(n[0], n[1], n[2]);
-    added->Normalize();
     return m_wRank;
 }
 

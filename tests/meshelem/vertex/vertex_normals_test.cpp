@@ -41,7 +41,8 @@ TEST(VertexNormals, RankGrowsWithTheAverageAndShrinksInPlace)
 
 TEST(VertexNormals, NormalsAddedOneByOneAreKeptInOrder)
 {
-    // Past the first few the array grows in steps; every normal must survive each step.
+    // Past the first few the array grows in steps, from whatever room it first takes; every
+    // normal must survive each step.
     constexpr int kCount = 40;
     Vertex v;
     for (int i = 0; i < kCount; ++i) {
@@ -52,12 +53,23 @@ TEST(VertexNormals, NormalsAddedOneByOneAreKeptInOrder)
         const double length = std::hypot(static_cast<double>(i), 1.0);
         ExpectNormal(v, i, i / length, 1.0 / length, 0.0);
     }
+    for (const int room : {0, 1, 3, 8, 64}) {
+        SCOPED_TRACE(room);
+        Vertex unit;
+        for (int i = 0; i < kCount; ++i) {
+            EXPECT_EQ(unit.AddNormal(Normal(i, 1.0, 0.0), room), i + 1);
+        }
+        for (int i = 0; i < kCount; ++i) {
+            ExpectNormal(unit, i, i, 1.0, 0.0); // as given, not normalised
+        }
+    }
 }
 
 TEST(VertexNormals, AddingANormalMarksAsSettingTheNextOne)
 {
     // Appending must leave the marks and vectors that setting normal `rank` leaves, whether the
-    // array has room, must grow, or is left over from a larger rank.
+    // array has room, must grow, or is left over from a larger rank; appending a unit normal with
+    // a room to grow to leaves the same.
     struct Case
     {
         const char* name;
@@ -71,32 +83,39 @@ TEST(VertexNormals, AddingANormalMarksAsSettingTheNextOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Vertex added;
+        Vertex unit;
         Vertex set;
         for (int i = 0; i < c.rank; ++i) {
             const float n[3] = {1.0F, static_cast<float>(i), 0.0F};
-            added.AddNormal(n);
-            set.AddNormal(n);
+            for (Vertex* v : {&added, &unit, &set}) {
+                v->AddNormal(n);
+            }
         }
-        if (c.shrunkTo >= 0) {
-            added.SetRank(c.shrunkTo, false);
-            set.SetRank(c.shrunkTo, false);
-        }
-        for (int i = 0; i < added.GetRank(); ++i) {
-            added.SetNormalAveraged(i, true);
-            set.SetNormalAveraged(i, true);
+        for (Vertex* v : {&added, &unit, &set}) {
+            if (c.shrunkTo >= 0) {
+                v->SetRank(c.shrunkTo, false);
+            }
+            for (int i = 0; i < v->GetRank(); ++i) {
+                v->SetNormalAveraged(i, true);
+            }
         }
         const float n[3] = {0.0F, 3.0F, 4.0F};
         const int before = set.GetRank();
         EXPECT_EQ(added.AddNormal(n), before + 1);
+        Normal normalised(0.0, 3.0, 4.0);
+        normalised.Normalize();
+        EXPECT_EQ(unit.AddNormal(normalised, 8), before + 1);
         set.SetNormal(before, 0.0, 3.0, 4.0);
         ASSERT_EQ(set.GetRank(), before + 1);
         for (int i = 0; i <= before; ++i) {
-            SMat a;
             SMat b;
-            added.GetNormal(i, a);
             set.GetNormal(i, b);
-            EXPECT_EQ(a, b) << "normal " << i;
-            EXPECT_EQ(added.IsNormalAveraged(i), set.IsNormalAveraged(i)) << "normal " << i;
+            for (const Vertex* v : {&added, &unit}) {
+                SMat a;
+                v->GetNormal(i, a);
+                EXPECT_EQ(a, b) << "normal " << i;
+                EXPECT_EQ(v->IsNormalAveraged(i), set.IsNormalAveraged(i)) << "normal " << i;
+            }
         }
     }
 }

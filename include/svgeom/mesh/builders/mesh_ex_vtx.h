@@ -15,6 +15,7 @@
 namespace svgeom {
 
 class Box;
+class Normal;
 class Simplex;
 class Vertex;
 
@@ -28,6 +29,9 @@ public:
     static constexpr double kCubeRootExponent = 0.33333333;
     /// The most normals a vertex takes: a corner's normal index is one byte.
     static constexpr int kMaxNormals = 256;
+    /// The normals a vertex's array first has room for when its second triangle comes: one for
+    /// each triangle around it, six at most vertices of a closed mesh.
+    static constexpr int kFirstNormalRoom = 8;
 
     MeshExVtx() = default;
     explicit MeshExVtx(Mesh* m) : MeshEx(m) {}
@@ -52,8 +56,9 @@ public:
     const LocalGrid3D<LocalBoxVtx>* GetGrid() const { return m_pGrid.get(); }
 
 private:
-    /// Gives v the normal n and answers its index; past `kMaxNormals` the nearest one is reused.
-    static int AddCornerNormal(Vertex* v, const float* n);
+    /// Gives v the normal n, whose normalised form is unit, and answers its index; past
+    /// `kMaxNormals` the nearest one is reused.
+    static int AddCornerNormal(Vertex* v, const float* n, const Normal& unit);
 
     std::unique_ptr<LocalGrid3D<LocalBoxVtx>> m_pGrid;
 };

@@ -154,6 +154,10 @@ public:
     std::uint16_t AddNormal(const float* n);
     /// Appends n as given; nothing at `kMaxStoredRank`. Returns the rank.
     int AddNormal(const SMat& n);
+    /// Appends n's vector as given, as `AddNormal(const float*)` appends its normalised one, except
+    /// that an array that must grow for it takes room for at least `room` normals: a caller that
+    /// expects several more grows the array once. Nothing at `kMaxStoredRank`. Returns the rank.
+    std::uint16_t AddNormal(const Normal& n, int room);
     /// Copies normal i out; an index that is not below the rank leaves out unchanged.
     void GetNormal(int i, Normal& out) const;
     void GetNormal(int i, SMat& out) const;
@@ -326,14 +330,21 @@ public:
     void Store(CArchive& ar) const;
 
 private:
+    /// The room of an array that a rank growing one at a time first needs: a vertex that gets a
+    /// second normal mostly keeps two to four.
+    static constexpr int kFirstGrownRoom = 4;
+
     bool HasNormalArray() const { return m_pNormals && m_pNormals != &m_normal; }
     void FreeNormalArray();
-    /// Rank r becomes n > r, n ≥ 2, in an owned array that grows by doubling, from room for four
-    /// when the rank grows by one: the first r normals keep their vectors, the others become
-    /// (1, 0, 0), or with `fill` the average of the first r; none stays marked averaged.
-    void GrowNormals(int r, int n, bool fill);
+    /// Rank r becomes n > r, n ≥ 2, in an owned array that grows by doubling, from room for
+    /// `firstRoom` when the rank grows by one: the first r normals keep their vectors, the others
+    /// become (1, 0, 0), or with `fill` the average of the first r; none stays marked averaged.
+    void GrowNormals(int r, int n, bool fill, int firstRoom = kFirstGrownRoom);
     /// Normal i, growing the rank to i + 1 first when needed; i must lie in 0 .. kMaxStoredRank − 1.
     Normal& NormalSlot(int i);
+    /// The slot of a new last normal, the rank grown by one as `NormalSlot` grows it, an array that
+    /// must grow taking room for at least `room`; the rank must be below `kMaxStoredRank`.
+    Normal& AppendSlot(int room);
     /// Whether some rank reaches normal i.
     static bool IsStorableIndex(int i) { return i >= 0 && i < kMaxStoredRank; }
     /// Owns layer, which a layer's clone brings; the vertex that carried it is deleted.
