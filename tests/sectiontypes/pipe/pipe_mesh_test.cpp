@@ -258,6 +258,27 @@ TEST(PipeMesh, ASolidPipeTooThinOrTooShortToMeshFailsInsteadOfAnsweringWithoutTr
     EXPECT_FALSE(Corners(tube.GetMeshPtr()).empty());
 }
 
+TEST(PipeMesh, ARadiusRefusedAfterABuildLeavesNoTrianglesAndThePipeBuildsAgain)
+{
+    // The triangles of the build before, and those of the failed one, go with the refusal.
+    for (const double radius : {1e-12, 1e12}) {
+        SCOPED_TRACE(radius);
+        theState.ClearErrors();
+        PipeSection pipe;
+        Shape(pipe, test::StraightAxis(1.0), 0.1, 8);
+        ASSERT_TRUE(pipe.Update());
+        ASSERT_FALSE(Corners(pipe.GetMeshPtr()).empty());
+        pipe.SetRad(radius);
+        EXPECT_FALSE(pipe.Update());
+        ASSERT_NE(pipe.GetExeption(), nullptr);
+        EXPECT_EQ(pipe.GetExeption()->GetMessage(), kOpenSolidMessage);
+        EXPECT_TRUE(Corners(pipe.GetMeshPtr()).empty());
+        pipe.SetRad(0.1);
+        ASSERT_TRUE(pipe.Update());
+        EXPECT_TRUE(Audit(Corners(pipe.GetMeshPtr())).closed);
+    }
+}
+
 TEST(PipeMesh, AnAxisThatCannotBeSampledFailsTheUpdate)
 {
     PipeSection pipe;
