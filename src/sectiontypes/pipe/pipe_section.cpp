@@ -240,7 +240,7 @@ bool PipeSection::GetLocDims(Box& box)
     // The tube reaches a radius beyond its axis whatever kind of line that is.
     for (int axis = 0; axis < 3; ++axis) {
         const RangeR1& range = lineBox.GetRange(axis);
-        lineBox.SetRange(axis, range.GetMin() - m_dRadius, range.GetMax() + m_dRadius);
+        lineBox.SetRange(axis, range.GetMin() - GetWallOuterRad(), range.GetMax() + GetWallOuterRad());
     }
     box = lineBox;
     StoreDims(lineBox);

@@ -43,7 +43,7 @@ bool PipeSection::BoundsSolid()
         return false;
     }
     // A hole through a pipe that is not solid has no inner wall: its ends open towards the axis.
-    const bool walled = m_dInnerRadius < kThinInnerRadius || m_bSolid;
+    const bool walled = GetWallInnerRad() < kThinInnerRadius || m_bSolid;
     return walled && (GetEdgeCount() == 0 || (GetCoverEdgeFlag(0) && GetCoverEdgeFlag(1)));
 }
 
@@ -185,7 +185,7 @@ RangeR1 PipeSection::GetPrizmIntersectionRangeSlow(Rectangle3D& rect)
     if (!m_pLine->GetPrizmIntersectionRange(local, range)) {
         return MeshSectBase::GetPrizmIntersectionRangeSlow(rect);
     }
-    return RangeR1(range.GetMin() - m_dRadius, range.GetMax() + m_dRadius);
+    return RangeR1(range.GetMin() - GetWallOuterRad(), range.GetMax() + GetWallOuterRad());
 }
 
 } // namespace svgeom

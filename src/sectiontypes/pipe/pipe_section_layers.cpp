@@ -92,7 +92,7 @@ void PipeSection::SampleLayer(MeshCreateContext& context, int layer, double t, S
     Lineal tangent;
     m_pLine->GetTangent(t, tangent);
     CarryReference(reference, lastAxis, tangent.GetDirection());
-    SampleCircle(context, layer, Circle(tangent, m_dRadius), t, reference);
+    SampleCircle(context, layer, Circle(tangent, GetWallOuterRad()), t, reference);
 }
 
 void PipeSection::SampleCircle(MeshCreateContext& context, int layer, const Circle& circle, double t, SMat& reference)
@@ -126,7 +126,7 @@ void PipeSection::SampleTableLayers(MeshCreateContext& context)
     SMat reference;
     SMat lastAxis;
     for (int i = 0; i < context.m_nLayers; ++i) {
-        const Circle circle(Lineal(line.GetTablePoint(i), line.GetTableTangent(i)), m_dRadius);
+        const Circle circle(Lineal(line.GetTablePoint(i), line.GetTableTangent(i)), GetWallOuterRad());
         CarryReference(reference, lastAxis, circle.GetDirection());
         SampleCircle(context, i, circle, line.GetTableParameter(i), reference);
     }

@@ -236,7 +236,8 @@ void PipeSection::BuildMesh(MeshCreateContext& context)
     if (!m_pLine || !context.m_pMesh || context.m_nLayers < 2 || context.m_nSamples < kMinSamples) {
         return;
     }
-    TubeBuilder(context, *m_pLine, m_dRadius, m_dInnerRadius, m_bSolid, GetCoverEdgeFlag(0), GetCoverEdgeFlag(1))
+    TubeBuilder(context, *m_pLine, GetWallOuterRad(), GetWallInnerRad(), m_bSolid, GetCoverEdgeFlag(0),
+                GetCoverEdgeFlag(1))
         .Build();
 }
 

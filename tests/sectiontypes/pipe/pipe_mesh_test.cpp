@@ -45,6 +45,14 @@ TEST(PipeMesh, SolidsAreClosedFaceOutwardAndHaveTheirVolume)
              p.SetSolid(true);
          },
          84.852813742385702, 0},
+        // The radii are taken in order: the wall between them, not a solid turned inside out.
+        {"thick wall, inner radius set above the outer",
+         [](PipeSection& p) {
+             Shape(p, test::StraightAxis(10), 1.0, 8);
+             p.SetInnnerRad(2.0);
+             p.SetSolid(true);
+         },
+         84.852813742385702, 0},
         {"ring along a circle", [](PipeSection& p) { Shape(p, new LineEllipse(3.0, 3.0), 1.0, 16); },
          RingTubeVolume(16, 3.0, 16, 1.0), 0},
         {"bent polyline",

@@ -15,6 +15,7 @@
 #include "svgeom/sectiontypes/edged/section2d.h"
 #include "svgeom/surface/localis_grid.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace svgeom {
@@ -85,6 +86,11 @@ public:
     Line* GetLine() const { return m_pLine; }
     double GetRad() const { return m_dRadius; }
     double GetInnerRad() const { return m_dInnerRadius; }
+    /// The radius of the outer wall as built: the larger of the two radii, so that an inner radius
+    /// set above the outer one gives the wall between them, not a solid turned inside out.
+    double GetWallOuterRad() const { return std::max(m_dRadius, m_dInnerRadius); }
+    /// The radius of the inner wall, or of the hole in the covered ends, as built: the smaller one.
+    double GetWallInnerRad() const { return std::min(m_dRadius, m_dInnerRadius); }
     bool IsSolid() const { return m_bSolid; }
     /// Whether a radius or a diameter can be meshed: finite and not negative.
     static bool IsSize(double value);
