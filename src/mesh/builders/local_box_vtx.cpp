@@ -15,9 +15,23 @@ namespace {
 /// each cell that the surface crosses.
 constexpr std::size_t kFirstRoom = 8;
 
-bool IsNearOnEveryAxis(const SMat& a, const double* p, double tol)
+/// Below this share of the tolerance on every axis a point is nearer than the tolerance whatever
+/// the rounding of its distance: the distance is at most √3 ≈ 1.73 times the largest difference.
+constexpr double kSurelyNearShare = 0.5;
+
+/// a strictly nearer than tol to p, as `SMat::Dist` measures it. No distance is below a
+/// component's size, so a point far along one axis is passed over without computing it, and one
+/// near on every axis needs none either.
+bool IsNear(const SMat& a, const double* p, double tol)
 {
-    return std::fabs(a[0] - p[0]) < tol && std::fabs(a[1] - p[1]) < tol && std::fabs(a[2] - p[2]) < tol;
+    const double dx = std::fabs(a[0] - p[0]);
+    const double dy = std::fabs(a[1] - p[1]);
+    const double dz = std::fabs(a[2] - p[2]);
+    if (!(dx < tol && dy < tol && dz < tol)) {
+        return false;
+    }
+    const double surely = tol * kSurelyNearShare;
+    return (dx < surely && dy < surely && dz < surely) || a.Dist(SMat(p[0], p[1], p[2])) < tol;
 }
 
 } // namespace
@@ -66,12 +80,9 @@ Vertex* LocalBoxVtx::FindVertex(const double* p, double tol) const
     // are never near.
     const auto from = std::partition_point(m_entries.begin(), m_entries.end(),
                                            [&](const Entry& e) { return e.point[0] - p[0] <= -tol; });
-    const SMat at(p[0], p[1], p[2]);
     const Entry* first = nullptr;
     for (auto e = from; e != m_entries.end() && e->point[0] - p[0] < tol; ++e) {
-        // No distance is below a component's size, so a vertex that is far along one axis is
-        // passed over without computing it.
-        if ((!first || e->order < first->order) && IsNearOnEveryAxis(e->point, p, tol) && e->point.Dist(at) < tol) {
+        if ((!first || e->order < first->order) && IsNear(e->point, p, tol)) {
             first = &*e;
         }
     }

@@ -15,6 +15,18 @@ namespace svgeom {
 
 SVGEOM_IMPLEMENT_DYNAMIC(MeshExVtx, MeshEx)
 
+namespace {
+
+/// The vertex of p's cell that a corner at p welds to, or null; cell receives p's cell.
+Vertex* FindInGrid(LocalGrid3D<LocalBoxVtx>& grid, const float* p, double tol, LocalBoxVtx*& cell)
+{
+    const double at[3] = {p[0], p[1], p[2]};
+    cell = &grid.GetCell(at);
+    return cell->FindVertex(at, tol);
+}
+
+} // namespace
+
 void MeshExVtx::SetupGrid(const Box& box, unsigned long count)
 {
     if (!m_pGrid) {
@@ -30,19 +42,19 @@ void MeshExVtx::SetupGrid(const Box& box, unsigned long count)
 
 Vertex* MeshExVtx::FindVertex(const float* p, double tol, LocalBoxVtx** ppBox)
 {
-    const double at[3] = {p[0], p[1], p[2]};
     if (m_pGrid) {
-        LocalBoxVtx& cell = m_pGrid->GetCell(at);
+        LocalBoxVtx* cell = nullptr;
+        Vertex* found = FindInGrid(*m_pGrid, p, tol, cell);
         if (ppBox) {
-            *ppBox = &cell;
+            *ppBox = cell;
         }
-        return cell.FindVertex(at, tol);
+        return found;
     }
     Mesh* mesh = GetMesh();
     if (!mesh) {
         return nullptr;
     }
-    const POSITION pos = mesh->FindVertex(at[0], at[1], at[2], tol);
+    const POSITION pos = mesh->FindVertex(p[0], p[1], p[2], tol);
     return pos ? mesh->m_listVtx.GetAt(pos) : nullptr;
 }
 
@@ -53,7 +65,7 @@ Vertex* MeshExVtx::AddVertex(const float* p, double tol)
         return nullptr;
     }
     LocalBoxVtx* cell = nullptr;
-    if (Vertex* found = FindVertex(p, tol, &cell)) {
+    if (Vertex* found = m_pGrid ? FindInGrid(*m_pGrid, p, tol, cell) : FindVertex(p, tol, nullptr)) {
         return found;
     }
     Vertex* v = VertexAdaptor::Create(&mesh->GetFormat(), p[0], p[1], p[2]);

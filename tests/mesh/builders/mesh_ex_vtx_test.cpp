@@ -115,6 +115,32 @@ TEST(LocalBoxVtx, OnlyTheOtherAxesTellVerticesOfOneXApart)
     EXPECT_EQ(cell.FindVertex(nowhere, 1e-3), nullptr);
 }
 
+TEST(LocalBoxVtx, TheDistanceDecidesForPointsNearOnEveryAxis)
+{
+    // Offsets from the vertex in units of the tolerance: near along each axis, but only those whose
+    // distance is below it are found.
+    struct Case
+    {
+        double dx, dy, dz;
+        bool found;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, 0.0, true},     {0.49, 0.49, 0.49, true}, {0.5, 0.5, 0.5, true},   {0.57, 0.57, 0.57, true},
+        {0.58, 0.58, 0.58, false}, {0.9, 0.9, 0.0, false},   {0.7, 0.7, 0.0, true},   {0.99, 0.0, 0.0, true},
+        {0.6, -0.6, 0.6, false},   {-0.3, 0.9, -0.3, true},  {0.0, 0.0, -1.0, false},
+    };
+    constexpr double kTol = 1e-3;
+    Vertex v(0.5, 0.25, 0.125);
+    LocalBoxVtx cell;
+    cell.Add(&v);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << " " << c.dz);
+        const double p[3] = {0.5 + c.dx * kTol, 0.25 + c.dy * kTol, 0.125 + c.dz * kTol};
+        EXPECT_EQ(cell.FindVertex(p, kTol) == &v, c.found);
+        EXPECT_EQ(v.GetPoint().Dist(SMat(p[0], p[1], p[2])) < kTol, c.found);
+    }
+}
+
 TEST(MeshExVtx, WeldedVerticesAreListedOnceInTheMesh)
 {
     Mesh mesh;
