@@ -29,7 +29,12 @@ bool CMArc::SetCurv(double k, bool check)
 
 double CMArc::GetDiatricity() const
 {
-    const double d = m_dCurv * GetChordLength() / 2;
+    return DiatricityOf(GetChordLength());
+}
+
+double CMArc::DiatricityOf(double chord) const
+{
+    const double d = m_dCurv * chord / 2;
     if (std::abs(std::abs(d) - 1) <= geo2d::kDiatricitySnap) {
         return std::copysign(1.0, d);
     }
@@ -52,10 +57,11 @@ bool CMArc::IsValidGeometry() const
 {
     C2DPoint p;
     C2DPoint q;
-    if (GetEnds(p, q) && !(p.IsValid() && q.IsValid())) {
+    const bool ends = GetEnds(p, q);
+    if (ends && !(p.IsValid() && q.IsValid())) {
         return false;
     }
-    return std::isfinite(m_dCurv) && std::abs(GetDiatricity()) <= 1 + kValidSlack;
+    return std::isfinite(m_dCurv) && std::abs(DiatricityOf(ends ? p.Dist(q) : 0.0)) <= 1 + kValidSlack;
 }
 
 bool CMArc::IsValid() const

@@ -133,6 +133,8 @@ private:
         double a0;
         double a1;
     };
+    /// The diatricity that `GetDiatricity` gives for the chord `chord`.
+    double DiatricityOf(double chord) const;
     /// The point of the arc at x, when there is one.
     bool FindPointAtX(double x, C2DPoint& point) const;
     EModsResult TakeCurvature(double k, bool push);
