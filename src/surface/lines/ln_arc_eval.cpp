@@ -77,16 +77,21 @@ double CLnArc::CurvatureAt(double s) const
 
 void CLnArc::GetCrossSection(double s, CMLine& line, bool bTransform, bool bValidateOnly) const
 {
-    CLnLine::GetCrossSection(s, line, bTransform, false);
-    auto* arc = dynamic_cast<CMArc*>(&line);
-    if (!arc) {
-        return;
+    if (auto* arc = dynamic_cast<CMArc*>(&line)) {
+        CrossArcAt(s, *arc, bTransform, bValidateOnly);
+    } else {
+        CLnLine::GetCrossSection(s, line, bTransform, false);
     }
+}
+
+void CLnArc::CrossArcAt(double s, CMArc& arc, bool bTransform, bool bValidateOnly) const
+{
+    CLnLine::GetCrossSection(s, arc, bTransform, false);
     double k = 0.0;
     try {
         k = CurvatureAt(s);
     } catch (const GeometryException&) {
-        arc->SetCurv(kNoRadiusCurvature, false);
+        arc.SetCurv(kNoRadiusCurvature, false);
         throw;
     }
     if (bTransform) {
@@ -99,12 +104,12 @@ void CLnArc::GetCrossSection(double s, CMLine& line, bool bTransform, bool bVali
             }
         }
     }
-    arc->SetCurv(k, false);
+    arc.SetCurv(k, false);
     if (bValidateOnly) {
-        if (!arc->IsValid()) {
+        if (!arc.IsValid()) {
             ThrowInvalidCrossection("Invalid crossection ", "@3 GetCrossSection(double,CMLine&,bool,bool)");
         }
-    } else if (!arc->Init() && !arc->IsValid()) {
+    } else if (!arc.Init() && !arc.IsValid()) {
         ThrowInvalidCrossection("Invalid crossection ", "@2 GetCrossSection(z,CMLine,bool,bool)");
     }
 }
@@ -117,11 +122,11 @@ void CLnArc::GetCrossSectionRatio(double r, CMLine& arc, bool bTransform, bool b
 void CLnArc::BuildSection(double r, surface::PatchSection& section) const
 {
     section.r = r;
+    section.s = RatioToParam(r);
     surface::CrossArc& cross = section.arc.emplace();
-    GetCrossSectionRatio(r, cross.arc);
+    CrossArcAt(section.s, cross.arc, /*bTransform=*/false, /*bValidateOnly=*/true);
     const geo2d::ArcFrame frame(cross.p.GetCartesian(), cross.q.GetCartesian(), cross.arc.GetCurv());
     section.frame.emplace(surface::SectionArc{frame, frame.Start()});
-    section.s = RatioToParam(r);
 }
 
 void CLnArc::SectionPoint(const surface::PatchSection& section, double t, SMat& point) const
