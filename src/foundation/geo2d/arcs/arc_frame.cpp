@@ -67,11 +67,11 @@ double AsinRatio(double d)
 }
 
 ArcFrame::ArcFrame(const C2DPoint& p, const C2DPoint& q, double k)
-    : m_p(p.X(), p.Y()), m_mid((p.X() + q.X()) / 2, (p.Y() + q.Y()) / 2), m_u(1, 0),
+    : m_p{p.X(), p.Y()}, m_mid{(p.X() + q.X()) / 2, (p.Y() + q.Y()) / 2}, m_u{1, 0},
       m_chord(std::hypot(q.X() - p.X(), q.Y() - p.Y()))
 {
     if (m_chord > 0) {
-        m_u = C2DPoint((q.X() - p.X()) / m_chord, (q.Y() - p.Y()) / m_chord);
+        m_u = Coords{(q.X() - p.X()) / m_chord, (q.Y() - p.Y()) / m_chord};
     }
     double d = m_chord > 0 ? k * m_chord / 2 : 0.0;
     if (std::isnan(d)) {
@@ -97,25 +97,25 @@ double ArcFrame::Length() const
 
 C2DPoint ArcFrame::ToLocal(const C2DPoint& point) const
 {
-    const double dx = point.X() - m_mid.X();
-    const double dy = point.Y() - m_mid.Y();
-    return C2DPoint(dx * m_u.X() + dy * m_u.Y(), -dx * m_u.Y() + dy * m_u.X());
+    const double dx = point.X() - m_mid.x;
+    const double dy = point.Y() - m_mid.y;
+    return C2DPoint(dx * m_u.x + dy * m_u.y, -dx * m_u.y + dy * m_u.x);
 }
 
 C2DPoint ArcFrame::DirectionToGlobal(double xi, double eta) const
 {
-    return C2DPoint(xi * m_u.X() - eta * m_u.Y(), xi * m_u.Y() + eta * m_u.X());
+    return C2DPoint(xi * m_u.x - eta * m_u.y, xi * m_u.y + eta * m_u.x);
 }
 
 C2DPoint ArcFrame::ToGlobal(double xi, double eta) const
 {
-    return m_mid + DirectionToGlobal(xi, eta);
+    return m_mid.Point() + DirectionToGlobal(xi, eta);
 }
 
 ArcStart ArcFrame::Start() const
 {
     const double half = std::asin(m_d);
-    const C2DPoint tangent = Rotated(m_u, -half);
+    const C2DPoint tangent = Rotated(m_u.Point(), -half);
     return {-half, tangent.X(), tangent.Y(), m_chord * AsinRatioOf(m_d, half)};
 }
 
@@ -129,13 +129,13 @@ C2DPoint ArcFrame::PointAt(const ArcStart& start, double t) const
     const double sinHalf = std::sin(a / 2);
     const double across = length * sinHalf * SincOf(a / 2, sinHalf);
     // The start point, then along the start tangent, then along its left normal.
-    return C2DPoint(m_p.X() + start.tangentX * along + -start.tangentY * across,
-                    m_p.Y() + start.tangentY * along + start.tangentX * across);
+    return C2DPoint(m_p.x + start.tangentX * along + -start.tangentY * across,
+                    m_p.y + start.tangentY * along + start.tangentX * across);
 }
 
 C2DPoint ArcFrame::TangentAt(const ArcStart& start, double t) const
 {
-    return Rotated(m_u, start.turn + m_k * t * start.length);
+    return Rotated(m_u.Point(), start.turn + m_k * t * start.length);
 }
 
 double ArcFrame::ParamOf(const C2DPoint& point) const
@@ -145,16 +145,16 @@ double ArcFrame::ParamOf(const C2DPoint& point) const
     }
     const C2DPoint at(point.X(), point.Y());
     if (std::abs(m_d) < kStraightDiatricity) {
-        return (at - m_p).Prod(m_u) / m_chord;
+        return (at - m_p.Point()).Prod(m_u.Point()) / m_chord;
     }
     // The chord from a point of the circle to another makes half the tangent's turn with the
     // tangent there, up to a half turn; so a turn within (−π, π) of the reference is recovered.
     // Measure from the start or from the arc's middle, whichever is farther.
     const ArcStart start = Start();
     const C2DPoint middle = PointAt(start, 0.5);
-    const bool fromMiddle = at.Dist(middle) > at.Dist(m_p);
-    const C2DPoint origin = fromMiddle ? middle : m_p;
-    const C2DPoint tangent = fromMiddle ? m_u : C2DPoint(start.tangentX, start.tangentY);
+    const bool fromMiddle = at.Dist(middle) > at.Dist(m_p.Point());
+    const C2DPoint origin = fromMiddle ? middle : m_p.Point();
+    const C2DPoint tangent = fromMiddle ? m_u.Point() : C2DPoint(start.tangentX, start.tangentY);
     const C2DPoint toPoint = at - origin;
     const double dot = tangent.Prod(toPoint);
     const double turn = 2 * std::atan2(std::copysign(1.0, dot) * tangent.CrossProd(toPoint), std::abs(dot));
@@ -176,7 +176,7 @@ C2DPoint ArcFrame::Gradient(const C2DPoint& local) const
 double ArcFrame::CarrierDistance(const C2DPoint& point) const
 {
     if (m_chord == 0) {
-        return point.Dist(m_p);
+        return point.Dist(m_p.Point());
     }
     // G = k(ρ² − R²) and |∇G| = 2|k|ρ with |k|R = 1, so |ρ − R| = |G| / (|∇G|/2 + 1).
     const C2DPoint local = ToLocal(point);
@@ -186,7 +186,7 @@ double ArcFrame::CarrierDistance(const C2DPoint& point) const
 C2DPoint ArcFrame::CarrierFoot(const C2DPoint& point) const
 {
     if (m_chord == 0) {
-        return m_p;
+        return m_p.Point();
     }
     const C2DPoint local = ToLocal(point);
     const C2DPoint gradient = Gradient(local);
@@ -212,7 +212,7 @@ bool ArcFrame::OnArc(const C2DPoint& local, double tol) const
 int ArcFrame::MeetLine(const C2DPoint& a, const C2DPoint& v, bool segment, std::array<C2DPoint, 2>& points) const
 {
     const C2DPoint x0 = ToLocal(a);
-    const C2DPoint dir(v.X() * m_u.X() + v.Y() * m_u.Y(), -v.X() * m_u.Y() + v.Y() * m_u.X());
+    const C2DPoint dir(v.X() * m_u.x + v.Y() * m_u.y, -v.X() * m_u.y + v.Y() * m_u.x);
     const double vv = dir.Prod(dir);
     int count = 0;
     auto add = [&](const C2DPoint& local) {
@@ -239,8 +239,8 @@ int ArcFrame::MeetLine(const C2DPoint& a, const C2DPoint& v, bool segment, std::
 
     if (m_chord == 0) {
         // The arc is one point: on the line, or on the segment between a and a + v.
-        const double s = vv > 0 ? (m_p - a).Prod(v) / vv : 0.0;
-        if ((a + v * s).Dist(m_p) <= kGeomTolerance) {
+        const double s = vv > 0 ? (m_p.Point() - a).Prod(v) / vv : 0.0;
+        if ((a + v * s).Dist(m_p.Point()) <= kGeomTolerance) {
             addAt(s);
         }
         return count;
@@ -287,7 +287,7 @@ int ArcFrame::MeetLine(const C2DPoint& a, const C2DPoint& v, bool segment, std::
 double ArcFrame::ExtremeParam(const C2DPoint& axis, bool max) const
 {
     const ArcStart start = Start();
-    const double atStart = m_p.Prod(axis);
+    const double atStart = m_p.Point().Prod(axis);
     const double atEnd = PointAt(start, 1).Prod(axis);
     double best = (max ? atEnd > atStart : atEnd < atStart) ? 1.0 : 0.0;
     if (m_d == 0) {

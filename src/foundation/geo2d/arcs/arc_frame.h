@@ -88,9 +88,17 @@ public:
     double ExtremeParam(const C2DPoint& axis, bool max) const;
 
 private:
-    C2DPoint m_p;
-    C2DPoint m_mid;
-    C2DPoint m_u; // unit chord direction
+    /// A pair of coordinates, kept plain so that a frame is cheap to make and copy.
+    struct Coords
+    {
+        double x;
+        double y;
+        C2DPoint Point() const { return C2DPoint(x, y); }
+    };
+
+    Coords m_p;
+    Coords m_mid;
+    Coords m_u; // unit chord direction
     double m_chord;
     double m_k;
     double m_d;
