@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <set>
 #include <string>
 
 namespace svgeom::test {
@@ -100,20 +102,62 @@ TEST(MeshClosure, ATriangleWithTwoCornersAtOnePointBoundsNothing)
     EXPECT_EQ(CountOpenEdges(mesh), 0u);
 }
 
-TEST(MeshClosure, AMeshFlatterThanTheWeldBoundsNothing)
+/// Moves every corner of `mesh` towards the plane through the unit cube's centre across the unit
+/// direction `d`, so that its width along d becomes `width`.
+void Squash(Mesh& mesh, const std::array<double, 3>& d, double width)
 {
-    // A cube squashed to 1e-13 of its side: its top and bottom weld onto each other, which left no
-    // edge open, so that a cone of almost no height passed as a solid.
-    Mesh mesh;
-    AddCubeTriangles(mesh, 1.0, 0.0, true);
+    std::set<Vertex*> corners;
     for (POSITION pos = mesh.GetHeadPosition(); pos;) {
         const Simplex* t = mesh.GetNext(pos);
         for (int i = 0; i < 3; ++i) {
-            const SMat p = t->GetVtx(i)->GetPoint();
-            t->GetVtx(i)->SetPoint(SMat(p[0], p[1], 1e-13 * p[2]));
+            corners.insert(t->GetVtx(i));
         }
     }
-    EXPECT_EQ(CountOpenEdges(mesh), 3 * kCubeTriangles.size());
+    // The cube's width along d is the sum of the magnitudes of d's components.
+    const double keep = width / (std::abs(d[0]) + std::abs(d[1]) + std::abs(d[2]));
+    for (Vertex* v : corners) {
+        const SMat p = v->GetPoint();
+        const double along = (p[0] - 0.5) * d[0] + (p[1] - 0.5) * d[1] + (p[2] - 0.5) * d[2];
+        const double move = (keep - 1.0) * along;
+        v->SetPoint(SMat(p[0] + move * d[0], p[1] + move * d[1], p[2] + move * d[2]));
+    }
+}
+
+/// The unit direction of (x, y, z).
+std::array<double, 3> Direction(double x, double y, double z)
+{
+    const double n = std::sqrt(x * x + y * y + z * z);
+    return {x / n, y / n, z / n};
+}
+
+TEST(MeshClosure, AMeshFlatterThanTheWeldInAnyDirectionBoundsNothing)
+{
+    // A cube squashed to 1e-13 of its side: its two sides weld onto each other, which left no edge
+    // open, so that a cone of almost no height passed as a solid; squashed across a direction that
+    // is no axis, it passed whatever its thickness. 1e-9 is well beyond the weld and still bounds.
+    const double kTurn = std::numbers::pi / 6;
+    const std::array<double, 3> directions[] = {
+        {0, 0, 1},
+        Direction(1, 1, 0),
+        Direction(1, 1, 1),
+        // The z axis turned 30 degrees about x, then about y.
+        {std::sin(kTurn) * std::cos(kTurn), -std::sin(kTurn), std::cos(kTurn) * std::cos(kTurn)},
+        Direction(0.2, -0.7, 0.05),
+    };
+    for (const auto& d : directions) {
+        for (const bool own : {false, true}) {
+            SCOPED_TRACE(std::to_string(d[0]) + " " + std::to_string(d[1]) + " " + std::to_string(d[2]) +
+                         (own ? " welded" : ""));
+            Mesh flat;
+            AddCubeTriangles(flat, 1.0, 0.0, own);
+            Squash(flat, d, 1e-13);
+            EXPECT_EQ(CountOpenEdges(flat), 3 * kCubeTriangles.size());
+            Mesh thin;
+            AddCubeTriangles(thin, 1.0, 0.0, own);
+            Squash(thin, d, 1e-9);
+            EXPECT_EQ(CountOpenEdges(thin), 0u);
+        }
+    }
 }
 
 TEST(MeshClosure, ACornerThatIsNotFiniteOpensEveryEdge)

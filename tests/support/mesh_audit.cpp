@@ -75,6 +75,24 @@ double Dot(const Point& a, const Point& b)
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
+/// Whether the triangles enclose no more than half their area times `tolerance`. The volume is
+/// taken from the first corner, so that it keeps its digits far from the origin.
+bool IsFlat(const std::vector<TriangleCorners>& triangles, double tolerance)
+{
+    if (triangles.empty()) {
+        return false;
+    }
+    const Point& origin = triangles.front()[0];
+    double area = 0;
+    double volume = 0;
+    for (const TriangleCorners& t : triangles) {
+        const Point normal = Cross(Sub(t[1], t[0]), Sub(t[2], t[0]));
+        area += 0.5 * std::sqrt(Dot(normal, normal));
+        volume += Dot(Sub(t[0], origin), normal) / 6.0;
+    }
+    return std::abs(volume) <= 0.5 * tolerance * area;
+}
+
 } // namespace
 
 MeshAudit Audit(const std::vector<TriangleCorners>& triangles, double weldTolerance)
@@ -108,7 +126,8 @@ MeshAudit Audit(const std::vector<TriangleCorners>& triangles, double weldTolera
 
     audit.vertices = welder.Count();
     audit.edges = undirected.size();
-    audit.closed = !triangles.empty();
+    audit.flat = IsFlat(triangles, weldTolerance);
+    audit.closed = !triangles.empty() && !audit.flat;
     for (const auto& [edge, count] : directed) {
         const auto reverse = directed.find({edge.second, edge.first});
         const int reverseCount = reverse == directed.end() ? 0 : reverse->second;

@@ -22,8 +22,9 @@ inline constexpr double kClosureRoundOffUnits = 64.0;
 /// with corners welded as the constants above say; an edge whose ends weld together does not
 /// count, and a triangle two of whose corners stand at the very same point bounds nothing and
 /// none of its edges counts. 0 for a closed, consistently oriented mesh and for an empty one;
-/// every edge of a mesh with a corner that is not finite or that is no thicker than the weld
-/// distance in one of the axes' directions.
+/// every edge of a mesh with a corner that is not finite, or whose triangles enclose no more than
+/// half their area times the weld distance: so every mesh no thicker than the weld distance in some
+/// direction, whichever, and every shell that thin, whose sides would weld onto each other.
 std::size_t CountOpenEdges(const Mesh& mesh);
 
 } // namespace svgeom

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace svgeom::test {
 namespace {
 
@@ -56,7 +58,33 @@ TEST(MeshAudit, WeldsAcrossCellWalls)
     const MeshAudit audit =
         Audit({{Point{-e, 0, 0}, Point{1, 0, 0}, Point{0, 1, 0}}, {Point{e, 0, 0}, Point{0, 1, 0}, Point{1, 0, 0}}});
     EXPECT_EQ(audit.vertices, 3u);
-    EXPECT_TRUE(audit.closed);
+    EXPECT_EQ(audit.boundaryEdges, 0u);
+    // A sheet of two sides bounds nothing.
+    EXPECT_TRUE(audit.flat);
+    EXPECT_FALSE(audit.closed);
+}
+
+TEST(MeshAudit, ACubeFlatterThanTheWeldAcrossAnyDirectionIsNotClosed)
+{
+    // The cube squashed across (1, 2, 3) / |(1, 2, 3)|, whose width along it is 6 / |(1, 2, 3)|:
+    // to 1e-12 its corners weld two by two and every edge finds its reverse, yet it bounds nothing;
+    // to 1e-8 it is a thin solid.
+    const double n = std::sqrt(14.0);
+    const Point d{1 / n, 2 / n, 3 / n};
+    for (const double width : {1e-12, 1e-8}) {
+        auto triangles = UnitCube();
+        for (auto& t : triangles) {
+            for (Point& p : t) {
+                const double along = (p[0] - 0.5) * d[0] + (p[1] - 0.5) * d[1] + (p[2] - 0.5) * d[2];
+                const double move = (width * n / 6.0 - 1.0) * along;
+                p = {p[0] + move * d[0], p[1] + move * d[1], p[2] + move * d[2]};
+            }
+        }
+        SCOPED_TRACE(width);
+        const MeshAudit audit = Audit(triangles, 1e-10);
+        EXPECT_EQ(audit.flat, width < 1e-10);
+        EXPECT_EQ(audit.closed, !audit.flat);
+    }
 }
 
 } // namespace
