@@ -63,6 +63,7 @@ void LocalBoxVtx::Remove(Vertex* v)
     }
     const std::size_t removed = first->order;
     m_entries.erase(first);
+    m_bRemoved = true;
     for (Entry& e : m_entries) {
         if (e.order > removed) {
             --e.order;

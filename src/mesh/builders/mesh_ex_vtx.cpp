@@ -17,9 +17,13 @@ SVGEOM_IMPLEMENT_DYNAMIC(MeshExVtx, MeshEx)
 
 namespace {
 
-/// The vertex of p's cell that a corner at p welds to, or null; cell receives p's cell.
-Vertex* FindInGrid(LocalGrid3D<LocalBoxVtx>& grid, const float* p, double tol, LocalBoxVtx*& cell)
+/// The vertex of p's cell that a corner at p welds to, or null; cell receives p's cell. A corner
+/// that the memo knows needs no search.
+Vertex* FindInGrid(LocalGrid3D<LocalBoxVtx>& grid, const WeldMemo& memo, const float* p, double tol, LocalBoxVtx*& cell)
 {
+    if (Vertex* known = memo.Find(p, tol, cell)) {
+        return known;
+    }
     const double at[3] = {p[0], p[1], p[2]};
     cell = &grid.GetCell(at);
     return cell->FindVertex(at, tol);
@@ -38,13 +42,15 @@ void MeshExVtx::SetupGrid(const Box& box, unsigned long count)
     m_pGrid->Resize(cells);
     m_pGrid->SetBox(box);
     m_pGrid->AssignIndices();
+    // The grid may have moved its cells over the box: a remembered corner's cell is no longer its own.
+    m_memo.Reset(count);
 }
 
 Vertex* MeshExVtx::FindVertex(const float* p, double tol, LocalBoxVtx** ppBox)
 {
     if (m_pGrid) {
         LocalBoxVtx* cell = nullptr;
-        Vertex* found = FindInGrid(*m_pGrid, p, tol, cell);
+        Vertex* found = FindInGrid(*m_pGrid, m_memo, p, tol, cell);
         if (ppBox) {
             *ppBox = cell;
         }
@@ -65,12 +71,13 @@ Vertex* MeshExVtx::AddVertex(const float* p, double tol)
         return nullptr;
     }
     LocalBoxVtx* cell = nullptr;
-    if (Vertex* found = m_pGrid ? FindInGrid(*m_pGrid, p, tol, cell) : FindVertex(p, tol, nullptr)) {
+    if (Vertex* found = m_pGrid ? FindInGrid(*m_pGrid, m_memo, p, tol, cell) : FindVertex(p, tol, nullptr)) {
         return found;
     }
     Vertex* v = VertexAdaptor::Create(&mesh->GetFormat(), p[0], p[1], p[2]);
     if (cell) {
         cell->Add(v);
+        m_memo.Remember(p, tol, v, cell);
     }
     // A vertex just made is in no list, so it is appended without asking the list's membership
     // set, which catches up when it is next consulted.

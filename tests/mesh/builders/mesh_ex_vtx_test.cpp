@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace svgeom::test {
@@ -139,6 +142,140 @@ TEST(LocalBoxVtx, TheDistanceDecidesForPointsNearOnEveryAxis)
         EXPECT_EQ(cell.FindVertex(p, kTol) == &v, c.found);
         EXPECT_EQ(v.GetPoint().Dist(SMat(p[0], p[1], p[2])) < kTol, c.found);
     }
+}
+
+/// What a corner welds to by the rule alone: the first vertex made in its grid cell, at the
+/// position it was made at, strictly nearer than the tolerance; every cell searched in full.
+class ReferenceWeld
+{
+public:
+    explicit ReferenceWeld(const LocalGrid3D<LocalBoxVtx>& grid) : m_grid(grid) {}
+
+    /// The vertex that the corner at p welds to, or null for a new one.
+    Vertex* Find(const float* p, double tol) const
+    {
+        const auto cell = m_made.find(CellOf(p));
+        if (cell == m_made.end() || !(tol > 0.0)) {
+            return nullptr;
+        }
+        for (const auto& [at, v] : cell->second) {
+            if (at.Dist(SMat(p[0], p[1], p[2])) < tol) {
+                return v;
+            }
+        }
+        return nullptr;
+    }
+    void Made(const float* p, Vertex* v) { m_made[CellOf(p)].emplace_back(SMat(p[0], p[1], p[2]), v); }
+
+private:
+    long CellOf(const float* p) const
+    {
+        const double at[3] = {p[0], p[1], p[2]};
+        N3 n;
+        m_grid.GetCellIndex(n, at);
+        return (static_cast<long>(n[2]) * m_grid.GetDim(0) + n[0]) * m_grid.GetDim(1) + n[1];
+    }
+
+    const LocalGrid3D<LocalBoxVtx>& m_grid;
+    std::map<long, std::vector<std::pair<SMat, Vertex*>>> m_made;
+};
+
+TEST(MeshExVtx, RepeatedCornersWeldAsASearchOfTheirCellWould)
+{
+    // Corners drawn from a few hundred points, each coming back exactly or jittered, with
+    // tolerances that shrink and grow, so that a corner that made a vertex with one tolerance is
+    // asked again with a larger one that reaches an older vertex.
+    Box box;
+    for (int a = 0; a < 3; ++a) {
+        box.SetRange(a, 0.0, 1.0);
+    }
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    welder.SetupGrid(box, 64);
+    ReferenceWeld reference(*welder.GetGrid());
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0.0F, 1.0F);
+    std::vector<std::array<float, 3>> points(300);
+    for (auto& q : points) {
+        q = {unit(random), unit(random), unit(random)};
+    }
+    const double tolerances[] = {1e-2, 3e-2, 1e-3, 0.0, 8e-2};
+    std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
+    std::normal_distribution<float> jitter(0.0F, 1e-2F);
+    int welded = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::array<float, 3> q = points[pick(random)];
+        if (i % 3 == 0) {
+            for (float& c : q) {
+                c += jitter(random);
+            }
+        }
+        const double tol = tolerances[(i / 500) % std::size(tolerances)];
+        Vertex* expected = reference.Find(q.data(), tol);
+        Vertex* v = welder.AddVertex(q.data(), tol);
+        ASSERT_NE(v, nullptr);
+        if (expected) {
+            ASSERT_EQ(v, expected) << "corner " << i;
+            ++welded;
+        } else {
+            reference.Made(q.data(), v);
+        }
+    }
+    EXPECT_GT(welded, 10000);
+    EXPECT_LT(mesh.m_listVtx.GetCount(), 10000);
+}
+
+TEST(MeshExVtx, ACornerComingBackIsSearchedAgainWhenItsAnswerMayHaveChanged)
+{
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    welder.SetupGrid(Rod(), 1); // one cell
+    const float a[3] = {0.5F, 0.0F, 0.0F};
+    const float b[3] = {0.5015F, 0.0F, 0.0F};
+    Vertex* va = welder.AddVertex(a, 1e-3);
+    Vertex* vb = welder.AddVertex(b, 1e-3);
+    ASSERT_NE(va, vb);
+    EXPECT_EQ(welder.AddVertex(b, 1e-3), vb);
+    EXPECT_EQ(welder.AddVertex(b, 1e-4), vb);
+    // A larger tolerance reaches the older vertex, which comes first.
+    EXPECT_EQ(welder.AddVertex(b, 2e-3), va);
+    EXPECT_EQ(welder.AddVertex(b, 1e-3), vb);
+
+    // A corner without a finite position is near nothing, not even itself.
+    const float nowhere[3] = {std::numeric_limits<float>::quiet_NaN(), 0.0F, 0.0F};
+    const float far[3] = {std::numeric_limits<float>::infinity(), 0.0F, 0.0F};
+    for (const float* p : {nowhere, far}) {
+        EXPECT_NE(welder.AddVertex(p, 1e-3), welder.AddVertex(p, 1e-3));
+    }
+
+    // A vertex taken out of its cell is not found there again.
+    LocalBoxVtx* cell = nullptr;
+    EXPECT_EQ(welder.FindVertex(b, 1e-3, &cell), vb);
+    ASSERT_NE(cell, nullptr);
+    cell->Remove(vb);
+    EXPECT_EQ(welder.FindVertex(b, 1e-3, &cell), nullptr);
+    Vertex* again = welder.AddVertex(b, 1e-3);
+    EXPECT_NE(again, vb);
+}
+
+TEST(MeshExVtx, AGridSetUpAgainOverAnotherBoxSearchesItsOwnCells)
+{
+    // Nine cells along x; the same count over a box shifted by a cell keeps the cells and what
+    // they hold, but a corner now belongs to its neighbour cell.
+    Mesh mesh;
+    MeshExVtx welder(&mesh);
+    welder.SetupGrid(Rod(), 1000);
+    const float p[3] = {0.5F, 0.0F, 0.0F};
+    Vertex* v = welder.AddVertex(p, 1e-6);
+    Box shifted = Rod();
+    shifted.SetRange(0, 1.0 / 9.0, 1.0 + 1.0 / 9.0);
+    welder.SetupGrid(shifted, 1000);
+    ASSERT_EQ(welder.GetGrid()->GetDim(0), 9);
+    Vertex* w = welder.AddVertex(p, 1e-6);
+    EXPECT_NE(w, v);
+    EXPECT_EQ(welder.AddVertex(p, 1e-6), w);
+    welder.SetupGrid(Rod(), 1000);
+    EXPECT_EQ(welder.AddVertex(p, 1e-6), v);
 }
 
 TEST(MeshExVtx, WeldedVerticesAreListedOnceInTheMesh)

@@ -30,6 +30,8 @@ public:
     /// Removes the first occurrence of v, if any.
     void Remove(Vertex* v);
     bool IsEmpty() const { return m_entries.empty(); }
+    /// Whether `Remove` has taken a vertex out, after which a vertex found once may be gone.
+    bool HasRemoved() const { return m_bRemoved; }
     /// The first listed vertex strictly nearer than tol to p; null when none is.
     Vertex* FindVertex(const double* p, double tol) const;
 
@@ -44,6 +46,8 @@ private:
     /// x before x, undefined x last.
     static bool IsBefore(const Entry& a, const Entry& b);
 
+    /// First, in the spare end of the cell's index, which keeps a cell at 56 bytes.
+    bool m_bRemoved = false;
     std::vector<Entry> m_entries;
 };
 

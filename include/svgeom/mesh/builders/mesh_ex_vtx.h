@@ -9,6 +9,7 @@
 #include "local_box_vtx.h"
 #include "local_grid3d.h"
 #include "mesh_ex.h"
+#include "weld_memo.h"
 
 #include <memory>
 
@@ -61,6 +62,8 @@ private:
     static int AddCornerNormal(Vertex* v, const float* n, const Normal& unit);
 
     std::unique_ptr<LocalGrid3D<LocalBoxVtx>> m_pGrid;
+    /// The corners that made the newest vertices of the grid, found again without a search.
+    WeldMemo m_memo;
 };
 
 } // namespace svgeom
