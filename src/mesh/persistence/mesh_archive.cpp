@@ -1,7 +1,7 @@
 // The archive block of a mesh: the vertices in order of first use, then the triangles as
-// positions in that table.
+// positions in that table: loading it and its size (`StoreMeshBlock` writes it).
 
-#include "foundation/platform/archive_store_index.h"
+#include "mesh_archive_store.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/core/state/state_geom.h"
@@ -24,57 +24,12 @@ namespace {
 
 /// The first file version whose archive holds the mesh block.
 constexpr UINT kMeshBlockVersion = 12;
-/// The smallest vertex record: position, flag byte and rank, without normals.
-constexpr std::uint64_t kMinVertexRecord = 15;
 /// The bytes of a normal beyond the first in the storage estimate.
 constexpr std::int64_t kFurtherNormalSize = 12;
 /// The bytes of each of the two counts.
 constexpr std::int64_t kCountSize = 4;
 /// Triangles whose corners are this close to collinear are sent for repair.
 constexpr double kRepairTolerance = 5.0 * 1e-5;
-
-/// The position of a corner without a vertex, which loading drops.
-constexpr std::int32_t kNotInTable = -1;
-
-/// The vertices in order of first use by the triangles, and the table position of every corner of
-/// every triangle in list order.
-struct VertexTable
-{
-    CArray<Vertex*> vertices;
-    std::vector<std::int32_t> corners;
-};
-
-VertexTable FirstUseTable(const Mesh& mesh)
-{
-    VertexTable table;
-    // Each vertex's position plus one, 0 for a vertex not in the table yet.
-    ArchiveStoreIndex positions;
-    // A listed vertex count is the table's size, unless triangles use unlisted vertices; without a
-    // list, a closed mesh has about half as many vertices as triangles.
-    const auto listed = static_cast<std::size_t>(mesh.m_listVtx.GetCount());
-    const std::size_t expected = listed > 0 ? listed : static_cast<std::size_t>(mesh.GetCount()) / 2;
-    positions.Reserve(expected);
-    table.vertices.reserve(expected);
-    table.corners.reserve(3 * static_cast<std::size_t>(mesh.GetCount()));
-    for (POSITION pos = mesh.GetHeadPosition(); pos;) {
-        const Simplex* s = mesh.GetNext(pos);
-        for (int i = 0; i < 3; ++i) {
-            Vertex* v = s->GetVtx(i);
-            if (!v) {
-                table.corners.push_back(kNotInTable);
-                continue;
-            }
-            std::uint32_t position = positions.Find(v);
-            if (position == 0) {
-                table.vertices.push_back(v);
-                position = static_cast<std::uint32_t>(table.vertices.size());
-                positions.Insert(v, position);
-            }
-            table.corners.push_back(static_cast<std::int32_t>(position - 1));
-        }
-    }
-    return table;
-}
 
 /// A 32-bit count of records of at least `minRecord` bytes; throws `badCount` when the bytes
 /// left could not hold them, before anything is allocated.
@@ -185,16 +140,7 @@ void Mesh::Serialize(PC& pc, CArchive& ar)
         return;
     }
     if (ar.IsStoring()) {
-        const VertexTable table = FirstUseTable(*this);
-        ar << static_cast<std::uint32_t>(table.vertices.size());
-        for (Vertex* v : table.vertices) {
-            v->Serialize(ar);
-        }
-        ar << static_cast<std::uint32_t>(GetCount());
-        const std::int32_t* corners = table.corners.data();
-        for (POSITION pos = GetHeadPosition(); pos; corners += 3) {
-            GetNext(pos)->Store(ar, corners);
-        }
+        StoreMeshBlock(*this, ar);
         return;
     }
     if (!pc.HasVersion(kMeshBlockVersion)) {
@@ -203,7 +149,7 @@ void Mesh::Serialize(PC& pc, CArchive& ar)
     // The block is read aside and only then replaces the mesh, so that a damaged one that throws
     // leaves the mesh as it was.
     LoadedBlock block(m_format);
-    const std::size_t vertexCount = ReadBoundedCount(ar, kMinVertexRecord);
+    const std::size_t vertexCount = ReadBoundedCount(ar, Vertex::kStoredHeadSize);
     block.vertices.reserve(vertexCount);
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex* v = VertexAdaptor::Create(&m_format);

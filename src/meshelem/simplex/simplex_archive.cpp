@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace svgeom {
 
@@ -12,6 +11,7 @@ namespace {
 
 /// The position of a vertex missing from the table.
 constexpr std::int32_t kNotInTable = -1;
+static_assert(Simplex::kStorageSize == 3 * sizeof(BYTE) + 3 * sizeof(std::int32_t));
 
 std::int32_t TablePosition(const CArray<Vertex*>& table, const Vertex* v)
 {
@@ -42,11 +42,8 @@ void Simplex::Store(CArchive& ar, const TablePositions& positions) const
 
 void Simplex::Store(CArchive& ar, const std::int32_t corners[3]) const
 {
-    // The record in one write: the three normal indices, then the three positions.
-    BYTE record[kStorageSize];
-    std::memcpy(record, m_btNormalInd, sizeof m_btNormalInd);
-    std::memcpy(record + sizeof m_btNormalInd, corners, 3 * sizeof(std::int32_t));
-    ar.Write(record, sizeof record);
+    unsigned char record[kStorageSize];
+    ar.Write(record, static_cast<std::size_t>(Store(record, corners) - record));
 }
 
 bool Simplex::Serialize(CArchive& ar, CArray<Vertex*>& table)

@@ -5,7 +5,6 @@
 #include "svgeom/foundation/platform/archive.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace svgeom {
@@ -101,16 +100,6 @@ void Normal::ToGlobal(const MFrame* frame)
         global += m_coord[k] * frame->GetAxis(k);
     }
     m_coord = global;
-}
-
-unsigned char* Normal::Store(unsigned char* out) const
-{
-    for (int i = 0; i < 3; ++i) {
-        const auto value = static_cast<float>(m_coord[i]);
-        std::memcpy(out, &value, sizeof value);
-        out += sizeof value;
-    }
-    return out;
 }
 
 void Normal::Serialize(CArchive& ar)

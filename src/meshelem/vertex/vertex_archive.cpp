@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace svgeom {
 
@@ -16,10 +17,9 @@ namespace {
 
 /// The bytes of one stored normal: three floats.
 constexpr std::uint64_t kStoredNormalSize = Normal::kStoredSize;
-/// The bytes before the normals: the position as three floats, the flag byte and the rank.
-constexpr std::size_t kStoredHeadSize = 3 * sizeof(float) + sizeof(std::uint8_t) + sizeof(std::uint16_t);
 /// Up to this many normals go out in the same write as the position.
 constexpr int kNormalsInOneWrite = 8;
+static_assert(Vertex::kStoredHeadSize == 3 * sizeof(float) + sizeof(std::uint8_t) + sizeof(std::uint16_t));
 
 template <typename T>
 unsigned char* Put(unsigned char* out, T value)
@@ -30,23 +30,28 @@ unsigned char* Put(unsigned char* out, T value)
 
 } // namespace
 
-void Vertex::Store(CArchive& ar) const
+unsigned char* Vertex::Store(unsigned char* out) const
 {
-    unsigned char record[kStoredHeadSize + kNormalsInOneWrite * kStoredNormalSize];
-    unsigned char* out = record;
     for (int i = 0; i < 3; ++i) {
         out = Put(out, static_cast<float>(m_coord[i]));
     }
     out = Put(out, m_btFlags);
     out = Put(out, m_wRank);
-    const int together = std::min(static_cast<int>(m_wRank), kNormalsInOneWrite);
-    for (int i = 0; i < together; ++i) {
+    for (int i = 0; i < m_wRank; ++i) {
         out = m_pNormals[i].Store(out);
     }
-    ar.Write(record, static_cast<std::size_t>(out - record));
-    for (int i = together; i < m_wRank; ++i) {
-        m_pNormals[i].Serialize(ar);
+    return out;
+}
+
+void Vertex::Store(CArchive& ar) const
+{
+    if (m_wRank <= kNormalsInOneWrite) {
+        unsigned char record[kStoredHeadSize + kNormalsInOneWrite * kStoredNormalSize];
+        ar.Write(record, static_cast<std::size_t>(Store(record) - record));
+        return;
     }
+    std::vector<unsigned char> record(GetStoredSize());
+    ar.Write(record.data(), static_cast<std::size_t>(Store(record.data()) - record.data()));
 }
 
 void Vertex::Serialize(CArchive& ar)

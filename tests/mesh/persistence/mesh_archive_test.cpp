@@ -1,10 +1,13 @@
 #include "mesh/mesh_fixture.h"
 #include "mesh/mesh_io_support.h"
+#include "support/archive_records.h"
 #include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace svgeom::test {
@@ -97,6 +100,83 @@ TEST(MeshArchive, TwoTrianglesRoundTripInOrderOfFirstUse)
     EXPECT_EQ(loaded.m_listVtx.GetAtIndex(2), loaded.GetHead()->GetVtx(2));
     EXPECT_EQ(loaded.m_listVtx.GetAtIndex(3), loaded.GetTail()->GetVtx(2));
     EXPECT_EQ(loaded.GetHead()->GetVtx(1), loaded.GetTail()->GetVtx(1));
+}
+
+/// A fan of `count` triangles around a new hub at (x0, 0, 0), each with two new vertices, every
+/// vertex with one normal: the hub is met again after any number of new vertices.
+void AddFan(Mesh& mesh, int count, double x0)
+{
+    const auto add = [&mesh](double x, double y) {
+        Vertex* v = mesh.CreateTempVertex();
+        v->Set(x, y, 0.0);
+        v->SetNormal(0, 0.0, 0.0, 1.0);
+        return v;
+    };
+    Vertex* hub = add(x0, 0.0);
+    for (int t = 0; t < count; ++t) {
+        mesh.AddTriangle(hub, add(x0 + 1.0, t), add(x0 + 1.0, t + 0.5));
+    }
+}
+
+TEST(MeshArchive, TheBlockHoldsTheRecordsInOrderOfFirstUse)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Mesh&)> build;
+        /// False where loading drops triangles: a vertex past the largest valid rank is invalid.
+        bool loadsWhole;
+    };
+    const Case cases[] = {
+        {"vertices of 0 to 9 normals, flags and normal indices",
+         [](Mesh& mesh) {
+             const std::array<Vertex*, 8> v = AddCube(mesh);
+             const int ranks[8] = {0, 1, 3, 9, 2, 8, 1, 1};
+             for (int k = 0; k < 8; ++k) {
+                 Vertex& vertex = *v[static_cast<std::size_t>(k)];
+                 vertex.SetRank(0, false);
+                 for (int i = 0; i < ranks[k]; ++i) {
+                     vertex.SetNormal(i, 0.1 * i, -1.0 / (k + 1), 0.3 * k);
+                 }
+                 // The user and cut-side flags; the singular ones would ask for more normals.
+                 vertex.SetFlags(static_cast<unsigned char>((k & 3) << 1));
+             }
+             // The first triangle's corners 1 and 2 have 3 and 9 normals.
+             mesh.GetHead()->SetNormalIndex(1, 2);
+             mesh.GetHead()->SetNormalIndex(2, 7);
+             mesh.UpdateVertexList();
+         },
+         true},
+        {"a vertex record larger than the pieces that the store writes",
+         [](Mesh& mesh) {
+             AddTwoTriangles(mesh);
+             Vertex* crowded = mesh.GetHead()->GetVtx(1);
+             for (int i = 0; i < 6000; ++i) {
+                 crowded->SetNormal(i, 1.0, 0.001 * i, 0.0);
+             }
+         },
+         false},
+        {"triangles on many more vertices than the vertex list holds",
+         [](Mesh& mesh) {
+             AddTwoTriangles(mesh);
+             mesh.UpdateVertexList();
+             AddFan(mesh, 3000, 10.0);
+         },
+         true},
+        {"no vertex list and two new vertices a triangle", [](Mesh& mesh) { AddFan(mesh, 2000, 0.0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh;
+        c.build(mesh);
+        const std::vector<BYTE> bytes = SaveBlock(mesh);
+        ASSERT_EQ(bytes, ExpectedMeshBlock(mesh));
+        Mesh loaded;
+        EXPECT_EQ(LoadBlock(bytes, loaded), 0U);
+        if (c.loadsWhole) {
+            EXPECT_EQ(SaveBlock(loaded), bytes) << "a loaded block is stored as it was read";
+        }
+    }
 }
 
 TEST(MeshArchive, EstimateCountsEveryListedVertexAndItsNormals)

@@ -1,3 +1,4 @@
+#include "support/archive_records.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/math/lineal.h"
@@ -395,28 +396,6 @@ TEST(Vertex, ArchiveFormHoldsFloatsFlagsAndNormals)
     EXPECT_EQ(Store(single).size(), Vertex::GetStorageSizeUpperEstim());
 }
 
-/// The stored form written out by hand: the position as floats, the flag byte, the 16-bit rank,
-/// then each normal as floats.
-std::vector<BYTE> ExpectedRecord(const Vertex& v)
-{
-    std::vector<BYTE> out;
-    const auto put = [&out](const auto value) {
-        const auto* bytes = reinterpret_cast<const BYTE*>(&value);
-        out.insert(out.end(), bytes, bytes + sizeof value);
-    };
-    for (int i = 0; i < 3; ++i) {
-        put(static_cast<float>(v.GetPoint()[i]));
-    }
-    put(static_cast<std::uint8_t>(v.GetFlags()));
-    put(static_cast<std::uint16_t>(v.GetRank()));
-    for (int i = 0; i < v.GetRank(); ++i) {
-        for (int k = 0; k < 3; ++k) {
-            put(static_cast<float>(v.GetNormalRef(i)->GetVector()[k]));
-        }
-    }
-    return out;
-}
-
 TEST(Vertex, ArchiveRecordIsTheSameAtEveryRank)
 {
     // Ranks around the count of normals that go out with the position in one piece.
@@ -427,7 +406,15 @@ TEST(Vertex, ArchiveRecordIsTheSameAtEveryRank)
         for (int i = 0; i < rank; ++i) {
             v.SetNormal(i, 0.1 * i, 1.0, -0.2 * i);
         }
-        EXPECT_EQ(Store(v), ExpectedRecord(v));
+        const std::vector<BYTE> expected = test::ExpectedVertexRecord(v);
+        EXPECT_EQ(Store(v), expected);
+        // The same record written straight to memory, as a mesh writes its vertices.
+        ASSERT_EQ(v.GetStoredSize(), expected.size());
+        std::vector<BYTE> direct(expected.size() + 1, BYTE{0xA5});
+        EXPECT_EQ(v.Store(direct.data()), direct.data() + expected.size());
+        EXPECT_EQ(direct.back(), BYTE{0xA5}) << "nothing past the record";
+        direct.pop_back();
+        EXPECT_EQ(direct, expected);
     }
 }
 

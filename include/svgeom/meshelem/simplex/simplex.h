@@ -16,6 +16,7 @@
 #include "svgeom/meshelem/vertex/init_status.h"
 
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -237,6 +238,15 @@ public:
     void Store(CArchive& ar, const TablePositions& positions) const;
     /// Stores the record with the table positions of corners 0, 1 and 2 given.
     void Store(CArchive& ar, const std::int32_t corners[3]) const;
+    /// Writes that record to out, which has room for `kStorageSize` bytes: the three normal
+    /// indices, then the three positions. Out past it returned; inline, as a mesh stores every
+    /// simplex.
+    unsigned char* Store(unsigned char* out, const std::int32_t corners[3]) const
+    {
+        std::memcpy(out, m_btNormalInd, sizeof m_btNormalInd);
+        std::memcpy(out + sizeof m_btNormalInd, corners, 3 * sizeof(std::int32_t));
+        return out + kStorageSize;
+    }
     /// The object form carries nothing: a simplex is written through its mesh's table.
     void Serialize(CArchive&) override {}
     static std::uint32_t GetStorageSizeUpperEstim() { return kStorageSize; }

@@ -5,6 +5,7 @@
 #include "svgeom/foundation/platform/object.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace svgeom {
 
@@ -85,11 +86,20 @@ public:
     bool IsAveraged() const { return m_bAveraged; }
     void SetAveraged(bool averaged) { m_bAveraged = averaged; }
 
-    /// Three 32-bit floats x, y, z; the averaged mark is not stored.
-    /// The bytes of the stored form: the three components as floats.
+    /// The bytes of the stored form: the three components as 32-bit floats x, y, z; the averaged
+    /// mark is not stored.
     static constexpr std::size_t kStoredSize = 12;
     /// Writes the stored form to out, which has room for `kStoredSize` bytes; out past it returned.
-    unsigned char* Store(unsigned char* out) const;
+    /// Inline, as a mesh stores every normal of every vertex.
+    unsigned char* Store(unsigned char* out) const
+    {
+        for (int i = 0; i < 3; ++i) {
+            const auto value = static_cast<float>(m_coord[i]);
+            std::memcpy(out, &value, sizeof value);
+            out += sizeof value;
+        }
+        return out;
+    }
     void Serialize(CArchive& ar) override;
 
 private:

@@ -51,6 +51,9 @@ public:
     static constexpr double kMaxCoordinate = 1e10;
     /// Lengths and dot products below this count as zero.
     static constexpr double kTolerance = 1e-10;
+    /// The archive size of a vertex without normals: the position as three floats, the flag byte
+    /// and the 16-bit rank.
+    static constexpr unsigned kStoredHeadSize = 15;
     /// The archive size of a vertex with one normal.
     static constexpr unsigned kStorageSizeOneNormal = 27;
 
@@ -328,6 +331,10 @@ public:
     void Serialize(CArchive& ar) override;
     /// Writes the plain form, most of it in one piece.
     void Store(CArchive& ar) const;
+    /// The bytes of the plain form: the head and 12 for each normal.
+    std::size_t GetStoredSize() const { return kStoredHeadSize + std::size_t{m_wRank} * Normal::kStoredSize; }
+    /// Writes the plain form to out, which has room for `GetStoredSize()` bytes; out past it returned.
+    unsigned char* Store(unsigned char* out) const;
 
 private:
     /// The room of an array that a rank growing one at a time first needs: a vertex that gets a
