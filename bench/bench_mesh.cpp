@@ -19,6 +19,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -130,6 +131,11 @@ void MeshSave(benchmark::State& state)
     BuildTorus(mesh, g);
     const std::optional<TempFile> file = TempFile::Create("svgeom_bench");
     for (auto _ : state) {
+        // Each save makes a new file: saving over the last one would also time the flush that the
+        // file system starts when a file that was cut to nothing is written again.
+        state.PauseTiming();
+        std::filesystem::remove(file->GetPath());
+        state.ResumeTiming();
         SaveTo(mesh, file->GetPath());
     }
     state.SetItemsProcessed(state.iterations() * g.Triangles());
