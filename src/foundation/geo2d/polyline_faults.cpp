@@ -40,11 +40,11 @@ bool PiecesCross(const C2DPoint& a, const C2DPoint& b, const C2DPoint& c, const 
 
 double SignedArea(const std::vector<C2DPoint>& loop)
 {
+    // Taken about the first point: far from the origin the products of absolute coordinates
+    // would round away the area of a small loop, and its sign with it.
     double area = 0.0;
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-        const C2DPoint& p = loop[i];
-        const C2DPoint& q = loop[(i + 1) % loop.size()];
-        area += 0.5 * (p.X() * q.Y() - q.X() * p.Y());
+    for (std::size_t i = 1; i + 1 < loop.size(); ++i) {
+        area += 0.5 * Side(loop[0], loop[i], loop[i + 1]);
     }
     return area;
 }

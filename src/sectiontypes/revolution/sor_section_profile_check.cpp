@@ -2,9 +2,9 @@
 // its side of the axis, touches the axis only at the ends of an open profile, and does not cross
 // or touch itself.
 
-#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/geo2d/lines/cm_line.h"
+#include "svgeom/foundation/geo2d/lines/line_outline.h"
 #include "svgeom/foundation/geo2d/polyline_faults.h"
 #include "svgeom/sectiontypes/revolution/sor_section.h"
 #include "svgeom/sectiontypes/revolution/sor_strip.h"
@@ -16,17 +16,10 @@ namespace svgeom {
 
 namespace {
 
-/// The straight pieces that stand for an arc of the profile.
-constexpr int kArcPieces = 8;
-/// Points nearer than this share of the profile's extent are one; a point this near the axis is on
-/// it.
-constexpr double kTouchingShare = 1e-10;
-
 constexpr const char* kFaultProfile = "The profile of a surface of revolution crosses the axis or itself";
 constexpr const char* kFaultFlat = "The profile of a surface of revolution encloses no volume";
 
-/// The profile's points in order, each arc drawn with `kArcPieces` pieces; an open profile ends
-/// with its last point.
+/// The profile's points in order; an open profile ends with its last point.
 std::vector<C2DPoint> OutlineOf(const MLineStrip& profile)
 {
     std::vector<C2DPoint> outline;
@@ -36,12 +29,7 @@ std::vector<C2DPoint> OutlineOf(const MLineStrip& profile)
         if (!element || !element->GetP() || !element->GetQ()) {
             continue;
         }
-        const int pieces = dynamic_cast<const CMArc*>(element) ? kArcPieces : 1;
-        for (int k = 0; k < pieces; ++k) {
-            C2DPoint p;
-            element->GetPoint(static_cast<double>(k) / pieces, p);
-            outline.push_back(p);
-        }
+        AppendOutline(*element, outline);
         last = element;
     }
     if (last && !profile.IsClosed()) {
@@ -96,7 +84,8 @@ bool CSectSOR::EnclosesNoVolume(const std::vector<C2DPoint>& outline, bool close
     // A profile below `SORStrip::kAxisRadius` is not sliced and makes no mesh at all. The solid's
     // size across is its radius, which the profile's own extent may not show.
     const double largest = LargestRadius(outline);
-    return largest >= SORStrip::kAxisRadius && SpansNoLength(outline, std::max(tolerance, kTouchingShare * largest));
+    return largest >= SORStrip::kAxisRadius &&
+           SpansNoLength(outline, std::max(tolerance, kOutlineTouchingShare * largest));
 }
 
 bool CSectSOR::CapsCross(const std::vector<C2DPoint>& points)
@@ -108,7 +97,7 @@ bool CSectSOR::CapsCross(const std::vector<C2DPoint>& points)
     std::vector<C2DPoint> region = points;
     region.emplace_back(points.back().X(), 0.0);
     region.emplace_back(points.front().X(), 0.0);
-    const double tolerance = TouchingTolerance(region, kTouchingShare);
+    const double tolerance = TouchingTolerance(region, kOutlineTouchingShare);
     return CrossesOrTouches(WithoutRepeats(region, /*loop=*/true, tolerance), /*loop=*/true, tolerance);
 }
 
@@ -116,7 +105,7 @@ void CSectSOR::CheckProfile()
 {
     const MLineStrip& profile = GetMLineStrip();
     const std::vector<C2DPoint> outline = OutlineOf(profile);
-    const double tolerance = TouchingTolerance(outline, kTouchingShare);
+    const double tolerance = TouchingTolerance(outline, kOutlineTouchingShare);
     // An open profile whose ends meet goes round like a closed one.
     const bool closed =
         profile.IsClosed() ||
