@@ -1,12 +1,13 @@
 // Whether a lofted section's geometry can make a solid: its axis rises from knot to knot, and the
-// cross-sections of a closed profile are loops that run counter-clockwise without crossing or
-// touching themselves. Cross-sections are looked at on every knot and halfway between. The first
-// build of a solid is held to be closed as its rebuilds are.
+// cross-sections of a closed profile are loops that neither cross nor touch themselves. Where an
+// end is covered they run counter-clockwise as well: the walls face the way the profile runs, and
+// a cap faces outward at its end of the axis. Cross-sections are looked at on every knot and
+// halfway between. The first build of a solid is held to be closed as its rebuilds are.
 
 #include "c3d_section_scopes.h"
-#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/geo2d/lines/cm_line.h"
+#include "svgeom/foundation/geo2d/lines/line_outline.h"
 #include "svgeom/foundation/geo2d/polyline_faults.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_closure.h"
@@ -19,20 +20,13 @@ namespace svgeom {
 
 namespace {
 
-/// The straight pieces that stand for an arc's cross-section.
-constexpr int kArcPieces = 8;
-/// Corners nearer than this share of the cross-section's size are one; a corner this near an edge
-/// that does not end at it touches that edge.
-constexpr double kTouchingShare = 1e-10;
-
 constexpr const char* kFaultAxis = "The knots of a lofted section's axis must rise from one to the next";
 constexpr const char* kFaultCrossing = "The profile of a lofted section crosses or touches itself";
 constexpr const char* kFaultClockwise = "The profile of a lofted section runs clockwise";
 
 using Outline = std::vector<C2DPoint>;
 
-/// The corners of the cross-sections of the profile's elements at `position`, in profile order,
-/// an arc drawn with `kArcPieces` pieces.
+/// The corners of the cross-sections of the profile's elements at `position`, in profile order.
 Outline OutlineAt(const PrLineStrip& strip, double position)
 {
     Outline outline;
@@ -40,25 +34,20 @@ Outline OutlineAt(const PrLineStrip& strip, double position)
         const CPrLine* element = strip.GetElement(i);
         const std::unique_ptr<CMLine> cross(element ? element->CreateCrossection(position, eLineCreateOwnedEnds)
                                                     : nullptr);
-        if (!cross) {
-            continue;
-        }
-        const int pieces = dynamic_cast<const CMArc*>(cross.get()) ? kArcPieces : 1;
-        for (int k = 0; k < pieces; ++k) {
-            C2DPoint p;
-            cross->GetPoint(static_cast<double>(k) / pieces, p);
-            outline.push_back(p);
+        if (cross) {
+            AppendOutline(*cross, outline);
         }
     }
     return outline;
 }
 
-/// Why the cross-section at `position` is no loop to fill; null when it is one. A cross-section
-/// that has shrunk to less than three corners is an apex and passes.
-const char* LoopFault(const PrLineStrip& strip, double position)
+/// Why the cross-section at `position` is no loop to fill, one that runs clockwise included when
+/// `counterClockwise`; null when it is one. A cross-section that has shrunk to less than three
+/// corners is an apex and passes.
+const char* LoopFault(const PrLineStrip& strip, double position, bool counterClockwise)
 {
     const Outline outline = OutlineAt(strip, position);
-    const double tolerance = TouchingTolerance(outline, kTouchingShare);
+    const double tolerance = TouchingTolerance(outline, kOutlineTouchingShare);
     const Outline loop = WithoutRepeats(outline, /*loop=*/true, tolerance);
     if (loop.size() < 3) {
         return nullptr;
@@ -66,7 +55,7 @@ const char* LoopFault(const PrLineStrip& strip, double position)
     if (CrossesOrTouches(loop, /*loop=*/true, tolerance)) {
         return kFaultCrossing;
     }
-    return SignedArea(loop) > 0.0 ? nullptr : kFaultClockwise;
+    return !counterClockwise || SignedArea(loop) > 0.0 ? nullptr : kFaultClockwise;
 }
 
 } // namespace
@@ -85,12 +74,14 @@ std::string C3DSection::SolidGeometryFault()
     if (!m_strip.IsClosed()) {
         return {};
     }
+    // A tube open at both ends may face inward, as its profile runs.
+    const bool capped = m_bCoverEdge[kStartEnd] || m_bCoverEdge[kEndEnd];
     CurrentSectionScope current(*this, /*active=*/true);
     for (int i = 0; i < knots; ++i) {
         const double knot = m_bundle.GetKnotValue(i);
-        const char* fault = LoopFault(m_strip, knot);
+        const char* fault = LoopFault(m_strip, knot, capped);
         if (!fault && i + 1 < knots) {
-            fault = LoopFault(m_strip, 0.5 * (knot + m_bundle.GetKnotValue(i + 1)));
+            fault = LoopFault(m_strip, 0.5 * (knot + m_bundle.GetKnotValue(i + 1)), capped);
         }
         if (fault) {
             return fault;

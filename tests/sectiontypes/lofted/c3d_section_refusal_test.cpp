@@ -83,6 +83,31 @@ TEST(LoftRefusal, ProfilesAndAxesThatMakeNoSolidAreRefusedWithTheirReason)
     }
 }
 
+TEST(LoftRefusal, AClockwiseTubeOpenAtBothEndsFacesInward)
+{
+    // Without a cap, nothing turns the walls: they face the way the profile runs.
+    for (const bool clockwise : {false, true}) {
+        SCOPED_TRACE(clockwise);
+        LoftScope scope;
+        std::vector<C2DPoint> corners = Rectangle(1, 1);
+        if (clockwise) {
+            std::reverse(corners.begin(), corners.end());
+        }
+        C3DSection section;
+        BuildPrism(section, corners, 1.0, 1, 7);
+        section.CoverEdge(C3DSection::kStartEnd, false);
+        section.CoverEdge(C3DSection::kEndEnd, false);
+        theState.ClearErrors();
+        section.InitEx();
+        ASSERT_EQ(section.GetExeption(), nullptr);
+        EXPECT_EQ(theState.GetErrorCount(), 0);
+        const MeshAudit audit = Audit(TrianglesOf(section));
+        EXPECT_NEAR(audit.area, 4.0, 1e-9);
+        // The open tube's signed volume counts the walls only: 2/3 of the unit cube's, outward or in.
+        EXPECT_NEAR(audit.signedVolume, clockwise ? -2.0 / 3.0 : 2.0 / 3.0, 1e-9);
+    }
+}
+
 TEST(LoftRefusal, RepeatedPointsStillMakeTheSolid)
 {
     LoftScope scope;

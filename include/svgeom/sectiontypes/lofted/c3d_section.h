@@ -659,7 +659,8 @@ private:
     /// Leaves the section without a mesh after a failed build.
     void DiscardMeshes();
     /// Throws a `GeometryException` that says why, when the axis does not rise from knot to knot
-    /// or a cross-section of a closed profile crosses or touches itself or runs clockwise.
+    /// or a cross-section of a closed profile crosses or touches itself, or runs clockwise while
+    /// an end is covered.
     void CheckSolidGeometry();
     /// After a first build, which merges nothing: merges the mesh of a closed surface once, throws
     /// `GeometryException` `kMsgOpenSolid` when it is empty or open, and empties it again.
