@@ -153,9 +153,11 @@ void Section::KeepFailure(const std::exception& failure)
     if (kept->IsTheSameAs(m_pException.get())) {
         return;
     }
-    // A failure without a message may still say what happened in its detail.
-    std::string text = kept->GetMessage();
-    for (const std::string& fallback : {kept->GetDetail(), std::string(kept->what())}) {
+    // The host reads what is wrong with its model: the reason where the message is in the words
+    // of the part that failed; a failure without a message may still say what happened in its
+    // detail.
+    std::string text = kept->GetReason();
+    for (const std::string& fallback : {kept->GetMessage(), kept->GetDetail(), std::string(kept->what())}) {
         if (text.empty()) {
             text = fallback;
         }

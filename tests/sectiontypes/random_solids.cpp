@@ -53,6 +53,11 @@ std::vector<Point2> StarPolygon(Dice& dice, int n, double size)
         const double radius = size * (convex ? 1.0 : dice.Uniform(0.3, 1.0));
         corners.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
+    // Corners within half a turn of each other leave the origin outside, and their order may run
+    // clockwise.
+    if (SignedArea(corners) < 0.0) {
+        std::reverse(corners.begin(), corners.end());
+    }
     return corners;
 }
 

@@ -100,7 +100,30 @@ std::vector<TriangleCorners> Reversed(std::vector<TriangleCorners> triangles)
     return triangles;
 }
 
-/// A section that says it failed: nothing of it may be left, and the error list must say why.
+/// The texts that the library's inner parts give their failures: a host must read what is wrong
+/// with its model instead.
+constexpr const char* kInnerTexts[] = {
+    "zero vector in Angle()", "Zero surface crossection", "Invalid geometry",  "Invalid Geometry",
+    "Invalid cross loop",     "Unreliable projection",    "Can't calc normal", "piece index outside",
+    "knot index outside",     "Front crossing",           "Invalid edge",
+};
+
+/// The first entry of the error list that speaks in an inner part's words; empty when none does.
+std::string InnerWordsOnTheList()
+{
+    for (int i = 0; i < theState.GetErrorCount(); ++i) {
+        const std::string& text = *theState.GetErrorText(i);
+        for (const char* inner : kInnerTexts) {
+            if (text.find(inner) != std::string::npos) {
+                return text;
+            }
+        }
+    }
+    return {};
+}
+
+/// A section that says it failed: nothing of it may be left, and the error list must say why, in
+/// the words of the model.
 Outcome JudgeRefusal(const std::vector<TriangleCorners>& triangles)
 {
     if (!triangles.empty()) {
@@ -108,6 +131,9 @@ Outcome JudgeRefusal(const std::vector<TriangleCorners>& triangles)
     }
     if (theState.GetErrorCount() == 0) {
         return Wrong("refused without a message on the error list");
+    }
+    if (const std::string inner = InnerWordsOnTheList(); !inner.empty()) {
+        return Wrong("refused with inner words on the error list: " + inner);
     }
     return {Verdict::eRefused, {}};
 }
@@ -199,6 +225,7 @@ double LoftTolerance(const LoftInput& in)
 Outcome RunLoft(const LoftInput& in)
 {
     LoftScope scope;
+    theState.ClearErrors();
     C3DSection section;
     try {
         BuildLoftOf(section, in);
@@ -232,6 +259,7 @@ struct Owned
 Outcome RunRevolution(const RevolutionInput& in)
 {
     LoftScope scope;
+    theState.ClearErrors();
     Owned<CSectSOR> section(new CSectSOR);
     for (const Point2& p : in.profile) {
         section.p->GetMLineStrip().AddPoint(p.x, p.y, MLineStrip::eKindLine, /*atHead=*/false);
@@ -264,6 +292,7 @@ Outcome RunRevolution(const RevolutionInput& in)
 Outcome RunPipe(const PipeInput& in)
 {
     LoftScope scope;
+    theState.ClearErrors();
     PipeSection pipe;
     auto* axis = new SampledLine;
     axis->SetPointCount(2);
@@ -429,6 +458,9 @@ Outcome RunShape(const ShapeInput& in)
         if (count != 0 || out) {
             return Wrong("refused but the model holds a section");
         }
+        if (const std::string inner = InnerWordsOnTheList(); !inner.empty()) {
+            return Wrong("refused with inner words on the error list: " + inner);
+        }
         return {Verdict::eRefused, {}};
     }
     if (MustRefuse(in)) {
@@ -548,6 +580,9 @@ Outcome RunEdit(Dice& dice, std::string& detail)
             }
             if (theState.GetErrorCount() == 0) {
                 return Wrong("an edit was rejected without a message");
+            }
+            if (const std::string inner = InnerWordsOnTheList(); !inner.empty()) {
+                return Wrong("an edit was rejected with inner words on the error list: " + inner);
             }
             return {Verdict::eRefused, {}};
         }

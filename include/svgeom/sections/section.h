@@ -128,9 +128,9 @@ public:
     void SetException(std::unique_ptr<GeometryException> exception);
     void ClearException();
     /// Keeps a copy of `failure` as the section's failure, unless the same one is kept already,
-    /// and pushes the section's name and the failure's message (its detail when it has none) on
-    /// the global error list. A failure that is not a geometry one is kept as one with its
-    /// message.
+    /// and pushes the section's name and the failure's reason on the global error list: its
+    /// `GeometryException::GetReason`, else its message, else its detail. A failure that is not a
+    /// geometry one is kept as one with its message.
     void KeepFailure(const std::exception& failure);
     /// Runs `build`, a step that builds or edits the section. A failure that comes out of it is
     /// kept (`KeepFailure`) and answers false, so that no exception crosses the member that

@@ -7,6 +7,13 @@
 
 namespace svgeom {
 
+namespace {
+
+/// What a caller reads when a position finds no piece of the profile.
+constexpr const char* kMsgOutsideKnots = "A position along the section's axis lies outside its knots";
+
+} // namespace
+
 SVGEOM_IMPLEMENT_SERIAL(CProfile, CObArray, kAxialSchema)
 
 CProfile::CProfile()
@@ -296,7 +303,16 @@ CProfile& CProfile::operator=(CProfile& source)
 
 CAxiLine* CProfile::GetLineAt(double x) const
 {
-    return GetPiece(m_pBase ? m_pBase->FindLink(x) : -1);
+    return GetPiece(LinkAt(x));
+}
+
+int CProfile::LinkAt(double x) const
+{
+    const int link = m_pBase ? m_pBase->FindLink(x) : -1;
+    if (link < 0 || link >= GetSize()) {
+        throw CInvalidArgException(kMsgOutsideKnots);
+    }
+    return link;
 }
 
 void CProfile::GetAdjoinedElements(int k, CAxiLine** previous, CAxiLine** next) const
@@ -317,7 +333,7 @@ bool CProfile::OwnsPoint(const CAxiPointBase* point) const
 
 Elemt* CProfile::GetElementAt(double x) const
 {
-    const int link = m_pBase ? m_pBase->FindLink(x) : -1;
+    const int link = LinkAt(x);
     CAxiLine* piece = GetPiece(link);
     const double tolerance = oglKnotSnapRatio * m_pBase->GetLength();
     if (std::abs(x - GetKnot(link)) < tolerance) {

@@ -15,6 +15,9 @@ namespace {
 constexpr double kNearSquareDist = 1e-7;
 /// Float data closer than this order two vertices as equal.
 constexpr double kDataTolerance = 1e4 * Vertex::kTolerance;
+/// What a host reads when an angle meets two points in one place.
+constexpr const char* kReasonCoincidingPoints =
+    "Two points of the mesh fall on one another: a part of the section is too small or too thin for its mesh";
 
 } // namespace
 
@@ -151,7 +154,9 @@ double Vertex::Angle(const Vertex* a, const Vertex* b) const
     const double la = da.Norm();
     const double lb = db.Norm();
     if (la < kTolerance || lb < kTolerance) {
-        throw GeometryException("zero vector in Angle()", "Vertex", "Angle");
+        GeometryException failure("zero vector in Angle()", "Vertex", "Angle");
+        failure.SetReason(kReasonCoincidingPoints);
+        throw failure;
     }
     const double cosine = da.Prod(db) / (la * lb);
     return std::acos(std::fmax(-1.0, std::fmin(1.0, cosine)));

@@ -6,6 +6,14 @@
 
 namespace svgeom {
 
+namespace {
+
+/// What a host reads when a cell's sides make no loop.
+constexpr const char* kReasonOpenLoop =
+    "A piece of the section's surface has no outline to mesh: its sides are too short or turn back on themselves";
+
+} // namespace
+
 CellBase::CellBase(int n) : m_nCorners(n), m_nSides(n), m_pSides(std::make_unique<CSide[]>(n)) {}
 
 CellBase::~CellBase() = default;
@@ -280,7 +288,9 @@ void CellBase::CloseLoop(Cell1D* e, bool bReverse)
     last.m_bReverse = bReverse;
     last.m_bConvex = true;
     if (!IsValid(eValidLevelReinit)) {
-        throw GeometryException("Invalid Geometry", "CellBase", "CloseLoop");
+        GeometryException failure("Invalid Geometry", "CellBase", "CloseLoop");
+        failure.SetReason(kReasonOpenLoop);
+        throw failure;
     }
 }
 

@@ -39,9 +39,16 @@ void SetEnd(C2DPoint* end, const SMat& point)
     }
 }
 
+/// What a host reads when a wall's cross-section has no length.
+constexpr const char* kReasonZeroCrossection = "A wall of the lofted section shrinks to nothing across: an edge of "
+                                               "its profile or its cross-section between two knots is too small for "
+                                               "its mesh";
+
 [[noreturn]] void ThrowZeroCrossection(const char* function)
 {
-    throw GeometryException("Zero surface crossection", "CLnLine", function);
+    GeometryException failure("Zero surface crossection", "CLnLine", function);
+    failure.SetReason(kReasonZeroCrossection);
+    throw failure;
 }
 
 } // namespace

@@ -37,6 +37,9 @@ struct SampleTarget
 };
 constexpr SampleTarget kSmallTarget{3, 0.01};
 constexpr SampleTarget kDegenerateTarget{5, 0.05};
+/// What a host reads when a wall has no normal at a point.
+constexpr const char* kReasonNoNormal =
+    "A wall of the lofted section has no direction at a point: it folds, or shrinks to a line there";
 /// Room for the account of a point where no normal can be had.
 constexpr std::size_t kDetailSize = 96;
 
@@ -80,7 +83,9 @@ void CLnLine::NormalAt(surface::PatchSection& atR, double t, SMat& n)
     SampleNormal(atR.r, t, basic, n);
     const double norm = n.Norm();
     if (norm < kTolerance || !std::isfinite(norm)) {
-        throw GeometryException("Invalid geometry", "CLnLine", "GetNormalAt(double,double,SMat)");
+        GeometryException failure("Invalid geometry", "CLnLine", "GetNormalAt(double,double,SMat)");
+        failure.SetReason(kReasonNoNormal);
+        throw failure;
     }
     n /= norm;
 }
@@ -96,6 +101,7 @@ void CLnLine::SampleNormal(double r, double t, int basic, SMat& n)
         char detail[kDetailSize];
         std::snprintf(detail, sizeof detail, "Can not calculate normal at s=%4.1f t=%4.1f", r, t);
         failure.SetDetail(detail);
+        failure.SetReason(kReasonNoNormal);
         throw failure;
     }
     const SampleTarget target = basic == kNormalSmall ? kSmallTarget : kDegenerateTarget;

@@ -24,6 +24,10 @@ constexpr double kTolerance = 1e-10;
 constexpr double kNoProjection = -1.0;
 /// The context grid has this many steps in each direction.
 constexpr int kContextGridSteps = 4;
+/// What a host reads when a point cannot be put on the wall.
+constexpr const char* kReasonNoProjection =
+    "A point of the mesh cannot be put on a wall of the lofted section: the wall bends or narrows too sharply for "
+    "its mesh";
 
 } // namespace
 
@@ -55,7 +59,9 @@ double CLnLine::ProjectToSurf(const SMat& v, C2DPoint* pParam)
 {
     const double d = ProjectToSurf(v, pParam, true);
     if (d < -kTolerance) {
-        throw GeometryException("Unreliable projection", "CLnLine", "ProjectToSurf");
+        GeometryException failure("Unreliable projection", "CLnLine", "ProjectToSurf");
+        failure.SetReason(kReasonNoProjection);
+        throw failure;
     }
     return d;
 }

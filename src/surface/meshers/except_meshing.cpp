@@ -14,7 +14,7 @@ constexpr const char* kCauseFrontCrossingText = "The surface mesher's front woul
 
 ExceptMeshing::ExceptMeshing() : GeometryException(std::string())
 {
-    SetDetail(CauseText(eCauseNone));
+    SetReason(CauseText(eCauseNone));
 }
 
 ExceptMeshing::ExceptMeshing(unsigned code) : ExceptMeshing()
@@ -24,7 +24,7 @@ ExceptMeshing::ExceptMeshing(unsigned code) : ExceptMeshing()
 
 ExceptMeshing::ExceptMeshing(ECause cause) : GeometryException(std::string()), m_eCause(cause)
 {
-    SetDetail(CauseText(cause));
+    SetReason(CauseText(cause));
 }
 
 ExceptMeshing::ExceptMeshing(ECause cause, unsigned code) : ExceptMeshing(cause)
@@ -38,7 +38,11 @@ ExceptMeshing::ExceptMeshing(std::string message, std::string className, std::st
 
 ExceptMeshing::ExceptMeshing(std::string message, std::string className, std::string function, ECause cause)
     : GeometryException(std::move(message), std::move(className), std::move(function)), m_eCause(cause)
-{}
+{
+    if (cause != eCauseNone) {
+        SetReason(CauseText(cause));
+    }
+}
 
 ExceptMeshing ExceptMeshing::Folded(int corner)
 {

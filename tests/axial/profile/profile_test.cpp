@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace svgeom {
 namespace {
@@ -153,6 +154,27 @@ TEST(Profile, EvaluatesAgainstItsOwnBaseWhateverIsCurrent)
     EXPECT_THROW(profile.GetValAt(10.5, false), CInvalidArgException);
     EXPECT_DOUBLE_EQ(profile.GetValAtExtrap(10.5), profile.GetValAtKnot(1));
     EXPECT_EQ(theState.m_pBase, &other);
+}
+
+TEST(Profile, APositionOutsideTheKnotsSaysSo)
+{
+    CAxiBase base;
+    FillBase(base, {0.0, 10.0});
+    CProfile profile;
+    Build(profile, base, {0.0, 10.0}, {eLineElemLine}, {});
+    AxiBaseScope current(&base);
+    for (const double x : {-1.0, 10.5}) {
+        SCOPED_TRACE(x);
+        for (const auto& find : {std::function<void()>([&] { profile.GetLineAt(x); }),
+                                 std::function<void()>([&] { profile.GetElementAt(x); })}) {
+            try {
+                find();
+                ADD_FAILURE() << "no failure";
+            } catch (const CInvalidArgException& failure) {
+                EXPECT_STREQ(failure.what(), "A position along the section's axis lies outside its knots");
+            }
+        }
+    }
 }
 
 TEST(Profile, EvaluationAllocatesNothing)

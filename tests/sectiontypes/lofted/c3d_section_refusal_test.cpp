@@ -158,15 +158,23 @@ TEST(LoftRefusal, AnyFailureOfTheMeshersIsKeptAndReported)
         const char* name;
         std::function<void()> fail;
         const char* listed;
+        const char* kept;
     };
     const FailureCase cases[] = {
         {"not a geometry failure", [] { throw CInvalidArgException("piece index outside the profile"); },
-         "Loft: piece index outside the profile"},
+         "Loft: piece index outside the profile", "piece index outside the profile"},
         // A meshing failure made from its cause alone has no message of its own.
         {"meshing failure by its cause", [] { throw ExceptMeshing(ExceptMeshing::eCauseNoProgress); },
-         "Loft: The surface mesher made no progress"},
+         "Loft: The surface mesher made no progress", ""},
         {"front crossing by its cause", [] { throw ExceptMeshing(ExceptMeshing::eCauseFrontCrossing); },
-         "Loft: The surface mesher's front would cross itself"},
+         "Loft: The surface mesher's front would cross itself", ""},
+        // The cap's own words stay with the failure; the host reads the cause.
+        {"cap failure in its own words",
+         [] {
+             throw ExceptMeshing("Invalid cross loop", "CellFree", "UpdateMetricAttrib()",
+                                 ExceptMeshing::eCauseInvalidCrossLoop);
+         },
+         "Loft: A cap's outline cannot be meshed", "Invalid cross loop"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +187,7 @@ TEST(LoftRefusal, AnyFailureOfTheMeshersIsKeptAndReported)
         EXPECT_TRUE(TrianglesOf(section).empty());
         ASSERT_EQ(theState.GetErrorCount(), 1);
         EXPECT_EQ(*theState.GetErrorText(0), c.listed);
+        EXPECT_EQ(section.GetExeption()->GetMessage(), c.kept);
         EXPECT_NO_THROW(EXPECT_FALSE(section.Update()));
     }
 }
@@ -197,6 +206,19 @@ void BuildScalableCube(C3DSection& section)
 {
     BuildPrism(section, Rectangle(1, 1), 1.0, 1, 7,
                [](CBundlePolarMorphism& morphism) { morphism.m_profScale.SetValAtKnot(1, 1.0); });
+}
+
+TEST(LoftRefusal, TheErrorListSaysWhatIsWrongWithTheModel)
+{
+    // A box too small for its mesh: the angle between two of its mesh points is undefined.
+    LoftScope scope;
+    Model model;
+    theState.ClearErrors();
+    ComPtr<ISection> box;
+    EXPECT_EQ(Query<IStdShape>(&model)->Box(1e-9, 1e-9, 1e-9, box.Put()), status::kNotComputable);
+    ASSERT_GE(theState.GetErrorCount(), 1);
+    EXPECT_EQ(*theState.GetErrorText(0), "New Box: Two points of the mesh fall on one another: a part of the section "
+                                         "is too small or too thin for its mesh");
 }
 
 TEST(LoftRefusal, EveryRemeshKeepsTheFailureAndLeavesNoHalfBuiltMesh)

@@ -304,6 +304,9 @@ private:
     /// The points that a failed load read itself and that are not among the profile's own.
     std::vector<CAxiPointBase*> StrayPointsReadSince(const CArchive& ar, std::size_t mark) const;
     CAxiLine* GetPiece(int i) const;
+    /// The index of the piece whose interval holds `x`; throws `CInvalidArgException` when `x`
+    /// lies outside the knots or the profile has no piece there.
+    int LinkAt(double x) const;
     CAxiArc* GetArc(int i) const;
     void DestroyAll();
     int GetKnotCount() const;

@@ -1,7 +1,7 @@
 #pragma once
 /// The exception of geometric failures: a type, a numeric code and a value for the catcher, and
-/// the message, class and function texts. Thrown by value and caught by reference; an owner that
-/// keeps a failure keeps a `Clone()`.
+/// the message, class and function texts, and the reason a host reads. Thrown by value and caught by reference; an
+/// owner that keeps a failure keeps a `Clone()`.
 
 #include "svgeom/foundation/platform/exceptions.h"
 
@@ -38,6 +38,10 @@ public:
     /// A longer account of the failure for a person, such as where it happened; empty by default.
     const std::string& GetDetail() const { return m_strDetail; }
     void SetDetail(std::string detail) { m_strDetail = std::move(detail); }
+    /// What is wrong with the model, in a sentence for the host that reads the error list, when
+    /// the message is in the words of the part that failed; empty when the message says it.
+    const std::string& GetReason() const { return m_strReason; }
+    void SetReason(std::string reason) { m_strReason = std::move(reason); }
     /// Relabels the failure as one raised by another class and function.
     void SetOrigin(EType type, std::string className, std::string function);
 
@@ -54,6 +58,7 @@ private:
     std::string m_strClass;
     std::string m_strFunction;
     std::string m_strDetail;
+    std::string m_strReason;
 };
 
 } // namespace svgeom

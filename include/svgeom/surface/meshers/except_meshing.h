@@ -31,8 +31,8 @@ public:
     /// The corner of a failure that concerns no corner.
     static constexpr std::int32_t kNoCorner = -1;
 
-    /// A failure made from a cause alone has no message; its detail is the cause's text
-    /// (`CauseText`), for the person who reads the error list.
+    /// A failure made from a cause alone has no message. A failure with a cause, and one made
+    /// without any, tells the host the cause's text (`CauseText`) as its reason.
     ExceptMeshing();
     /// The code goes into the geometry exception's code.
     explicit ExceptMeshing(unsigned code);
