@@ -31,6 +31,10 @@ RangePos VertexListBase::FindGeomDuplicates(double tol) const
     for (POSITION pos = GetHeadPosition(); pos && pos != GetTailPosition();) {
         const POSITION at = pos;
         const Vertex* v = GetNext(pos);
+        // An empty node (a sub-list member that named no vertex) has no position to compare.
+        if (!v) {
+            continue;
+        }
         if (const POSITION match = FindVertexByVal(v->GetPoint().GetBuffer(), nullptr, nullptr, tol, pos)) {
             return {at, match};
         }

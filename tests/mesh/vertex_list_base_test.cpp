@@ -175,6 +175,10 @@ TEST(VertexListBase, FindGeomDuplicatesAnswersTheFirstPair)
     EXPECT_EQ(l.list.FindGeomDuplicates(1e-6), RangePos(l.list.FindIndex(1), l.list.FindIndex(2)));
     Listed apart{SMat(0, 0, 0), SMat(1, 0, 0)};
     EXPECT_TRUE(apart.list.FindGeomDuplicates(1e-6).IsEmpty());
+    // An empty node is no vertex and is passed over.
+    Listed gapped{SMat(0, 0, 0), SMat(1, 0, 0), SMat(1 + 1e-7, 0, 0)};
+    gapped.list.InsertBefore(gapped.list.GetHeadPosition(), nullptr);
+    EXPECT_EQ(gapped.list.FindGeomDuplicates(1e-6), RangePos(gapped.list.FindIndex(2), gapped.list.FindIndex(3)));
 }
 
 TEST(VertexListBase, SortPointsAnswersMatchedPositionsInListOrder)

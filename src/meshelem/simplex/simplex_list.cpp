@@ -71,7 +71,7 @@ void SimplexList::ListVerticies(VertexListBase& out, Mesh* pMesh)
 void SimplexList::MapSublistPositions(const SimplexList* a, const SimplexList* b, const CMapPtrToPtr& m1,
                                       const CMapPtrToPtr& m2, CMapPtrToPtr& out)
 {
-    if (!a) {
+    if (!a || !b) {
         return;
     }
     for (POSITION pos = b->GetHeadPosition(); pos;) {

@@ -81,6 +81,11 @@ TEST(SimplexList, PositionMapsAndFlags)
     CMapPtrToPtr out;
     SimplexList::MapSublistPositions(&sq.list, &part, madeFrom, whole, out);
     EXPECT_EQ(out.at(part.GetHeadPosition()), sq.list.GetTailPosition());
+    // Without either list there is nothing to map.
+    CMapPtrToPtr none;
+    SimplexList::MapSublistPositions(&sq.list, nullptr, madeFrom, whole, none);
+    SimplexList::MapSublistPositions(nullptr, &part, madeFrom, whole, none);
+    EXPECT_TRUE(none.empty());
 
     sq.list.SetFlag(Simplex::eFlagMark, true);
     EXPECT_TRUE(sq.lower.GetFlag(Simplex::eFlagMark));
