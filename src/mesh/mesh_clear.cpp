@@ -85,11 +85,7 @@ void Mesh::ClearLists()
             if (!v || v->IsArrayMember()) {
                 continue;
             }
-            if (m_bOwnVertexes) {
-                VertexAdaptor::DeleteVertex(v, m_format);
-            } else {
-                v->Release();
-            }
+            DisposeVertex(v);
         }
     } catch (const Exception&) {
         // A vertex that fails to go must not keep the lists from being emptied.

@@ -11,6 +11,7 @@
 #include "svgeom/mesh/mesh_mods_record.h"
 #include "svgeom/meshelem/segment/vertex_segment.h"
 #include "svgeom/meshelem/simplex/simplex_ex.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 
 #include <memory>
 #include <utility>
@@ -146,6 +147,47 @@ void Mesh::RemoveVertex(Vertex* v)
 {
     if (const POSITION pos = m_listVtx.Find(v)) {
         m_listVtx.RemoveAt(pos);
+    }
+}
+
+void Mesh::UnlistVertexAt(POSITION pos)
+{
+    Vertex* v = m_listVtx.GetAt(pos);
+    m_listVtx.RemoveAt(pos);
+    if (!v || v->IsArrayMember() || IsCornerOfAny(v)) {
+        return;
+    }
+    // A vertex that the mesh made for itself is also on the list of those it destroys at the end.
+    if (const POSITION made = m_listVtxCreated.Find(v)) {
+        m_listVtxCreated.RemoveAt(made);
+    }
+    NoteVerticesReleased();
+    DisposeVertex(v);
+}
+
+bool Mesh::IsCornerOfAny(const Vertex* v) const
+{
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const Simplex* s = GetNext(pos);
+        if (s->GetVtx(0) == v || s->GetVtx(1) == v || s->GetVtx(2) == v) {
+            return true;
+        }
+    }
+    for (POSITION pos = m_listSegm.GetHeadPosition(); pos;) {
+        const VertexSegmentBase* e = m_listSegm.GetNext(pos);
+        if (e && (e->GetP() == v || e->GetQ() == v)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Mesh::DisposeVertex(Vertex* v)
+{
+    if (m_bOwnVertexes) {
+        VertexAdaptor::DeleteVertex(v, m_format);
+    } else {
+        v->Release();
     }
 }
 

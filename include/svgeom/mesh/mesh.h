@@ -265,6 +265,15 @@ public:
     void RemoveSegment(VertexSegment* s);
     /// Unlists v; v is neither destroyed nor released.
     void RemoveVertex(Vertex* v);
+    /// Takes the vertex at pos off the vertex list. One that no triangle or edge uses goes with its
+    /// node (destroyed when the mesh owns its vertices, else released); one in use stays where it is
+    /// used, unlisted.
+    void UnlistVertexAt(POSITION pos);
+    /// Whether v is a corner of one of the triangles or an end of one of the edges.
+    bool IsCornerOfAny(const Vertex* v) const;
+    /// Lets go of a vertex that the mesh listed: destroyed when the mesh owns its vertices, else
+    /// released.
+    void DisposeVertex(Vertex* v);
     /// Keeps only the triangles that `keep` lists too (needs triangle extensions).
     void RemoveAllExcept(Mesh& keep, bool bDelete);
     /// Removes sub's triangles; with `bCloneShared` sub gets its own copies of shared vertices.

@@ -51,7 +51,7 @@ HRESULT Mesh::XMeshTopol::RemoveVertex(POSITION pos)
     if (!mesh->VertexAtHostPosition(pos)) {
         return status::kBadArgument;
     }
-    mesh->m_listVtx.RemoveAt(pos);
+    mesh->UnlistVertexAt(pos);
     mesh->NotifyEdit(eAspectVertices);
     return status::kOk;
 }

@@ -395,15 +395,14 @@ HRESULT C3DSection::XMeshTopol::RemoveVertex(POSITION position)
     if (section.GetPatchCount() == 0 || !position) {
         return status::kBadArgument;
     }
-    // The node goes from the patch that holds it and the merged mesh forgets the vertex; the vertex
-    // itself stays.
+    // The merged mesh forgets the vertex and the node goes from the patch that holds it; a vertex
+    // that no triangle uses goes with it.
     const int patch = section.FindPatchOfVertex(position);
     if (patch < 0) {
         return status::kBadArgument;
     }
-    auto* vertex = static_cast<Vertex*>(position->data);
-    section.GetPatchMesh(patch)->m_listVtx.RemoveAt(position);
-    section.ForgetMerged(nullptr, vertex);
+    section.ForgetMerged(nullptr, static_cast<Vertex*>(position->data));
+    section.GetPatchMesh(patch)->UnlistVertexAt(position);
     return status::kOk;
 }
 

@@ -344,6 +344,26 @@ TEST(MeshInterfaces, WrappersAndPositionsOfSingleElements)
     EXPECT_EQ(upgraded, kVariantFalse);
 }
 
+TEST(MeshInterfaces, ARemovedVertexThatNoTriangleUsesGoesWithItsNode)
+{
+    // The list's reference on it was kept by nobody.
+    Mesh mesh;
+    BuildCubeThroughInterfaces(mesh, IMeshMods::eModeCrease);
+    POSITION spare = nullptr;
+    ASSERT_EQ(mesh.GetMeshTopol()->AddVertex(&spare), status::kOk);
+    Vertex* vertex = mesh.m_listVtx.GetAt(spare);
+    // The wrapper holds the vertex, so that its references can be read afterwards.
+    ComPtr<IVertex> wrapper;
+    ASSERT_EQ(mesh.GetMeshEx()->GetVertex(spare, wrapper.Put()), status::kOk);
+    const auto references = vertex->GetRefCount();
+    const int listed = mesh.m_listVtx.GetCount();
+    ASSERT_EQ(mesh.GetMeshTopol()->RemoveVertex(spare), status::kOk);
+    EXPECT_EQ(mesh.m_listVtx.GetCount(), listed - 1);
+    EXPECT_EQ(vertex->GetRefCount(), references - 1) << "the list let the vertex go";
+    double x = 0;
+    EXPECT_EQ(wrapper->GetPoint(&x, &x, &x), status::kOk);
+}
+
 TEST(MeshInterfaces, RequestsThatNoModuleAnswers)
 {
     Mesh mesh;
