@@ -3,6 +3,12 @@
 
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex/simplex.h"
+#include "svgeom/meshelem/vertex/vertex.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace svgeom {
 
@@ -27,6 +33,13 @@ Simplex* SimplexFromInterface(IUnknown* unknown)
 SVGEOM_IMPLEMENT_DYNAMIC(SimplexOI, RefObj)
 
 SimplexOI::SimplexOI(Simplex* s, Mesh* m, bool holdMesh) : m_pSimplex(s), m_pMesh(m, holdMesh) {}
+
+SimplexOI::SimplexOI(std::unique_ptr<Simplex> replica, std::vector<std::unique_ptr<Vertex>> made, Mesh* m,
+                     bool holdMesh)
+    : m_madeCorners(std::move(made)), m_pReplica(std::move(replica)), m_pSimplex(m_pReplica.get()), m_pMesh(m, holdMesh)
+{}
+
+SimplexOI::~SimplexOI() = default;
 
 HRESULT SimplexOI::HandOut(IUnknown* part, void** ppv)
 {
@@ -129,7 +142,30 @@ HRESULT ObjectSvPart<SimplexOI>::Replicate(IUnknown** ppCopy)
     if (!m_pOwner->m_pSimplex) {
         return status::kUnexpected;
     }
-    auto* wrapper = new SimplexOI(m_pOwner->m_pSimplex->Replicate(), m_pOwner->m_pMesh, m_pOwner->HoldsMesh());
+    // The replica's corners are the vertices' twins, clones made where a vertex has none. A clone
+    // is the replica's own: the vertex forgets it again (its data word as before), and the
+    // replica's wrapper destroys it with the replica.
+    Simplex* source = m_pOwner->m_pSimplex;
+    DWORD_PTR words[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        words[i] = source->GetVtx(i) ? source->GetVtx(i)->GetData() : 0;
+    }
+    std::unique_ptr<Simplex> replica(source->Replicate());
+    std::vector<std::unique_ptr<Vertex>> made;
+    for (int i = 0; i < 3; ++i) {
+        Vertex* corner = replica->GetVtx(i);
+        const bool twin = corner == reinterpret_cast<Vertex*>(words[i]) || corner == source->GetVtx(i);
+        const bool owned = std::any_of(made.begin(), made.end(), [corner](const auto& v) { return v.get() == corner; });
+        if (corner && !twin && !owned) {
+            made.emplace_back(corner);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (Vertex* v = source->GetVtx(i)) {
+            v->SetData(words[i]);
+        }
+    }
+    auto* wrapper = new SimplexOI(std::move(replica), std::move(made), m_pOwner->m_pMesh, m_pOwner->HoldsMesh());
     return wrapper->QueryInterface(IObject_SV::kIid, reinterpret_cast<void**>(ppCopy));
 }
 

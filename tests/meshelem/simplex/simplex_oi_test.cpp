@@ -126,26 +126,32 @@ TEST(SimplexOI, CopyTakesValuesOnlyFromAnotherTriangle)
     EXPECT_EQ(to->Copy(nullptr), status::kOk);
 }
 
-TEST(SimplexOI, ReplicaIsWrappedWithOneReference)
+TEST(SimplexOI, AReplicaAndTheCornersMadeForItBelongToItsWrapper)
 {
+    // The replica and its corner clones were left to nobody, and each vertex kept naming its clone.
     Wrapped w;
     ComPtr<IObject_SV> object = Query<IObject_SV>(new SimplexOI(&w.s, nullptr));
+    DWORD_PTR words[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        words[i] = w.s.GetVtx(i)->GetData();
+    }
     IUnknown* copy = nullptr;
     ASSERT_EQ(object->Replicate(&copy), status::kOk);
     ComPtr<IObject_SV> replica = ComPtr<IObject_SV>::Adopt(static_cast<IObject_SV*>(copy));
+    IUnknown* second = nullptr;
+    ASSERT_EQ(object->Replicate(&second), status::kOk);
+    ComPtr<IObject_SV> other = ComPtr<IObject_SV>::Adopt(static_cast<IObject_SV*>(second));
     auto* s = static_cast<Simplex*>(ObjectFromInterface(replica.Get()));
+    auto* t = static_cast<Simplex*>(ObjectFromInterface(other.Get()));
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s, &w.s);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(s->GetVtx(i), w.s.GetVtx(i)->GetTwin());
+        EXPECT_NE(s->GetVtx(i), w.s.GetVtx(i));
+        EXPECT_NE(s->GetVtx(i), t->GetVtx(i)) << "each replica has corners of its own";
         EXPECT_EQ(s->GetVtx(i)->GetPoint(), w.s.GetVtx(i)->GetPoint());
+        EXPECT_EQ(w.s.GetVtx(i)->GetData(), words[i]);
     }
-    // The replica belongs to no mesh: whoever asked for it frees it.
-    replica.Reset();
-    for (int i = 0; i < 3; ++i) {
-        s->GetVtx(i)->Release();
-    }
-    delete s;
+    // Releasing the wrappers frees the replicas and their corners (the sanitizer run holds it).
 }
 
 } // namespace

@@ -16,10 +16,14 @@
 #include "svgeom/meshelem/element_interfaces.h"
 #include "svgeom/meshelem/element_watch.h"
 
+#include <memory>
+#include <vector>
+
 namespace svgeom {
 
 class Mesh;
 class Simplex;
+class Vertex;
 
 class SimplexOI : public RefObj
 {
@@ -30,7 +34,10 @@ public:
     /// A wrapper of `s` of the mesh `m`, which it holds a reference to while it lives unless
     /// `holdMesh` is false: then it keeps the mesh's link.
     SimplexOI(Simplex* s, Mesh* m, bool holdMesh = true);
-    ~SimplexOI() override = default;
+    /// A wrapper of `replica`, a copy of a triangle of `m` that no mesh lists: the wrapper owns the
+    /// replica and `made`, the corners that were made for it, and destroys them when it goes.
+    SimplexOI(std::unique_ptr<Simplex> replica, std::vector<std::unique_ptr<Vertex>> made, Mesh* m, bool holdMesh);
+    ~SimplexOI() override;
     SimplexOI(const SimplexOI&) = delete;
     SimplexOI& operator=(const SimplexOI&) = delete;
 
@@ -85,6 +92,10 @@ private:
     XSimplex m_xSimplex{this};
     XSimplexEx_SV m_xSimplexEx{this};
     XObject_SV m_xObject{this};
+    /// What a replica's wrapper owns: the corners made for the replica, then the replica, which
+    /// goes first.
+    std::vector<std::unique_ptr<Vertex>> m_madeCorners;
+    std::unique_ptr<Simplex> m_pReplica;
     Watched<Simplex> m_pSimplex;
     MeshHold m_pMesh;
 };
