@@ -158,7 +158,7 @@ double ArcFrame::ParamOf(const C2DPoint& point) const
     const C2DPoint toPoint = at - origin;
     const double dot = tangent.Prod(toPoint);
     const double turn = 2 * std::atan2(std::copysign(1.0, dot) * tangent.CrossProd(toPoint), std::abs(dot));
-    return (fromMiddle ? 0.5 : 0.0) + turn / CentralAngle();
+    return (fromMiddle ? 0.5 : 0.0) + turn / CentralAngle(start);
 }
 
 double ArcFrame::Implicit(const C2DPoint& local) const
@@ -297,7 +297,7 @@ double ArcFrame::ExtremeParam(const C2DPoint& axis, bool max) const
     // clockwise for a minimum on a counter-clockwise arc, anticlockwise for a maximum.
     const bool clockwiseQuarter = (m_k > 0) != max;
     const C2DPoint target = clockwiseQuarter ? C2DPoint(axis.Y(), -axis.X()) : C2DPoint(-axis.Y(), axis.X());
-    const double theta = CentralAngle();
+    const double theta = CentralAngle(start);
     const double turn =
         WrapInto(std::atan2(target.Y(), target.X()) - std::atan2(start.tangentY, start.tangentX), theta > 0);
     if (std::abs(turn) <= std::abs(theta)) {

@@ -47,6 +47,8 @@ public:
     double Diatricity() const { return m_d; }
     /// The signed central angle, k times the length.
     double CentralAngle() const;
+    /// As above, with `start` this arc's `Start()`.
+    static double CentralAngle(const ArcStart& start) { return 2 * -start.turn; }
     double Length() const;
     bool IsStraight() const { return m_d == 0; }
 

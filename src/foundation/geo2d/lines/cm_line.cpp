@@ -277,13 +277,14 @@ double CMLine::Dist(const C2DPoint& point, C2DPoint* foot, bool footAsParam, boo
     const C2DPoint at = point.GetCartesian();
     const C2DPoint nearest = frame.CarrierFoot(at);
     const double t = frame.ParamOf(nearest);
-    const double tolT = frame.Length() > 0 ? geo2d::kGeomTolerance / frame.Length() : 0;
+    const double length = frame.Length();
+    const double tolT = length > 0 ? geo2d::kGeomTolerance / length : 0;
     if (strict && (t < -tolT || t > 1 + tolT || !frame.OnArc(frame.ToLocal(nearest)))) {
         return -1;
     }
     if (foot) {
         if (footAsParam) {
-            foot->SetAuto(t * frame.Length(), t, false);
+            foot->SetAuto(t * length, t, false);
         } else {
             foot->SetAuto(nearest.X(), nearest.Y(), false);
         }
