@@ -63,6 +63,9 @@ double C2DPoint::Norm() const
 
 double C2DPoint::Dist(const C2DPoint& other) const
 {
+    if (m_bCartesian && other.m_bCartesian) {
+        return std::hypot(m_x - other.m_x, m_y - other.m_y);
+    }
     const C2DPoint a = GetCartesian();
     const C2DPoint b = other.GetCartesian();
     return std::hypot(a.m_x - b.m_x, a.m_y - b.m_y);
