@@ -93,11 +93,6 @@ bool RangeR1::In(double x, double tol) const
     return x >= m_dMin - tol && x <= m_dMax + tol;
 }
 
-bool RangeR1::In(double x, double a, double b, double tol)
-{
-    return x >= std::min(a, b) - tol && x <= std::max(a, b) + tol;
-}
-
 bool RangeR1::IsEnd(double x, double tol) const
 {
     return std::fabs(x - m_dMin) <= tol || std::fabs(x - m_dMax) <= tol;

@@ -5,6 +5,7 @@
 
 #include "svgeom/foundation/base/zero_tolerance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace svgeom {
@@ -82,8 +83,12 @@ public:
 
     /// min − tol ≤ x ≤ max + tol; for an external range, x lies outside the interior shrunk by tol.
     bool In(double x, double tol = kRangeTol) const;
-    /// x lies between a and b within tol, whichever is the larger.
-    static bool In(double x, double a, double b, double tol = kRangeTol);
+    /// x lies between a and b within tol, whichever is the larger. Inline: the axial functions ask
+    /// it at every evaluation.
+    static bool In(double x, double a, double b, double tol = kRangeTol)
+    {
+        return x >= std::min(a, b) - tol && x <= std::max(a, b) + tol;
+    }
     /// x within tol of either limit.
     bool IsEnd(double x, double tol = kRangeTol) const;
     /// This range lies wholly above other.
