@@ -40,6 +40,10 @@ CBundleMorphism* ActiveMorphism()
     return bundle && bundle->IsTransformEnabled() ? bundle->GetMorphism() : nullptr;
 }
 
+/// The failure of a cross-section that is not a valid arc, and where a checked one is built.
+constexpr const char* kInvalidCrossection = "Invalid crossection ";
+constexpr const char* kValidatedCrossSection = "@3 GetCrossSection(double,CMLine&,bool,bool)";
+
 [[noreturn]] void ThrowInvalidCrossection(const char* message, const char* function)
 {
     throw GeometryException(message, "CLnArc", function);
@@ -77,14 +81,22 @@ double CLnArc::CurvatureAt(double s) const
 
 void CLnArc::GetCrossSection(double s, CMLine& line, bool bTransform, bool bValidateOnly) const
 {
-    if (auto* arc = dynamic_cast<CMArc*>(&line)) {
-        CrossArcAt(s, *arc, bTransform, bValidateOnly);
-    } else {
+    auto* arc = dynamic_cast<CMArc*>(&line);
+    if (!arc) {
         CLnLine::GetCrossSection(s, line, bTransform, false);
+        return;
+    }
+    CrossArcAt(s, *arc, bTransform);
+    if (bValidateOnly) {
+        if (!arc->IsValid()) {
+            ThrowInvalidCrossection(kInvalidCrossection, kValidatedCrossSection);
+        }
+    } else if (!arc->Init() && !arc->IsValid()) {
+        ThrowInvalidCrossection(kInvalidCrossection, "@2 GetCrossSection(z,CMLine,bool,bool)");
     }
 }
 
-void CLnArc::CrossArcAt(double s, CMArc& arc, bool bTransform, bool bValidateOnly) const
+void CLnArc::CrossArcAt(double s, CMArc& arc, bool bTransform) const
 {
     CLnLine::GetCrossSection(s, arc, bTransform, false);
     double k = 0.0;
@@ -105,13 +117,6 @@ void CLnArc::CrossArcAt(double s, CMArc& arc, bool bTransform, bool bValidateOnl
         }
     }
     arc.SetCurv(k, false);
-    if (bValidateOnly) {
-        if (!arc.IsValid()) {
-            ThrowInvalidCrossection("Invalid crossection ", "@3 GetCrossSection(double,CMLine&,bool,bool)");
-        }
-    } else if (!arc.Init() && !arc.IsValid()) {
-        ThrowInvalidCrossection("Invalid crossection ", "@2 GetCrossSection(z,CMLine,bool,bool)");
-    }
 }
 
 void CLnArc::GetCrossSectionRatio(double r, CMLine& arc, bool bTransform, bool bValidateOnly) const
@@ -124,8 +129,13 @@ void CLnArc::BuildSection(double r, surface::PatchSection& section) const
     section.r = r;
     section.s = RatioToParam(r);
     surface::CrossArc& cross = section.arc.emplace();
-    CrossArcAt(section.s, cross.arc, /*bTransform=*/false, /*bValidateOnly=*/true);
+    CrossArcAt(section.s, cross.arc, /*bTransform=*/false);
     const geo2d::ArcFrame frame(cross.p.GetCartesian(), cross.q.GetCartesian(), cross.arc.GetCurv());
+    // The arc's `IsValid`: its ends are set Cartesian, so their finiteness and the frame's chord
+    // stand for the checks that it makes on their Cartesian copies.
+    if (!(cross.arc.CMLine::IsValid() && cross.arc.IsValidCurvature(frame.Chord()))) {
+        ThrowInvalidCrossection(kInvalidCrossection, kValidatedCrossSection);
+    }
     section.frame.emplace(surface::SectionArc{frame, frame.Start()});
 }
 
@@ -153,9 +163,8 @@ void CLnArc::GetPointParamRatio(double s, double t, SMat& point)
 
 void CLnArc::SectionCrossTangent(surface::PatchSection& section, double t, SMat& tangent) const
 {
-    const CMArc* arc = &section.arc->arc;
     C2DPoint d;
-    if (arc->GetChordLength() >= kMinTangentChord) {
+    if (section.frame->frame.Chord() >= kMinTangentChord) {
         // The section's arc passed its validity check when the section was built.
         d = section.frame->frame.TangentAt(section.frame->start, t);
     } else {

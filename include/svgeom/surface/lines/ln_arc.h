@@ -100,9 +100,8 @@ private:
     double RadialFallbackDiatricity(double s, const GeometryException& first);
     /// The radius (or curvature) at s and the cross-section's inverted curvature.
     double CurvatureAt(double s) const;
-    /// `GetCrossSection` into an arc: the edges' points at s, then the curvature, checked (and
-    /// with `bValidateOnly` not initialised).
-    void CrossArcAt(double s, CMArc& arc, bool bTransform, bool bValidateOnly) const;
+    /// `GetCrossSection` into an arc before its checks: the edges' points at s, then the curvature.
+    void CrossArcAt(double s, CMArc& arc, bool bTransform) const;
     bool ZonesAreValid(double begin, double end, double tol);
     bool IsZoneCritical(bool bStart, double tol) const;
     bool SampledZoneIsValid(double a, double b, bool bStart);

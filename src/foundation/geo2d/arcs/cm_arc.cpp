@@ -61,7 +61,12 @@ bool CMArc::IsValidGeometry() const
     if (ends && !(p.IsValid() && q.IsValid())) {
         return false;
     }
-    return std::isfinite(m_dCurv) && std::abs(DiatricityOf(ends ? p.Dist(q) : 0.0)) <= 1 + kValidSlack;
+    return IsValidCurvature(ends ? p.Dist(q) : 0.0);
+}
+
+bool CMArc::IsValidCurvature(double chord) const
+{
+    return std::isfinite(m_dCurv) && std::abs(DiatricityOf(chord)) <= 1 + kValidSlack;
 }
 
 bool CMArc::IsValid() const

@@ -57,6 +57,9 @@ public:
 
     /// |d| ≤ 1 + 1e-10 with finite ends and curvature.
     bool IsValidGeometry() const;
+    /// The curvature's part of `IsValidGeometry`, for an arc whose chord is `chord`: finite, and
+    /// |d| ≤ 1 + 1e-10 there.
+    bool IsValidCurvature(double chord) const;
     /// Both ends present and `IsValidGeometry`.
     bool IsValid() const override;
     /// Marks the arc initialised; true when it is valid (false when no circle fits).
