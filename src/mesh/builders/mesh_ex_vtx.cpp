@@ -19,7 +19,8 @@ namespace {
 
 /// The vertex of p's cell that a corner at p welds to, or null; cell receives p's cell. A corner
 /// that the memo knows needs no search.
-Vertex* FindInGrid(LocalGrid3D<LocalBoxVtx>& grid, const WeldMemo& memo, const float* p, double tol, LocalBoxVtx*& cell)
+inline Vertex* FindInGrid(LocalGrid3D<LocalBoxVtx>& grid, const WeldMemo& memo, const float* p, double tol,
+                          LocalBoxVtx*& cell)
 {
     if (Vertex* known = memo.Find(p, tol, cell)) {
         return known;

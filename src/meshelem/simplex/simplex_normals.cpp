@@ -78,8 +78,9 @@ bool Simplex::GetFaceNormal(SMat& out) const
     if (!m_pVtx[0] || !m_pVtx[1] || !m_pVtx[2]) {
         return false;
     }
-    SMat e1 = Point(1) - Point(0);
-    SMat e2 = Point(2) - Point(0);
+    const SMat& origin = m_pVtx[0]->GetPoint();
+    SMat e1 = m_pVtx[1]->GetPoint() - origin;
+    SMat e2 = m_pVtx[2]->GetPoint() - origin;
     if (out.CrossProdNormalized(e1, e2, kGeomTol)) {
         return true;
     }

@@ -70,17 +70,9 @@ void Vertex::GrowNormals(int r, int n, bool fill, int firstRoom)
     }
 }
 
-Normal& Vertex::AppendSlot(int room)
+Normal& Vertex::GrowSlot(int room)
 {
     const int r = m_wRank;
-    if (HasNormalArray() && r >= 1 && r < m_wNormalRoom) {
-        // Within the array's room, as growing the rank by one does: no normal stays averaged.
-        for (int i = 0; i <= r; ++i) {
-            m_pNormals[i].SetAveraged(false);
-        }
-        ++m_wRank;
-        return m_pNormals[r];
-    }
     if (r == 0) {
         return NormalSlot(0);
     }

@@ -19,14 +19,6 @@ std::uint16_t Vertex::AddNormal(const float* n)
     return m_wRank;
 }
 
-std::uint16_t Vertex::AddNormal(const Normal& n, int room)
-{
-    if (IsStorableIndex(m_wRank)) {
-        AppendSlot(room).Set(n.GetVector());
-    }
-    return m_wRank;
-}
-
 int Vertex::AddNormal(const SMat& n)
 {
     if (IsStorableIndex(m_wRank)) {

@@ -160,7 +160,13 @@ public:
     /// Appends n's vector as given, as `AddNormal(const float*)` appends its normalised one, except
     /// that an array that must grow for it takes room for at least `room` normals: a caller that
     /// expects several more grows the array once. Nothing at `kMaxStoredRank`. Returns the rank.
-    std::uint16_t AddNormal(const Normal& n, int room);
+    std::uint16_t AddNormal(const Normal& n, int room)
+    {
+        if (IsStorableIndex(m_wRank)) {
+            AppendSlot(room).Set(n.GetVector());
+        }
+        return m_wRank;
+    }
     /// Copies normal i out; an index that is not below the rank leaves out unchanged.
     void GetNormal(int i, Normal& out) const;
     void GetNormal(int i, SMat& out) const;
@@ -351,7 +357,21 @@ private:
     Normal& NormalSlot(int i);
     /// The slot of a new last normal, the rank grown by one as `NormalSlot` grows it, an array that
     /// must grow taking room for at least `room`; the rank must be below `kMaxStoredRank`.
-    Normal& AppendSlot(int room);
+    Normal& AppendSlot(int room)
+    {
+        const int r = m_wRank;
+        if (HasNormalArray() && r >= 1 && r < m_wNormalRoom) {
+            // Within the array's room, as growing the rank by one does: no normal stays averaged.
+            for (int i = 0; i <= r; ++i) {
+                m_pNormals[i].SetAveraged(false);
+            }
+            ++m_wRank;
+            return m_pNormals[r];
+        }
+        return GrowSlot(room);
+    }
+    /// `AppendSlot` where the array has no room or there is none.
+    Normal& GrowSlot(int room);
     /// Whether some rank reaches normal i.
     static bool IsStorableIndex(int i) { return i >= 0 && i < kMaxStoredRank; }
     /// Owns layer, which a layer's clone brings; the vertex that carried it is deleted.
