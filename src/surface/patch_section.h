@@ -3,7 +3,6 @@
 // one evaluation: a vertex's point and normal, or a normal's cross tangent and axial difference.
 
 #include "foundation/geo2d/arcs/arc_frame.h"
-#include "surface/lines/cross_arc.h"
 #include "svgeom/foundation/math/smat.h"
 
 #include <optional>
@@ -19,12 +18,12 @@ struct SectionArc
 
 struct PatchSection
 {
-    double r = 0.0;                  ///< the axial ratio in the patch
-    double s = 0.0;                  ///< the axial parameter at r
-    SMat p;                          ///< the start edge's transformed point at s (straight sections)
-    SMat q;                          ///< the end edge's transformed point at s
-    std::optional<CrossArc> arc;     ///< the untransformed cross-section arc (arc patches)
-    std::optional<SectionArc> frame; ///< `arc`'s frame, once `arc` has passed its validity check
+    double r = 0.0; ///< the axial ratio in the patch
+    double s = 0.0; ///< the axial parameter at r
+    SMat p;         ///< the start edge's point at s: transformed for straight sections, not for arc ones
+    SMat q;         ///< the end edge's point at s, alike
+    /// The untransformed cross-section arc's frame (arc patches), once the arc passed its check.
+    std::optional<SectionArc> frame;
 };
 
 } // namespace svgeom::surface

@@ -44,6 +44,12 @@ CBundleMorphism* ActiveMorphism()
 constexpr const char* kInvalidCrossection = "Invalid crossection ";
 constexpr const char* kValidatedCrossSection = "@3 GetCrossSection(double,CMLine&,bool,bool)";
 
+/// Both plane coordinates of an edge's point are finite.
+bool IsFinitePoint(const SMat& point)
+{
+    return std::isfinite(point[0]) && std::isfinite(point[1]);
+}
+
 [[noreturn]] void ThrowInvalidCrossection(const char* message, const char* function)
 {
     throw GeometryException(message, "CLnArc", function);
@@ -128,12 +134,14 @@ void CLnArc::BuildSection(double r, surface::PatchSection& section) const
 {
     section.r = r;
     section.s = RatioToParam(r);
-    surface::CrossArc& cross = section.arc.emplace();
-    CrossArcAt(section.s, cross.arc, /*bTransform=*/false);
-    const geo2d::ArcFrame frame(cross.p.GetCartesian(), cross.q.GetCartesian(), cross.arc.GetCurv());
-    // The arc's `IsValid`: its ends are set Cartesian, so their finiteness and the frame's chord
-    // stand for the checks that it makes on their Cartesian copies.
-    if (!(cross.arc.CMLine::IsValid() && cross.arc.IsValidCurvature(frame.Chord()))) {
+    // The arc that `CrossArcAt` fills, untransformed, taken straight into its frame; the check is
+    // the arc's `IsValid`, with the chord that the frame measured.
+    m_pEdgeP->GetPoint(section.s, section.p, false);
+    m_pEdgeQ->GetPoint(section.s, section.q, false);
+    const double k = CurvatureAt(section.s);
+    const geo2d::ArcFrame frame(C2DPoint(section.p[0], section.p[1]), C2DPoint(section.q[0], section.q[1]), k);
+    if (!(IsFinitePoint(section.p) && IsFinitePoint(section.q) &&
+          geo2d::CurvatureFits(k, frame.Chord(), CMArc::kValidSlack))) {
         ThrowInvalidCrossection(kInvalidCrossection, kValidatedCrossSection);
     }
     section.frame.emplace(surface::SectionArc{frame, frame.Start()});

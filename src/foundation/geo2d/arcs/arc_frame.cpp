@@ -56,6 +56,20 @@ double WrapInto(double angle, bool positive)
 
 } // namespace
 
+double SnappedDiatricity(double k, double chord)
+{
+    const double d = k * chord / 2;
+    if (std::abs(std::abs(d) - 1) <= kDiatricitySnap) {
+        return std::copysign(1.0, d);
+    }
+    return d;
+}
+
+bool CurvatureFits(double k, double chord, double slack)
+{
+    return std::isfinite(k) && std::abs(SnappedDiatricity(k, chord)) <= 1 + slack;
+}
+
 double Sinc(double a)
 {
     return SincOf(a, std::abs(a) < kSeriesLimit ? 0.0 : std::sin(a));

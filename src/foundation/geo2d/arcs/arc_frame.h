@@ -20,6 +20,11 @@ constexpr double kDiatricitySnap = 1e-10;
 /// Distances and parameters closer than this count as equal.
 constexpr double kGeomTolerance = 1e-10;
 
+/// k·c/2 for curvature k and chord c, snapped to ±1 within `kDiatricitySnap`, not clamped.
+double SnappedDiatricity(double k, double chord);
+/// A finite curvature k whose snapped diatricity at `chord` is at most 1 + `slack` in size.
+bool CurvatureFits(double k, double chord, double slack);
+
 /// sin(a)/a, 1 at 0.
 double Sinc(double a);
 /// asin(d)/d, 1 at 0.

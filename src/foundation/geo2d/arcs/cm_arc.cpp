@@ -34,11 +34,7 @@ double CMArc::GetDiatricity() const
 
 double CMArc::DiatricityOf(double chord) const
 {
-    const double d = m_dCurv * chord / 2;
-    if (std::abs(std::abs(d) - 1) <= geo2d::kDiatricitySnap) {
-        return std::copysign(1.0, d);
-    }
-    return d;
+    return geo2d::SnappedDiatricity(m_dCurv, chord);
 }
 
 double CMArc::GetCentralAngle() const
@@ -66,7 +62,7 @@ bool CMArc::IsValidGeometry() const
 
 bool CMArc::IsValidCurvature(double chord) const
 {
-    return std::isfinite(m_dCurv) && std::abs(DiatricityOf(chord)) <= 1 + kValidSlack;
+    return geo2d::CurvatureFits(m_dCurv, chord, kValidSlack);
 }
 
 bool CMArc::IsValid() const
