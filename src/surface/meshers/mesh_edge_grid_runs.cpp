@@ -45,23 +45,32 @@ bool MeshEdgeLocGrid::IsInCell(POSITION pos, const NPair& cell) const
     return CellOf(pos) == cell;
 }
 
+bool MeshEdgeLocGrid::StepInRun(POSITION& walk, bool forward, POSITION anchor, POSITION pos, const NPair& cell) const
+{
+    walk = forward ? m_pOwner->NextPos(walk) : m_pOwner->PrevPos(walk);
+    if (walk == pos) {
+        return true;
+    }
+    if (walk == anchor || !IsNear(walk, cell)) {
+        walk = nullptr;
+    }
+    return false;
+}
+
 bool MeshEdgeLocGrid::InRun(POSITION anchor, POSITION pos, const NPair& cell, bool any) const
 {
     if (pos == anchor) {
         return true;
     }
-    for (const bool forward : {false, true}) {
-        for (POSITION walk = anchor;;) {
-            walk = forward ? m_pOwner->NextPos(walk) : m_pOwner->PrevPos(walk);
-            if (walk == anchor) {
-                break;
-            }
-            if (walk == pos) {
-                return any || IsInside(pos, cell);
-            }
-            if (!IsNear(walk, cell)) {
-                break;
-            }
+    // The walk backwards and the walk forwards take turns: pos is met by either of them or by
+    // neither, whichever goes first, and a pos close to the anchor is found without walking a
+    // long run on its other side.
+    POSITION back = anchor;
+    POSITION ahead = anchor;
+    while (back != nullptr || ahead != nullptr) {
+        if ((back != nullptr && StepInRun(back, false, anchor, pos, cell)) ||
+            (ahead != nullptr && StepInRun(ahead, true, anchor, pos, cell))) {
+            return any || IsInside(pos, cell);
         }
     }
     return false;

@@ -138,6 +138,47 @@ TEST(MeshEdgeGrid, ThinStripCollidesAndIsMeshedBySplitting)
 
 // Runs of one cell may overlap until the next merge. When a point leaves the front, no run may keep
 // it as anchor: its list node is reused, and a later walk from the anchor left the front.
+// Two points of one cell are one run when the front joins them through near points, walking
+// from the first either way round the loop, and two runs when points far from the cell lie
+// between them on both sides.
+TEST(MeshEdgeGrid, PointsOfOneCellAreOneRunOnlyWhenTheFrontJoinsThem)
+{
+    const C2DPoint first(0.5, 0.52);
+    const C2DPoint second(0.51, 0.52);
+    const C2DPoint far1(0.9, 0.9);
+    const C2DPoint far2(0.1, 0.9);
+    struct Case
+    {
+        const char* name;
+        std::vector<C2DPoint> front; ///< from the head; the loop closes from the last to the first
+        bool oneRun;
+    };
+    for (const Case& c : {Case{"next after the first", {first, second, far1, far2}, true},
+                          Case{"just before the first, round the loop", {first, far1, far2, second}, true},
+                          Case{"far points on both sides", {first, far1, second, far2}, false}}) {
+        SCOPED_TRACE(c.name);
+        FlatCell cell(24.0, 40.0, kSampler);
+        GridMeshEdge mesher(kSampler, &cell.Cell());
+        std::vector<POSITION> front;
+        for (const C2DPoint& uv : c.front) {
+            front.push_back(mesher.AddAt(cell.Cell(), uv.X(), uv.Y()));
+        }
+        mesher.InitLocalisationGrid();
+        ASSERT_TRUE(mesher.IsGridMode());
+        MeshEdgeLocGrid& grid = mesher.GetLocalGrid();
+        ASSERT_TRUE(grid.IsSameCell(front[0], first));
+        ASSERT_TRUE(grid.IsSameCell(front[0], second));
+        NPair at;
+        const MeshEdgeLocal& element = grid.LocateCell(first, at);
+        EXPECT_EQ(element.IsOverflow(), !c.oneRun);
+        if (element.IsOverflow()) {
+            EXPECT_EQ(element.m_pBox->m_runs.size(), 2U);
+        } else {
+            EXPECT_EQ(element.m_posAnchor, front[0]);
+        }
+    }
+}
+
 TEST(MeshEdgeGrid, APointThatLeavesTheFrontAnchorsNoRun)
 {
     enum class Leave

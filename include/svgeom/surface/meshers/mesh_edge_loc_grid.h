@@ -85,7 +85,12 @@ private:
     bool IsNear(const C2DPoint& uv, const NPair& cell) const;
     bool IsInside(POSITION pos, const NPair& cell) const;
     bool IsInCell(POSITION pos, const NPair& cell) const;
+    /// pos is the anchor or lies on its run (walked backwards, then forwards, each walk ending after
+    /// the first point that is not near); unless any, pos counts only when it is inside the cell.
     bool InRun(POSITION anchor, POSITION pos, const NPair& cell, bool any) const;
+    /// One step of a walk along the anchor's run: true when it reaches pos; walk becomes null when
+    /// the walk ends (back at the anchor, or on a point that is not near the cell).
+    bool StepInRun(POSITION& walk, bool forward, POSITION anchor, POSITION pos, const NPair& cell) const;
     POSITION WalkRun(POSITION pos, bool forward, const NPair& cell) const;
     POSITION FindAnchor(POSITION pos, const NPair& cell) const;
     /// The first and last inside points of the anchor's run.
