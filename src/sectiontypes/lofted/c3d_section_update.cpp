@@ -77,6 +77,8 @@ bool C3DSection::UpdateAfterEdit()
         return false;
     }
     Update(eAspectMesh, /*clearModified=*/false);
+    // An edit is held to what a build holds a solid to, or the model could not be read back.
+    CheckFirstBuildClosed();
     m_strip.DiscardModified();
     SetModifiedFlag(false);
     return true;

@@ -7,7 +7,9 @@
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/exceptions.h"
+#include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/status.h"
+#include "svgeom/mesh/mesh_closure.h"
 #include "svgeom/model/model.h"
 #include "svgeom/model/model_interfaces.h"
 #include "svgeom/model/std_shape_interface.h"
@@ -26,6 +28,8 @@ namespace svgeom::test {
 namespace {
 
 constexpr const char* kRejected = "Rejected invalid modifications";
+/// A weld distance below the thinnest solid the tests build.
+constexpr double kFineWeld = 1e-12;
 
 bool ErrorListHolds(const std::string& text)
 {
@@ -415,6 +419,62 @@ TEST_F(BoxEdit, ChangingToAMeshSectionLeavesTheSourceWithoutTriangles)
     EXPECT_EQ(Audit(TrianglesOf(made->GetMesh())).triangles, m_before.size());
     EXPECT_TRUE(TrianglesOf(*m_section).empty());
     made->Release();
+}
+
+/// The lofted section that `model` holds first, after saving the model and loading it into
+/// `loaded`; null when there is none.
+C3DSection* SavedAndLoaded(Model& model, Model& loaded)
+{
+    CMemFile file;
+    EXPECT_TRUE(model.Persist(file, true, nullptr));
+    std::vector<BYTE> bytes = file.Detach();
+    CMemFile in(bytes.data(), bytes.size());
+    EXPECT_TRUE(loaded.Persist(in, false, nullptr));
+    ComPtr<IUnknown> first;
+    Query<IModel>(&loaded)->GetSection(0, first.Put());
+    return first.Get() ? ObjectFromInterfaceAs<C3DSection>(first.Get()) : nullptr;
+}
+
+TEST(BoxEditRule, AnEditIsTakenWhereABuildOfItsResultIsAndLoadsAsItWasSaved)
+{
+    struct EditCase
+    {
+        double a, b, top;
+    };
+    // A box 0.1 by 613 and 1e-9 high is flatter than the weld distance: the build refuses it.
+    const EditCase cases[] = {{0.1, 613, 1e-9}, {0.1, 613, 1e-6}, {1, 1, 1e-9}, {1, 1, 1e-3}};
+    PrLineStrip::InitClass();
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box " << c.a << " x " << c.b << " edited to " << c.top << " high");
+        Model built;
+        ComPtr<ISection> direct;
+        const bool buildable = status::Succeeded(Query<IStdShape>(&built)->Box(c.a, c.b, c.top, direct.Put()));
+        Model model;
+        ComPtr<ISection> box;
+        ASSERT_EQ(Query<IStdShape>(&model)->Box(c.a, c.b, 1.0, box.Put()), status::kOk);
+        auto* section = ObjectFromInterfaceAs<C3DSection>(box.Get());
+        const std::vector<TriangleCorners> before = TrianglesOf(*section);
+        theState.ClearErrors();
+        section->GetBundle().SetKnotVal(1, c.top);
+        const bool taken = Query<IModel>(&model)->Update() == status::kOk;
+        EXPECT_EQ(taken, buildable);
+        const double height = taken ? c.top : 1.0;
+        if (!taken) {
+            EXPECT_TRUE(ErrorListHolds(kRejected));
+            EXPECT_TRUE(ErrorListHolds(kOpenSolidMessage));
+            EXPECT_EQ(section->GetBundle().GetKnotValue(1), 1.0);
+            EXPECT_EQ(TrianglesOf(*section), before);
+        }
+        Model loaded;
+        C3DSection* reloaded = SavedAndLoaded(model, loaded);
+        ASSERT_NE(reloaded, nullptr);
+        EXPECT_EQ(reloaded->GetExeption(), nullptr);
+        // Corners of the thinnest box are 1e-9 apart: they are told apart at a finer weld.
+        const MeshAudit audit = Audit(TrianglesOf(*reloaded), kFineWeld);
+        EXPECT_TRUE(audit.closed);
+        EXPECT_NEAR(audit.signedVolume, c.a * c.b * height, 1e-9 * c.a * c.b * height);
+    }
+    theState.Reset();
 }
 
 /// The loft of the example: a square of side 2 lofted 4 high, its top turned a quarter turn.

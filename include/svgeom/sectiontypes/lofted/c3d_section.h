@@ -662,8 +662,9 @@ private:
     /// or a cross-section of a closed profile crosses or touches itself, or runs clockwise while
     /// an end is covered.
     void CheckSolidGeometry();
-    /// After a first build, which merges nothing: merges the mesh of a closed surface once, throws
-    /// `GeometryException` `kMsgOpenSolid` when it is empty or open, and empties it again.
+    /// After a first build or an edit, which merge nothing: merges the mesh of a closed surface
+    /// once, throws `GeometryException` `kMsgOpenSolid` when it is empty or open, and empties it
+    /// again.
     void CheckFirstBuildClosed();
     /// Why the geometry cannot make a solid (see `CheckSolidGeometry`); empty when it can.
     std::string SolidGeometryFault();
