@@ -135,6 +135,7 @@ void C3DSection::InitEx()
     if (BuildKeepingFailure([this] { BuildMesh(); })) {
         RememberKnots();
         RememberMorphism();
+        RememberProfilePoints();
     } else {
         DiscardMeshes();
     }

@@ -58,6 +58,7 @@ bool C3DSection::Update()
     }
     RememberKnots();
     RememberMorphism();
+    RememberProfilePoints();
     return Section2D::Update();
 }
 
@@ -93,6 +94,7 @@ void C3DSection::RejectEdit(const std::string& reason)
     m_strip.PopModified();
     RestoreKnots();
     RestoreMorphism();
+    RestoreProfilePoints();
     m_strip.DiscardModified();
     // The cells may hold part of the refused edit: the section is meshed afresh.
     InitEx();

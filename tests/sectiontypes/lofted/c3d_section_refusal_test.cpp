@@ -477,6 +477,22 @@ TEST(BoxEditRule, AnEditIsTakenWhereABuildOfItsResultIsAndLoadsAsItWasSaved)
     theState.Reset();
 }
 
+TEST_F(BoxEdit, ARefusedMoveTakesTheProfileBack)
+{
+    // A box 1e-9 high moved a million to the side is flatter than the weld distance at its new
+    // place; a move pushes no state of the profile, yet the refusal must take it back.
+    m_section->GetBundle().SetKnotVal(1, 1e-9);
+    ASSERT_EQ(Update(), status::kOk);
+    const std::vector<TriangleCorners> thin = TrianglesOf(*m_section);
+    SMat aside(1e6, 0, 0);
+    EXPECT_EQ(Query<IGeomModif>(static_cast<Section*>(m_section))->TranslateGeometry(&aside), status::kFalse);
+    EXPECT_EQ(Update(), status::kNotComputable);
+    EXPECT_TRUE(ErrorListHolds(kRejected));
+    EXPECT_EQ(m_section->GetExeption(), nullptr);
+    EXPECT_EQ(TrianglesOf(*m_section), thin);
+    EXPECT_EQ(LowestCorner(thin)[0], 0.0);
+}
+
 /// The loft of the example: a square of side 2 lofted 4 high, its top turned a quarter turn.
 class TwistedLoftEdit : public testing::Test
 {

@@ -650,6 +650,9 @@ protected:
     };
     /// The morphism's functions at the last build that succeeded (see `RememberMorphism`).
     std::vector<FunctionValues> m_builtMorphism;
+    /// The coordinate functions of the profile's points at the last build that succeeded (see
+    /// `RememberProfilePoints`).
+    std::vector<FunctionValues> m_builtProfilePoints;
 
 private:
     // Construction steps.
@@ -678,6 +681,18 @@ private:
     /// Puts back the noted functions that changed since, where the knots still allow; whether
     /// any changed.
     bool RestoreMorphism();
+    /// Notes the coordinate functions of the profile's points of a build that succeeded, for a
+    /// refused edit to go back to: a move of the whole profile pushes no state to pop.
+    void RememberProfilePoints();
+    /// Puts back the noted values of the points' functions that changed since, where the profile
+    /// has the points it had and a function its pieces; whether any changed.
+    bool RestoreProfilePoints();
+    /// The data of each function, in order.
+    static std::vector<FunctionValues> NoteFunctions(const std::vector<CProfile*>& functions);
+    /// Gives each function that changed since `noted` its noted values; a function whose knots
+    /// changed since cannot take them and keeps its own. Nothing when the functions are not
+    /// those noted. Whether any changed.
+    static bool PutBackFunctions(const std::vector<CProfile*>& functions, const std::vector<FunctionValues>& noted);
     /// The body of `Update()`: false when the geometry is invalid.
     bool UpdateAfterEdit();
     /// Takes back a refused edit and meshes the section again as it was.
