@@ -74,6 +74,7 @@ void Mesh::ClearLists()
     // The vertex list is completed first, so that every vertex the triangles use is let go, and the
     // vertices go before the arrays that hold some of them.
     UpdateVertexList();
+    RelistUnlistedCorners();
     NoteVerticesReleased();
     for (POSITION pos = GetHeadPosition(); pos;) {
         delete GetNext(pos);

@@ -154,7 +154,11 @@ void Mesh::UnlistVertexAt(POSITION pos)
 {
     Vertex* v = m_listVtx.GetAt(pos);
     m_listVtx.RemoveAt(pos);
-    if (!v || v->IsArrayMember() || IsCornerOfAny(v)) {
+    if (!v || v->IsArrayMember()) {
+        return;
+    }
+    if (IsCornerOfAny(v)) {
+        m_bUnlistedCorners = true;
         return;
     }
     // A vertex that the mesh made for itself is also on the list of those it destroys at the end.
@@ -163,6 +167,29 @@ void Mesh::UnlistVertexAt(POSITION pos)
     }
     NoteVerticesReleased();
     DisposeVertex(v);
+}
+
+void Mesh::RelistUnlistedCorners()
+{
+    if (!m_bUnlistedCorners) {
+        return;
+    }
+    m_bUnlistedCorners = false;
+    if (m_listVtx.IsEmpty()) {
+        return; // listing from the triangles takes them all
+    }
+    m_listVtx.MarkListed();
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const Simplex* s = GetNext(pos);
+        for (int i = 0; i < 3; ++i) {
+            Vertex* v = s->GetVtx(i);
+            if (v && !v->GetFlag(Vertex::eFlagListed)) {
+                v->SetFlag(Vertex::eFlagListed, true);
+                m_listVtx.AddTail(v);
+            }
+        }
+    }
+    m_listVtx.ClearListedMarks();
 }
 
 bool Mesh::IsCornerOfAny(const Vertex* v) const

@@ -269,6 +269,8 @@ public:
     /// node (destroyed when the mesh owns its vertices, else released); one in use stays where it is
     /// used, unlisted.
     void UnlistVertexAt(POSITION pos);
+    /// Lists again every corner that was taken off the vertex list while triangles use it.
+    void RelistUnlistedCorners();
     /// Whether v is a corner of one of the triangles or an end of one of the edges.
     bool IsCornerOfAny(const Vertex* v) const;
     /// Lets go of a vertex that the mesh listed: destroyed when the mesh owns its vertices, else
@@ -596,6 +598,8 @@ public:
     TWPtrList<Vertex> m_listCleanup;
     bool m_bOwnVertexes;
     bool m_bClearOnDestroy;
+    /// A vertex that triangles use was taken off the vertex list: clearing lists it again first.
+    bool m_bUnlistedCorners = false;
     MeshEx* m_pEx = nullptr;
     bool m_bOwnEx = false;
     UINT64 m_timeModified;

@@ -344,24 +344,32 @@ TEST(MeshInterfaces, WrappersAndPositionsOfSingleElements)
     EXPECT_EQ(upgraded, kVariantFalse);
 }
 
-TEST(MeshInterfaces, ARemovedVertexThatNoTriangleUsesGoesWithItsNode)
+TEST(MeshInterfaces, ARemovedVertexGoesWithItsNodeOrStaysOnItsTriangles)
 {
-    // The list's reference on it was kept by nobody.
+    // A vertex that nothing used was kept by nobody, and a corner taken off the list was never
+    // freed with its mesh (the sanitizer run holds the latter).
     Mesh mesh;
     BuildCubeThroughInterfaces(mesh, IMeshMods::eModeCrease);
     POSITION spare = nullptr;
     ASSERT_EQ(mesh.GetMeshTopol()->AddVertex(&spare), status::kOk);
-    Vertex* vertex = mesh.m_listVtx.GetAt(spare);
-    // The wrapper holds the vertex, so that its references can be read afterwards.
-    ComPtr<IVertex> wrapper;
-    ASSERT_EQ(mesh.GetMeshEx()->GetVertex(spare, wrapper.Put()), status::kOk);
-    const auto references = vertex->GetRefCount();
+    const POSITION corner = mesh.m_listVtx.GetHeadPosition();
+    Vertex* spareVertex = mesh.m_listVtx.GetAt(spare);
+    Vertex* cornerVertex = mesh.m_listVtx.GetAt(corner);
+    // The wrappers hold the vertices, so that their references can be read afterwards.
+    ComPtr<IVertex> spareWrapper;
+    ComPtr<IVertex> cornerWrapper;
+    ASSERT_EQ(mesh.GetMeshEx()->GetVertex(spare, spareWrapper.Put()), status::kOk);
+    ASSERT_EQ(mesh.GetMeshEx()->GetVertex(corner, cornerWrapper.Put()), status::kOk);
+    const auto spareRefs = spareVertex->GetRefCount();
+    const auto cornerRefs = cornerVertex->GetRefCount();
     const int listed = mesh.m_listVtx.GetCount();
     ASSERT_EQ(mesh.GetMeshTopol()->RemoveVertex(spare), status::kOk);
-    EXPECT_EQ(mesh.m_listVtx.GetCount(), listed - 1);
-    EXPECT_EQ(vertex->GetRefCount(), references - 1) << "the list let the vertex go";
-    double x = 0;
-    EXPECT_EQ(wrapper->GetPoint(&x, &x, &x), status::kOk);
+    ASSERT_EQ(mesh.GetMeshTopol()->RemoveVertex(corner), status::kOk);
+    EXPECT_EQ(mesh.m_listVtx.GetCount(), listed - 2);
+    EXPECT_EQ(spareVertex->GetRefCount(), spareRefs - 1) << "the list let the spare vertex go";
+    EXPECT_EQ(cornerVertex->GetRefCount(), cornerRefs) << "the corner stays on its triangles";
+    mesh.ClearLists();
+    EXPECT_EQ(cornerVertex->GetRefCount(), cornerRefs - 1) << "clearing the mesh let the corner go";
 }
 
 TEST(MeshInterfaces, RequestsThatNoModuleAnswers)
