@@ -308,7 +308,8 @@ bool C3DSection::GetLocDims(Box& box)
     box = Box(SMat(range.GetRange(0).GetMin(), range.GetRange(1).GetMin(), m_bundle.GetMin()),
               SMat(range.GetRange(0).GetMax(), range.GetRange(1).GetMax(), m_bundle.GetMax()));
     GetLocDimsEnd(box);
-    SetCellsSectionSize(box.GetMaxDimension());
+    // The profile's range is costly on long arc lofts: the enlarged extent reads the one above.
+    SetCellsSectionSize(box.GetMaxDimension(), &range);
     return true;
 }
 

@@ -187,15 +187,20 @@ void C3DSection::OnSectSizeChanged()
     SetCellsSectionSize(box.GetMaxDimension());
 }
 
-void C3DSection::SetCellsSectionSize(double boxSize)
+void C3DSection::SetCellsSectionSize(double boxSize, const Range2D* profileRange)
 {
-    const double size = std::max(boxSize, GetEnlargedExtent());
+    const double size = std::max(boxSize, EnlargedExtentOf(profileRange));
     m_dCellsSectionSize = size;
     m_cells.SetSectionSize(size);
     SetCapsSectionSize();
 }
 
 double C3DSection::GetEnlargedExtent()
+{
+    return EnlargedExtentOf(nullptr);
+}
+
+double C3DSection::EnlargedExtentOf(const Range2D* profileRange)
 {
     const auto* morphism = dynamic_cast<const CBundlePolarMorphism*>(m_bundle.GetMorphism());
     if (!m_bundle.IsTransformEnabled() || !morphism) {
@@ -209,9 +214,12 @@ double C3DSection::GetEnlargedExtent()
     if (growth <= 1.0) {
         return 0.0;
     }
-    Range2D range;
-    m_strip.GetRange(range);
-    return growth * std::max(range.GetRange(0).GetLength(), range.GetRange(1).GetLength());
+    Range2D computed;
+    if (profileRange == nullptr) {
+        m_strip.GetRange(computed);
+        profileRange = &computed;
+    }
+    return growth * std::max(profileRange->GetRange(0).GetLength(), profileRange->GetRange(1).GetLength());
 }
 
 void C3DSection::SetCapsSectionSize()

@@ -198,6 +198,8 @@ public:
     /// The local box is the profile's before the morphism: with the morphism on and a scale above
     /// 1 at a knot, the profile's largest dimension times the largest such scale; otherwise 0.
     double GetEnlargedExtent() override;
+    /// `GetEnlargedExtent` for the profile's range given (null: computed here when needed).
+    double EnlargedExtentOf(const Range2D* profileRange);
     /// A closed regular polygon of `m_nDefLineCount` arcs of radius `m_dDefRadius`; 0 when the
     /// count is not positive.
     int InitDefaultGeometry() override;
@@ -342,8 +344,9 @@ public:
     void CheckSolidClosed();
     /// Tells the quad cells and the caps the section's size, the larger of `boxSize` (the local
     /// box's largest dimension) and `GetEnlargedExtent`, which scales their collapse tolerance and
-    /// the mesher's budget.
-    void SetCellsSectionSize(double boxSize);
+    /// the mesher's budget; `profileRange`, when given, is the profile's range just computed, which
+    /// that extent then reads instead of computing it again.
+    void SetCellsSectionSize(double boxSize, const Range2D* profileRange = nullptr);
     /// Gives the caps, which may be younger than the last size, the quad cells' size.
     void SetCapsSectionSize();
     bool Update(MMC* record);
