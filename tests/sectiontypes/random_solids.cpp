@@ -193,6 +193,11 @@ RevolutionInput MakeRevolution(Dice& dice)
         }
         rev.valid = !HasCrossingOrTouching(region, 1e-12 * rev.size);
     }
+    // Half of them run up the axis instead: the same solid, which must still face outward.
+    if (dice.Chance(0.5)) {
+        std::reverse(rev.profile.begin(), rev.profile.end());
+        rev.flavour += ", turned round";
+    }
     return rev;
 }
 

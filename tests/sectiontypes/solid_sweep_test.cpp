@@ -91,15 +91,6 @@ std::vector<TriangleCorners> Centred(std::vector<TriangleCorners> triangles)
     return triangles;
 }
 
-/// The triangles with their corners in the other order.
-std::vector<TriangleCorners> Reversed(std::vector<TriangleCorners> triangles)
-{
-    for (TriangleCorners& t : triangles) {
-        std::swap(t[1], t[2]);
-    }
-    return triangles;
-}
-
 /// The texts that the library's inner parts give their failures: a host must read what is wrong
 /// with its model instead.
 constexpr const char* kInnerTexts[] = {
@@ -279,10 +270,9 @@ Outcome RunRevolution(const RevolutionInput& in)
     }
     const double slices = section.p->GetStrip().GetSliceCount();
     const double volume = slices * std::sin(2.0 * kPi / slices) * RevolvedMoment(in.profile);
-    // Nothing turns a profile round: one that runs towards +z faces the axis, and its solid is
-    // held the other way out.
+    // The solid faces outward whichever way its profile runs.
     const auto [low, high] = Around(std::abs(volume), kRoundingTolerance);
-    return JudgeSolid(volume < 0.0 ? Reversed(triangles) : triangles, 2, low, high);
+    return JudgeSolid(triangles, 2, low, high);
 }
 
 // ---- Pipes -------------------------------------------------------------------------------------

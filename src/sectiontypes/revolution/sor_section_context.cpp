@@ -70,7 +70,11 @@ void CSectSOR::AnswerFromStrip(ObjectContext& context)
     const POSITION tail = list ? list->GetTailPosition() : nullptr;
     m_strip.GetContext(context);
     if (list) {
-        RecordsToGlobal(list, tail ? tail->pNext : list->GetHeadPosition());
+        const POSITION first = tail ? tail->pNext : list->GetHeadPosition();
+        if (FindInwardParts().normals) {
+            TurnCollectedNormals(*list, first);
+        }
+        RecordsToGlobal(list, first);
     }
 }
 

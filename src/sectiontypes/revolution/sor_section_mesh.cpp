@@ -2,7 +2,8 @@
 // fan over each covered end.
 //
 // A cap faces the same side as the bands: for a profile that runs towards larger z, cap 0 faces +z
-// and cap 1 faces −z, into the body, as the bands face the axis.
+// and cap 1 faces −z, into the body, as the bands face the axis. A mesh that bounds a solid and
+// so would face into it is turned round once merged (`FindInwardParts`).
 
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/meshelem/simplex/simplex.h"
@@ -40,6 +41,8 @@ void CSectSOR::MergeMeshPrimary(Mesh& mesh, RM& /*render*/)
     std::vector<Vertex*> cur(ringSize, nullptr);
     Vertex** firstRing = first.empty() ? nullptr : first.data();
     const bool closed = m_strip.IsClosed();
+    const POSITION lastTriangle = mesh.GetTailPosition();
+    const POSITION lastVertex = mesh.m_listVtxCreated.GetTailPosition();
     for (POSITION pos = m_strip.GetHeadPosition(); pos;) {
         const bool isFirst = pos == m_strip.GetHeadPosition();
         StackSOR* element = m_strip.GetNext(pos);
@@ -55,6 +58,7 @@ void CSectSOR::MergeMeshPrimary(Mesh& mesh, RM& /*render*/)
             MergeCap(mesh, end, end == kStartCap ? firstRing : cur.data());
         }
     }
+    TurnAppendedOutward(mesh, FindInwardParts(), lastTriangle, lastVertex);
 }
 
 void CSectSOR::MergeCap(Mesh& mesh, int end, Vertex** ring)

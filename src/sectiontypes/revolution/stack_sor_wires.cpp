@@ -9,9 +9,6 @@ namespace svgeom {
 
 namespace {
 
-/// A collected vertex record: position, then normal.
-constexpr int kRecordFloats = 6;
-
 /// Appends points and their references to a segment-strip section that has room for them.
 class WireWriter
 {
@@ -91,7 +88,7 @@ void StackSOR::GetContext(ObjectContext& context) const
                 record[1] = static_cast<float>(sinCos[0] * sample.m_y);
                 record[2] = static_cast<float>(sample.m_x);
                 for (int k = 0; k < 3; ++k) {
-                    record[3 + k] = static_cast<float>(normal[k]);
+                    record[kRecordNormal + k] = static_cast<float>(normal[k]);
                 }
                 list->AddTail(record);
             }

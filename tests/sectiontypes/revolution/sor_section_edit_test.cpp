@@ -93,7 +93,7 @@ TEST(SORSectionEdit, AReplicaKeepsCreasesTextureAndRange)
     copy.release()->Release();
 }
 
-TEST(SORSectionEdit, SwappingSidesTurnsTheNormalsAndKeepsTheTexture)
+TEST(SORSectionEdit, SwappingSidesMovesTheCreasesAndKeepsTheTexture)
 {
     CSectSOR section;
     AddTube(section);
@@ -106,7 +106,7 @@ TEST(SORSectionEdit, SwappingSidesTurnsTheNormalsAndKeepsTheTexture)
     EXPECT_FALSE(section.GetStrip().GetConnector(1)->IsCrease());
     EXPECT_TRUE(EveryElementHolds(section, texture));
     section.MergeMesh();
-    EXPECT_NEAR(AuditMesh(*section.GetMesh()).signedVolume, -1.5 * kCylinderVolume32, 1e-6);
+    EXPECT_NEAR(AuditMesh(*section.GetMesh()).signedVolume, 1.5 * kCylinderVolume32, 1e-6) << "a solid stays outward";
 }
 
 TEST(SORSectionEdit, CuttingAnOpenProfileMakesANamedPiece)

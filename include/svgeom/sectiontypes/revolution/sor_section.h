@@ -404,6 +404,22 @@ private:
     /// edge without its reverse (`CountOpenEdges`). A mesh merged only for the test is emptied
     /// again, for the host's first request to merge.
     void CheckSolidClosed();
+    /// What of a merged mesh would face into the solid that the section bounds (`BoundsSolid`):
+    /// the vertex normals, which face the way the profile runs, where the sampled profile closed
+    /// along the caps and the axis runs clockwise in (axial position, radius); the triangles' corner
+    /// order where that holds while the slices run counter-clockwise about z, or the other way round.
+    struct InwardParts
+    {
+        bool triangles = false;
+        bool normals = false;
+    };
+    InwardParts FindInwardParts();
+    /// Turns what a merge appended to `mesh` round: the triangles after `lastTriangle` take their
+    /// corners in the other order where `inward.triangles`, the vertices made after `lastVertex`
+    /// negate all their normals where `inward.normals` (a null position: from the list's head).
+    static void TurnAppendedOutward(Mesh& mesh, InwardParts inward, POSITION lastTriangle, POSITION lastVertex);
+    /// Negates the normals of the collected vertex records from `first` to the list's end.
+    static void TurnCollectedNormals(CPtrList& records, POSITION first);
     // Meshing steps.
     bool HasFirstRing();
     void MergeCap(Mesh& mesh, int end, Vertex** ring);

@@ -69,6 +69,10 @@ public:
     static constexpr int kCollectStepFine = 2;
     static constexpr int kCollectStepCoarse = 4;
     static constexpr int kCollectCoarseFrom = 16;
+    /// A collected vertex record: `kRecordFloats` floats, the position first, the normal from
+    /// `kRecordNormal`.
+    static constexpr int kRecordFloats = 6;
+    static constexpr int kRecordNormal = 3;
     /// `MergeMesh` kinds: the strip's first element, the element that closes a closed strip, any
     /// other element.
     static constexpr ETri kMergeFirst = eTriTrue;
