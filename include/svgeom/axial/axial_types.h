@@ -14,9 +14,9 @@ namespace svgeom {
 
 /// Positions, values, angles and knots closer than this are the same.
 inline constexpr double kAxialTolerance = 1e-10;
-/// A plane move whose squared length is below this moves no profile point: it is shorter than the
-/// tolerance within which two coordinates are the same, whatever the profile's size.
-inline constexpr double kMinTranslationSq = kAxialTolerance * kAxialTolerance;
+/// A plane move whose squared length is below this moves no profile point, and its mover answers
+/// that nothing moved: a move shorter than about 1e-5 is no edit of a profile.
+inline constexpr double kMinTranslationSq = 1e-10;
 /// The value that a piece answers for a missing end point.
 inline constexpr double kAxialNoValue = -1e307;
 /// Stands for an unbounded range end.

@@ -56,11 +56,11 @@ TEST(PrLine, NamesTypesAndDefaults)
 TEST(PrLine, ShortTranslationsMoveNothing)
 {
     CPrLine line;
-    // A move shorter than the coordinate tolerance (1e-10) is no move; anything longer is one.
-    EXPECT_FALSE(line.Translate(0.99e-10, 0.0));
+    // 1e-10 bounds the squared length; (1e-5)² itself rounds to just above it.
+    EXPECT_FALSE(line.Translate(0.99e-5, 0.0));
+    EXPECT_FALSE(line.Translate(1e-6, 0.0));
     EXPECT_FALSE(line.Translate(0.0, 0.0));
-    EXPECT_TRUE(line.Translate(1.01e-10, 0.0));
-    EXPECT_TRUE(line.Translate(1e-6, 0.0));
+    EXPECT_TRUE(line.Translate(1.01e-5, 0.0));
 }
 
 TEST(PrLine, ValidityNeedsABundleAndBothEnds)

@@ -126,7 +126,7 @@ TEST_F(PointFixture, ARefusedSecondCoordinateLeavesTheFirstAsItWas)
 TEST_F(PointFixture, APolarPointTranslatesInThePlane)
 {
     auto point = MakePoint(1.0, 0.0, eCoordPolar);
-    EXPECT_FALSE(point->Translate(1e-11, 0.0));
+    EXPECT_FALSE(point->Translate(1e-6, 0.0));
     ASSERT_TRUE(point->Translate(0.0, 1.0));
     EXPECT_FALSE(point->IsCartesian());
     for (double t : {0.0, 5.0, 10.0}) {

@@ -370,18 +370,19 @@ TEST_F(BoxEdit, AMovedAxisMovesTheWalls)
     EXPECT_EQ(LowestCorner(TrianglesOf(*m_section))[2], 1000.0);
 }
 
-TEST(BoxMove, AMoveSmallAgainstTheBoxMovesItsWalls)
+TEST(BoxMove, AMoveMovesTheWallsOrSaysThatNothingMoved)
 {
-    // A move counts against the tolerance within which two coordinates are the same, not against
-    // a fixed length: a millimetre box moved by a tenth of a micrometre moves.
+    // The profile takes a move of 1e-5 or more in its plane, whatever the box's size; a shorter one
+    // moves nothing and the answer says so. The axis takes any move longer than its tolerance.
     struct Case
     {
         double side;
         SMat move;
+        bool moves;
     };
     const Case cases[] = {
-        {1e-3, SMat(1e-7, 0, 0)},   {1e-4, SMat(0, 1e-6, 0)}, {1.0, SMat(1e-6, 0, 0)},
-        {1.0, SMat(3e-9, 4e-9, 0)}, {1e-3, SMat(0, 0, 1e-7)},
+        {1e-3, SMat(2e-5, 0, 0), true}, {1e-4, SMat(0, 3e-5, 0), true},  {1e-3, SMat(0, 0, 1e-7), true},
+        {1.0, SMat(1e-6, 0, 0), false}, {1e-3, SMat(1e-7, 0, 0), false}, {1.0, SMat(3e-9, 4e-9, 0), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << c.side << ", move " << c.move[0] << ", " << c.move[1] << ", "
@@ -390,15 +391,20 @@ TEST(BoxMove, AMoveSmallAgainstTheBoxMovesItsWalls)
         ComPtr<ISection> box;
         ASSERT_EQ(Query<IStdShape>(&model)->Box(c.side, c.side, c.side, box.Put()), status::kOk);
         auto* section = ObjectFromInterfaceAs<C3DSection>(box.Get());
-        const Point before = LowestCorner(TrianglesOf(*section));
+        const std::vector<TriangleCorners> before = TrianglesOf(*section);
         SMat move = c.move;
-        EXPECT_EQ(Query<IGeomModif>(static_cast<Section*>(section))->TranslateGeometry(&move), status::kFalse);
+        EXPECT_EQ(Query<IGeomModif>(static_cast<Section*>(section))->TranslateGeometry(&move),
+                  c.moves ? status::kFalse : status::kOk);
         ASSERT_EQ(Query<IModel>(&model)->Update(), status::kOk);
         const std::vector<TriangleCorners> after = TrianglesOf(*section);
-        EXPECT_TRUE(Audit(after).closed);
-        EXPECT_NEAR(Audit(after).signedVolume, c.side * c.side * c.side, 1e-9 * c.side * c.side * c.side);
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_NEAR(LowestCorner(after)[k] - before[k], c.move[k], 1e-6 * c.move.Norm());
+        if (!c.moves) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_TRUE(Audit(after).closed);
+            EXPECT_NEAR(Audit(after).signedVolume, c.side * c.side * c.side, 1e-9 * c.side * c.side * c.side);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(LowestCorner(after)[k] - LowestCorner(before)[k], c.move[k], 1e-6 * c.move.Norm());
+            }
         }
         theState.Reset();
     }
