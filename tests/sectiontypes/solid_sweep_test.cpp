@@ -94,9 +94,31 @@ std::vector<TriangleCorners> Centred(std::vector<TriangleCorners> triangles)
 /// The texts that the library's inner parts give their failures: a host must read what is wrong
 /// with its model instead.
 constexpr const char* kInnerTexts[] = {
-    "zero vector in Angle()", "Zero surface crossection", "Invalid geometry",  "Invalid Geometry",
-    "Invalid cross loop",     "Unreliable projection",    "Can't calc normal", "piece index outside",
-    "knot index outside",     "Front crossing",           "Invalid edge",
+    "zero vector in Angle()",
+    "Zero surface crossection",
+    "Invalid geometry",
+    "Invalid Geometry",
+    "Invalid cross loop",
+    "Unreliable projection",
+    "Can't calc normal",
+    "piece index outside",
+    "knot index outside",
+    "Front crossing",
+    "Invalid edge",
+    "Can not calculate surface mesh",
+    "New triangle has degenerated",
+    "New point out of base range",
+    "Can not calculate meshing angle",
+    "Invalid line",
+    "Failed to make valid",
+    "Invalid axi arc",
+    "No Angle",
+    "Invalid crossection",
+    "Zero curvature in radial",
+    "Could not find a regular point",
+    "Invalid sampling step",
+    "Too many triangles for one cell",
+    "Cant mesh",
 };
 
 /// The first entry of the error list that speaks in an inner part's words; empty when none does.

@@ -18,6 +18,10 @@ namespace svgeom {
 
 namespace {
 
+/// What a host reads when a radial arc stays invalid at the radius it is given.
+constexpr const char* kReasonArcNotValid =
+    "An arc of the section's profile cannot be made a valid arc between its ends at any radius";
+
 /// The share of the bundle's length that bounds the radius an editor offers.
 constexpr double kEditorLengthShare = 0.03;
 /// Estimated range samples never fall below this many intervals.
@@ -344,7 +348,9 @@ bool CPrArc::MakeValid()
     const bool changed = m_curvature.SetVal(extent.GetDiagLength());
     if (!IsValidGeometry(-1, 0)) {
         theState.ShowMessage(kMsgInvalidTryNonRadial);
-        throw GeometryException("Failed to make valid", "CPrArc", "MakeValid()");
+        GeometryException failure("Failed to make valid", "CPrArc", "MakeValid()");
+        failure.SetReason(kReasonArcNotValid);
+        throw failure;
     }
     if (changed) {
         SetModifiedFlag(true);

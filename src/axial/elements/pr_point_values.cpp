@@ -15,6 +15,14 @@
 
 namespace svgeom {
 
+namespace {
+
+/// What a host reads when a polar point's radius turns negative.
+constexpr const char* kReasonNegativeRadius =
+    "A point of the section's profile has a negative radius: it passes through the section's axis";
+
+} // namespace
+
 bool CPrPoint::GetCrossection(double t, Elemt& element, bool native, bool previous) const
 {
     auto& pt = static_cast<C2DPoint&>(element);
@@ -22,7 +30,9 @@ bool CPrPoint::GetCrossection(double t, Elemt& element, bool native, bool previo
     const double second = m_profiles[1].GetValAt(t, previous);
     if (!IsCartesian() && first < 0.0) {
         if (first < kCrossRadiusTolerance) {
-            throw GeometryException("Invalid line", "CPrPoint", "GetCrossection(double,Elemt,bool)");
+            GeometryException failure("Invalid line", "CPrPoint", "GetCrossection(double,Elemt,bool)");
+            failure.SetReason(kReasonNegativeRadius);
+            throw failure;
         }
         first = 0.0;
     }

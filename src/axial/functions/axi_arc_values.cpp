@@ -15,6 +15,9 @@ namespace {
 /// Data words of the work arc's ends: 1 marks the end raised by a full turn.
 constexpr DWORD_PTR kEndPlain = 0;
 constexpr DWORD_PTR kEndUnwrapped = 1;
+/// What a host reads when an arc's ends and curvature make no arc.
+constexpr const char* kReasonNoArc =
+    "An arc of the section's profile is not a valid arc: its ends fall together or its radius is too small for them";
 
 } // namespace
 
@@ -54,8 +57,10 @@ bool CAxiArc::ToMArc(CMArc& arc, bool check, bool saved) const
 {
     const bool unwrapped = WriteArc(arc, saved);
     if (check && !arc.Init()) {
-        throw GeometryException(GeometryException::eInvalidGeometry, "Invalid axi arc Invalid geometry", "CAxiArc",
-                                "ToMArc");
+        GeometryException failure(GeometryException::eInvalidGeometry, "Invalid axi arc Invalid geometry", "CAxiArc",
+                                  "ToMArc");
+        failure.SetReason(kReasonNoArc);
+        throw failure;
     }
     return unwrapped;
 }

@@ -8,6 +8,14 @@
 
 namespace svgeom {
 
+namespace {
+
+/// What a host reads when two edges asked for their angle do not meet.
+constexpr const char* kReasonEdgesApart =
+    "Two edges of the mesh that should meet at a point do not: the section's mesh came apart there";
+
+} // namespace
+
 bool VertexSegmentBase::IsSameGeom(const VertexSegmentBase* other, double tol) const
 {
     if (!other->IsComplete()) {
@@ -191,7 +199,9 @@ double VertexSegmentBase::GetAngle(const VertexSegmentBase* other) const
         there = other->FindEnd(m_pVtx[1]);
     }
     if (there < 0) {
-        throw GeometryException("No Angle");
+        GeometryException failure("No Angle");
+        failure.SetReason(kReasonEdgesApart);
+        throw failure;
     }
     // Both vectors point away from the shared vertex.
     SMat a = GetVector();

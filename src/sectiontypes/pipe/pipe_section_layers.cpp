@@ -18,6 +18,9 @@ constexpr const char* kClassName = "PipeSection";
 constexpr const char* kFunction = "CreateLayers";
 constexpr const char* kFunctionNewReference = "CreateLayers@2";
 constexpr const char* kFunctionResampled = "CreateLayers@3";
+/// What a host reads when a layer's circle cannot be put across the path.
+constexpr const char* kReasonNoDirection = "The pipe's path has no direction at a point to put its circle across: two "
+                                           "of its points fall together or it turns back there";
 /// How far back along the axis a new reference direction is taken from.
 constexpr double kReferenceStepBack = 0.0001;
 
@@ -37,7 +40,9 @@ void CarryReference(SMat& reference, SMat& lastAxis, const SMat& axis)
 
 [[noreturn]] void ThrowMeshFailure(const char* function)
 {
-    throw GeometryException(GeometryException::eInvalidGeometry, kMeshFailure, kClassName, function);
+    GeometryException failure(GeometryException::eInvalidGeometry, kMeshFailure, kClassName, function);
+    failure.SetReason(kReasonNoDirection);
+    throw failure;
 }
 
 /// Sizes the context for `layers` rows of `samples` circle points.

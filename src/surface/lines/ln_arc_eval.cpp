@@ -50,9 +50,18 @@ bool IsFinitePoint(const SMat& point)
     return std::isfinite(point[0]) && std::isfinite(point[1]);
 }
 
+/// What a host reads when a wall's cross-section is no arc.
+constexpr const char* kReasonNoCrossArc =
+    "A curved wall of the section is no arc across at a point: it bends too far for the width between its edges";
+/// What a host reads when a radial wall has no radius where its edges lie apart.
+constexpr const char* kReasonNoRadius =
+    "A curved wall of the section has no radius at a point where its edges lie apart";
+
 [[noreturn]] void ThrowInvalidCrossection(const char* message, const char* function)
 {
-    throw GeometryException(message, "CLnArc", function);
+    GeometryException failure(message, "CLnArc", function);
+    failure.SetReason(kReasonNoCrossArc);
+    throw failure;
 }
 
 } // namespace
@@ -77,7 +86,9 @@ double CLnArc::CurvatureAt(double s) const
             m_pEdgeP->GetPoint(near, p, false);
             m_pEdgeQ->GetPoint(near, q, false);
             if (p.Dist(q) > kDiameterFactor * v) {
-                throw GeometryException("@1 CLnArc::GetCrossSection(): Zero curvature in radial CLnArc ");
+                GeometryException failure("@1 CLnArc::GetCrossSection(): Zero curvature in radial CLnArc ");
+                failure.SetReason(kReasonNoRadius);
+                throw failure;
             }
         }
     }

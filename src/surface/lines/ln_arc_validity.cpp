@@ -27,6 +27,9 @@ constexpr double kJoinTolRatio = 0.05;
 constexpr double kCriticalCurvatureRatio = 0.1;
 /// A derivative of an edge beyond this makes its end singular.
 constexpr double kSingularDerivative = 10.0;
+/// What a host reads when the radius of a wall vanishes all about a point.
+constexpr const char* kReasonRadiusVanishes =
+    "A curved wall of the section has no radius over a stretch of its length: it shrinks to a line there";
 /// The share of the interval next to a critical end that is sampled instead of searched.
 constexpr double kZoneRatio = 0.035;
 constexpr int kZoneSamples = 7;
@@ -111,7 +114,9 @@ double CLnArc::GetDerivativeExtr(double s)
     if (radiusAt(s0) < kTolerance || radiusAt(s1) < kTolerance) {
         char message[64];
         std::snprintf(message, sizeof message, "Could not find a regular point near %4.4f", s);
-        throw GeometryException(message, "CLnArc", "GetDerivativeExtr(double)");
+        GeometryException failure(message, "CLnArc", "GetDerivativeExtr(double)");
+        failure.SetReason(kReasonRadiusVanishes);
+        throw failure;
     }
     return (GetExtremFuncVal(s1) - GetExtremFuncVal(s0)) / (s1 - s0);
 }

@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kClassName = "MeshEdge";
 /// The kind of element that `GetParamStrip` appends: a straight line.
 constexpr int kStripLine = 1;
+/// What a host reads when the mesher's newest triangle has no area.
+constexpr const char* kReasonFlatTriangle =
+    "The surface mesher made a triangle without area: a wall of the section is too thin or folds for its mesh";
 
 } // namespace
 
@@ -169,7 +172,9 @@ void MeshEdge::GetNormalAdjTri(POSITION pos, SMat& n) const
     if (a->GetApex() != nullptr) {
         n.CrossProd(b->GetPoint() - pa, a->GetApex()->GetPoint() - pa);
         if (!n.Normalize()) {
-            throw GeometryException("New triangle has degenerated", kClassName, "GetNormalAdjTri");
+            GeometryException failure("New triangle has degenerated", kClassName, "GetNormalAdjTri");
+            failure.SetReason(kReasonFlatTriangle);
+            throw failure;
         }
         return;
     }

@@ -22,6 +22,9 @@ namespace {
 /// most `kShrinkTries` times, before the step is given up.
 constexpr double kShrinkFactor = 0.5;
 constexpr int kShrinkTries = 3;
+/// What a host reads when a flat outline has no corner to start a triangle from.
+constexpr const char* kReasonNoConvexCorner =
+    "A flat piece of the section has an outline that turns the wrong way: it cannot be filled with triangles";
 
 /// The angle at `at` between the directions to a and b.
 double AngleAt(const C2DPoint& at, const C2DPoint& a, const C2DPoint& b)
@@ -103,7 +106,9 @@ bool MeshEdge2D::MakeStep()
         return false;
     }
     if (GetAngle(m_listSort.GetHead()) > kRulePi - kTolerance) {
-        throw GeometryException(GeometryException::eInvalidGeometry, "Invalid edge", kClassName, "MakeStep()");
+        GeometryException failure(GeometryException::eInvalidGeometry, "Invalid edge", kClassName, "MakeStep()");
+        failure.SetReason(kReasonNoConvexCorner);
+        throw failure;
     }
     // The smallest angle goes first; where its step would cross the front, the next one is tried,
     // and only when none fits are new points moved closer to their corners.

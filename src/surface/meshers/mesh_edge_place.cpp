@@ -49,6 +49,24 @@ constexpr double kProjectedMinimum = 0.7;
 /// The orientation of an untouched front of a cell in (v, u).
 constexpr int kFrontOrientation = 1;
 
+/// What a host reads when the front's points lie too far apart to place a new one.
+constexpr const char* kReasonFrontTooSparse = "The surface mesher found the points of its front too far apart: a wall "
+                                              "of the section bends or stretches too sharply for its mesh";
+/// What a host reads when a new point leaves the ends of the section's axis.
+constexpr const char* kReasonBeyondTheEnds =
+    "The surface mesher put a point beyond the ends of the section: a wall bends too sharply near an end for its mesh";
+/// What a host reads when a corner of the front has no angle on the surface.
+constexpr const char* kReasonNoFrontAngle = "The surface mesher found no angle at a point of its front: a wall of "
+                                            "the section folds or turns too sharply for its mesh";
+
+/// Throws the failure `message` of `function` with the host's `reason`.
+[[noreturn]] void ThrowWithReason(const char* message, const char* function, const char* reason)
+{
+    GeometryException failure(message, kClassName, function);
+    failure.SetReason(reason);
+    throw failure;
+}
+
 struct Trio
 {
     MeshEdgePoint* cur = nullptr;
@@ -80,7 +98,7 @@ bool MeshEdge::CreatePointCorn(POSITION pos, MeshEdgePoint*& p)
     for (int i = 0; i < m; ++i) {
         const double z = RangeR1::ToRange(b0, b1, out[2]);
         if (std::abs(z - out[2]) > kBaseRangeShare * oglMaxSimplexSize) {
-            throw GeometryException("New point out of base range", kClassName, "CreatePointCorn");
+            ThrowWithReason("New point out of base range", "CreatePointCorn", kReasonBeyondTheEnds);
         }
         out[2] = z;
         C2DPoint uv;
@@ -112,7 +130,7 @@ double MeshEdge::CalcNewPointCorn(const SMat& a, const SMat& b, const SMat& c, S
     const double h = u.Angle(w, kTolerance) / 2.0;
     const double beta = kRulePi - (c - b).Angle(u, kTolerance);
     if (u.Norm() > kMaxNeighbourRatio * m_dSampler) {
-        throw GeometryException("Can not calculate surface mesh", kClassName, "CalcNewPointCorn");
+        ThrowWithReason("Can not calculate surface mesh", "CalcNewPointCorn", kReasonFrontTooSparse);
     }
     const double gamma = kRulePi - h - beta;
     const SMat bc = c - b;
@@ -124,7 +142,7 @@ double MeshEdge::CalcNewPointCorn(const SMat& a, const SMat& b, const SMat& c, S
         return q.Dist(a);
     }
     if (w.Norm() > kMaxNeighbourRatio * m_dSampler) {
-        throw GeometryException("Can not calculate surface mesh", kClassName, "CalcNewPointCorn");
+        ThrowWithReason("Can not calculate surface mesh", "CalcNewPointCorn", kReasonFrontTooSparse);
     }
     const double cap = n <= kSmallFront ? kCornerCapSmall : kCornerCapLarge;
     const double length = std::min(std::min(u.Norm(), w.Norm()), cap * m_dSampler);
@@ -163,7 +181,7 @@ double MeshEdge::CalcNewPointSegm(const MeshEdgePoint* a, const MeshEdgePoint* b
     SMat d = b->GetPoint() - pa;
     const double length = d.Norm();
     if (length > kMaxNeighbourRatio * m_dSampler) {
-        throw GeometryException("Can not calculate surface mesh", kClassName, "CalcNewPointSegm");
+        ThrowWithReason("Can not calculate surface mesh", "CalcNewPointSegm", kReasonFrontTooSparse);
     }
     const double phi = std::min(a->GetAngle() / 2.0, kRulePi / 3.0);
     const double c1 = length * std::cos(phi);
@@ -260,7 +278,7 @@ double MeshEdge::CalcProjectedAngle(POSITION pos) const
     plane.ProjectToPlane(next);
     const double a = cur.Angle(prev, next);
     if (!(a >= kProjectedMinimum * kRulePi)) {
-        throw GeometryException("Can not calculate meshing angle", kClassName, "CalcProjectedAngle");
+        ThrowWithReason("Can not calculate meshing angle", "CalcProjectedAngle", kReasonNoFrontAngle);
     }
     return a;
 }

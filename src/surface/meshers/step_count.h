@@ -10,9 +10,20 @@
 
 namespace svgeom::surface {
 
+/// What a host reads when a step gives no usable count of pieces.
+inline constexpr const char* kReasonInvalidStep = "The section's mesh resolution gives no usable step: a part of the "
+                                                  "section is too small, too large or not finite for it";
+/// What a host reads when a cell would take more than `kMaxCellTriangles`.
+inline constexpr const char* kReasonTooManyTriangles =
+    "A piece of the section's surface would take too many triangles: it is too long or too wide for its mesh "
+    "resolution";
+
+/// Throws `GeometryException` "Invalid sampling step" of `className`'s `function`.
 [[noreturn]] inline void ThrowInvalidStep(const char* className, const char* function)
 {
-    throw GeometryException(GeometryException::eOutOfRange, "Invalid sampling step", className, function);
+    GeometryException failure(GeometryException::eOutOfRange, "Invalid sampling step", className, function);
+    failure.SetReason(kReasonInvalidStep);
+    throw failure;
 }
 
 /// Throws `GeometryException` for a step that is not finite and positive.
@@ -37,7 +48,10 @@ inline void CheckCellTriangles(double width, double height, double step, const c
     CheckStep(step, className, function);
     const double triangles = 2.0 * (width / step + 1.0) * (height / step + 1.0);
     if (!(triangles <= kMaxCellTriangles)) {
-        throw GeometryException(GeometryException::eOutOfRange, "Too many triangles for one cell", className, function);
+        GeometryException failure(GeometryException::eOutOfRange, "Too many triangles for one cell", className,
+                                  function);
+        failure.SetReason(kReasonTooManyTriangles);
+        throw failure;
     }
 }
 

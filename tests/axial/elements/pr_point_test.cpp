@@ -71,7 +71,13 @@ TEST_F(PointFixture, ANegativeRadiusIsZeroWithinTheToleranceAndThrowsBeyondIt)
     point->GetProfile(0).SetVal(-5e-9);
     EXPECT_EQ(CrossAt(*point, 5.0, true).X(), 0.0);
     point->GetProfile(0).SetVal(-2e-8);
-    EXPECT_THROW(CrossAt(*point, 5.0), GeometryException);
+    try {
+        CrossAt(*point, 5.0);
+        FAIL() << "a negative radius gave a cross-section";
+    } catch (const GeometryException& e) {
+        EXPECT_EQ(e.GetMessage(), "Invalid line");
+        EXPECT_FALSE(e.GetReason().empty()) << "the host reads no reason";
+    }
 }
 
 TEST_F(PointFixture, ComponentChecksDependOnTheCoordinateType)

@@ -138,6 +138,7 @@ TEST(VertexSegmentBase, AngleAtTheSharedVertex)
         FAIL() << "edges without a shared vertex have no angle";
     } catch (const GeometryException& ex) {
         EXPECT_EQ(ex.GetMessage(), "No Angle");
+        EXPECT_FALSE(ex.GetReason().empty()) << "the host reads no reason";
     }
 }
 

@@ -225,6 +225,22 @@ TEST(LoftRefusal, TheErrorListSaysWhatIsWrongWithTheModel)
                                          "is too small or too thin for its mesh");
 }
 
+TEST(LoftRefusal, ACellThatWouldTakeTooManyTrianglesSaysWhyOnTheErrorList)
+{
+    LoftScope scope;
+    C3DSection section;
+    BuildScalableCube(section);
+    theState.ClearErrors();
+    SetTopScale(section, kUnmeshableScale);
+    section.SetModifiedFlag(true);
+    EXPECT_NO_THROW(section.UpdateMesh(eAspectMesh));
+    ASSERT_NE(section.GetExeption(), nullptr);
+    EXPECT_EQ(section.GetExeption()->GetMessage(), "Too many triangles for one cell");
+    EXPECT_TRUE(ErrorListHolds("A piece of the section's surface would take too many triangles: it is too long or "
+                               "too wide for its mesh resolution"));
+    EXPECT_FALSE(ErrorListHolds("Too many triangles for one cell"));
+}
+
 TEST(LoftRefusal, EveryRemeshKeepsTheFailureAndLeavesNoHalfBuiltMesh)
 {
     // These forms used to let the meshing failure out, or to hand out triangles on sides that the

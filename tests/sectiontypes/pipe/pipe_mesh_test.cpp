@@ -298,6 +298,7 @@ TEST(PipeMesh, AnAxisThatCannotBeSampledFailsTheUpdate)
         ADD_FAILURE() << "no failure was raised";
     } catch (const GeometryException& failure) {
         EXPECT_EQ(failure.GetMessage(), "Cant mesh");
+        EXPECT_FALSE(failure.GetReason().empty()) << "the host reads no reason";
         EXPECT_EQ(failure.GetClassName(), "PipeSection");
         EXPECT_EQ(failure.GetFunction(), "CreateLayers");
     }

@@ -260,6 +260,7 @@ TEST_F(MeshEdge2DTest, AReversedBoundaryHasNoConvexCorner)
         FAIL() << "meshed a reversed boundary";
     } catch (const GeometryException& e) {
         EXPECT_EQ(e.GetMessage(), "Invalid edge");
+        EXPECT_FALSE(e.GetReason().empty()) << "the host reads no reason";
         EXPECT_EQ(e.GetClassName(), "MeshEdge2D");
         EXPECT_EQ(e.GetFunction(), "MakeStep()");
     }

@@ -89,7 +89,13 @@ TEST(LnArc, CrossSectionOfAHalfTurnIsAtTheLimitAndBeyondItInvalid)
     tooBent.Function().SetVal(1.5 / kRadius);
     EXPECT_FALSE(tooBent.Patch().IsValidGeometry());
     CMArc arc(eLineCreateOwnedEnds);
-    EXPECT_THROW(tooBent.Patch().GetCrossSection(5.0, arc, false, false), GeometryException);
+    try {
+        tooBent.Patch().GetCrossSection(5.0, arc, false, false);
+        FAIL() << "an arc beyond a half turn gave a cross-section";
+    } catch (const GeometryException& e) {
+        EXPECT_EQ(e.GetMessage(), "Invalid crossection ");
+        EXPECT_FALSE(e.GetReason().empty()) << "the host reads no reason";
+    }
 }
 
 TEST(LnArc, ZeroCurvatureGivesTheStraightSection)
