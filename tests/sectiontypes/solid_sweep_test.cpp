@@ -420,8 +420,12 @@ Outcome JudgeShape(const ShapeInput& in, Section& section)
         sum += size;
     }
     const double rounding = kRoundingTolerance + kReachRounding * sum / smallest;
-    if (in.kind == ShapeInput::eCylinder && (in.c == 0.0 || (in.a == 0.0 && in.b == 0.0))) {
-        // Flat or on the axis: no solid to hold, only finite corners.
+    if (in.kind == ShapeInput::eCylinder && in.a == 0.0 && in.b == 0.0) {
+        // On the axis: a solid of no triangles.
+        return Wrong("a cylinder on the axis answered as made");
+    }
+    if (in.kind == ShapeInput::eCylinder && in.c == 0.0) {
+        // Flat: no solid to hold, only finite corners.
         const MeshAudit audit = Audit(triangles);
         return std::isfinite(audit.area) ? Sound() : Wrong("coordinates that are not finite");
     }

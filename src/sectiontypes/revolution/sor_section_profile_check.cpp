@@ -81,10 +81,11 @@ bool CSectSOR::EnclosesNoVolume(const std::vector<C2DPoint>& outline, bool close
     if (closed || outline.empty() || !m_bCoverEdge[kStartCap] || !m_bCoverEdge[kEndCap]) {
         return false;
     }
-    // A profile below `SORStrip::kAxisRadius` is not sliced and makes no mesh at all. The solid's
-    // size across is its radius, which the profile's own extent may not show.
+    // A profile below `SORStrip::kAxisRadius` is not sliced and makes no mesh at all: a solid of
+    // no triangles. The solid's size across is its radius, which the profile's own extent may not
+    // show.
     const double largest = LargestRadius(outline);
-    return largest >= SORStrip::kAxisRadius &&
+    return largest < SORStrip::kAxisRadius ||
            SpansNoLength(outline, std::max(tolerance, kOutlineTouchingShare * largest));
 }
 

@@ -198,11 +198,31 @@ TEST_F(StdShapeRevolution, ACircleWithoutAMaterialIsMadeAllTheSame)
 TEST_F(StdShapeRevolution, CreatorsAndMethodsAcceptZeroSizes)
 {
     ComPtr<ISection> out;
-    EXPECT_EQ(m_shapes->Cylinder(0, 0, 0, out.Put()), status::kOk);
     EXPECT_EQ(m_shapes->Disk(0, 1, out.Put()), status::kOk);
     EXPECT_EQ(m_shapes->Circle(0, out.Put()), status::kOk);
     EXPECT_EQ(m_shapes->Rectangle(-1, 0, out.Put()), status::kOk);
-    EXPECT_EQ(m_model.GetSectCount(false), 4);
+    EXPECT_EQ(m_model.GetSectCount(false), 3);
+}
+
+TEST_F(StdShapeRevolution, CylindersOnTheAxisAreRefusedWithTheirReason)
+{
+    // Radii below the radius at which a profile is sliced at all: the solid has no triangles.
+    // These used to be answered as made.
+    const double sizes[][3] = {{0, 0, 0}, {0, 0, 1}, {0, 0, 529546.7}, {1e-12, 1e-12, 1}, {4.5e-11, 0, 2160.5}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size[0] << ", " << size[1] << ", " << size[2]);
+        theState.ClearErrors();
+        ComPtr<ISection> out;
+        EXPECT_EQ(m_shapes->Cylinder(size[0], size[1], size[2], out.Put()), status::kNotComputable);
+        EXPECT_FALSE(out);
+        ASSERT_GE(theState.GetErrorCount(), 1);
+        EXPECT_NE(theState.GetErrorText(0)->find("encloses no volume"), std::string::npos) << *theState.GetErrorText(0);
+    }
+    EXPECT_EQ(m_model.GetSectCount(false), 0);
+    // The thinnest that is sliced is a solid.
+    ComPtr<ISection> thin;
+    ASSERT_EQ(m_shapes->Cylinder(1e-10, 1e-10, 1, thin.Put()), status::kOk);
+    EXPECT_TRUE(Audit(TrianglesOf(*RevolutionOf(thin)), 1e-13).closed);
 }
 
 TEST_F(StdShapeRevolution, ACylinderBelowZeroFacesOutward)

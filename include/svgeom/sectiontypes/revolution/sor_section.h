@@ -380,8 +380,9 @@ private:
     /// Throws a `GeometryException` when the profile crosses the axis or itself, touches the
     /// axis between its ends, or bounds a solid that encloses no volume.
     void CheckProfile();
-    /// Whether an open, sliced profile with both ends covered lies at one axial position within
-    /// the tolerance: its caps and walls would lie on each other.
+    /// Whether an open profile with both ends covered stays within `SORStrip::kAxisRadius` of the
+    /// axis, so that it is not sliced and makes no mesh, or lies at one axial position within the
+    /// tolerance, so that its caps and walls would lie on each other.
     bool EnclosesNoVolume(const std::vector<C2DPoint>& outline, bool closed, double tolerance) const;
     /// Whether an open profile with both ends covered crosses or touches its caps.
     bool CapsCross(const std::vector<C2DPoint>& points);
