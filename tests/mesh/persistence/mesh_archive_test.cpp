@@ -176,6 +176,9 @@ TEST(MeshArchive, TheBlockHoldsTheRecordsInOrderOfFirstUse)
         if (c.loadsWhole) {
             EXPECT_EQ(SaveBlock(loaded), bytes) << "a loaded block is stored as it was read";
         }
+        // The mesh frees the vertices on its list: list every corner, the fan's unlisted ones too.
+        mesh.m_listVtx.RemoveAll();
+        mesh.UpdateVertexList();
     }
 }
 
