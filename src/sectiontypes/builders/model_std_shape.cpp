@@ -33,6 +33,12 @@ constexpr const char* kWordRectangle = "Rectangle";
 constexpr const char* kWordLineInfinite = "Line Infinite";
 constexpr const char* kWordEllipse = "Ellipse";
 constexpr const char* kEllipseSizeError = "a and b in IStdShape.Ellipse(a, b,...) must be greater than 0";
+constexpr const char* kBoxSizeError = "a, b and c in IStdShape.Box(a, b, c,...) must be numbers greater than 1e-10";
+constexpr const char* kRectangleSizeError = "a and b in IStdShape.Rectangle(a, b,...) must be finite numbers";
+constexpr const char* kTrianglePointsError = "IStdShape.Triangle needs three points with finite coordinates";
+constexpr const char* kPolygonPointsError = "IStdShape.Polygon needs four points with finite coordinates";
+constexpr const char* kLinePointsError = "IStdShape.Line needs two points with finite coordinates";
+constexpr const char* kLineInfError = "IStdShape.LineInf needs a point and a direction with finite coordinates";
 
 /// The two points of a segment strip.
 constexpr int kLinePointCount = 2;
@@ -91,7 +97,7 @@ HRESULT Model::XStdShape::Box(double a, double b, double c, ISection** out)
 {
     C3DSection* section = CreateBox(a, b, c);
     if (!section) {
-        return status::kBadArgument;
+        return RefuseArguments(kBoxSizeError);
     }
     return AddSection(section, kWordBox, out);
 }
@@ -99,7 +105,7 @@ HRESULT Model::XStdShape::Box(double a, double b, double c, ISection** out)
 HRESULT Model::XStdShape::Triangle(TWPoint* p0, TWPoint* p1, TWPoint* p2, ISection** out)
 {
     if (!AllGivenAndFinite<TWPoint>({p0, p1, p2})) {
-        return status::kBadArgument;
+        return RefuseArguments(kTrianglePointsError);
     }
     auto* section = new MeshSection;
     Mesh& mesh = *section->GetMesh();
@@ -119,11 +125,11 @@ HRESULT Model::XStdShape::Triangle(TWPoint* p0, TWPoint* p1, TWPoint* p2, ISecti
 HRESULT Model::XStdShape::Polygon(TWPoint* p0, TWPoint* p1, TWPoint* p2, TWPoint* p3, ISection** out)
 {
     if (!AllGivenAndFinite<TWPoint>({p0, p1, p2, p3})) {
-        return status::kBadArgument;
+        return RefuseArguments(kPolygonPointsError);
     }
     MeshSection* section = CreatePolygon(p0, p1, p2, p3);
     if (!section) {
-        return status::kBadArgument;
+        return RefuseArguments(kPolygonPointsError);
     }
     return AddSection(section, kWordPolygon, out);
 }
@@ -131,7 +137,7 @@ HRESULT Model::XStdShape::Polygon(TWPoint* p0, TWPoint* p1, TWPoint* p2, TWPoint
 HRESULT Model::XStdShape::Line(TWPoint* p0, TWPoint* p1, ISection** out)
 {
     if (!AllGivenAndFinite<TWPoint>({p0, p1})) {
-        return status::kBadArgument;
+        return RefuseArguments(kLinePointsError);
     }
     auto* section = new SegmentStripSection;
     section->SetPointCount(kLinePointCount, /*closed=*/false, /*rebuild=*/true);
@@ -143,7 +149,7 @@ HRESULT Model::XStdShape::Line(TWPoint* p0, TWPoint* p1, ISection** out)
 HRESULT Model::XStdShape::Rectangle(double a, double b, ISection** out)
 {
     if (!AllFinite({a, b})) {
-        return status::kBadArgument;
+        return RefuseArguments(kRectangleSizeError);
     }
     return AddSection(CreateRectangle(a, b), kWordRectangle, out);
 }
@@ -151,7 +157,7 @@ HRESULT Model::XStdShape::Rectangle(double a, double b, ISection** out)
 HRESULT Model::XStdShape::LineInf(TWPoint* p, TWVect* v, short ray, ISection** out)
 {
     if (!AllGivenAndFinite<TWPoint>({p}) || !AllGivenAndFinite<TWVect>({v})) {
-        return status::kBadArgument;
+        return RefuseArguments(kLineInfError);
     }
     auto* line = new LineInfinite(ToSMat(*p), ToSMat(*v), /*ray=*/ray != 0);
     return AddSection(NewLineSection(line), kWordLineInfinite, out);

@@ -22,6 +22,12 @@ constexpr const char* kWordSphere = "Sphere";
 constexpr const char* kWordTorus = "Torus";
 constexpr const char* kWordCircle = "Circle";
 
+constexpr const char* kCylinderSizeError = "r0, r1 and h in IStdShape.Cylinder(r0, r1, h,...) must be finite numbers";
+constexpr const char* kDiskSizeError = "r0 and r1 in IStdShape.Disk(r0, r1,...) must be finite numbers";
+constexpr const char* kSphereSizeError = "r in IStdShape.Sphere(r,...) must be a number of at least 1e-10";
+constexpr const char* kTorusSizeError = "R and r in IStdShape.Torus(R, r,...) must be numbers of at least 1e-10";
+constexpr const char* kCircleSizeError = "r in IStdShape.Circle(r,...) must be a finite number";
+
 /// The curvature that the sphere's arc is appended with, before it takes the sphere's own.
 constexpr double kSphereArcFirstCurvature = 2.0;
 
@@ -95,7 +101,7 @@ CSectSOR* Model::XStdShape::CreateSphere(double r)
 HRESULT Model::XStdShape::Cylinder(double r0, double r1, double h, ISection** out)
 {
     if (!AllFinite({r0, r1, h})) {
-        return status::kBadArgument;
+        return RefuseArguments(kCylinderSizeError);
     }
     return AddSection(CreateCylinder(r0, r1, h), kWordCylinder, out);
 }
@@ -103,7 +109,7 @@ HRESULT Model::XStdShape::Cylinder(double r0, double r1, double h, ISection** ou
 HRESULT Model::XStdShape::Disk(double r0, double r1, ISection** out)
 {
     if (!AllFinite({r0, r1})) {
-        return status::kBadArgument;
+        return RefuseArguments(kDiskSizeError);
     }
     return AddSection(CreateDisk(r0, r1), kWordDisk, out);
 }
@@ -112,7 +118,7 @@ HRESULT Model::XStdShape::Sphere(double r, ISection** out)
 {
     // Written so that NaN is refused too.
     if (!(r >= kMinSize) || !AllFinite({r})) {
-        return status::kBadArgument;
+        return RefuseArguments(kSphereSizeError);
     }
     return AddSection(CreateSphere(r), kWordSphere, out);
 }
@@ -120,7 +126,7 @@ HRESULT Model::XStdShape::Sphere(double r, ISection** out)
 HRESULT Model::XStdShape::Torus(double R, double r, ISection** out)
 {
     if (!(R >= kMinSize && r >= kMinSize) || !AllFinite({R, r})) {
-        return status::kBadArgument;
+        return RefuseArguments(kTorusSizeError);
     }
     // A full circle of radius r round (0, R): two half circles, counter-clockwise in (z, r).
     auto* section = new CSectSOR;
@@ -134,7 +140,7 @@ HRESULT Model::XStdShape::Torus(double R, double r, ISection** out)
 HRESULT Model::XStdShape::Circle(double r, ISection** out)
 {
     if (!AllFinite({r})) {
-        return status::kBadArgument;
+        return RefuseArguments(kCircleSizeError);
     }
     auto* section = new CSectSOR;
     AddPoint(*section, 0.0, r);

@@ -1,6 +1,9 @@
 #pragma once
 // The size and point checks that the standard shapes share.
 
+#include "svgeom/core/state/state_geom.h"
+#include "svgeom/foundation/platform/status.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -27,6 +30,13 @@ bool AllGivenAndFinite(std::initializer_list<const Point*> points)
         }
     }
     return true;
+}
+
+/// Refuses a standard shape's arguments: `reason` goes on the error list, for the host to read.
+inline HRESULT RefuseArguments(const char* reason)
+{
+    theState.PushError(reason, /*warning=*/false, /*clear=*/false);
+    return status::kBadArgument;
 }
 
 } // namespace svgeom

@@ -14,8 +14,11 @@
 #include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <string>
 
 namespace svgeom::test {
 namespace {
@@ -89,6 +92,46 @@ TEST_F(StdShapeParts, EllipseBelowTheMinimumLeavesOneErrorAndNoSection)
     EXPECT_EQ(section->GetNameString(), "New Ellipse");
     ASSERT_NE(dynamic_cast<LineEllipse*>(section->GetLine()), nullptr);
     EXPECT_EQ(section->GetLine()->GetRefCount(), 1u) << "the section holds the only reference";
+}
+
+TEST_F(StdShapeParts, RefusedArgumentsSayWhyOnTheErrorList)
+{
+    // Refused by their status alone, these left a host nothing to show.
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    TWPoint p{0, 0, 0};
+    TWPoint far{kNaN, 0, 0};
+    TWVect up{0, 0, 1};
+    struct Call
+    {
+        const char* says;
+        std::function<HRESULT(IStdShape&, ISection**)> make;
+    };
+    const Call calls[] = {
+        {"IStdShape.Box", [](IStdShape& s, ISection** out) { return s.Box(1, 1, 1e-10, out); }},
+        {"IStdShape.Box", [](IStdShape& s, ISection** out) { return s.Box(-1, 1, 1, out); }},
+        {"IStdShape.Box", [](IStdShape& s, ISection** out) { return s.Box(kNaN, 1, 1, out); }},
+        {"IStdShape.Sphere", [](IStdShape& s, ISection** out) { return s.Sphere(-1, out); }},
+        {"IStdShape.Sphere", [](IStdShape& s, ISection** out) { return s.Sphere(kNaN, out); }},
+        {"IStdShape.Torus", [](IStdShape& s, ISection** out) { return s.Torus(1, 1e-11, out); }},
+        {"IStdShape.Cylinder", [](IStdShape& s, ISection** out) { return s.Cylinder(1, kNaN, 1, out); }},
+        {"IStdShape.Disk", [](IStdShape& s, ISection** out) { return s.Disk(kNaN, 1, out); }},
+        {"IStdShape.Circle", [](IStdShape& s, ISection** out) { return s.Circle(kNaN, out); }},
+        {"IStdShape.Rectangle", [](IStdShape& s, ISection** out) { return s.Rectangle(1, kNaN, out); }},
+        {"IStdShape.Triangle", [&](IStdShape& s, ISection** out) { return s.Triangle(&p, &far, &p, out); }},
+        {"IStdShape.Polygon", [&](IStdShape& s, ISection** out) { return s.Polygon(&p, &p, &p, nullptr, out); }},
+        {"IStdShape.Line", [&](IStdShape& s, ISection** out) { return s.Line(&p, nullptr, out); }},
+        {"IStdShape.LineInf", [&](IStdShape& s, ISection** out) { return s.LineInf(&far, &up, 0, out); }},
+    };
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.says);
+        theState.ClearErrors();
+        ComPtr<ISection> out;
+        EXPECT_EQ(call.make(*m_shapes.Get(), out.Put()), status::kBadArgument);
+        EXPECT_FALSE(out);
+        ASSERT_EQ(theState.GetErrorCount(), 1);
+        EXPECT_NE(theState.GetErrorText(0)->find(call.says), std::string::npos) << *theState.GetErrorText(0);
+    }
+    EXPECT_EQ(m_model.GetSectCount(true), 0);
 }
 
 TEST_F(StdShapeParts, LineInfHoldsARayOrALine)
