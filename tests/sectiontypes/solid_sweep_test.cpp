@@ -347,6 +347,14 @@ Outcome RunPipe(const PipeInput& in)
     return outcome;
 }
 
+/// `v` with every digit that tells it apart, so that a case read off a report can be built again.
+std::string Exact(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
 // ---- Standard shapes ---------------------------------------------------------------------------
 
 bool IsSize(double v)
@@ -663,12 +671,12 @@ TEST(SolidSweep, EverySolidIsSoundOrCleanlyRefused)
         } else if (kind == 2) {
             const PipeInput in = MakePipe(dice);
             outcome = RunPipe(in);
-            detail = "radius " + std::to_string(in.radius) + ", length " + std::to_string(in.length);
+            detail = "radius " + Exact(in.radius) + ", length " + Exact(in.length);
         } else if (kind == 3) {
             const ShapeInput in = MakeShape(dice);
             outcome = RunShape(in);
-            detail = "shape " + std::to_string(in.kind) + " (" + std::to_string(in.a) + ", " + std::to_string(in.b) +
-                     ", " + std::to_string(in.c) + ")";
+            detail =
+                "shape " + std::to_string(in.kind) + " (" + Exact(in.a) + ", " + Exact(in.b) + ", " + Exact(in.c) + ")";
         } else {
             outcome = RunEdit(dice, detail);
         }
