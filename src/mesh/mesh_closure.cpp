@@ -87,6 +87,15 @@ bool IsNoThickerThan(const ClosureCorners& mesh, const Bounds& box, double toler
     return 2.0 * std::abs(sixTimesVolume) <= 3.0 * tolerance * twiceArea;
 }
 
+/// Whether two corners of triangle `t` (corners t, t + 1 and t + 2) stand at the very same point.
+bool HasCoincidentCorners(const ClosureCorners& mesh, std::size_t t)
+{
+    const Point& a = mesh.points[mesh.corners[t]];
+    const Point& b = mesh.points[mesh.corners[t + 1]];
+    const Point& c = mesh.points[mesh.corners[t + 2]];
+    return a == b || b == c || c == a;
+}
+
 /// The edges of the triangles between welded points, filed under their lower point: edge
 /// (from, to) is filed as to << 1 | 0 under `from` when from < to, as from << 1 | 1 under `to`
 /// otherwise. Bucket v spans [start[v], start[v + 1]) of `entries`.
@@ -96,25 +105,23 @@ struct EdgeBuckets
     std::vector<std::uint64_t> entries;
 };
 
-/// Calls `visit(lower, entry)` for every edge of a triangle whose three corners are distinct
-/// welded points. A triangle two of whose corners weld together is a sliver that bounds nothing: its
-/// other two edges run between the same two points both ways, and would count the edges beside it
-/// twice.
+/// Calls `visit(lower, entry)` for every edge of a triangle between two welded points, but for
+/// triangles two of whose corners stand at the very same point.
 template <class Visit>
 void ForEachEdge(const ClosureCorners& mesh, const std::vector<std::uint32_t>& welded, Visit&& visit)
 {
     for (std::size_t t = 0; t < mesh.corners.size(); t += 3) {
-        const std::uint32_t ids[3] = {welded[mesh.corners[t]], welded[mesh.corners[t + 1]],
-                                      welded[mesh.corners[t + 2]]};
-        if (ids[0] == ids[1] || ids[1] == ids[2] || ids[2] == ids[0]) {
+        if (HasCoincidentCorners(mesh, t)) {
             continue;
         }
+        const std::uint32_t ids[3] = {welded[mesh.corners[t]], welded[mesh.corners[t + 1]],
+                                      welded[mesh.corners[t + 2]]};
         for (std::size_t i = 0; i < 3; ++i) {
             const std::uint32_t a = ids[i];
             const std::uint32_t b = ids[(i + 1) % 3];
             if (a < b) {
                 visit(a, std::uint64_t{b} << 1);
-            } else {
+            } else if (b < a) {
                 visit(b, std::uint64_t{a} << 1 | 1U);
             }
         }

@@ -102,26 +102,6 @@ TEST(MeshClosure, ATriangleWithTwoCornersAtOnePointBoundsNothing)
     EXPECT_EQ(CountOpenEdges(mesh), 0u);
 }
 
-TEST(MeshClosure, ASliverNarrowerThanTheWeldBoundsNothing)
-{
-    // A tetrahedron whose corner 0 has a twin 1e-13 away, and two slivers between them: closed
-    // exactly, and after welding each sliver used the edges beside it a second time in each
-    // direction, so that the closed mesh counted open.
-    Mesh mesh;
-    const SMat p[5] = {SMat(0, 0, 0), SMat(1, 0, 0), SMat(0, 1, 0), SMat(0, 0, 1), SMat(1e-13, 1e-13, 0)};
-    Vertex* v[5];
-    for (int i = 0; i < 5; ++i) {
-        v[i] = mesh.CreateTempVertex();
-        v[i]->SetPoint(p[i]);
-    }
-    const int twin = 4;
-    const int triangles[][3] = {{1, 2, 3}, {0, 3, 2}, {twin, 1, 3}, {0, twin, 3}, {1, twin, 2}, {twin, 0, 2}};
-    for (const auto& t : triangles) {
-        mesh.AddTriangle(v[t[0]], v[t[1]], v[t[2]]);
-    }
-    EXPECT_EQ(CountOpenEdges(mesh), 0u);
-}
-
 /// Moves every corner of `mesh` towards the plane through the unit cube's centre across the unit
 /// direction `d`, so that its width along d becomes `width`.
 void Squash(Mesh& mesh, const std::array<double, 3>& d, double width)

@@ -19,8 +19,8 @@ inline constexpr double kClosureWeldRatio = 1e-11;
 inline constexpr double kClosureRoundOffUnits = 64.0;
 
 /// The directed edges of `mesh` that are not matched by exactly one edge running the other way,
-/// with corners welded as the constants above say; a triangle two of whose corners weld together
-/// (a sliver narrower than the weld, or two corners at the very same point) bounds nothing and
+/// with corners welded as the constants above say; an edge whose ends weld together does not
+/// count, and a triangle two of whose corners stand at the very same point bounds nothing and
 /// none of its edges counts. 0 for a closed, consistently oriented mesh and for an empty one;
 /// every edge of a mesh with a corner that is not finite, or whose triangles enclose no more than
 /// half their area times the weld distance: so every mesh no thicker than the weld distance in some
