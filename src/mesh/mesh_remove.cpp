@@ -1,6 +1,7 @@
 // Taking triangles, edges and vertices out of a mesh.
 
 #include "mesh/buffers/texture_rows.h"
+#include "svgeom/foundation/containers/list_position.h"
 #include "svgeom/foundation/geo2d/mesh2df.h"
 #include "svgeom/foundation/shapes/box_ex.h"
 #include "svgeom/mesh/buffers/mesh_texture_rows.h"
@@ -346,12 +347,7 @@ void Mesh::ExtractMin(BoxEx& box, bool bRemove, Mesh& out, TWPtrList<Vertex>* li
     }
     // Every vertex of an extracted triangle leaves this vertex list, shared ones too.
     std::unordered_set<const Vertex*> extracted;
-    POSITION pos = firstOut;
-    if (pos) {
-        out.GetNext(pos);
-    } else {
-        pos = out.GetHeadPosition();
-    }
+    POSITION pos = PositionAfter(out, firstOut);
     while (pos) {
         const Simplex* s = out.GetNext(pos);
         for (int i = 0; i < 3; ++i) {

@@ -40,6 +40,24 @@ std::vector<CProfile*> FunctionsOf(const PrLineStrip& strip)
     return functions;
 }
 
+/// Hands each function of `functions` its values now and those noted for it (`noted`, one a
+/// function) to `put`, which puts back what it takes and answers whether it changed the function;
+/// false when the two lists do not match, else whether any function changed.
+template <class Noted, class Put>
+bool PutBackEach(const std::vector<CProfile*>& functions, const std::vector<Noted>& noted, Put&& put)
+{
+    if (functions.size() != noted.size()) {
+        return false;
+    }
+    bool restored = false;
+    for (std::size_t i = 0; i < functions.size(); ++i) {
+        Noted now;
+        functions[i]->GetData(now.values, now.kinds, now.curvatures);
+        restored = put(*functions[i], now, noted[i]) || restored;
+    }
+    return restored;
+}
+
 } // namespace
 
 std::vector<C3DSection::FunctionValues> C3DSection::NoteFunctions(const std::vector<CProfile*>& functions)
@@ -54,18 +72,9 @@ std::vector<C3DSection::FunctionValues> C3DSection::NoteFunctions(const std::vec
 
 bool C3DSection::PutBackFunctions(const std::vector<CProfile*>& functions, const std::vector<FunctionValues>& noted)
 {
-    if (functions.size() != noted.size()) {
-        return false;
-    }
-    bool restored = false;
-    for (std::size_t i = 0; i < functions.size(); ++i) {
-        FunctionValues now;
-        functions[i]->GetData(now.values, now.kinds, now.curvatures);
-        if (!(now == noted[i]) && functions[i]->Init(noted[i].values, noted[i].kinds, noted[i].curvatures)) {
-            restored = true;
-        }
-    }
-    return restored;
+    return PutBackEach(functions, noted, [](CProfile& function, const FunctionValues& now, const FunctionValues& was) {
+        return !(now == was) && function.Init(was.values, was.kinds, was.curvatures);
+    });
 }
 
 void C3DSection::RememberMorphism()
@@ -89,25 +98,19 @@ void C3DSection::RememberProfilePoints()
 
 bool C3DSection::RestoreProfilePoints()
 {
-    const std::vector<CProfile*> functions = FunctionsOf(m_strip);
-    if (functions.size() != m_builtProfilePoints.size()) {
-        return false;
-    }
-    bool restored = false;
-    for (std::size_t i = 0; i < functions.size(); ++i) {
-        FunctionValues now;
-        functions[i]->GetData(now.values, now.kinds, now.curvatures);
-        const FunctionValues& built = m_builtProfilePoints[i];
-        // Only the values go back, so that the cells' hold on the functions and the states a
-        // host pushed stay; a function whose pieces changed since keeps its own.
-        if (now.kinds != built.kinds || now.values.size() != built.values.size()) {
-            continue;
-        }
-        for (int k = 0; k < static_cast<int>(built.values.size()); ++k) {
-            restored = functions[i]->SetValAtKnot(k, built.values[k]) || restored;
-        }
-    }
-    return restored;
+    return PutBackEach(FunctionsOf(m_strip), m_builtProfilePoints,
+                       [](CProfile& function, const FunctionValues& now, const FunctionValues& built) {
+                           // Only the values go back, so that the cells' hold on the functions and the
+                           // states a host pushed stay; a function whose pieces changed since keeps its own.
+                           if (now.kinds != built.kinds || now.values.size() != built.values.size()) {
+                               return false;
+                           }
+                           bool restored = false;
+                           for (int k = 0; k < static_cast<int>(built.values.size()); ++k) {
+                               restored = function.SetValAtKnot(k, built.values[k]) || restored;
+                           }
+                           return restored;
+                       });
 }
 
 } // namespace svgeom

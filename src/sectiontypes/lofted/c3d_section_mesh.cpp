@@ -4,6 +4,7 @@
 #include "c3d_section_scopes.h"
 #include "svgeom/axial/profile/bundle_polar_morphism.h"
 #include "svgeom/core/state/state_geom.h"
+#include "svgeom/foundation/containers/list_position.h"
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/mesh/mesh_closure.h"
 #include "svgeom/sections/appearance/render_mode.h"
@@ -291,21 +292,11 @@ void C3DSection::ReturnBorrowedReferences(Mesh& mesh, POSITION listedBefore, POS
     // what it lists, so that reference goes back at once; the vertices the merge created stay the
     // mesh's.
     std::unordered_set<const Vertex*> created;
-    POSITION pos = createdBefore;
-    if (pos) {
-        mesh.m_listVtxCreated.GetNext(pos);
-    } else {
-        pos = mesh.m_listVtxCreated.GetHeadPosition();
-    }
+    POSITION pos = PositionAfter(mesh.m_listVtxCreated, createdBefore);
     while (pos) {
         created.insert(mesh.m_listVtxCreated.GetNext(pos));
     }
-    pos = listedBefore;
-    if (pos) {
-        mesh.m_listVtx.GetNext(pos);
-    } else {
-        pos = mesh.m_listVtx.GetHeadPosition();
-    }
+    pos = PositionAfter(mesh.m_listVtx, listedBefore);
     while (pos) {
         Vertex* v = mesh.m_listVtx.GetNext(pos);
         if (!created.count(v)) {

@@ -4,6 +4,7 @@
 // from an edge that runs clockwise about the axis), the mesh is turned to face outward. The
 // profile itself stays as the host gave it.
 
+#include "svgeom/foundation/containers/list_position.h"
 #include "svgeom/foundation/math/mat.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/mesh/mesh.h"
@@ -69,23 +70,13 @@ CSectSOR::InwardParts CSectSOR::FindInwardParts()
 void CSectSOR::TurnAppendedOutward(Mesh& mesh, InwardParts inward, POSITION lastTriangle, POSITION lastVertex)
 {
     if (inward.triangles) {
-        POSITION pos = lastTriangle;
-        if (pos) {
-            mesh.GetNext(pos);
-        } else {
-            pos = mesh.GetHeadPosition();
-        }
+        POSITION pos = PositionAfter(mesh, lastTriangle);
         while (pos) {
             mesh.GetNext(pos)->SwapOrientation();
         }
     }
     if (inward.normals) {
-        POSITION pos = lastVertex;
-        if (pos) {
-            mesh.m_listVtxCreated.GetNext(pos);
-        } else {
-            pos = mesh.m_listVtxCreated.GetHeadPosition();
-        }
+        POSITION pos = PositionAfter(mesh.m_listVtxCreated, lastVertex);
         while (pos) {
             mesh.m_listVtxCreated.GetNext(pos)->FlipNormal();
         }
