@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace svgeom::test {
@@ -24,6 +27,9 @@ inline std::vector<TriangleCorners> TrianglesOf(Section& section)
     return TrianglesOf(section.GetMesh());
 }
 
+/// A call of one of the standard shapes' creators, handing its section out through the second argument.
+using ShapeCall = std::function<HRESULT(IStdShape&, ISection**)>;
+
 /// A model on the stack and its standard shapes; the global state is cleared afterwards.
 class StdShapeTest : public testing::Test
 {
@@ -33,6 +39,18 @@ protected:
 
     /// The section behind a shape's interface.
     static Section* SectionOf(const ComPtr<ISection>& shape) { return ObjectFromInterfaceAs<Section>(shape.Get()); }
+
+    /// Expects `make`, called on a cleared error list, to answer `expected`, hand out no section and
+    /// leave exactly one text on the error list, one that contains `reason`.
+    void ExpectRefused(const ShapeCall& make, HRESULT expected, std::string_view reason)
+    {
+        theState.ClearErrors();
+        ComPtr<ISection> out;
+        EXPECT_EQ(make(*m_shapes.Get(), out.Put()), expected);
+        EXPECT_FALSE(out);
+        ASSERT_EQ(theState.GetErrorCount(), 1);
+        EXPECT_NE(theState.GetErrorText(0)->find(reason), std::string::npos) << *theState.GetErrorText(0);
+    }
 
     Model m_model;
     ComPtr<IStdShape> m_shapes = Query<IStdShape>(&m_model);

@@ -12,10 +12,10 @@
 #include "svgeom/sectiontypes/revolution/stack_sor.h"
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <numbers>
-#include <string>
+#include <span>
+#include <string_view>
 
 namespace svgeom::test {
 namespace {
@@ -25,7 +25,33 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kCylinderVolume32 = 6.242890;
 constexpr double kFigureTolerance = 1e-6;
 
-using StdShapeRevolution = StdShapeTest;
+/// What the error list says of a cylinder whose profile encloses no volume.
+constexpr const char* kNoVolume = "encloses no volume";
+
+/// The sizes of a cylinder as its creator takes them.
+struct CylinderSize
+{
+    double startRadius;
+    double endRadius;
+    double height;
+};
+
+class StdShapeRevolution : public StdShapeTest
+{
+protected:
+    /// Expects each cylinder to be refused as not computable with `reason`, and the model left empty.
+    void ExpectCylindersRefused(std::span<const CylinderSize> sizes, std::string_view reason)
+    {
+        for (const CylinderSize& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.startRadius << ", " << size.endRadius << ", " << size.height);
+            const auto make = [&size](IStdShape& s, ISection** out) {
+                return s.Cylinder(size.startRadius, size.endRadius, size.height, out);
+            };
+            ExpectRefused(make, status::kNotComputable, reason);
+        }
+        EXPECT_EQ(m_model.GetSectCount(false), 0);
+    }
+};
 
 CSectSOR* RevolutionOf(const ComPtr<ISection>& shape)
 {
@@ -208,17 +234,8 @@ TEST_F(StdShapeRevolution, CylindersOnTheAxisAreRefusedWithTheirReason)
 {
     // Radii below the radius at which a profile is sliced at all: the solid has no triangles.
     // These used to be answered as made.
-    const double sizes[][3] = {{0, 0, 0}, {0, 0, 1}, {0, 0, 529546.7}, {1e-12, 1e-12, 1}, {4.5e-11, 0, 2160.5}};
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(testing::Message() << size[0] << ", " << size[1] << ", " << size[2]);
-        theState.ClearErrors();
-        ComPtr<ISection> out;
-        EXPECT_EQ(m_shapes->Cylinder(size[0], size[1], size[2], out.Put()), status::kNotComputable);
-        EXPECT_FALSE(out);
-        ASSERT_GE(theState.GetErrorCount(), 1);
-        EXPECT_NE(theState.GetErrorText(0)->find("encloses no volume"), std::string::npos) << *theState.GetErrorText(0);
-    }
-    EXPECT_EQ(m_model.GetSectCount(false), 0);
+    const CylinderSize sizes[] = {{0, 0, 0}, {0, 0, 1}, {0, 0, 529546.7}, {1e-12, 1e-12, 1}, {4.5e-11, 0, 2160.5}};
+    ExpectCylindersRefused(sizes, kNoVolume);
     // The thinnest that is sliced is a solid.
     ComPtr<ISection> thin;
     ASSERT_EQ(m_shapes->Cylinder(1e-10, 1e-10, 1, thin.Put()), status::kOk);
@@ -238,17 +255,8 @@ TEST_F(StdShapeRevolution, FlatCylindersAreRefusedWithTheirReason)
 {
     // Height 0, or below the profile's touching tolerance: the caps lie on each other. These used
     // to be answered as made, with open or collapsed walls.
-    const double sizes[][3] = {{1, 1, 0}, {47.6, 0, 0}, {1, 2, 0}, {1, 1, 1e-12}, {13920.8, 0, 2.7e-8}};
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(size[2]);
-        theState.ClearErrors();
-        ComPtr<ISection> out;
-        EXPECT_EQ(m_shapes->Cylinder(size[0], size[1], size[2], out.Put()), status::kNotComputable);
-        EXPECT_FALSE(out);
-        ASSERT_GE(theState.GetErrorCount(), 1);
-        EXPECT_NE(theState.GetErrorText(0)->find("encloses no volume"), std::string::npos) << *theState.GetErrorText(0);
-    }
-    EXPECT_EQ(m_model.GetSectCount(false), 0);
+    const CylinderSize sizes[] = {{1, 1, 0}, {47.6, 0, 0}, {1, 2, 0}, {1, 1, 1e-12}, {13920.8, 0, 2.7e-8}};
+    ExpectCylindersRefused(sizes, kNoVolume);
     ComPtr<ISection> thin;
     ASSERT_EQ(m_shapes->Cylinder(1, 1, 1e-6, thin.Put()), status::kOk);
     ExpectClosedSolid(Audit(TrianglesOf(*RevolutionOf(thin))), 2);
@@ -256,7 +264,7 @@ TEST_F(StdShapeRevolution, FlatCylindersAreRefusedWithTheirReason)
 
 TEST_F(StdShapeRevolution, ProfilesAcrossTheAxisAreRefusedWithTheirReason)
 {
-    const std::function<HRESULT(IStdShape&, ISection**)> calls[] = {
+    const ShapeCall calls[] = {
         [](IStdShape& s, ISection** out) { return s.Cylinder(1, -1, 1, out); },
         [](IStdShape& s, ISection** out) { return s.Cylinder(-1, 1, -2, out); },
         [](IStdShape& s, ISection** out) { return s.Disk(0, -1, out); },
@@ -266,13 +274,8 @@ TEST_F(StdShapeRevolution, ProfilesAcrossTheAxisAreRefusedWithTheirReason)
         [](IStdShape& s, ISection** out) { return s.Torus(1, 0.999999, out); },
         [](IStdShape& s, ISection** out) { return s.Torus(1, 0.9999999, out); },
     };
-    for (const auto& call : calls) {
-        theState.ClearErrors();
-        ComPtr<ISection> out;
-        EXPECT_EQ(call(*m_shapes.Get(), out.Put()), status::kNotComputable);
-        EXPECT_FALSE(out);
-        ASSERT_EQ(theState.GetErrorCount(), 1);
-        EXPECT_NE(theState.GetErrorText(0)->find("crosses the axis"), std::string::npos) << *theState.GetErrorText(0);
+    for (const ShapeCall& call : calls) {
+        ExpectRefused(call, status::kNotComputable, "crosses the axis");
     }
     EXPECT_EQ(m_model.GetSectCount(false), 0);
 }

@@ -206,7 +206,7 @@ TEST_F(StdShapeSize, RevolutionsFinerThanTheirSizeCanHoldAreRefused)
     struct Shape
     {
         const char* name;
-        std::function<HRESULT(IStdShape&, ISection**)> make;
+        ShapeCall make;
     };
     const Shape kShapes[] = {
         {"thin torus", [](IStdShape& s, ISection** out) { return s.Torus(6377, 1e-9, out); }},
@@ -214,15 +214,10 @@ TEST_F(StdShapeSize, RevolutionsFinerThanTheirSizeCanHoldAreRefused)
     };
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
-        theState.ClearErrors();
-        ComPtr<ISection> made;
-        EXPECT_EQ(shape.make(*m_shapes.Get(), made.Put()), status::kNotComputable);
-        EXPECT_EQ(made.Get(), nullptr);
+        ExpectRefused(shape.make, status::kNotComputable, kOpenSolidMessage);
         LONG count = -1;
         Query<IModel>(&m_model)->GetSectionCount(&count);
         EXPECT_EQ(count, 0);
-        ASSERT_EQ(theState.GetErrorCount(), 1);
-        EXPECT_NE(theState.GetErrorText(0)->find(kOpenSolidMessage), std::string::npos);
     }
 }
 

@@ -14,11 +14,9 @@
 #include "svgeom/sectiontypes/meshsect/mesh_section.h"
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <numbers>
-#include <string>
 
 namespace svgeom::test {
 namespace {
@@ -104,7 +102,7 @@ TEST_F(StdShapeParts, RefusedArgumentsSayWhyOnTheErrorList)
     struct Call
     {
         const char* says;
-        std::function<HRESULT(IStdShape&, ISection**)> make;
+        ShapeCall make;
     };
     const Call calls[] = {
         {"IStdShape.Box", [](IStdShape& s, ISection** out) { return s.Box(1, 1, 1e-10, out); }},
@@ -124,12 +122,7 @@ TEST_F(StdShapeParts, RefusedArgumentsSayWhyOnTheErrorList)
     };
     for (const Call& call : calls) {
         SCOPED_TRACE(call.says);
-        theState.ClearErrors();
-        ComPtr<ISection> out;
-        EXPECT_EQ(call.make(*m_shapes.Get(), out.Put()), status::kBadArgument);
-        EXPECT_FALSE(out);
-        ASSERT_EQ(theState.GetErrorCount(), 1);
-        EXPECT_NE(theState.GetErrorText(0)->find(call.says), std::string::npos) << *theState.GetErrorText(0);
+        ExpectRefused(call.make, status::kBadArgument, call.says);
     }
     EXPECT_EQ(m_model.GetSectCount(true), 0);
 }
