@@ -33,26 +33,24 @@ struct SolidCase
     int euler;
 };
 
+/// A solid wall 10 long along the z axis, of 8 samples round, between the radius and the inner radius as set.
+std::function<void(PipeSection&)> ThickWall(double radius, double innerRadius)
+{
+    return [radius, innerRadius](PipeSection& p) {
+        Shape(p, test::StraightAxis(10), radius, 8);
+        p.SetInnnerRad(innerRadius);
+        p.SetSolid(true);
+    };
+}
+
 TEST(PipeMesh, SolidsAreClosedFaceOutwardAndHaveTheirVolume)
 {
     const SolidCase cases[] = {
         // (n/2)·r²·sin(2π/n)·length with n = 8, r = 2, length 10.
         {"capped tube", [](PipeSection& p) { Shape(p, test::StraightAxis(10), 2.0, 8); }, 113.13708498984761, 2},
-        {"thick wall",
-         [](PipeSection& p) {
-             Shape(p, test::StraightAxis(10), 2.0, 8);
-             p.SetInnnerRad(1.0);
-             p.SetSolid(true);
-         },
-         84.852813742385702, 0},
+        {"thick wall", ThickWall(2.0, 1.0), 84.852813742385702, 0},
         // The radii are taken in order: the wall between them, not a solid turned inside out.
-        {"thick wall, inner radius set above the outer",
-         [](PipeSection& p) {
-             Shape(p, test::StraightAxis(10), 1.0, 8);
-             p.SetInnnerRad(2.0);
-             p.SetSolid(true);
-         },
-         84.852813742385702, 0},
+        {"thick wall, inner radius set above the outer", ThickWall(1.0, 2.0), 84.852813742385702, 0},
         {"ring along a circle", [](PipeSection& p) { Shape(p, new LineEllipse(3.0, 3.0), 1.0, 16); },
          RingTubeVolume(16, 3.0, 16, 1.0), 0},
         {"bent polyline",
