@@ -3,11 +3,11 @@
 // is taken back with "Rejected invalid modifications" and the section meshed as it was.
 
 #include "loft_fixture.h"
+#include "support/model_round_trip.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/foundation/geo2d/geometry_exception.h"
 #include "svgeom/foundation/platform/com.h"
 #include "svgeom/foundation/platform/exceptions.h"
-#include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/status.h"
 #include "svgeom/mesh/mesh_closure.h"
 #include "svgeom/model/model.h"
@@ -447,11 +447,7 @@ TEST_F(BoxEdit, ChangingToAMeshSectionLeavesTheSourceWithoutTriangles)
 /// `loaded`; null when there is none.
 C3DSection* SavedAndLoaded(Model& model, Model& loaded)
 {
-    CMemFile file;
-    EXPECT_TRUE(model.Persist(file, true, nullptr));
-    std::vector<BYTE> bytes = file.Detach();
-    CMemFile in(bytes.data(), bytes.size());
-    EXPECT_TRUE(loaded.Persist(in, false, nullptr));
+    EXPECT_TRUE(SaveAndLoad(model, loaded));
     ComPtr<IUnknown> first;
     Query<IModel>(&loaded)->GetSection(0, first.Put());
     return first.Get() ? ObjectFromInterfaceAs<C3DSection>(first.Get()) : nullptr;

@@ -2,12 +2,12 @@
 
 #include "sections/archive_bytes.h"
 #include "sor_section_fixture.h"
+#include "support/model_round_trip.h"
 
 #include "svgeom/core/pcex.h"
 #include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/base/xml/xml_document.h"
-#include "svgeom/foundation/platform/file.h"
 #include "svgeom/model/model.h"
 #include "svgeom/sections/appearance/texture_base.h"
 
@@ -87,12 +87,8 @@ TEST(SORSectionArchive, BandAndCapTexturesComeBackFromAModelFileAsTheyWereShared
     section->AttachTexture(CSectSOR::kEndCap, shared);
     shared->Release();
     model.AddSection(section, -1);
-    CMemFile stored;
-    ASSERT_TRUE(model.Persist(stored, /*storing=*/true, nullptr));
-
     Model loaded;
-    CMemFile file(stored.Detach());
-    ASSERT_TRUE(loaded.Persist(file, /*storing=*/false, nullptr));
+    ASSERT_TRUE(SaveAndLoad(model, loaded));
     EXPECT_EQ(uGeomCurSchema2, kFileVersionGraphicsIndependent) << "the version that tells the texture records' form";
     auto* read = dynamic_cast<CSectSOR*>(loaded.GetSection(0));
     ASSERT_NE(read, nullptr);

@@ -3,9 +3,9 @@
 
 #include "sor_section_fixture.h"
 #include "support/mesh_corners.h"
+#include "support/model_round_trip.h"
 
 #include "svgeom/core/object_context.h"
-#include "svgeom/foundation/platform/file.h"
 #include "svgeom/foundation/platform/plist.h"
 #include "svgeom/model/model.h"
 
@@ -345,12 +345,8 @@ TEST(SORFacing, ASolidComesBackFromAModelFileWithItsProfileAsGivenAndOutward)
     Build(*section);
     const Profile given = PointsOf(*section);
     model.AddSection(section, -1);
-    CMemFile stored;
-    ASSERT_TRUE(model.Persist(stored, /*storing=*/true, nullptr));
-
     Model loaded;
-    CMemFile file(stored.Detach());
-    ASSERT_TRUE(loaded.Persist(file, /*storing=*/false, nullptr));
+    ASSERT_TRUE(SaveAndLoad(model, loaded));
     auto* read = dynamic_cast<CSectSOR*>(loaded.GetSection(0));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(PointsOf(*read), given);
