@@ -2,6 +2,7 @@
 
 #include "svgeom/mesh/builders/local_box_vtx.h"
 
+#include "svgeom/foundation/platform/exceptions.h"
 #include "svgeom/meshelem/vertex/vertex.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace {
 /// The entries a cell first has room for: a grid of one cell per vertex holds about a dozen in
 /// each cell that the surface crosses.
 constexpr std::size_t kFirstRoom = 8;
+
+/// No entry's number: above every number a cell gives.
+constexpr std::uint32_t kNoEntry = UINT32_MAX;
 
 /// Below this share of the tolerance on every axis a point is nearer than the tolerance whatever
 /// the rounding of its distance: the distance is at most √3 ≈ 1.73 times the largest difference.
@@ -34,39 +38,45 @@ bool IsNear(const SMat& a, const double* p, double tol)
     return (dx < surely && dy < surely && dz < surely) || a.Dist(SMat(p[0], p[1], p[2])) < tol;
 }
 
-} // namespace
-
-bool LocalBoxVtx::IsBefore(const Entry& a, const Entry& b)
+/// x before x, undefined x last.
+bool IsBefore(double a, double b)
 {
-    return a.point[0] < b.point[0] || (std::isnan(b.point[0]) && !std::isnan(a.point[0]));
+    return a < b || (std::isnan(b) && !std::isnan(a));
 }
+
+} // namespace
 
 void LocalBoxVtx::Add(Vertex* v)
 {
+    if (m_entries.size() >= kMaxEntries) {
+        throw CMemoryException();
+    }
     if (m_entries.capacity() == 0) {
         m_entries.reserve(kFirstRoom);
+        m_byX.reserve(kFirstRoom);
     }
-    const Entry added{v->GetPoint(), v, m_entries.size()};
-    m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), added, IsBefore), added);
+    const auto number = static_cast<std::uint32_t>(m_entries.size());
+    m_entries.push_back({v->GetPoint(), v});
+    const double x = m_entries.back().point[0];
+    const auto at =
+        std::upper_bound(m_byX.begin(), m_byX.end(), x, [&](double a, std::uint32_t i) { return IsBefore(a, XOf(i)); });
+    m_byX.insert(at, number);
 }
 
 void LocalBoxVtx::Remove(Vertex* v)
 {
-    auto first = m_entries.end();
-    for (auto e = m_entries.begin(); e != m_entries.end(); ++e) {
-        if (e->vertex == v && (first == m_entries.end() || e->order < first->order)) {
-            first = e;
-        }
-    }
+    const auto first = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.vertex == v; });
     if (first == m_entries.end()) {
         return;
     }
-    const std::size_t removed = first->order;
+    const auto removed = static_cast<std::uint32_t>(first - m_entries.begin());
     m_entries.erase(first);
     m_bRemoved = true;
-    for (Entry& e : m_entries) {
-        if (e.order > removed) {
-            --e.order;
+    // The entries after the removed one move down by one, and so do their numbers.
+    m_byX.erase(std::find(m_byX.begin(), m_byX.end(), removed));
+    for (std::uint32_t& i : m_byX) {
+        if (i > removed) {
+            --i;
         }
     }
 }
@@ -77,17 +87,17 @@ Vertex* LocalBoxVtx::FindVertex(const double* p, double tol) const
         return nullptr;
     }
     // The difference along x grows with x, so the entries near p along x are one run of the
-    // sorted list, found by its start and walked to its end; entries without a defined x, last,
-    // are never near.
-    const auto from = std::partition_point(m_entries.begin(), m_entries.end(),
-                                           [&](const Entry& e) { return e.point[0] - p[0] <= -tol; });
-    const Entry* first = nullptr;
-    for (auto e = from; e != m_entries.end() && e->point[0] - p[0] < tol; ++e) {
-        if ((!first || e->order < first->order) && IsNear(e->point, p, tol)) {
-            first = &*e;
+    // sorted numbers, found by its start and walked to its end; entries without a defined x, last,
+    // are never near. Of those near, the lowest number was added first.
+    const auto from =
+        std::partition_point(m_byX.begin(), m_byX.end(), [&](std::uint32_t i) { return XOf(i) - p[0] <= -tol; });
+    std::uint32_t first = kNoEntry;
+    for (auto i = from; i != m_byX.end() && XOf(*i) - p[0] < tol; ++i) {
+        if (*i < first && IsNear(m_entries[*i].point, p, tol)) {
+            first = *i;
         }
     }
-    return first ? first->vertex : nullptr;
+    return first == kNoEntry ? nullptr : m_entries[first].vertex;
 }
 
 } // namespace svgeom

@@ -166,6 +166,24 @@ public:
         return nullptr;
     }
     void Made(const float* p, Vertex* v) { m_made[CellOf(p)].emplace_back(SMat(p[0], p[1], p[2]), v); }
+    /// Takes the k-th made vertex, counted over the cells in their order, out of its cell; answers it
+    /// and writes where it was made to p.
+    Vertex* Remove(std::size_t k, float* p)
+    {
+        for (auto& [cell, made] : m_made) {
+            if (k < made.size()) {
+                const auto at = made.begin() + static_cast<std::ptrdiff_t>(k);
+                Vertex* v = at->second;
+                for (int a = 0; a < 3; ++a) {
+                    p[a] = static_cast<float>(at->first[a]);
+                }
+                made.erase(at);
+                return v;
+            }
+            k -= made.size();
+        }
+        return nullptr;
+    }
 
 private:
     long CellOf(const float* p) const
@@ -184,7 +202,8 @@ TEST(MeshExVtx, RepeatedCornersWeldAsASearchOfTheirCellWould)
 {
     // Corners drawn from a few hundred points, each coming back exactly or jittered, with
     // tolerances that shrink and grow, so that a corner that made a vertex with one tolerance is
-    // asked again with a larger one that reaches an older vertex.
+    // asked again with a larger one that reaches an older vertex. Now and then a vertex made
+    // earlier is taken out of its cell, after which the cell's later vertices answer in its place.
     Box box;
     for (int a = 0; a < 3; ++a) {
         box.SetRange(a, 0.0, 1.0);
@@ -203,7 +222,17 @@ TEST(MeshExVtx, RepeatedCornersWeldAsASearchOfTheirCellWould)
     std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
     std::normal_distribution<float> jitter(0.0F, 1e-2F);
     int welded = 0;
+    std::size_t made = 0;
     for (int i = 0; i < 20000; ++i) {
+        if (i % 97 == 96 && made > 0) {
+            float at[3];
+            Vertex* gone = reference.Remove(std::uniform_int_distribution<std::size_t>(0, made - 1)(random), at);
+            LocalBoxVtx* cell = nullptr;
+            welder.FindVertex(at, 1e-2, &cell);
+            ASSERT_NE(cell, nullptr);
+            cell->Remove(gone);
+            --made;
+        }
         std::array<float, 3> q = points[pick(random)];
         if (i % 3 == 0) {
             for (float& c : q) {
@@ -219,6 +248,7 @@ TEST(MeshExVtx, RepeatedCornersWeldAsASearchOfTheirCellWould)
             ++welded;
         } else {
             reference.Made(q.data(), v);
+            ++made;
         }
     }
     EXPECT_GT(welded, 10000);
