@@ -1,6 +1,6 @@
+#include "foundation/math/frame_moves.h"
 #include "svgeom/core/state/state_geom_lock.h"
 #include "svgeom/foundation/math/finite.h"
-#include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/sections/section.h"
 
@@ -22,14 +22,7 @@ HRESULT Object3DPart<Section>::GetOrigin(double* x, double* y, double* z)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!x || !y || !z) {
-        return status::kBadArgument;
-    }
-    const SMat& origin = m_pOwner->m_frame.GetOrigin();
-    *x = origin[0];
-    *y = origin[1];
-    *z = origin[2];
-    return status::kOk;
+    return WriteFrameVector(m_pOwner->m_frame.GetOrigin(), x, y, z);
 }
 
 template <>
@@ -64,14 +57,7 @@ HRESULT Object3DPart<Section>::GetAxis(int axis, double* x, double* y, double* z
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!x || !y || !z || !IsFrameAxisIndex(axis)) {
-        return status::kBadArgument;
-    }
-    const SMat& direction = m_pOwner->m_frame.GetAxis(axis);
-    *x = direction[0];
-    *y = direction[1];
-    *z = direction[2];
-    return status::kOk;
+    return WriteFrameAxis(m_pOwner->m_frame, axis, x, y, z);
 }
 
 template <>
@@ -165,13 +151,7 @@ HRESULT FramePart<Section>::RotateLocalAxis(double angle, int axis)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!IsFrameAxisIndex(axis)) {
-        return status::kBadIndex;
-    }
-    SMat direction;
-    direction[axis] = 1.0;
-    m_pOwner->m_frame.ToGlobalVector(direction);
-    return m_pOwner->m_x3DObject.Rotate(angle, 0.0, 0.0, 0.0, direction[0], direction[1], direction[2]);
+    return RotateAboutFrameAxis(m_pOwner->m_frame, m_pOwner->m_x3DObject, angle, axis);
 }
 
 template <>
@@ -232,9 +212,7 @@ HRESULT Frame2Part<Section>::Translate(double dx, double dy, double dz)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    SMat offset(dx, dy, dz);
-    m_pOwner->m_frame.ToGlobalVector(offset);
-    return m_pOwner->m_x3DObject.Translate(offset[0], offset[1], offset[2]);
+    return TranslateInFrame(m_pOwner->m_frame, m_pOwner->m_x3DObject, dx, dy, dz);
 }
 
 template <>
@@ -244,11 +222,7 @@ HRESULT Frame2Part<Section>::RotateLocal(double angle, double x0, double y0, dou
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    SMat point(x0, y0, z0);
-    SMat direction(ax, ay, az);
-    m_pOwner->m_frame.ToGlobal(point);
-    m_pOwner->m_frame.ToGlobalVector(direction);
-    return m_pOwner->m_x3DObject.Rotate(angle, point[0], point[1], point[2], direction[0], direction[1], direction[2]);
+    return RotateInFrame(m_pOwner->m_frame, m_pOwner->m_x3DObject, angle, x0, y0, z0, ax, ay, az);
 }
 
 template <>
@@ -277,9 +251,7 @@ HRESULT Frame2Part<Section>::ShareFrame(LONG a, LONG b, LONG c)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    ComPtr<IFrame2> wrapper;
-    const HRESULT hr = HandOutNew(new FrameOI(m_pOwner->m_frame, &m_pOwner->m_x3DObject), IFrame2::kIid, wrapper.Put());
-    return hr == status::kOk ? wrapper->ShareFrame(a, b, c) : hr;
+    return ShareFrameThroughFrameObject(m_pOwner->m_frame, &m_pOwner->m_x3DObject, a, b, c);
 }
 
 } // namespace svgeom

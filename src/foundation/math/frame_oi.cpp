@@ -1,21 +1,11 @@
 #include "svgeom/foundation/math/frame_oi.h"
 
+#include "foundation/math/frame_moves.h"
 #include "svgeom/foundation/math/lineal.h"
 
 namespace svgeom {
 
 SVGEOM_IMPLEMENT_DYNAMIC(FrameOI, RefObj)
-
-namespace {
-
-void WriteCoords(const SMat& value, double* x, double* y, double* z)
-{
-    *x = value[0];
-    *y = value[1];
-    *z = value[2];
-}
-
-} // namespace
 
 FrameOI::FrameOI() : m_pFrame(&m_ownFrame) {}
 
@@ -65,11 +55,7 @@ HRESULT FramePart<FrameOI>::QueryInterface(REFIID iid, void** out)
 template <>
 HRESULT FramePart<FrameOI>::GetOrigin(double* x, double* y, double* z)
 {
-    if (!x || !y || !z) {
-        return status::kBadArgument;
-    }
-    WriteCoords(m_pOwner->GetFrame().GetOrigin(), x, y, z);
-    return status::kOk;
+    return WriteFrameVector(m_pOwner->GetFrame().GetOrigin(), x, y, z);
 }
 
 template <>
@@ -82,11 +68,7 @@ HRESULT FramePart<FrameOI>::SetOrigin(double x, double y, double z)
 template <>
 HRESULT FramePart<FrameOI>::GetAxis(int axis, double* x, double* y, double* z)
 {
-    if (!x || !y || !z || !IsFrameAxisIndex(axis)) {
-        return status::kBadArgument;
-    }
-    WriteCoords(m_pOwner->GetFrame().GetAxis(axis), x, y, z);
-    return status::kOk;
+    return WriteFrameAxis(m_pOwner->GetFrame(), axis, x, y, z);
 }
 
 template <>
@@ -162,20 +144,13 @@ HRESULT Frame2Part<FrameOI>::QueryInterface(REFIID iid, void** out)
 template <>
 HRESULT Frame2Part<FrameOI>::Translate(double dx, double dy, double dz)
 {
-    SMat offset(dx, dy, dz);
-    m_pOwner->GetFrame().ToGlobalVector(offset);
-    return m_pOwner->m_xFrame.Translate(offset[0], offset[1], offset[2]);
+    return TranslateInFrame(m_pOwner->GetFrame(), m_pOwner->m_xFrame, dx, dy, dz);
 }
 
 template <>
 HRESULT Frame2Part<FrameOI>::RotateLocal(double angle, double x0, double y0, double z0, double ax, double ay, double az)
 {
-    SMat point(x0, y0, z0);
-    SMat direction(ax, ay, az);
-    const MFrame& frame = m_pOwner->GetFrame();
-    frame.ToGlobal(point);
-    frame.ToGlobalVector(direction);
-    return m_pOwner->m_xFrame.Rotate(angle, point[0], point[1], point[2], direction[0], direction[1], direction[2]);
+    return RotateInFrame(m_pOwner->GetFrame(), m_pOwner->m_xFrame, angle, x0, y0, z0, ax, ay, az);
 }
 
 template <>

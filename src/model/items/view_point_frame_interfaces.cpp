@@ -1,15 +1,13 @@
 // The view point's frame interfaces: they move and turn the eye frame only, each under the
 // library-wide lock, which is re-entrant for the thread that holds it.
 
+#include "foundation/math/frame_moves.h"
 #include "svgeom/core/mmc.h"
 #include "svgeom/core/state/state_geom_lock.h"
-#include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/model/items/view_point.h"
 
 namespace svgeom {
-
-namespace {} // namespace
 
 // ---- I3DObject --------------------------------------------------------------------------------------
 
@@ -26,14 +24,7 @@ HRESULT Object3DPart<ViewPoint>::GetOrigin(double* x, double* y, double* z)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!x || !y || !z) {
-        return status::kBadArgument;
-    }
-    const SMat& origin = m_pOwner->GetFrame().GetOrigin();
-    *x = origin[0];
-    *y = origin[1];
-    *z = origin[2];
-    return status::kOk;
+    return WriteFrameVector(m_pOwner->GetFrame().GetOrigin(), x, y, z);
 }
 
 template <>
@@ -54,14 +45,7 @@ HRESULT Object3DPart<ViewPoint>::GetAxis(int axis, double* x, double* y, double*
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!x || !y || !z || !IsFrameAxisIndex(axis)) {
-        return status::kBadArgument;
-    }
-    const SMat& direction = m_pOwner->GetFrame().GetAxis(axis);
-    *x = direction[0];
-    *y = direction[1];
-    *z = direction[2];
-    return status::kOk;
+    return WriteFrameAxis(m_pOwner->GetFrame(), axis, x, y, z);
 }
 
 template <>
@@ -151,13 +135,7 @@ HRESULT FramePart<ViewPoint>::RotateLocalAxis(double angle, int axis)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    if (!IsFrameAxisIndex(axis)) {
-        return status::kBadIndex;
-    }
-    SMat direction;
-    direction[axis] = 1.0;
-    m_pOwner->GetFrame().ToGlobalVector(direction);
-    return m_pOwner->m_x3DObject.Rotate(angle, 0.0, 0.0, 0.0, direction[0], direction[1], direction[2]);
+    return RotateAboutFrameAxis(m_pOwner->GetFrame(), m_pOwner->m_x3DObject, angle, axis);
 }
 
 template <>
@@ -237,9 +215,7 @@ HRESULT Frame2Part<ViewPoint>::Translate(double dx, double dy, double dz)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    SMat v(dx, dy, dz);
-    m_pOwner->GetFrame().ToGlobalVector(v);
-    return m_pOwner->m_x3DObject.Translate(v[0], v[1], v[2]);
+    return TranslateInFrame(m_pOwner->GetFrame(), m_pOwner->m_x3DObject, dx, dy, dz);
 }
 
 template <>
@@ -283,10 +259,7 @@ HRESULT Frame2Part<ViewPoint>::ShareFrame(LONG a, LONG b, LONG c)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    ComPtr<IFrame2> wrapper;
-    const HRESULT hr =
-        HandOutNew(new FrameOI(m_pOwner->GetFrame(), &m_pOwner->m_x3DObject), IFrame2::kIid, wrapper.Put());
-    return hr == status::kOk ? wrapper->ShareFrame(a, b, c) : hr;
+    return ShareFrameThroughFrameObject(m_pOwner->GetFrame(), &m_pOwner->m_x3DObject, a, b, c);
 }
 
 } // namespace svgeom
