@@ -41,8 +41,7 @@ POSITION MeshEdgeBase::FindVert(const Vertex* v) const
 
 bool MeshEdgeBase::IsValid(POSITION pos) const
 {
-    const POSITION sort = GetSortPosition(pos);
-    return sort != nullptr && m_lstSorted.GetAt(sort) == pos;
+    return m_queue.Holds(GetSortPosition(pos), pos);
 }
 
 MeshEdgePoint* MeshEdgeBase::GetNextPt(POSITION& pos, SMat& p, bool cyclic) const
@@ -78,32 +77,23 @@ void MeshEdgeBase::GetTrio(POSITION pos, MeshEdgePoint*& cur, MeshEdgePoint*& pr
     next = GetAt(NextPos(pos));
 }
 
-POSITION MeshEdgeBase::InsertInSortedList(double key, POSITION pos, bool setAngle)
+void MeshEdgeBase::InsertInSortedList(double key, POSITION pos, bool setAngle)
 {
     MeshEdgePoint* point = GetAt(pos);
     if (setAngle) {
         point->SetAngle(key);
     }
-    const POSITION after = m_sortIndex.FirstAbove(key);
-    const POSITION sort = after != nullptr ? m_lstSorted.InsertBefore(after, pos) : m_lstSorted.AddTail(pos);
-    point->SetSortPosition(sort);
-    point->m_sortKey = m_sortIndex.Add(key, sort);
-    return sort;
+    m_queue.Add(key, pos, point);
 }
 
 void MeshEdgeBase::RemoveSortEntry(MeshEdgePoint* point)
 {
-    if (point->GetSortPosition() != nullptr) {
-        m_lstSorted.RemoveAt(point->GetSortPosition());
-        m_sortIndex.Remove(point->m_sortKey);
-        point->SetSortPosition(nullptr);
-    }
+    m_queue.Remove(point);
 }
 
 void MeshEdgeBase::RemoveAllSortEntries()
 {
-    m_lstSorted.RemoveAll();
-    m_sortIndex.Clear();
+    m_queue.Clear();
 }
 
 void MeshEdgeBase::RemoveAt(POSITION pos)
@@ -134,18 +124,16 @@ MeshEdgePoint* MeshEdgeBase::UpdatePoint(POSITION pos)
 void MeshEdgeBase::ClearSortedList()
 {
     for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
-        GetNext(pos)->SetSortPosition(nullptr);
+        GetNext(pos)->SetSortPosition(FrontQueue::kNoSlot);
     }
     RemoveAllSortEntries();
 }
 
 void MeshEdgeBase::UpdateSortPosn(POSITION pos, int n)
 {
+    // Each point is re-keyed where it stands: the entries end as they would after taking all n
+    // out and sorting them in again one by one.
     POSITION walk = pos;
-    for (int k = 0; k < n; ++k) {
-        RemoveSortEntry(GetCyclic(walk, true));
-    }
-    walk = pos;
     for (int k = 0; k < n; ++k) {
         const POSITION at = walk;
         const MeshEdgePoint* point = GetCyclic(walk, true);

@@ -51,7 +51,7 @@ bool MeshEdge::MakeStep()
     if (GetCount() < 3) {
         return false;
     }
-    const POSITION pos = m_lstSorted.GetHead();
+    const POSITION pos = GetSortedHead();
     const double a = GetAngle(pos);
     if (a < kTriangleAngle) {
         AddTriangle();
@@ -67,7 +67,7 @@ bool MeshEdge::MakeStep()
 
 void MeshEdge::AddTriangle()
 {
-    const POSITION pos = m_lstSorted.GetHead();
+    const POSITION pos = GetSortedHead();
     if (m_posStall != nullptr && m_posStall == pos) {
         throw ExceptMeshing(ExceptMeshing::eCauseNoProgress);
     }
@@ -99,7 +99,7 @@ void MeshEdge::AddTriangle()
         RemoveAllSortEntries();
         while (!IsEmpty()) {
             MeshEdgePoint* point = RemoveHead();
-            point->SetSortPosition(nullptr);
+            point->SetSortPosition(FrontQueue::kNoSlot);
             m_pRetiredTarget->AddTail(point);
         }
         return;
@@ -132,7 +132,7 @@ MeshEdge::ECornerPlacement MeshEdge::TryCornerPlacement(POSITION& pos, MeshEdgeP
         // The point moves back in the sorted list and the new head is tried in the same step.
         GetAt(pos)->SetPriority(projected);
         UpdateSortPosn(pos, 1);
-        pos = m_lstSorted.GetHead();
+        pos = GetSortedHead();
         Trio t;
         GetTrio(pos, t.cur, t.prev, t.next);
         if (m_dSampler > t.prev->Dist(*t.next)) {

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <numbers>
+#include <numeric>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace svgeom {
@@ -22,11 +28,15 @@ protected:
         m_front.AddPoint(SMat(x, y, 0.0));
         return m_front.GetTailPosition();
     }
-    std::vector<POSITION> SortedOrder() const
+    /// Takes the points out of the front head by head, deleting them: the order they advance in.
+    std::vector<POSITION> TakeInOrder()
     {
         std::vector<POSITION> order;
-        for (POSITION pos = m_front.GetSortedList().GetHeadPosition(); pos != nullptr;) {
-            order.push_back(m_front.GetSortedList().GetNext(pos));
+        for (POSITION head = m_front.GetSortedHead(); head != nullptr; head = m_front.GetSortedHead()) {
+            order.push_back(head);
+            MeshEdgePoint* point = m_front.GetAt(head);
+            m_front.RemoveAt(head);
+            delete point;
         }
         return order;
     }
@@ -60,7 +70,7 @@ TEST_F(FrontTest, FreshPointHasNoAngleAndAnAngleClearsThePriority)
     MeshEdgePoint point;
     EXPECT_EQ(point.GetAngle(), MeshEdgePoint::kUnset);
     EXPECT_EQ(point.GetPriority(), MeshEdgePoint::kUnset);
-    EXPECT_EQ(point.GetSortPosition(), nullptr);
+    EXPECT_EQ(point.GetSortPosition(), FrontQueue::kNoSlot);
     EXPECT_EQ(point.GetApex(), nullptr);
     EXPECT_FALSE(point.IsBoundary());
 
@@ -82,22 +92,35 @@ TEST_F(FrontTest, SortedListIsAscendingAndStableForEqualKeys)
     m_front.InsertInSortedList(1.0, b, true);
     m_front.InsertInSortedList(2.0, c, true);
     m_front.InsertInSortedList(0.5, d, true);
-    EXPECT_EQ(SortedOrder(), (std::vector<POSITION>{d, b, a, c}));
+    EXPECT_EQ(m_front.GetSortedHead(), d);
+    EXPECT_EQ(m_front.GetSortedCount(), 4U);
     for (POSITION pos : {a, b, c, d}) {
         EXPECT_TRUE(m_front.IsValid(pos));
     }
 
-    // A priority moves a point back when it is re-sorted.
-    m_front.GetAt(d)->SetPriority(5.0);
+    // A priority moves a point back when it is re-sorted, behind the equal keys sorted before.
+    m_front.GetAt(d)->SetPriority(2.0);
     m_front.UpdateSortPosn(d, 1);
-    EXPECT_EQ(SortedOrder(), (std::vector<POSITION>{b, a, c, d}));
+    EXPECT_EQ(m_front.GetSortedCount(), 4U);
+    EXPECT_EQ(TakeInOrder(), (std::vector<POSITION>{b, a, c, d}));
+    EXPECT_TRUE(m_front.IsEmpty());
+}
 
-    // The front lets go of a removed point; its owner deletes it.
-    MeshEdgePoint* removed = m_front.GetAt(b);
-    m_front.RemoveAt(b);
+TEST_F(FrontTest, RemovedPointLeavesTheSortedListAndNoOtherEntryMoves)
+{
+    const POSITION a = Add(0, 0);
+    const POSITION b = Add(1, 0);
+    const POSITION c = Add(1, 1);
+    for (POSITION pos : {a, b, c}) {
+        m_front.InsertInSortedList(1.0, pos, true);
+    }
+    MeshEdgePoint* removed = m_front.GetAt(a);
+    m_front.RemoveAt(a);
+    EXPECT_EQ(removed->GetSortPosition(), FrontQueue::kNoSlot);
     delete removed;
-    EXPECT_EQ(SortedOrder(), (std::vector<POSITION>{a, c, d}));
-    EXPECT_EQ(m_front.GetCount(), 3);
+    EXPECT_TRUE(m_front.IsValid(b));
+    EXPECT_TRUE(m_front.IsValid(c));
+    EXPECT_EQ(TakeInOrder(), (std::vector<POSITION>{b, c}));
 }
 
 TEST_F(FrontTest, UpdateSortPosnWrapsRoundTheFront)
@@ -111,7 +134,74 @@ TEST_F(FrontTest, UpdateSortPosnWrapsRoundTheFront)
     m_front.GetAt(c)->SetAngle(0.1);
     m_front.GetAt(a)->SetAngle(0.2);
     m_front.UpdateSortPosn(c, 2);
-    EXPECT_EQ(SortedOrder(), (std::vector<POSITION>{c, a, b}));
+    EXPECT_EQ(TakeInOrder(), (std::vector<POSITION>{c, a, b}));
+}
+
+// Keys the mesher can meet: zeros of both signs count as one key, so they keep their order; a
+// key that is not a number comes after every number, infinities included.
+TEST_F(FrontTest, KeysSortAsNumbersWithNaNLast)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> keys = {nan, 0.0, -0.0, inf, -inf, -1e-300, 1e-300, -2.5, 7.0, nan, -0.0, 0.0, 7.0};
+    std::vector<POSITION> positions;
+    for (double key : keys) {
+        positions.push_back(Add(0, 0));
+        m_front.InsertInSortedList(key, positions.back(), true);
+    }
+    // The expected order: a stable sort by number, the NaNs at the end in their order.
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return !std::isnan(keys[i]) && (std::isnan(keys[j]) || keys[i] < keys[j]);
+    });
+    std::vector<POSITION> expected;
+    for (std::size_t i : order) {
+        expected.push_back(positions[i]);
+    }
+    EXPECT_EQ(TakeInOrder(), expected);
+}
+
+// Random sorting, re-sorting and removal, each time checked against an ordered reference: the
+// head is always the least key, the earliest sorted among equals, and every entry refers back.
+TEST_F(FrontTest, HeadIsTheLeastKeyThroughRandomChanges)
+{
+    constexpr int kPoints = 200;
+    constexpr int kRounds = 5000;
+    std::vector<POSITION> positions;
+    for (int i = 0; i < kPoints; ++i) {
+        positions.push_back(Add(i, 0));
+    }
+    std::map<std::pair<double, int>, POSITION> reference;
+    std::map<POSITION, std::pair<double, int>> keyOf;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pick(0, kPoints - 1);
+    // Few distinct keys, so that equal keys are common.
+    std::uniform_int_distribution<int> keyPick(0, 15);
+    for (int round = 0; round < kRounds; ++round) {
+        const POSITION pos = positions[static_cast<std::size_t>(pick(random))];
+        if (const auto held = keyOf.find(pos); held != keyOf.end()) {
+            reference.erase(held->second);
+            keyOf.erase(held);
+        }
+        if (random() % 4 != 0) {
+            const double key = 0.25 * keyPick(random);
+            m_front.GetAt(pos)->SetAngle(key);
+            m_front.UpdateSortPosn(pos, 1);
+            keyOf[pos] = {key, round};
+            reference[{key, round}] = pos;
+        } else {
+            // Out of the front and back in at its end, without an entry.
+            MeshEdgePoint* point = m_front.GetAt(pos);
+            m_front.RemoveAt(pos);
+            std::replace(positions.begin(), positions.end(), pos, m_front.AddTail(point));
+        }
+        ASSERT_EQ(m_front.GetSortedCount(), reference.size());
+        ASSERT_EQ(m_front.GetSortedHead(), reference.empty() ? nullptr : reference.begin()->second);
+    }
+    for (const auto& [key, pos] : reference) {
+        EXPECT_TRUE(m_front.IsValid(pos));
+    }
 }
 
 TEST_F(FrontTest, PlainAngleBetweenNeighbours)

@@ -1,10 +1,9 @@
 #pragma once
 /// `MeshEdgeBase`: the front of an advancing-front mesher, a closed chain of `MeshEdgePoint`s in
-/// front order, with a list of front positions sorted ascending by priority so that the next
-/// point to advance is the head of that list. An ordered index of the list's keys finds where a
-/// point goes in logarithmic time. It owns its points; the mesh owns their vertices.
+/// front order, with a queue of front positions by ascending priority so that the next point to
+/// advance is the head of that queue. It owns its points; the mesh owns their vertices.
 
-#include "front_sort_index.h"
+#include "front_queue.h"
 #include "mesh_edge_point.h"
 #include "svgeom/foundation/containers/list_cyclic.h"
 #include "svgeom/foundation/math/smat.h"
@@ -14,9 +13,6 @@ namespace svgeom {
 
 class Mesh;
 class Vertex;
-
-/// Front positions, ascending by their points' priority.
-using MeshEdgeSortedList = CTypedPtrList<CPtrList, POSITION>;
 
 class MeshEdgeBase : public ListCyclic<MeshEdgePoint>
 {
@@ -43,7 +39,7 @@ public:
 
     double GetAngle(POSITION pos) const { return GetAt(pos)->GetAngle(); }
     double GetPriority(POSITION pos) const { return GetAt(pos)->GetPriority(); }
-    POSITION GetSortPosition(POSITION pos) const { return GetAt(pos)->GetSortPosition(); }
+    FrontQueue::Slot GetSortPosition(POSITION pos) const { return GetAt(pos)->GetSortPosition(); }
     /// The point's sort position is set and its entry refers back to pos.
     bool IsValid(POSITION pos) const;
 
@@ -56,9 +52,10 @@ public:
     POSITION NextPos(POSITION pos) const;
     POSITION PrevPos(POSITION pos) const;
 
-    /// Inserts pos before the first entry whose priority is strictly greater than key (equal keys
-    /// keep their insertion order); with setAngle the point's angle becomes key first.
-    POSITION InsertInSortedList(double key, POSITION pos, bool setAngle);
+    /// Sorts pos under key, after every entry of a priority not greater than key (equal keys keep
+    /// their insertion order); with setAngle the point's angle becomes key first. A point already
+    /// sorted keeps one entry, under the new key.
+    void InsertInSortedList(double key, POSITION pos, bool setAngle);
     /// Takes pos out of the front and its entry out of the sorted list; the point stays.
     void RemoveAt(POSITION pos);
     /// Deletes every front point; empties the front and the sorted list.
@@ -69,8 +66,11 @@ public:
     void ClearSortedList();
     /// Re-sorts the n points from pos on, in front order.
     void UpdateSortPosn(POSITION pos, int n);
-
-    const MeshEdgeSortedList& GetSortedList() const { return m_lstSorted; }
+    /// The front position of the point that advances next: the least priority, the earliest sorted
+    /// among equal ones; null when no point is sorted.
+    POSITION GetSortedHead() const { return m_queue.Head(); }
+    /// How many points are sorted.
+    std::size_t GetSortedCount() const { return m_queue.GetCount(); }
 
 protected:
     void RemoveSortEntry(MeshEdgePoint* point);
@@ -78,12 +78,11 @@ protected:
     void RemoveAllSortEntries();
 
     // The front itself is the base list.
-    MeshEdgeSortedList m_lstSorted;
     Mesh* m_pMesh = nullptr;
 
 private:
-    /// The sorted list's keys, each with its entry in the list.
-    FrontSortIndex m_sortIndex;
+    /// The sorted points.
+    FrontQueue m_queue;
 };
 
 } // namespace svgeom

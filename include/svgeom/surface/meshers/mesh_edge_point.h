@@ -1,14 +1,13 @@
 #pragma once
 /// `MeshEdgePoint`: one point of an advancing front. It refers to a mesh vertex (position and
 /// parameter point in the cell's unit square), which the mesh owns, and carries the inner angle of
-/// the front there, an optional sort key that overrides the angle, its entry in the sorted list and
-/// the apex of the triangle already built behind the front segment that starts at it.
+/// the front there, an optional sort key that overrides the angle, the slot of its entry in the
+/// front's queue and the apex of the triangle already built behind the front segment that starts at it.
 
-#include "front_sort_index.h"
+#include "front_queue.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/object.h"
-#include "svgeom/foundation/platform/plist.h"
 
 #include <cstdint>
 
@@ -68,8 +67,9 @@ public:
     Vertex* GetVertex() const { return m_pVertex; }
     bool IsBoundary() const { return m_btBoundary != 0; }
     void SetBoundary(bool b) { m_btBoundary = b ? 1 : 0; }
-    POSITION GetSortPosition() const { return m_posSort; }
-    void SetSortPosition(POSITION pos) { m_posSort = pos; }
+    /// The slot of the point's entry in its front's queue; `FrontQueue::kNoSlot` while it has none.
+    FrontQueue::Slot GetSortPosition() const { return m_sortSlot; }
+    void SetSortPosition(FrontQueue::Slot slot) { m_sortSlot = slot; }
     MeshEdgePoint* GetApex() const { return m_pApex; }
     void SetApex(MeshEdgePoint* apex) { m_pApex = apex; }
 
@@ -80,10 +80,8 @@ public:
     /// Inner angle of the front at the point, in [0, 2π].
     double m_dAngle = kUnset;
     double m_dPriority = kUnset;
-    /// The entry in the sorted list; null while there is none.
-    POSITION m_posSort = nullptr;
-    /// The key of that entry.
-    MeshEdgeSortKey m_sortKey{};
+    /// The slot of the entry in the front's queue; none while there is none.
+    FrontQueue::Slot m_sortSlot = FrontQueue::kNoSlot;
     /// Third point of the triangle behind the segment from this point to its successor.
     MeshEdgePoint* m_pApex = nullptr;
 };
