@@ -73,18 +73,28 @@ void* PooledPtrList::RemoveTail()
     return element;
 }
 
-PtrListNode* PooledPtrList::NewNode(void* element)
+namespace {
+
+/// A new block of `size` nodes chained before `blocks`, which it becomes; answers its nodes, first
+/// to last, as a free chain. A free node has no previous node and no element.
+PtrListNode* AddFreeBlock(PtrListBlock*& blocks, int size)
 {
-    if (!m_pNodeFree) {
-        m_pBlocks = PtrListBlock::Create(m_nBlockSize, m_pBlocks);
+    blocks = PtrListBlock::Create(size, blocks);
+    PtrListNode* nodes = blocks->Nodes();
+    for (int i = 0; i < size; ++i) {
+        nodes[i] = PtrListNode{i + 1 < size ? &nodes[i + 1] : nullptr, nullptr, nullptr};
+    }
+    return nodes;
+}
+
+} // namespace
+
+// Inline, as `LinkBefore` is, in every insertion of this file: the two are the whole of an append.
+inline PtrListNode* PooledPtrList::NewNode(void* element)
+{
+    if (!m_pNodeFree) [[unlikely]] {
+        m_pNodeFree = AddFreeBlock(m_pBlocks, m_nBlockSize);
         m_pBlockIndex.reset();
-        PtrListNode* nodes = m_pBlocks->Nodes();
-        for (int i = m_nBlockSize - 1; i >= 0; --i) {
-            nodes[i].pPrev = nullptr;
-            nodes[i].data = nullptr;
-            nodes[i].pNext = m_pNodeFree;
-            m_pNodeFree = &nodes[i];
-        }
     }
     PtrListNode* node = m_pNodeFree;
     m_pNodeFree = node->pNext;
@@ -116,7 +126,7 @@ void PooledPtrList::Unlink(PtrListNode* node)
     node->pPrev = nullptr;
 }
 
-void PooledPtrList::LinkBefore(PtrListNode* node, PtrListNode* target)
+inline void PooledPtrList::LinkBefore(PtrListNode* node, PtrListNode* target)
 {
     PtrListNode* prev = target ? target->pPrev : m_pNodeTail;
     node->pPrev = prev;

@@ -47,6 +47,7 @@ struct Fixture
         POSITION previous = nullptr;
         for (const int value : order) {
             ASSERT_NE(p, nullptr);
+            EXPECT_TRUE(list.OwnsPosition(p));
             EXPECT_EQ(p->pPrev, previous);
             EXPECT_EQ(p, nodes[static_cast<std::size_t>(value)]) << "a saved position lost its element";
             EXPECT_EQ(ValueAt(p), value);
@@ -112,7 +113,9 @@ TEST(PtrList, RandomSplicesMovesAndReversalsAgreeWithAVectorAndKeepPositions)
             default: {
                 // Take one node out and put its element back elsewhere, in a new node.
                 const int value = f.order[first];
-                f.list.RemoveAt(f.NodeAt(first));
+                const POSITION removed = f.NodeAt(first);
+                f.list.RemoveAt(removed);
+                EXPECT_FALSE(f.list.OwnsPosition(removed));
                 f.order.erase(f.order.begin() + static_cast<long>(first));
                 if (f.order.empty()) {
                     f.nodes[static_cast<std::size_t>(value)] =
@@ -129,6 +132,26 @@ TEST(PtrList, RandomSplicesMovesAndReversalsAgreeWithAVectorAndKeepPositions)
             }
             ASSERT_NO_FATAL_FAILURE(f.ExpectAgrees());
         }
+    }
+}
+
+TEST(PtrList, TheFreeNodesOfABlockAreNotPositionsOfTheList)
+{
+    int value = 0;
+    CPtrList list;
+    const POSITION first = list.AddTail(&value);
+    // Every other node of the block, wherever the first one handed out lies in it, is free.
+    for (int k = 1 - PooledPtrList::kDefaultBlockSize; k < PooledPtrList::kDefaultBlockSize; ++k) {
+        if (k != 0) {
+            EXPECT_FALSE(list.OwnsPosition(first + k)) << k;
+        }
+    }
+    std::vector<POSITION> listed{first};
+    for (int i = 1; i < 2 * PooledPtrList::kDefaultBlockSize + 1; ++i) {
+        listed.push_back(list.AddTail(&value));
+    }
+    for (const POSITION p : listed) {
+        EXPECT_TRUE(list.OwnsPosition(p));
     }
 }
 
