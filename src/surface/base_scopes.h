@@ -42,4 +42,28 @@ private:
     std::optional<AxiBaseScope> m_scope;
 };
 
+/// For reads only: makes the base current (null too) unless it already is, when pushing it and
+/// putting the same base back would change nothing that a read sees.
+class ReadBaseScope
+{
+public:
+    explicit ReadBaseScope(CAxiBase* base) : m_bPushed(theState.m_pBase != base)
+    {
+        if (m_bPushed) {
+            theState.PushBaseShort(base);
+        }
+    }
+    ~ReadBaseScope()
+    {
+        if (m_bPushed) {
+            theState.PopBaseShort();
+        }
+    }
+    ReadBaseScope(const ReadBaseScope&) = delete;
+    ReadBaseScope& operator=(const ReadBaseScope&) = delete;
+
+private:
+    bool m_bPushed;
+};
+
 } // namespace svgeom::surface

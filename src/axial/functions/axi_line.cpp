@@ -2,6 +2,7 @@
 
 #include "svgeom/axial/functions/axi_arc.h"
 #include "svgeom/axial/functions/axi_base.h"
+#include "svgeom/axial/functions/axi_position.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/angle_s1.h"
 #include "svgeom/foundation/base/ranges/ranges_r1.h"
@@ -206,6 +207,19 @@ double CAxiLine::GetFuncVal(double x, bool saved) const
         return GetPY();
     }
     return GetValAtNatRatio(base->ParamToNatRatio(x, m_nLink), saved);
+}
+
+double CAxiLine::GetFuncValAt(AxialPosition& at, bool saved) const
+{
+    // Only a straight piece reads its value through the ratio of its link; an arc has its own.
+    if (GetLineType() != eLineElemLine) {
+        return GetFuncVal(at.X(), saved);
+    }
+    const CAxiBase* base = theState.m_pBase;
+    if (!base) {
+        return GetPY();
+    }
+    return GetValAtNatRatio(at.RatioIn(*base, m_nLink), saved);
 }
 
 double CAxiLine::GetDerivativeAt(double /*x*/) const

@@ -2,8 +2,10 @@
 // through it.
 
 #include "cross_arc.h"
+#include "surface/base_scopes.h"
 #include "surface/patch_section.h"
 #include "svgeom/axial/functions/axi_line.h"
+#include "svgeom/axial/functions/axi_position.h"
 #include "svgeom/axial/profile/bundle.h"
 #include "svgeom/axial/profile/bundle_polar_morphism.h"
 #include "svgeom/core/state/state_geom.h"
@@ -68,12 +70,19 @@ constexpr const char* kReasonNoRadius =
 
 double CLnArc::CurvatureAt(double s) const
 {
+    AxialPosition at(s);
+    return CurvatureAt(at);
+}
+
+double CLnArc::CurvatureAt(AxialPosition& at) const
+{
     // A patch still waiting for its function has straight sections.
     if (!m_pCurvFunc) {
         return 0.0;
     }
-    const AxiBaseScope scope(m_pBundle);
-    double v = m_pCurvFunc->GetFuncVal(s, false);
+    const double s = at.X();
+    const surface::ReadBaseScope scope(m_pBundle);
+    double v = m_pCurvFunc->GetFuncValAt(at, false);
     if (!m_bRadial) {
         return v;
     }
@@ -147,9 +156,10 @@ void CLnArc::BuildSection(double r, surface::PatchSection& section) const
     section.s = RatioToParam(r);
     // The arc that `CrossArcAt` fills, untransformed, taken straight into its frame; the check is
     // the arc's `IsValid`, with the chord that the frame measured.
-    m_pEdgeP->GetPoint(section.s, section.p, false);
-    m_pEdgeQ->GetPoint(section.s, section.q, false);
-    const double k = CurvatureAt(section.s);
+    AxialPosition at(section.s);
+    m_pEdgeP->GetPoint(at, section.p, false);
+    m_pEdgeQ->GetPoint(at, section.q, false);
+    const double k = CurvatureAt(at);
     const geo2d::ArcFrame frame(C2DPoint(section.p[0], section.p[1]), C2DPoint(section.q[0], section.q[1]), k);
     if (!(IsFinitePoint(section.p) && IsFinitePoint(section.q) &&
           geo2d::CurvatureFits(k, frame.Chord(), CMArc::kValidSlack))) {

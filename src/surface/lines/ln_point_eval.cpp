@@ -5,6 +5,7 @@
 #include "svgeom/axial/functions/axi_line.h"
 #include "svgeom/axial/functions/axi_point3d.h"
 #include "svgeom/axial/functions/axi_point_base.h"
+#include "svgeom/axial/functions/axi_position.h"
 #include "svgeom/axial/profile/bundle.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/ranges/ranges_r1.h"
@@ -50,12 +51,19 @@ void CLnPoint::TransformByCurrent(double t, double* p)
 
 void CLnPoint::GetPoint(double t, double* p, bool bTransform, bool bRaw) const
 {
+    AxialPosition at(t);
+    GetPoint(at, p, bTransform, bRaw);
+}
+
+void CLnPoint::GetPoint(AxialPosition& at, double* p, bool bTransform, bool bRaw) const
+{
     double c0 = 0.0;
     double c1 = 0.0;
     {
-        const surface::OptionalBaseScope scope(m_pBundle);
-        c0 = m_pLines[0]->GetFuncVal(t, false);
-        c1 = m_pLines[1]->GetFuncVal(t, false);
+        // Without a bundle the pieces read whatever base is current.
+        const surface::ReadBaseScope scope(m_pBundle ? m_pBundle : theState.m_pBase);
+        c0 = m_pLines[0]->GetFuncValAt(at, false);
+        c1 = m_pLines[1]->GetFuncValAt(at, false);
     }
     p[0] = c0;
     p[1] = c1;
@@ -64,15 +72,21 @@ void CLnPoint::GetPoint(double t, double* p, bool bTransform, bool bRaw) const
         p[1] = std::sin(c1) * c0;
     }
     if (bTransform) {
-        TransformByCurrent(t, p);
+        TransformByCurrent(at.X(), p);
     }
 }
 
 void CLnPoint::GetPoint(double t, SMat& p, bool bTransform) const
 {
+    AxialPosition at(t);
+    GetPoint(at, p, bTransform);
+}
+
+void CLnPoint::GetPoint(AxialPosition& at, SMat& p, bool bTransform) const
+{
     double xy[2];
-    GetPoint(t, xy, bTransform, false);
-    p = SMat(xy[0], xy[1], t);
+    GetPoint(at, xy, bTransform, false);
+    p = SMat(xy[0], xy[1], at.X());
 }
 
 void CLnPoint::GetPoint(double t, C2DPoint& p) const

@@ -1,6 +1,8 @@
 #include "axial/axial_fixture.h"
+#include "svgeom/axial/functions/axi_arc.h"
 #include "svgeom/axial/functions/axi_line.h"
 #include "svgeom/axial/functions/axi_point.h"
+#include "svgeom/axial/functions/axi_position.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/geo2d/lines/cm_line.h"
 
@@ -114,6 +116,37 @@ TEST_F(AxiLineTest, AnAngleSlopeAndItsSegmentTakeTheShortWayRound)
     // From 3 to −3 the angle grows by 2π − 6 across ±π, not falls by 6.
     EXPECT_NEAR(angle.GetDerivativeAt(5), (2 * kRulePi - 6.0) / 10, 1e-12);
     EXPECT_NEAR(std::abs(angle.GetFuncVal(5, false)), kRulePi, 1e-12);
+}
+
+TEST(AxiLine, PiecesReadAtOneSharedPositionGiveTheValuesOfTheirOwnLinkAndBase)
+{
+    // Pieces on two links of one base and on a second base with other knots, and an arc, read in
+    // turn at one position: each must give exactly what it gives on its own.
+    CAxiBase wide;
+    test::FillBase(wide, {0, 10, 30});
+    CAxiBase narrow;
+    test::FillBase(narrow, {0, 4, 6});
+    CAxiLine first(eScalarR1, 0, eLineCreateOwnedEnds);
+    first.GetStartPoint()->SetVal(1, false);
+    first.GetEndPoint()->SetVal(3, false);
+    CAxiLine second(eScalarR1, 1, eLineCreateOwnedEnds);
+    second.GetStartPoint()->SetVal(3, false);
+    second.GetEndPoint()->SetVal(-7, false);
+    CAxiArc arc(eScalarR1, 0, eLineCreateOwnedEnds);
+    arc.GetStartPoint()->SetVal(2, false);
+    arc.GetEndPoint()->SetVal(2, false);
+    arc.SetCurv(-0.1, false);
+    const CAxiLine* pieces[] = {&first, &second, &arc, &first};
+    for (const double x : {-1.0, 0.3, 2.5, 5.0, 10.0, 17.0, 31.0}) {
+        AxialPosition at(x);
+        for (CAxiBase* base : {&wide, &narrow, &wide}) {
+            const AxiBaseScope scope(base);
+            for (const CAxiLine* piece : pieces) {
+                EXPECT_EQ(piece->GetFuncValAt(at, false), piece->GetFuncVal(x, false))
+                    << "x " << x << " link " << piece->GetLink() << " knots " << base->GetKnotValue(1);
+            }
+        }
+    }
 }
 
 TEST(AxiLine, WithoutABaseBeginsAtZeroAndEndsAtOne)

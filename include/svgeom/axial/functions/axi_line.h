@@ -17,6 +17,7 @@
 
 namespace svgeom {
 
+class AxialPosition;
 class C2DPoint;
 class CMLine;
 class RangeR1;
@@ -103,6 +104,9 @@ public:
     virtual double GetValAtNatRatio(double r, bool saved) const;
     virtual double GetMaxVal(double* at) const;
 
+    /// `GetFuncVal(at.X(), saved)`; a straight piece takes its ratio from `at`, which keeps it for
+    /// the next piece on the same link.
+    double GetFuncValAt(AxialPosition& at, bool saved) const;
     /// The position of knot link (0 without a current base) and of knot link + 1 (1 without).
     double GetBegin() const;
     double GetEnd() const;

@@ -18,6 +18,7 @@
 
 namespace svgeom {
 
+class AxialPosition;
 class CAxiLine;
 
 class CLnArc : public CLnLine, public CScalarSolver
@@ -100,6 +101,8 @@ private:
     double RadialFallbackDiatricity(double s, const GeometryException& first);
     /// The radius (or curvature) at s and the cross-section's inverted curvature.
     double CurvatureAt(double s) const;
+    /// As above at `at`, sharing its ratio with the edges read there.
+    double CurvatureAt(AxialPosition& at) const;
     /// `GetCrossSection` into an arc before its checks: the edges' points at s, then the curvature.
     void CrossArcAt(double s, CMArc& arc, bool bTransform) const;
     bool ZonesAreValid(double begin, double end, double tol);

@@ -20,6 +20,7 @@
 
 namespace svgeom {
 
+class AxialPosition;
 class AxiPoint3D;
 class C2DPoint;
 class CAxiLine;
@@ -84,6 +85,9 @@ public:
     void GetPoint(double t, double* p, bool bTransform) const { GetPoint(t, p, bTransform, false); }
     /// x, y as above and z = t.
     void GetPoint(double t, SMat& p, bool bTransform) const;
+    /// As above at `at`, which keeps the ratio that its pieces read for other lines read there.
+    void GetPoint(AxialPosition& at, double* p, bool bTransform, bool bRaw) const;
+    void GetPoint(AxialPosition& at, SMat& p, bool bTransform) const;
     /// The transformed 3D point; the `Line3D` evaluation.
     void GetPoint(double t, SMat& p) const override { GetPoint(t, p, true); }
     /// The untransformed cross-section point.

@@ -1,0 +1,35 @@
+#pragma once
+/// A position along the axis that keeps its ratio within the link last asked for, so that the
+/// pieces read at one position on one link share one conversion: the edges and curvature of a
+/// cross-section are all read at the same position.
+
+#include "axi_base.h"
+
+namespace svgeom {
+
+class AxialPosition
+{
+public:
+    explicit AxialPosition(double x) : m_x(x) {}
+
+    double X() const { return m_x; }
+    /// `base.ParamToNatRatio(X(), link)`. The answer is kept for the next question on the same
+    /// base and link, so the base must not change while the position is in use.
+    double RatioIn(const CAxiBase& base, int link)
+    {
+        if (&base != m_pBase || link != m_nLink) {
+            m_dRatio = base.ParamToNatRatio(m_x, link);
+            m_pBase = &base;
+            m_nLink = link;
+        }
+        return m_dRatio;
+    }
+
+private:
+    double m_x;
+    const CAxiBase* m_pBase = nullptr;
+    int m_nLink = 0;
+    double m_dRatio = 0.0;
+};
+
+} // namespace svgeom
