@@ -30,6 +30,16 @@ inline Vertex* FindInGrid(LocalGrid3D<LocalBoxVtx>& grid, const WeldMemo& memo, 
     return cell->FindVertex(at, tol);
 }
 
+/// Gives v the normal n, whose normalised form is unit, and answers its index; past
+/// `MeshExVtx::kMaxNormals` the nearest one is reused.
+inline int AddCornerNormal(Vertex* v, const float* n, const Normal& unit)
+{
+    if (v->GetRank() >= MeshExVtx::kMaxNormals) {
+        return v->FindNearestNormal(SMat(n[0], n[1], n[2]));
+    }
+    return v->AddNormal(unit, MeshExVtx::kFirstNormalRoom) - 1;
+}
+
 } // namespace
 
 void MeshExVtx::SetupGrid(const Box& box, unsigned long count)
@@ -111,14 +121,6 @@ Simplex* MeshExVtx::AddTriangle(Vertex* a, Vertex* b, Vertex* c, float* n)
     unit.Normalize();
     s->SetNormalIndecies(AddCornerNormal(a, n, unit), AddCornerNormal(b, n, unit), AddCornerNormal(c, n, unit));
     return s;
-}
-
-int MeshExVtx::AddCornerNormal(Vertex* v, const float* n, const Normal& unit)
-{
-    if (v->GetRank() >= kMaxNormals) {
-        return v->FindNearestNormal(SMat(n[0], n[1], n[2]));
-    }
-    return v->AddNormal(unit, kFirstNormalRoom) - 1;
 }
 
 } // namespace svgeom

@@ -16,7 +16,6 @@
 namespace svgeom {
 
 class Box;
-class Normal;
 class Simplex;
 class Vertex;
 
@@ -57,10 +56,6 @@ public:
     const LocalGrid3D<LocalBoxVtx>* GetGrid() const { return m_pGrid.get(); }
 
 private:
-    /// Gives v the normal n, whose normalised form is unit, and answers its index; past
-    /// `kMaxNormals` the nearest one is reused.
-    static int AddCornerNormal(Vertex* v, const float* n, const Normal& unit);
-
     std::unique_ptr<LocalGrid3D<LocalBoxVtx>> m_pGrid;
     /// The corners that made the newest vertices of the grid, found again without a search.
     WeldMemo m_memo;
