@@ -47,10 +47,7 @@ private:
         POSITION pos;
     };
 
-    static bool Less(const Entry& a, const Entry& b)
-    {
-        return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
-    }
+    static bool Less(const Entry& a, const Entry& b) { return a.rank != b.rank ? a.rank < b.rank : a.order < b.order; }
     /// The rank of a priority: ascending with it, equal for equal priorities (so −0 and +0 share
     /// one), every NaN above every number.
     static std::uint64_t RankOf(double priority);
