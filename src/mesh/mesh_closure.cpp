@@ -8,7 +8,9 @@
 #include "svgeom/mesh/mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -96,6 +98,22 @@ bool HasCoincidentCorners(const ClosureCorners& mesh, std::size_t t)
     return a == b || b == c || c == a;
 }
 
+using WeldedTriangle = std::array<std::uint32_t, 3>;
+
+/// The triangles by their welded corners, but for triangles two of whose corners stand at the
+/// very same point.
+std::vector<WeldedTriangle> WeldedTrianglesOf(const ClosureCorners& mesh, const std::vector<std::uint32_t>& welded)
+{
+    std::vector<WeldedTriangle> triangles;
+    triangles.reserve(mesh.corners.size() / 3);
+    for (std::size_t t = 0; t < mesh.corners.size(); t += 3) {
+        if (!HasCoincidentCorners(mesh, t)) {
+            triangles.push_back({welded[mesh.corners[t]], welded[mesh.corners[t + 1]], welded[mesh.corners[t + 2]]});
+        }
+    }
+    return triangles;
+}
+
 /// The edges of the triangles between welded points, filed under their lower point: edge
 /// (from, to) is filed as to << 1 | 0 under `from` when from < to, as from << 1 | 1 under `to`
 /// otherwise. Bucket v spans [start[v], start[v + 1]) of `entries`.
@@ -105,51 +123,65 @@ struct EdgeBuckets
     std::vector<std::uint64_t> entries;
 };
 
-/// Calls `visit(lower, entry)` for every edge of a triangle between two welded points, but for
-/// triangles two of whose corners stand at the very same point.
+/// Calls `visit(lower, entry)` for every edge of the triangles between two welded points.
 template <class Visit>
-void ForEachEdge(const ClosureCorners& mesh, const std::vector<std::uint32_t>& welded, Visit&& visit)
+void ForEachEdge(const std::vector<WeldedTriangle>& triangles, Visit&& visit)
 {
-    for (std::size_t t = 0; t < mesh.corners.size(); t += 3) {
-        if (HasCoincidentCorners(mesh, t)) {
-            continue;
+    const auto edge = [&visit](std::uint32_t a, std::uint32_t b) {
+        if (a < b) {
+            visit(a, std::uint64_t{b} << 1);
+        } else if (b < a) {
+            visit(b, std::uint64_t{a} << 1 | 1U);
         }
-        const std::uint32_t ids[3] = {welded[mesh.corners[t]], welded[mesh.corners[t + 1]],
-                                      welded[mesh.corners[t + 2]]};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const std::uint32_t a = ids[i];
-            const std::uint32_t b = ids[(i + 1) % 3];
-            if (a < b) {
-                visit(a, std::uint64_t{b} << 1);
-            } else if (b < a) {
-                visit(b, std::uint64_t{a} << 1 | 1U);
-            }
-        }
+    };
+    for (const WeldedTriangle& ids : triangles) {
+        edge(ids[0], ids[1]);
+        edge(ids[1], ids[2]);
+        edge(ids[2], ids[0]);
     }
 }
 
 /// The edges counting-sorted by their lower point; `points` is one more than the highest number
-/// in `welded`.
-EdgeBuckets FileEdges(const ClosureCorners& mesh, const std::vector<std::uint32_t>& welded, std::size_t points)
+/// in the triangles.
+EdgeBuckets FileEdges(const std::vector<WeldedTriangle>& triangles, std::size_t points)
 {
     EdgeBuckets buckets;
     buckets.start.assign(points + 1, 0);
-    ForEachEdge(mesh, welded, [&](std::uint32_t lower, std::uint64_t) { ++buckets.start[lower + 1]; });
+    ForEachEdge(triangles, [&](std::uint32_t lower, std::uint64_t) { ++buckets.start[lower + 1]; });
     for (std::size_t v = 0; v < points; ++v) {
         buckets.start[v + 1] += buckets.start[v];
     }
     buckets.entries.resize(buckets.start[points]);
     std::vector<std::uint32_t> next(buckets.start.begin(), buckets.start.end() - 1);
-    ForEachEdge(mesh, welded,
-                [&](std::uint32_t lower, std::uint64_t entry) { buckets.entries[next[lower]++] = entry; });
+    ForEachEdge(triangles, [&](std::uint32_t lower, std::uint64_t entry) { buckets.entries[next[lower]++] = entry; });
     return buckets;
+}
+
+/// Below this many entries a bucket is sorted by insertion, which beats the general sort there.
+constexpr std::ptrdiff_t kInsertionSortEntries = 16;
+
+/// Sorts [first, last) ascending.
+void SortBucket(std::uint64_t* first, std::uint64_t* last)
+{
+    if (last - first >= kInsertionSortEntries) {
+        std::sort(first, last);
+        return;
+    }
+    for (std::uint64_t* i = first + 1; i < last; ++i) {
+        const std::uint64_t entry = *i;
+        std::uint64_t* j = i;
+        for (; j != first && entry < j[-1]; --j) {
+            *j = j[-1];
+        }
+        *j = entry;
+    }
 }
 
 /// The directed edges in one bucket that are not matched by exactly one edge the other way. The
 /// bucket is sorted, which brings each edge's uses in either direction together, forward first.
 std::size_t CountOpenInBucket(std::uint64_t* first, std::uint64_t* last)
 {
-    std::sort(first, last);
+    SortBucket(first, last);
     std::size_t open = 0;
     while (first != last) {
         const std::uint64_t point = *first >> 1;
@@ -185,7 +217,7 @@ std::size_t CountOpenEdges(const Mesh& mesh)
     }
     const std::vector<std::uint32_t> welded = WeldClosurePoints(corners.points, box.low, tolerance);
     const std::size_t points = welded.empty() ? 0 : *std::max_element(welded.begin(), welded.end()) + std::size_t{1};
-    EdgeBuckets buckets = FileEdges(corners, welded, points);
+    EdgeBuckets buckets = FileEdges(WeldedTrianglesOf(corners, welded), points);
     std::size_t open = 0;
     for (std::size_t v = 0; v < points; ++v) {
         open +=

@@ -174,8 +174,12 @@ ClosureCorners CornersOf(const Mesh& mesh)
     out.corners.reserve(3 * static_cast<std::size_t>(mesh.GetCount()));
     // The index answers 0 for a vertex it has not seen, so it holds each vertex's place + 1. A
     // closed mesh of shared vertices has half as many vertices as triangles.
+    const auto triangles = static_cast<std::size_t>(mesh.GetCount());
     ArchiveStoreIndex seen;
-    seen.Reserve(static_cast<std::size_t>(mesh.GetCount()) / 2);
+    seen.Reserve(triangles / 2);
+    // Two more for a closed surface without holes, and an eighth more for seams whose sides do not
+    // share their vertices.
+    out.points.reserve(triangles / 2 + triangles / 8 + 2);
     for (POSITION pos = mesh.GetHeadPosition(); pos;) {
         const Simplex* s = mesh.GetNext(pos);
         for (int i = 0; i < 3; ++i) {
