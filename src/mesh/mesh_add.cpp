@@ -33,6 +33,14 @@ void Mesh::NotifyEdit(EAspect aspect, void* object)
     if (m_pMods) {
         return;
     }
+    if (!m_pEx) {
+        // Only the layer reads the notice itself: without one, the mesh's own part of the notice
+        // is all there is to do, and an edit keeps no box.
+        static_assert(eValidLevelEdit < eValidLevelKeepsBox);
+        SetModified();
+        ResetBoundingBox();
+        return;
+    }
     MMC m(eAttrSetMesh, eValidLevelEdit, eModelElemSelf);
     m.m_eAspect = aspect;
     m.m_pObject = object;

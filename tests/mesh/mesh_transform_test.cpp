@@ -3,10 +3,15 @@
 #include "svgeom/foundation/math/frame_oi.h"
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/shapes/box.h"
+#include "svgeom/mesh/builders/mesh_ex.h"
 #include "svgeom/mesh/interfaces/mesh_mods_interface.h"
+#include "svgeom/meshelem/vertex/vertex_adaptor.h"
 #include "svgeom/meshelem/vertex/vertex_dword.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace svgeom {
 namespace {
@@ -69,6 +74,35 @@ TEST(MeshTransform, TransformsForgetTheCachedBox)
     mesh.GetDimensions(box);
     EXPECT_NEAR(box.GetLimit(0, true), 10.0, 1e-12);
     EXPECT_NEAR(box.GetLimit(0, false), 11.0, 1e-12);
+}
+
+// Each way of adding a vertex stamps the mesh and forgets the cached box, with or without a layer.
+TEST(MeshTransform, AddedVerticesStampTheMeshAndForgetTheCachedBox)
+{
+    const std::vector<std::function<void(Mesh&)>> adds = {
+        [](Mesh& mesh) { mesh.AddNewVertex(); },
+        [](Mesh& mesh) { mesh.AddVertex(VertexAdaptor::Create(&mesh.GetFormat(), 5, 0, 0)); },
+        [](Mesh& mesh) { mesh.AddMadeVertex(VertexAdaptor::Create(&mesh.GetFormat(), 5, 0, 0)); },
+    };
+    for (bool layer : {false, true}) {
+        for (std::size_t k = 0; k < adds.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "add " << k << (layer ? " with a layer" : ""));
+            Mesh mesh;
+            test::AddCube(mesh);
+            MeshEx ex(true);
+            if (layer) {
+                mesh.AttachExLayer(&ex, false);
+            }
+            mesh.CreateBoundBox(true);
+            Box box;
+            mesh.GetDimensions(box);
+            ASSERT_FALSE(mesh.GetBoundBox()->IsEmpty());
+            const UINT64 stamp = mesh.GetTimeModified();
+            adds[k](mesh);
+            EXPECT_GT(mesh.GetTimeModified(), stamp);
+            EXPECT_TRUE(mesh.GetBoundBox()->IsEmpty());
+        }
+    }
 }
 
 TEST(MeshTransform, ATinyTranslationChangesNothing)
