@@ -138,16 +138,21 @@ void CLnLine::GetCrossSectionRatio(double r, CMLine& cross, bool bTransform, boo
 
 bool CLnLine::GetAxialTangent(double r, double t, SMat& v, bool bCentral)
 {
-    AxialTangent(nullptr, r, t, v, bCentral);
+    AxialTangent(nullptr, nullptr, r, t, v, bCentral);
     return true;
 }
 
-void CLnLine::AxialTangent(const surface::PatchSection* atR, double r, double t, SMat& v, bool bCentral) const
+void CLnLine::AxialTangent(const surface::PatchSection* atR, const SMat* pointAtR, double r, double t, SMat& v,
+                           bool bCentral) const
 {
-    auto point = [this, atR, t](double x) {
+    auto point = [this, atR, pointAtR, t](double x) {
         SMat p;
         if (atR && x == atR->r) {
-            SectionPoint(*atR, t, p);
+            if (pointAtR) {
+                p = *pointAtR;
+            } else {
+                SectionPoint(*atR, t, p);
+            }
         } else {
             surface::PatchSection section;
             BuildSection(x, section);

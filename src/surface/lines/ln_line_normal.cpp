@@ -49,15 +49,15 @@ int CLnLine::GetNormalAtBasic(double r, double t, SMat& n)
 {
     surface::PatchSection atR;
     BuildSection(r, atR);
-    return BasicNormal(atR, t, n);
+    return BasicNormal(atR, nullptr, t, n);
 }
 
-int CLnLine::BasicNormal(surface::PatchSection& atR, double t, SMat& n) const
+int CLnLine::BasicNormal(surface::PatchSection& atR, const SMat* pointAtR, double t, SMat& n) const
 {
     SMat cross;
     SMat axial;
     SectionCrossTangent(atR, t, cross);
-    AxialTangent(&atR, atR.r, t, axial, false);
+    AxialTangent(&atR, pointAtR, atR.r, t, axial, false);
     n.CrossProd(cross, axial);
     const double norm = n.Norm();
     if (norm >= kSoundNormal) {
@@ -71,12 +71,12 @@ void CLnLine::GetNormalAt(double r, double t, SMat& n)
 {
     surface::PatchSection atR;
     BuildSection(r, atR);
-    NormalAt(atR, t, n);
+    NormalAt(atR, nullptr, t, n);
 }
 
-void CLnLine::NormalAt(surface::PatchSection& atR, double t, SMat& n)
+void CLnLine::NormalAt(surface::PatchSection& atR, const SMat* pointAtR, double t, SMat& n)
 {
-    const int basic = BasicNormal(atR, t, n);
+    const int basic = BasicNormal(atR, pointAtR, t, n);
     if (basic >= kNormalSound) {
         return;
     }
@@ -168,7 +168,7 @@ void CLnLine::CalcVertex(double r, double t, int k, Vertex* v)
     v->SetPoint(point);
     v->GetParam().Set(r, t);
     SMat n;
-    NormalAt(atR, t, n);
+    NormalAt(atR, &point, t, n);
     v->SetNormal(k, n);
 }
 

@@ -260,11 +260,14 @@ private:
 
     /// The sampled normal around a degenerate point.
     void SampleNormal(double r, double t, int basic, SMat& n);
-    /// `GetAxialTangent` with the cross-section at r, when given, taken for the point at r.
-    void AxialTangent(const surface::PatchSection* atR, double r, double t, SMat& v, bool bCentral) const;
-    /// `GetNormalAtBasic` and `GetNormalAt` on the cross-section built at the normal's ratio.
-    int BasicNormal(surface::PatchSection& atR, double t, SMat& n) const;
-    void NormalAt(surface::PatchSection& atR, double t, SMat& n);
+    /// `GetAxialTangent` with the cross-section at r, when given, taken for the point at r, and
+    /// `pointAtR`, when given, as that section's point at t.
+    void AxialTangent(const surface::PatchSection* atR, const SMat* pointAtR, double r, double t, SMat& v,
+                      bool bCentral) const;
+    /// `GetNormalAtBasic` and `GetNormalAt` on the cross-section built at the normal's ratio;
+    /// `pointAtR`, when given, is that section's point at t.
+    int BasicNormal(surface::PatchSection& atR, const SMat* pointAtR, double t, SMat& n) const;
+    void NormalAt(surface::PatchSection& atR, const SMat* pointAtR, double t, SMat& n);
 };
 
 } // namespace svgeom
