@@ -149,7 +149,14 @@ double MeshEdge::OrientedAngle(const MeshEdgePoint& cur, const MeshEdgePoint& pr
 {
     const SMat toPrev = prev.GetPoint() - cur.GetPoint();
     const SMat toNext = next.GetPoint() - cur.GetPoint();
-    const double theta = toPrev.Angle(toNext, kAngleSlack);
+    return OrientedAngle(cur, prev, next, toPrev.Angle(toNext, kAngleSlack));
+}
+
+double MeshEdge::OrientedAngle(const MeshEdgePoint& cur, const MeshEdgePoint& prev, const MeshEdgePoint& next,
+                               double theta) const
+{
+    const SMat toPrev = prev.GetPoint() - cur.GetPoint();
+    const SMat toNext = next.GetPoint() - cur.GetPoint();
     C2DPoint centre = cur.Par() + prev.Par() + next.Par();
     centre = centre * kThird;
     SMat normal;
@@ -178,7 +185,7 @@ MeshEdgePoint* MeshEdge::UpdatePoint(POSITION pos, double expected)
     const double candidate = expected < kRulePi + kAngleSlack ? theta : 2.0 * kRulePi - theta;
     const bool doubtful = expected < 0.0 || std::abs(expected - candidate) > kExpectedSpread * kRulePi - kAngleSlack ||
                           std::abs(candidate) > kRulePi - kAngleSlack;
-    cur->SetAngle(doubtful ? OrientedAngle(*cur, *prev, *next) : candidate);
+    cur->SetAngle(doubtful ? OrientedAngle(*cur, *prev, *next, theta) : candidate);
     return cur;
 }
 

@@ -142,7 +142,12 @@ private:
     void AddCornerPoint(POSITION pos, std::unique_ptr<MeshEdgePoint> p);
     void DeleteRetired();
     double ShortSideThreshold() const;
+    /// The inner angle at cur between prev and next (0 to 2π), turned by the surface's normal at
+    /// the centre of the three parameter points.
     double OrientedAngle(const MeshEdgePoint& cur, const MeshEdgePoint& prev, const MeshEdgePoint& next) const;
+    /// The same, given theta, the plain angle between the directions to prev and next.
+    double OrientedAngle(const MeshEdgePoint& cur, const MeshEdgePoint& prev, const MeshEdgePoint& next,
+                         double theta) const;
     void MarkNearRange(int side, int i, int n, POSITION pos);
     /// Hands the near ranges held by the cut's ends to the child and gives a long cut points.
     void SplitNearRanges(MeshEdge& child, POSITION a, POSITION b, POSITION childA, POSITION childB);
