@@ -12,9 +12,10 @@ namespace svgeom {
 
 namespace {
 
-/// The entries a cell first has room for: a grid of one cell per vertex holds about a dozen in
-/// each cell that the surface crosses.
-constexpr std::size_t kFirstRoom = 8;
+/// The entries a cell first has room for: a grid of one cell per vertex holds a dozen or more in
+/// each cell that a surface crosses (about 13 on a torus of five thousand vertices, 60 on one of
+/// half a million).
+constexpr std::size_t kFirstRoom = 16;
 
 /// No entry's number: above every number a cell gives.
 constexpr std::uint32_t kNoEntry = UINT32_MAX;
