@@ -79,6 +79,7 @@ TEST(VertexNormals, AddingANormalMarksAsSettingTheNextOne)
     const Case cases[] = {
         {"none", 0, -1},           {"own slot", 1, -1},       {"array with room", 3, -1}, {"full array", 4, -1},
         {"after doubling", 6, -1}, {"left array, one", 5, 1}, {"left array, none", 5, 0}, {"left array, two", 6, 2},
+        {"own slot, none", 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -368,6 +368,12 @@ private:
             ++m_wRank;
             return m_pNormals[r];
         }
+        if (r == 0 && !HasNormalArray()) {
+            // The first normal takes the vertex's own slot, as growing the rank to one does.
+            m_pNormals = &m_normal;
+            m_wRank = 1;
+            return m_normal;
+        }
         return GrowSlot(room);
     }
     /// `AppendSlot` where the array has no room or there is none.
