@@ -116,6 +116,34 @@ TEST_F(OpenStrip, PopModifiedElemRestoresModifiedEndsAndNeighbours)
     strip.PopModifiedElem(bc);
     EXPECT_EQ(b->m_value, 1.0);
     EXPECT_FALSE(ab->IsModified());
+
+    // The same at the far end: the end point and the element beyond it.
+    TestPoint* c = fixture.Point('c');
+    const double given = c->m_value;
+    strip.Push(c);
+    TestPoint movedOn('c', 7.0);
+    ASSERT_EQ(strip.ModifyConnector(c, movedOn), eModsChanged);
+    cd->m_state = 6;
+    cd->m_bModified = true;
+    strip.PopModifiedElem(bc);
+    EXPECT_EQ(c->m_value, given);
+    EXPECT_EQ(cd->m_state, 0);
+    EXPECT_FALSE(cd->IsModified());
+}
+
+TEST_F(OpenStrip, DiscardModifiedElemKeepsTheChangesAtBothModifiedEnds)
+{
+    TestPoint* b = fixture.Point('b');
+    TestPoint* c = fixture.Point('c');
+    for (TestPoint* end : {b, c}) {
+        strip.Push(end);
+        end->m_bModified = true;
+    }
+    strip.DiscardModified(bc);
+    EXPECT_TRUE(b->m_stack.empty());
+    EXPECT_TRUE(c->m_stack.empty());
+    EXPECT_TRUE(ab->m_stack.empty());
+    EXPECT_TRUE(cd->m_stack.empty());
 }
 
 TEST_F(OpenStrip, WholeStripStateOperations)

@@ -139,6 +139,21 @@ private:
     bool TryInit(L* before, L* after);
     static void PushPair(L* before, L* after);
     static void PopPair(L* before, L* after);
+    /// Calls `visit` on `before` and then on `after`, passing over a null one.
+    template <typename F>
+    static void ForBoth(L* before, L* after, F visit);
+    /// Calls `visit` on the element that ends at `connector` and then on the one that starts there,
+    /// passing over a missing one.
+    template <typename F>
+    void ForAdjoined(const P* connector, F visit) const;
+    /// When `member` is a connector listed in this strip, calls `visit` as `ForAdjoined` does.
+    template <typename E, typename F>
+    void ForAdjoinedToConnector(E* member, F visit) const;
+    /// For each end of `element` that is modified, P and then Q: calls `atEnd` on it, then
+    /// `atNeighbour` on the element beyond that end if there is one (none for an element that is not
+    /// in this strip).
+    template <typename EndOp, typename NeighbourOp>
+    void ForModifiedEnds(L* element, EndOp atEnd, NeighbourOp atNeighbour);
     bool RemoveFirstFold(TWPtrList<P>* removed);
 };
 

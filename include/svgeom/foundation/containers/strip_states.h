@@ -14,13 +14,7 @@ void Strip<L, P>::Push(E* member)
         return;
     }
     member->Push();
-    P* connector = StripMemberCast<P>(member);
-    if (connector != nullptr && this->m_listConn.Find(connector) != nullptr) {
-        L* before = nullptr;
-        L* after = nullptr;
-        this->FindAdjoinedElements(connector, &before, &after);
-        PushPair(before, after);
-    }
+    ForAdjoinedToConnector(member, [](L* element) { element->Push(); });
 }
 
 template <typename L, typename P>
@@ -32,18 +26,7 @@ void Strip<L, P>::Pop(E* member, bool modified)
     }
     auto pop = [modified](auto* m) { modified ? m->PopModified() : m->Pop(); };
     pop(member);
-    P* connector = StripMemberCast<P>(member);
-    if (connector != nullptr && this->m_listConn.Find(connector) != nullptr) {
-        L* before = nullptr;
-        L* after = nullptr;
-        this->FindAdjoinedElements(connector, &before, &after);
-        if (before != nullptr) {
-            pop(before);
-        }
-        if (after != nullptr) {
-            pop(after);
-        }
-    }
+    ForAdjoinedToConnector(member, pop);
 }
 
 template <typename L, typename P>
@@ -61,40 +44,67 @@ void Strip<L, P>::Discard(E* member, bool modified)
         }
     };
     discard(member);
-    P* connector = StripMemberCast<P>(member);
-    if (connector != nullptr && this->m_listConn.Find(connector) != nullptr) {
-        L* before = nullptr;
-        L* after = nullptr;
-        this->FindAdjoinedElements(connector, &before, &after);
-        if (before != nullptr) {
-            discard(before);
-        }
-        if (after != nullptr) {
-            discard(after);
+    ForAdjoinedToConnector(member, discard);
+}
+
+template <typename L, typename P>
+template <typename F>
+void Strip<L, P>::ForBoth(L* before, L* after, F visit)
+{
+    for (L* element : {before, after}) {
+        if (element != nullptr) {
+            visit(element);
         }
     }
+}
+
+template <typename L, typename P>
+template <typename F>
+void Strip<L, P>::ForAdjoined(const P* connector, F visit) const
+{
+    L* before = nullptr;
+    L* after = nullptr;
+    this->FindAdjoinedElements(connector, &before, &after);
+    ForBoth(before, after, visit);
+}
+
+template <typename L, typename P>
+template <typename E, typename F>
+void Strip<L, P>::ForAdjoinedToConnector(E* member, F visit) const
+{
+    P* connector = StripMemberCast<P>(member);
+    if (connector != nullptr && this->m_listConn.Find(connector) != nullptr) {
+        ForAdjoined(connector, visit);
+    }
+}
+
+template <typename L, typename P>
+template <typename EndOp, typename NeighbourOp>
+void Strip<L, P>::ForModifiedEnds(L* element, EndOp atEnd, NeighbourOp atNeighbour)
+{
+    POSITION pos = this->Find(element);
+    auto visitEnd = [&atEnd, &atNeighbour](P* end, L* neighbour) {
+        if (end != nullptr && end->IsModified()) {
+            atEnd(end);
+            if (neighbour != nullptr) {
+                atNeighbour(neighbour);
+            }
+        }
+    };
+    visitEnd(element->GetP(), pos == nullptr ? nullptr : this->GetPrevElem(pos));
+    visitEnd(element->GetQ(), pos == nullptr ? nullptr : this->GetNextElem(pos));
 }
 
 template <typename L, typename P>
 void Strip<L, P>::PushPair(L* before, L* after)
 {
-    if (before != nullptr) {
-        before->Push();
-    }
-    if (after != nullptr) {
-        after->Push();
-    }
+    ForBoth(before, after, [](L* element) { element->Push(); });
 }
 
 template <typename L, typename P>
 void Strip<L, P>::PopPair(L* before, L* after)
 {
-    if (before != nullptr) {
-        before->Pop();
-    }
-    if (after != nullptr) {
-        after->Pop();
-    }
+    ForBoth(before, after, [](L* element) { element->Pop(); });
 }
 
 template <typename L, typename P>
@@ -106,12 +116,7 @@ bool Strip<L, P>::TryInit(L* before, L* after)
 template <typename L, typename P>
 void Strip<L, P>::InitNeighbours(L* before, L* after)
 {
-    if (before != nullptr) {
-        before->Init();
-    }
-    if (after != nullptr) {
-        after->Init();
-    }
+    ForBoth(before, after, [](L* element) { element->Init(); });
 }
 
 template <typename L, typename P>
@@ -121,15 +126,10 @@ void Strip<L, P>::PopModified(P* connector)
         return;
     }
     connector->PopModified();
-    L* before = nullptr;
-    L* after = nullptr;
-    this->FindAdjoinedElements(connector, &before, &after);
-    for (L* element : {before, after}) {
-        if (element != nullptr) {
-            element->PopModified();
-            element->Init();
-        }
-    }
+    ForAdjoined(connector, [](L* element) {
+        element->PopModified();
+        element->Init();
+    });
 }
 
 template <typename L, typename P>
@@ -138,18 +138,12 @@ void Strip<L, P>::PopModifiedElem(L* element)
     if (element == nullptr) {
         return;
     }
-    POSITION pos = this->Find(element);
-    auto popEnd = [](P* end, L* neighbour) {
-        if (end != nullptr && end->IsModified()) {
-            end->Pop();
-            if (neighbour != nullptr) {
-                neighbour->PopModified();
-                neighbour->Init();
-            }
-        }
-    };
-    popEnd(element->GetP(), pos == nullptr ? nullptr : this->GetPrevElem(pos));
-    popEnd(element->GetQ(), pos == nullptr ? nullptr : this->GetNextElem(pos));
+    ForModifiedEnds(
+        element, [](P* end) { end->Pop(); },
+        [](L* neighbour) {
+            neighbour->PopModified();
+            neighbour->Init();
+        });
     element->PopModified();
 }
 
@@ -160,14 +154,7 @@ void Strip<L, P>::DiscardModified(P* connector)
         return;
     }
     connector->DiscardModified();
-    L* before = nullptr;
-    L* after = nullptr;
-    this->FindAdjoinedElements(connector, &before, &after);
-    for (L* element : {before, after}) {
-        if (element != nullptr) {
-            element->DiscardModified();
-        }
-    }
+    ForAdjoined(connector, [](L* element) { element->DiscardModified(); });
 }
 
 template <typename L, typename P>
@@ -176,17 +163,8 @@ void Strip<L, P>::DiscardModified(L* element)
     if (element == nullptr) {
         return;
     }
-    POSITION pos = this->Find(element);
-    auto discardEnd = [](P* end, L* neighbour) {
-        if (end != nullptr && end->IsModified()) {
-            end->DiscardModified();
-            if (neighbour != nullptr) {
-                neighbour->DiscardModified();
-            }
-        }
-    };
-    discardEnd(element->GetP(), pos == nullptr ? nullptr : this->GetPrevElem(pos));
-    discardEnd(element->GetQ(), pos == nullptr ? nullptr : this->GetNextElem(pos));
+    ForModifiedEnds(
+        element, [](P* end) { end->DiscardModified(); }, [](L* neighbour) { neighbour->DiscardModified(); });
     element->DiscardModified();
 }
 
@@ -230,20 +208,8 @@ void Strip<L, P>::Update(L* element)
         return;
     }
     element->Init();
-    POSITION pos = this->Find(element);
-    if (pos == nullptr) {
-        return;
-    }
-    if (element->GetP() != nullptr && element->GetP()->IsModified()) {
-        if (L* before = this->GetPrevElem(pos)) {
-            before->Init();
-        }
-    }
-    if (element->GetQ() != nullptr && element->GetQ()->IsModified()) {
-        if (L* after = this->GetNextElem(pos)) {
-            after->Init();
-        }
-    }
+    ForModifiedEnds(
+        element, [](P*) {}, [](L* neighbour) { neighbour->Init(); });
 }
 
 template <typename L, typename P>
@@ -378,11 +344,7 @@ EModsResult Strip<L, P>::ModifyElement(L* element, P& first, P& second)
         PopPair(before, after);
         return eModsRejected;
     }
-    for (L* neighbour : {before, after}) {
-        if (neighbour != nullptr) {
-            neighbour->Discard();
-        }
-    }
+    ForBoth(before, after, [](L* neighbour) { neighbour->Discard(); });
     return eModsChanged;
 }
 
