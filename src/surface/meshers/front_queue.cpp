@@ -57,8 +57,27 @@ void FrontQueue::Remove(MeshEdgePoint* point)
     const Entry last = m_heap.back();
     m_heap.pop_back();
     if (slot < m_heap.size()) {
-        Place(slot, last);
-        Settle(slot);
+        // The last entry mostly belongs near the bottom: the hole sinks to a leaf along the lesser
+        // children, one comparison a level, and the last entry rises from there.
+        const Slot leaf = SinkHole(slot);
+        Place(leaf, last);
+        SiftUp(leaf);
+    }
+}
+
+FrontQueue::Slot FrontQueue::SinkHole(Slot slot)
+{
+    const std::size_t count = m_heap.size();
+    for (;;) {
+        std::size_t child = 2 * std::size_t{slot} + 1;
+        if (child >= count) {
+            return slot;
+        }
+        if (child + 1 < count && Less(m_heap[child + 1], m_heap[child])) {
+            ++child;
+        }
+        Place(slot, m_heap[child]);
+        slot = static_cast<Slot>(child);
     }
 }
 

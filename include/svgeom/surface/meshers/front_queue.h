@@ -58,6 +58,8 @@ private:
     void Settle(Slot slot);
     void SiftUp(Slot slot);
     void SiftDown(Slot slot);
+    /// Moves the lesser child into the empty `slot`, and so on down; the leaf left empty.
+    Slot SinkHole(Slot slot);
 
     std::vector<Entry> m_heap;
     std::uint64_t m_nOrder = 0;
