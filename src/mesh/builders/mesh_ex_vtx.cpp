@@ -17,6 +17,15 @@ SVGEOM_IMPLEMENT_DYNAMIC(MeshExVtx, MeshEx)
 
 namespace {
 
+/// The vertex of p's cell that a corner at p welds to, searched in the cell, or null; cell
+/// receives p's cell.
+inline Vertex* SearchCell(LocalGrid3D<LocalBoxVtx>& grid, const float* p, double tol, LocalBoxVtx*& cell)
+{
+    const double at[3] = {p[0], p[1], p[2]};
+    cell = &grid.GetCell(at);
+    return cell->FindVertex(at, tol);
+}
+
 /// The vertex of p's cell that a corner at p welds to, or null; cell receives p's cell. A corner
 /// that the memo knows needs no search.
 inline Vertex* FindInGrid(LocalGrid3D<LocalBoxVtx>& grid, const WeldMemo& memo, const float* p, double tol,
@@ -25,9 +34,7 @@ inline Vertex* FindInGrid(LocalGrid3D<LocalBoxVtx>& grid, const WeldMemo& memo, 
     if (Vertex* known = memo.Find(p, tol, cell)) {
         return known;
     }
-    const double at[3] = {p[0], p[1], p[2]};
-    cell = &grid.GetCell(at);
-    return cell->FindVertex(at, tol);
+    return SearchCell(grid, p, tol, cell);
 }
 
 /// Gives v the normal n, whose normalised form is unit, and answers its index; past
@@ -81,19 +88,31 @@ Vertex* MeshExVtx::AddVertex(const float* p, double tol)
     if (!mesh) {
         return nullptr;
     }
+    // Most corners come back to a vertex the memo knows: that path stays short.
+    if (m_pGrid) {
+        LocalBoxVtx* cell = nullptr;
+        if (Vertex* known = m_memo.Find(p, tol, cell)) {
+            return known;
+        }
+    }
+    return SearchOrMakeVertex(*mesh, p, tol);
+}
+
+Vertex* MeshExVtx::SearchOrMakeVertex(Mesh& mesh, const float* p, double tol)
+{
     LocalBoxVtx* cell = nullptr;
-    if (Vertex* found = m_pGrid ? FindInGrid(*m_pGrid, m_memo, p, tol, cell) : FindVertex(p, tol, nullptr)) {
+    if (Vertex* found = m_pGrid ? SearchCell(*m_pGrid, p, tol, cell) : FindVertex(p, tol, nullptr)) {
         return found;
     }
-    Vertex* v = VertexAdaptor::Create(&mesh->GetFormat(), p[0], p[1], p[2]);
+    Vertex* v = VertexAdaptor::Create(&mesh.GetFormat(), p[0], p[1], p[2]);
     if (cell) {
         cell->Add(v);
         m_memo.Remember(p, tol, v, cell);
     }
     // A vertex just made is in no list, so it is appended without asking the list's membership
     // set, which catches up when it is next consulted.
-    mesh->UpdateVertexList();
-    mesh->m_listVtx.AddTail(v);
+    mesh.UpdateVertexList();
+    mesh.m_listVtx.AddTail(v);
     return v;
 }
 

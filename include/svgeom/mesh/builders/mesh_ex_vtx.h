@@ -56,6 +56,9 @@ public:
     const LocalGrid3D<LocalBoxVtx>* GetGrid() const { return m_pGrid.get(); }
 
 private:
+    /// `AddVertex` for a corner that the memo does not know: the vertex it welds to, or a new one.
+    Vertex* SearchOrMakeVertex(Mesh& mesh, const float* p, double tol);
+
     std::unique_ptr<LocalGrid3D<LocalBoxVtx>> m_pGrid;
     /// The corners that made the newest vertices of the grid, found again without a search.
     WeldMemo m_memo;
