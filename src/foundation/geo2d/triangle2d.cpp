@@ -28,7 +28,7 @@ void Triangle2D::ListVertices(CTypedPtrList<CObList, C2DPoint*>& list, CMapPtrTo
             continue;
         }
         if (map) {
-            if (map->emplace(corner, WORD{0}).second) {
+            if (map->try_emplace(corner, WORD{0}).second) {
                 list.AddTail(corner);
             }
         } else if (!list.Find(corner)) {
