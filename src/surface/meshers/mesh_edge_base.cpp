@@ -58,25 +58,6 @@ MeshEdgePoint* MeshEdgeBase::GetPrevPt(POSITION& pos, SMat& p, bool cyclic) cons
     return point;
 }
 
-POSITION MeshEdgeBase::NextPos(POSITION pos) const
-{
-    GetCyclic(pos, true);
-    return pos;
-}
-
-POSITION MeshEdgeBase::PrevPos(POSITION pos) const
-{
-    GetCyclic(pos, false);
-    return pos;
-}
-
-void MeshEdgeBase::GetTrio(POSITION pos, MeshEdgePoint*& cur, MeshEdgePoint*& prev, MeshEdgePoint*& next) const
-{
-    cur = GetAt(pos);
-    prev = GetAt(PrevPos(pos));
-    next = GetAt(NextPos(pos));
-}
-
 void MeshEdgeBase::InsertInSortedList(double key, POSITION pos, bool setAngle)
 {
     MeshEdgePoint* point = GetAt(pos);

@@ -6,36 +6,6 @@ namespace svgeom {
 
 MeshEdgePoint::MeshEdgePoint(unsigned short n) : m_pVertex(new Vertex(static_cast<int>(n))) {}
 
-void MeshEdgePoint::GetPoint(SMat& p) const
-{
-    m_pVertex->GetPoint(p);
-}
-
-const SMat& MeshEdgePoint::GetPoint() const
-{
-    return m_pVertex->GetPoint();
-}
-
-double& MeshEdgePoint::X(int i)
-{
-    return (*m_pVertex)[i];
-}
-
-C2DPoint& MeshEdgePoint::Par()
-{
-    return m_pVertex->GetParam();
-}
-
-const C2DPoint& MeshEdgePoint::Par() const
-{
-    return m_pVertex->GetParam();
-}
-
-double MeshEdgePoint::Dist(const MeshEdgePoint& other) const
-{
-    return GetPoint().Dist(other.GetPoint());
-}
-
 double MeshEdgePoint::Angle(const MeshEdgePoint& a, const MeshEdgePoint& b) const
 {
     return m_pVertex->Angle(a.m_pVertex, b.m_pVertex);

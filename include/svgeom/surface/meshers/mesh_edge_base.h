@@ -47,10 +47,23 @@ public:
     /// ends when cyclic, else to null past them.
     MeshEdgePoint* GetNextPt(POSITION& pos, SMat& p, bool cyclic) const;
     MeshEdgePoint* GetPrevPt(POSITION& pos, SMat& p, bool cyclic) const;
-    /// The point at pos and its neighbours in front order.
-    void GetTrio(POSITION pos, MeshEdgePoint*& cur, MeshEdgePoint*& prev, MeshEdgePoint*& next) const;
-    POSITION NextPos(POSITION pos) const;
-    POSITION PrevPos(POSITION pos) const;
+    /// The point at pos and its neighbours in front order. In line, as every step asks for some.
+    void GetTrio(POSITION pos, MeshEdgePoint*& cur, MeshEdgePoint*& prev, MeshEdgePoint*& next) const
+    {
+        cur = GetAt(pos);
+        prev = GetAt(PrevPos(pos));
+        next = GetAt(NextPos(pos));
+    }
+    POSITION NextPos(POSITION pos) const
+    {
+        GetCyclic(pos, true);
+        return pos;
+    }
+    POSITION PrevPos(POSITION pos) const
+    {
+        GetCyclic(pos, false);
+        return pos;
+    }
 
     /// Sorts pos under key, after every entry of a priority not greater than key (equal keys keep
     /// their insertion order); with setAngle the point's angle becomes key first. A point already

@@ -8,12 +8,12 @@
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/object.h"
+#include "svgeom/meshelem/vertex/vertex.h"
 
 #include <cstdint>
 
 namespace svgeom {
 
-class Vertex;
 class VertexFormat;
 
 class MeshEdgePoint : public CObject
@@ -46,13 +46,14 @@ public:
     void SetPriority(double p) { m_dPriority = p; }
     double GetAngle() const { return m_dAngle; }
 
-    void GetPoint(SMat& p) const;
-    const SMat& GetPoint() const;
-    double& X(int i);
-    C2DPoint& Par();
-    const C2DPoint& Par() const;
+    // In line: the steps read points and parameters all the time.
+    void GetPoint(SMat& p) const { m_pVertex->GetPoint(p); }
+    const SMat& GetPoint() const { return m_pVertex->GetPoint(); }
+    double& X(int i) { return (*m_pVertex)[i]; }
+    C2DPoint& Par() { return m_pVertex->GetParam(); }
+    const C2DPoint& Par() const { return m_pVertex->GetParam(); }
     /// 3D distance of the two vertices.
-    double Dist(const MeshEdgePoint& other) const;
+    double Dist(const MeshEdgePoint& other) const { return GetPoint().Dist(other.GetPoint()); }
     /// The angle at this point's vertex between the directions to a and b.
     double Angle(const MeshEdgePoint& a, const MeshEdgePoint& b) const;
 
