@@ -22,17 +22,20 @@ bool IsOutside(LONG index, int count)
     return index < 0 || index >= count;
 }
 
-/// Hands out `part` for its own id and, when `withUnknown`, for `IUnknown`; `status::kNoInterface`
-/// otherwise.
+/// Hands out `part` for its own id and, when `withUnknown`, for `IUnknown`, adding a reference;
+/// every other id is the section's to answer. `status::kBadArgument` without `out`.
 template <typename I>
-HRESULT AnswerOwnId(I* part, REFIID iid, void** out, bool withUnknown)
+HRESULT QueryPartOrSection(I* part, PointArraySection& section, REFIID iid, void** out, bool withUnknown)
 {
+    if (!out) {
+        return status::kBadArgument;
+    }
     if (iid == I::kIid || (withUnknown && iid == IUnknown::kIid)) {
         *out = part;
         part->AddRef();
         return status::kOk;
     }
-    return status::kNoInterface;
+    return section.QueryInterface(iid, out);
 }
 
 HRESULT HandOutBox(BoxEx* box, IUnknown** out)
@@ -77,11 +80,7 @@ HRESULT PointArraySection::QueryInterface(REFIID iid, void** out)
 
 HRESULT PointArraySection::XGeomModif::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    const HRESULT own = AnswerOwnId<IGeomModif>(this, iid, out, /*withUnknown=*/false);
-    return own == status::kOk ? own : m_pOwner->QueryInterface(iid, out);
+    return QueryPartOrSection<IGeomModif>(this, *m_pOwner, iid, out, /*withUnknown=*/false);
 }
 
 HRESULT PointArraySection::XGeomModif::Break(CObject*, C2DPoint*)
@@ -141,11 +140,7 @@ HRESULT PointArraySection::XGeomModif::TranslateGeometry(SMat* v)
 
 HRESULT PointArraySection::XMatrixData::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    const HRESULT own = AnswerOwnId<IMatrixData>(this, iid, out, /*withUnknown=*/true);
-    return own == status::kOk ? own : m_pOwner->QueryInterface(iid, out);
+    return QueryPartOrSection<IMatrixData>(this, *m_pOwner, iid, out, /*withUnknown=*/true);
 }
 
 HRESULT PointArraySection::XMatrixData::Get(LONG row, LONG column, double* value)
@@ -208,11 +203,7 @@ HRESULT PointArraySection::XMatrixData::SetTriple(LONG row, double x, double y, 
 
 HRESULT PointArraySection::XSectionPointSet::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    const HRESULT own = AnswerOwnId<ISectionPointSet>(this, iid, out, /*withUnknown=*/true);
-    return own == status::kOk ? own : m_pOwner->QueryInterface(iid, out);
+    return QueryPartOrSection<ISectionPointSet>(this, *m_pOwner, iid, out, /*withUnknown=*/true);
 }
 
 HRESULT PointArraySection::XSectionPointSet::GetPoints(IMatrixData** points)
@@ -272,11 +263,7 @@ HRESULT PointArraySection::XSectionPointSet::GetPointCount(LONG* count)
 
 HRESULT PointArraySection::XColorMatrixData::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    const HRESULT own = AnswerOwnId<IMatrixData>(this, iid, out, /*withUnknown=*/true);
-    return own == status::kOk ? own : m_pOwner->QueryInterface(iid, out);
+    return QueryPartOrSection<IMatrixData>(this, *m_pOwner, iid, out, /*withUnknown=*/true);
 }
 
 namespace {
@@ -373,11 +360,7 @@ HRESULT PointArraySection::XColorMatrixData::SetTriple(LONG row, double r, doubl
 
 HRESULT PointArraySection::XArray2::QueryInterface(REFIID iid, void** out)
 {
-    if (!out) {
-        return status::kBadArgument;
-    }
-    const HRESULT own = AnswerOwnId<IArray2>(this, iid, out, /*withUnknown=*/true);
-    return own == status::kOk ? own : m_pOwner->QueryInterface(iid, out);
+    return QueryPartOrSection<IArray2>(this, *m_pOwner, iid, out, /*withUnknown=*/true);
 }
 
 HRESULT PointArraySection::XArray2::GetCount(LONG* count)
