@@ -21,4 +21,14 @@ void ObjectContext::Construct()
     m_nResult2 = initial.m_nResult2;
 }
 
+bool ObjectContext::AnswerFindByType(LONG_PTR type, const void* object)
+{
+    if (!IsFindByType() || m_nParam != type) {
+        return false;
+    }
+    m_nResult2 = reinterpret_cast<LONG_PTR>(object);
+    m_bAnswered = true;
+    return true;
+}
+
 } // namespace svgeom

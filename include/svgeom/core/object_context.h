@@ -99,6 +99,19 @@ public:
     /// Every field but the text back to its initial value.
     void Construct();
 
+    /// Whether this is a search for the object of one type (`eParamFindObject` by `eFindByObjectType`).
+    bool IsFindByType() const { return m_eParam == eParamFindObject && m_nResult == eFindByObjectType; }
+    /// A search for the objects of type `type` is answered with `object` and settled: true. False,
+    /// with nothing changed, for any other question.
+    bool AnswerFindByType(LONG_PTR type, const void* object);
+    /// What an object of type `type` does with a search by type: it answers with `object` when it is
+    /// the type sought, and a search that does not recurse goes no further. True when the search is
+    /// settled or stops there; false when the object passes the question on.
+    bool SettlesFindByType(LONG_PTR type, const void* object)
+    {
+        return AnswerFindByType(type, object) || (IsFindByType() && !m_bRecurse);
+    }
+
     EParam m_eParam = eParamCountSimplexes;
     LONG_PTR m_nResult = 0;   ///< the main result, or an input of the asker (a list, a box, a sub-kind)
     LONG_PTR m_nParam = 0;    ///< the argument (hash, text, section, type, marker), or a second result

@@ -175,10 +175,7 @@ void Label3D::Init(MMC& record)
 
 void Label3D::GetContext(ObjectContext& context)
 {
-    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType &&
-        context.m_nParam == eObjTypeLabel3D) {
-        context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-        context.m_bAnswered = true;
+    if (context.AnswerFindByType(eObjTypeLabel3D, this)) {
         return;
     }
     SceneItemLoc::GetContext(context);

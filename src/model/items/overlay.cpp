@@ -24,15 +24,8 @@ void Overlay::GetContext(ObjectContext& context)
 {
     switch (context.m_eParam) {
     case ObjectContext::eParamFindObject:
-        if (context.m_nResult == ObjectContext::eFindByObjectType) {
-            if (context.m_nParam == eObjTypeOverlay) {
-                context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-                context.m_bAnswered = true;
-                return;
-            }
-            if (!context.m_bRecurse) {
-                return;
-            }
+        if (context.SettlesFindByType(eObjTypeOverlay, this)) {
+            return;
         }
         break;
     case ObjectContext::eParamIsLine:

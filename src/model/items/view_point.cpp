@@ -90,15 +90,8 @@ void ViewPoint::Serialize(CArchive& ar)
 
 void ViewPoint::GetContext(ObjectContext& context)
 {
-    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType) {
-        if (context.m_nParam == eObjTypeViewPoint) {
-            context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-            context.m_bAnswered = true;
-            return;
-        }
-        if (!context.m_bRecurse) {
-            return;
-        }
+    if (context.SettlesFindByType(eObjTypeViewPoint, this)) {
+        return;
     }
     SceneItemOriented::GetContext(context);
 }

@@ -10,10 +10,7 @@ namespace svgeom {
 
 void SceneItemAngleAnnotation::GetContext(ObjectContext& context)
 {
-    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType &&
-        context.m_nParam == eObjTypeAngleAnnotation) {
-        context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-        context.m_bAnswered = true;
+    if (context.AnswerFindByType(eObjTypeAngleAnnotation, this)) {
         return;
     }
     SceneItemOriented::GetContext(context);

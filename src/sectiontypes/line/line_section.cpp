@@ -80,13 +80,8 @@ void LineSection::Copy(Section* src, bool deep)
 
 void LineSection::GetContext(ObjectContext& context)
 {
-    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType) {
-        if (context.m_nParam == eObjTypeLineSection) {
-            context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-            context.m_bAnswered = true;
-            return;
-        }
-        if (context.m_bRecurse) {
+    if (context.IsFindByType()) {
+        if (!context.AnswerFindByType(eObjTypeLineSection, this) && context.m_bRecurse) {
             Section::GetContext(context);
         }
         return;

@@ -47,13 +47,8 @@ void SegmentStripSection::GetSectionType(char* name)
 
 void SegmentStripSection::GetContext(ObjectContext& context)
 {
-    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType) {
-        if (context.m_nParam == eObjTypeSegmentStripSection) {
-            context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-            context.m_bAnswered = true;
-            return;
-        }
-        if (context.m_bRecurse) {
+    if (context.IsFindByType()) {
+        if (!context.AnswerFindByType(eObjTypeSegmentStripSection, this) && context.m_bRecurse) {
             PointArraySection::GetContext(context);
         }
         return;

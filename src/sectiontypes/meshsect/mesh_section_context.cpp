@@ -67,15 +67,8 @@ void MeshSection::ContextCountSimplexes(ObjectContext& context)
 
 void MeshSection::ContextFindObject(ObjectContext& context)
 {
-    if (context.m_nResult == ObjectContext::eFindByObjectType) {
-        if (context.m_nParam == eObjTypeMeshSection) {
-            context.m_nResult2 = reinterpret_cast<LONG_PTR>(static_cast<Section*>(this));
-            context.m_bAnswered = true;
-            return;
-        }
-        if (!context.m_bRecurse) {
-            return;
-        }
+    if (context.SettlesFindByType(eObjTypeMeshSection, static_cast<Section*>(this))) {
+        return;
     }
     MeshSectBase::GetContext(context);
 }

@@ -171,15 +171,8 @@ bool PipeSection::IsModified() const
 
 void PipeSection::GetContext(ObjectContext& context)
 {
-    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType) {
-        if (context.m_nParam == eObjTypePipeSection) {
-            context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-            context.m_bAnswered = true;
-            return;
-        }
-        if (!context.m_bRecurse) {
-            return;
-        }
+    if (context.SettlesFindByType(eObjTypePipeSection, this)) {
+        return;
     }
     MeshSectBase::GetContext(context);
 }

@@ -28,15 +28,8 @@ void PointArraySection::GetContext(ObjectContext& context)
         context.m_bAnswered = true;
         return;
     }
-    if (context.m_eParam == ObjectContext::eParamFindObject && context.m_nResult == ObjectContext::eFindByObjectType) {
-        if (context.m_nParam == eObjTypePointArraySection) {
-            context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-            context.m_bAnswered = true;
-            return;
-        }
-        if (!context.m_bRecurse) {
-            return;
-        }
+    if (context.SettlesFindByType(eObjTypePointArraySection, this)) {
+        return;
     }
     Section::GetContext(context);
 }

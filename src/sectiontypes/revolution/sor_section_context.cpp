@@ -14,15 +14,8 @@ void CSectSOR::GetContext(ObjectContext& context)
         CountSimplexes(context);
         return;
     case ObjectContext::eParamFindObject:
-        if (context.m_nResult == ObjectContext::eFindByObjectType) {
-            if (context.m_nParam == kObjectType) {
-                context.m_nResult2 = reinterpret_cast<LONG_PTR>(this);
-                context.m_bAnswered = true;
-                return;
-            }
-            if (!context.m_bRecurse) {
-                return;
-            }
+        if (context.SettlesFindByType(kObjectType, this)) {
+            return;
         }
         break;
     case ObjectContext::eParamIsSwept:
