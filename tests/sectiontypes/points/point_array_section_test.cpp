@@ -286,6 +286,45 @@ TEST(PointArraySection, TheSectionGivesTheCoordinatesAsMatrixAndTheColoursOnlyTh
     }
 }
 
+TEST(PointArraySection, EachInterfacePartAnswersItsOwnIdAndPassesTheRestToTheSection)
+{
+    PointArraySection section;
+    const auto pointSet = Query<ISectionPointSet>(&section);
+    ASSERT_TRUE(pointSet);
+    ComPtr<IMatrixData> colors;
+    ASSERT_EQ(pointSet->GetColors(colors.Put()), status::kOk);
+    const auto matrix = Query<IMatrixData>(&section);
+    const auto array = Query<IArray2>(&section);
+    const auto edits = Query<IGeomModif>(&section);
+    const auto cloud = Query<IPointCloud_SV>(&section);
+    ASSERT_TRUE(matrix && array && edits && cloud);
+    const auto sectionUnknown = Query<IUnknown>(&section);
+    struct Part
+    {
+        const char* name;
+        IUnknown* part;
+        GUID iid;
+        bool itselfAsUnknown;
+    };
+    const Part parts[] = {
+        {"coordinates", matrix.Get(), IMatrixData::kIid, true},      {"colours", colors.Get(), IMatrixData::kIid, true},
+        {"point set", pointSet.Get(), ISectionPointSet::kIid, true}, {"array", array.Get(), IArray2::kIid, true},
+        {"geometry edits", edits.Get(), IGeomModif::kIid, false},
+    };
+    const auto ask = [](IUnknown* part, REFIID iid) {
+        void* out = nullptr;
+        EXPECT_EQ(part->QueryInterface(iid, &out), status::kOk);
+        return ComPtr<IUnknown>::Adopt(static_cast<IUnknown*>(out));
+    };
+    for (const Part& p : parts) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(ask(p.part, p.iid).Get(), p.part);
+        EXPECT_EQ(ask(p.part, IUnknown::kIid).Get(), p.itselfAsUnknown ? p.part : sectionUnknown.Get());
+        EXPECT_EQ(ask(p.part, IPointCloud_SV::kIid).Get(), static_cast<IUnknown*>(cloud.Get()));
+        EXPECT_EQ(p.part->QueryInterface(p.iid, nullptr), status::kBadArgument);
+    }
+}
+
 TEST(PointArraySection, TheMatricesTakeNoValueThatIsNoNumber)
 {
     PointArraySection section;
