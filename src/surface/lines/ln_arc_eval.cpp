@@ -45,6 +45,7 @@ CBundleMorphism* ActiveMorphism()
 /// The failure of a cross-section that is not a valid arc, and where a checked one is built.
 constexpr const char* kInvalidCrossection = "Invalid crossection ";
 constexpr const char* kValidatedCrossSection = "@3 GetCrossSection(double,CMLine&,bool,bool)";
+constexpr const char* kBuiltCrossSection = "@2 GetCrossSection(z,CMLine,bool,bool)";
 
 /// Both plane coordinates of an edge's point are finite.
 bool IsFinitePoint(const SMat& point)
@@ -118,7 +119,7 @@ void CLnArc::GetCrossSection(double s, CMLine& line, bool bTransform, bool bVali
             ThrowInvalidCrossection(kInvalidCrossection, kValidatedCrossSection);
         }
     } else if (!arc->Init() && !arc->IsValid()) {
-        ThrowInvalidCrossection(kInvalidCrossection, "@2 GetCrossSection(z,CMLine,bool,bool)");
+        ThrowInvalidCrossection(kInvalidCrossection, kBuiltCrossSection);
     }
 }
 
@@ -154,6 +155,11 @@ void CLnArc::BuildSection(double r, surface::PatchSection& section) const
 {
     section.r = r;
     section.s = RatioToParam(r);
+    FillSection(section, kValidatedCrossSection);
+}
+
+void CLnArc::FillSection(surface::PatchSection& section, const char* where) const
+{
     // The arc that `CrossArcAt` fills, untransformed, taken straight into its frame; the check is
     // the arc's `IsValid`, with the chord that the frame measured.
     AxialPosition at(section.s);
@@ -163,9 +169,21 @@ void CLnArc::BuildSection(double r, surface::PatchSection& section) const
     const geo2d::ArcFrame frame(C2DPoint(section.p[0], section.p[1]), C2DPoint(section.q[0], section.q[1]), k);
     if (!(IsFinitePoint(section.p) && IsFinitePoint(section.q) &&
           geo2d::CurvatureFits(k, frame.Chord(), CMArc::kValidSlack))) {
-        ThrowInvalidCrossection(kInvalidCrossection, kValidatedCrossSection);
+        ThrowInvalidCrossection(kInvalidCrossection, where);
     }
     section.frame.emplace(surface::SectionArc{frame, frame.Start()});
+}
+
+double CLnArc::CrossDistance(double s, const C2DPoint& point, C2DPoint& foot, bool bStrict) const
+{
+    if (ActiveMorphism()) {
+        return CLnLine::CrossDistance(s, point, foot, bStrict);
+    }
+    surface::PatchSection section;
+    section.s = s;
+    FillSection(section, kBuiltCrossSection);
+    const surface::SectionArc& arc = *section.frame;
+    return arc.frame.Project(point.GetCartesian(), &foot, true, bStrict, &arc.start);
 }
 
 void CLnArc::SectionPoint(const surface::PatchSection& section, double t, SMat& point) const

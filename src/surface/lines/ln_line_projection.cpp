@@ -42,10 +42,8 @@ double CLnLine::ProjectToSurf(const SMat& v, C2DPoint* pParam, bool bStrict)
     if (pParam) {
         pParam->SetX(ParamToRatio(s));
     }
-    surface::CrossArc cross;
-    GetCrossSection(s, cross.arc, true, false);
     C2DPoint foot;
-    const double d = cross.arc.Dist(C2DPoint(v[0], v[1]), &foot, true, bStrict);
+    const double d = CrossDistance(s, C2DPoint(v[0], v[1]), foot, bStrict);
     if (bStrict && (d < 0.0 || !RangeR1::In(foot.Y(), 0.0, 1.0, kTolerance))) {
         return kNoProjection;
     }
@@ -53,6 +51,13 @@ double CLnLine::ProjectToSurf(const SMat& v, C2DPoint* pParam, bool bStrict)
         pParam->SetY(foot.Y());
     }
     return d;
+}
+
+double CLnLine::CrossDistance(double s, const C2DPoint& point, C2DPoint& foot, bool bStrict) const
+{
+    surface::CrossArc cross;
+    GetCrossSection(s, cross.arc, true, false);
+    return cross.arc.Dist(point, &foot, true, bStrict);
 }
 
 double CLnLine::ProjectToSurf(const SMat& v, C2DPoint* pParam)

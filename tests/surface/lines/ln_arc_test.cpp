@@ -1,5 +1,6 @@
 #include "surface/patch_fixture.h"
 #include "svgeom/axial/functions/axi_arc.h"
+#include "svgeom/foundation/geo2d/arcs/cm_arc.h"
 #include "svgeom/meshelem/vertex/vertex.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,39 @@ TEST(LnArc, PointsProjectBackToTheirParameters)
         ASSERT_GT(n, 5);
         for (int i = 0; i < n; ++i) {
             EXPECT_TRUE(patch.IsValidVertex(&verts[static_cast<std::size_t>(i)])) << i;
+        }
+    }
+}
+
+/// Without a morphism the projection measures on the frame of the untransformed section; with
+/// one or without, it must give the very distance and foot of the transformed cross-section arc,
+/// for points on, inside and outside the arc, beyond its ends and at its centre.
+TEST(LnArc, ProjectionIsTheDistanceToTheTransformedCrossSectionArc)
+{
+    struct Case
+    {
+        bool radial;
+        double scale;
+    };
+    const SMat points[] = {SMat(3.0, 0.0, 0.0),   SMat(2.0, 1.5, 4.2),  SMat(0.0, 0.0, 5.0), SMat(-3.0, 0.1, 7.5),
+                           SMat(10.0, 10.0, 2.0), SMat(0.5, -4.0, 9.9), SMat(0.0, 3.0, 10.0)};
+    for (const auto& [radial, scale] : {Case{false, 0.0}, Case{true, 0.0}, Case{false, 2.0}}) {
+        test::CylinderPatch cylinder(kRadius, 0.0, kQuarter, radial, scale);
+        CLnArc& patch = cylinder.Patch();
+        for (const SMat& v : points) {
+            SCOPED_TRACE(testing::Message()
+                         << "radial " << radial << " scale " << scale << " at " << v[0] << " " << v[1] << " " << v[2]);
+            CMArc arc(eLineCreateOwnedEnds);
+            patch.GetCrossSection(v[2], arc, true, false);
+            C2DPoint foot;
+            const double loose = arc.Dist(C2DPoint(v[0], v[1]), &foot, true, false);
+            C2DPoint q;
+            EXPECT_EQ(patch.ProjectToSurf(v, &q, false), loose);
+            EXPECT_EQ(q.Y(), foot.Y());
+
+            const double strict = arc.Dist(C2DPoint(v[0], v[1]), &foot, true, true);
+            const bool off = strict < 0.0 || foot.Y() < -1e-10 || foot.Y() > 1.0 + 1e-10;
+            EXPECT_EQ(patch.ProjectToSurf(v, &q, true), off ? -1.0 : strict);
         }
     }
 }

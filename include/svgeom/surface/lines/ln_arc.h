@@ -94,11 +94,17 @@ protected:
     void BuildSection(double r, surface::PatchSection& section) const override;
     void SectionPoint(const surface::PatchSection& section, double t, SMat& point) const override;
     void SectionCrossTangent(surface::PatchSection& section, double t, SMat& tangent) const override;
+    /// Without an active morphism the untransformed section's arc is the transformed one: the
+    /// distance is taken on its frame.
+    double CrossDistance(double s, const C2DPoint& point, C2DPoint& foot, bool bStrict) const override;
 
 private:
     /// Builds the arc at s for the validity check, or answers the diatricity of a point-like
     /// radial section.
     double RadialFallbackDiatricity(double s, const GeometryException& first);
+    /// The section's edge points, curvature and frame at `section.s`; a section that is no arc
+    /// fails as `GetCrossSection` does at `where`.
+    void FillSection(surface::PatchSection& section, const char* where) const;
     /// The radius (or curvature) at s and the cross-section's inverted curvature.
     double CurvatureAt(double s) const;
     /// As above at `at`, sharing its ratio with the edges read there.

@@ -228,6 +228,10 @@ protected:
     virtual void SectionPoint(const surface::PatchSection& section, double t, SMat& v) const;
     /// The unit cross tangent at t of a built cross-section, with the rules of `GetCrossTangent`.
     virtual void SectionCrossTangent(surface::PatchSection& section, double t, SMat& v) const;
+    /// The distance of a cross-section point from the transformed cross-section at s, with the
+    /// foot's cross parameter in `foot->Y()`, as `CMLine::Dist` gives it; −1 in the strict form for
+    /// a foot off the section.
+    virtual double CrossDistance(double s, const C2DPoint& point, C2DPoint& foot, bool bStrict) const;
 
     /// The point at (r, t) by value.
     SMat PointAt(double r, double t);

@@ -154,17 +154,35 @@ C2DPoint ArcFrame::TangentAt(const ArcStart& start, double t) const
 
 double ArcFrame::ParamOf(const C2DPoint& point) const
 {
+    if (m_chord == 0 || std::abs(m_d) < kStraightDiatricity) {
+        return StraightParamOf(point);
+    }
+    return CurvedParamOf(Start(), point);
+}
+
+double ArcFrame::ParamOf(const ArcStart& start, const C2DPoint& point) const
+{
+    if (m_chord == 0 || std::abs(m_d) < kStraightDiatricity) {
+        return StraightParamOf(point);
+    }
+    return CurvedParamOf(start, point);
+}
+
+double ArcFrame::StraightParamOf(const C2DPoint& point) const
+{
     if (m_chord == 0) {
         return 0;
     }
     const C2DPoint at(point.X(), point.Y());
-    if (std::abs(m_d) < kStraightDiatricity) {
-        return (at - m_p.Point()).Prod(m_u.Point()) / m_chord;
-    }
+    return (at - m_p.Point()).Prod(m_u.Point()) / m_chord;
+}
+
+double ArcFrame::CurvedParamOf(const ArcStart& start, const C2DPoint& point) const
+{
     // The chord from a point of the circle to another makes half the tangent's turn with the
     // tangent there, up to a half turn; so a turn within (−π, π) of the reference is recovered.
     // Measure from the start or from the arc's middle, whichever is farther.
-    const ArcStart start = Start();
+    const C2DPoint at(point.X(), point.Y());
     const C2DPoint middle = PointAt(start, 0.5);
     const bool fromMiddle = at.Dist(middle) > at.Dist(m_p.Point());
     const C2DPoint origin = fromMiddle ? middle : m_p.Point();
@@ -173,6 +191,27 @@ double ArcFrame::ParamOf(const C2DPoint& point) const
     const double dot = tangent.Prod(toPoint);
     const double turn = 2 * std::atan2(std::copysign(1.0, dot) * tangent.CrossProd(toPoint), std::abs(dot));
     return (fromMiddle ? 0.5 : 0.0) + turn / CentralAngle(start);
+}
+
+double ArcFrame::Project(const C2DPoint& point, C2DPoint* foot, bool footAsParam, bool strict,
+                         const ArcStart* start) const
+{
+    const C2DPoint nearest = CarrierFoot(point);
+    const double t = start ? ParamOf(*start, nearest) : ParamOf(nearest);
+    // The start's length is the arc's `Length()`, worked out from the same arcsine.
+    const double length = start ? start->length : Length();
+    const double tolT = length > 0 ? kGeomTolerance / length : 0;
+    if (strict && (t < -tolT || t > 1 + tolT || !OnArc(ToLocal(nearest)))) {
+        return -1;
+    }
+    if (foot) {
+        if (footAsParam) {
+            foot->SetAuto(t * length, t, false);
+        } else {
+            foot->SetAuto(nearest.X(), nearest.Y(), false);
+        }
+    }
+    return CarrierDistance(point);
 }
 
 double ArcFrame::Implicit(const C2DPoint& local) const

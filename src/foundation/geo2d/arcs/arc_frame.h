@@ -75,6 +75,13 @@ public:
     /// The signed change of the tangent's angle from the first end to `point` on the carrier,
     /// divided by the central angle; the projection onto the chord for a straight arc.
     double ParamOf(const C2DPoint& point) const;
+    /// As above, with `start` this arc's `Start()`.
+    double ParamOf(const ArcStart& start, const C2DPoint& point) const;
+    /// The unsigned distance from a global point to the carrier. `foot` takes the nearest point's
+    /// (length, parameter) with `footAsParam`, else the point itself; the strict form answers −1
+    /// when that point lies off the arc. `start`, when given, is this arc's `Start()`.
+    double Project(const C2DPoint& point, C2DPoint* foot, bool footAsParam, bool strict,
+                   const ArcStart* start = nullptr) const;
 
     /// G and its gradient at a local point.
     double Implicit(const C2DPoint& local) const;
@@ -95,6 +102,10 @@ public:
     double ExtremeParam(const C2DPoint& axis, bool max) const;
 
 private:
+    /// `ParamOf` of a straight arc or a zero chord, and of a curved arc with its start.
+    double StraightParamOf(const C2DPoint& point) const;
+    double CurvedParamOf(const ArcStart& start, const C2DPoint& point) const;
+
     /// A pair of coordinates, kept plain so that a frame is cheap to make and copy.
     struct Coords
     {

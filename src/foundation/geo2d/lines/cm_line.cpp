@@ -273,23 +273,7 @@ double CMLine::Dist(const C2DPoint& point, C2DPoint* foot, bool footAsParam, boo
     if (!m_pP || !m_pQ) {
         return -1;
     }
-    const geo2d::ArcFrame frame = FrameOf(*this);
-    const C2DPoint at = point.GetCartesian();
-    const C2DPoint nearest = frame.CarrierFoot(at);
-    const double t = frame.ParamOf(nearest);
-    const double length = frame.Length();
-    const double tolT = length > 0 ? geo2d::kGeomTolerance / length : 0;
-    if (strict && (t < -tolT || t > 1 + tolT || !frame.OnArc(frame.ToLocal(nearest)))) {
-        return -1;
-    }
-    if (foot) {
-        if (footAsParam) {
-            foot->SetAuto(t * length, t, false);
-        } else {
-            foot->SetAuto(nearest.X(), nearest.Y(), false);
-        }
-    }
-    return frame.CarrierDistance(at);
+    return FrameOf(*this).Project(point.GetCartesian(), foot, footAsParam, strict);
 }
 
 int CMLine::Intersect(const CMLine& line, std::array<C2DPoint, 2>& points) const
