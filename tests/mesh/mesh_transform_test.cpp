@@ -89,7 +89,7 @@ TEST(MeshTransform, AddedVerticesStampTheMeshAndForgetTheCachedBox)
             SCOPED_TRACE(testing::Message() << "add " << k << (layer ? " with a layer" : ""));
             Mesh mesh;
             test::AddCube(mesh);
-            MeshEx ex(true);
+            MeshEx ex(&mesh);
             if (layer) {
                 mesh.AttachExLayer(&ex, false);
             }
