@@ -22,7 +22,7 @@ HRESULT Object3DPart<Section>::GetOrigin(double* x, double* y, double* z)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    return WriteFrameVector(m_pOwner->m_frame.GetOrigin(), x, y, z);
+    return WriteVectorOut(m_pOwner->m_frame.GetOrigin(), x, y, z);
 }
 
 template <>

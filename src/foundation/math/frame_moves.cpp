@@ -4,23 +4,12 @@
 
 namespace svgeom {
 
-HRESULT WriteFrameVector(const SMat& value, double* x, double* y, double* z)
-{
-    if (!x || !y || !z) {
-        return status::kBadArgument;
-    }
-    *x = value[0];
-    *y = value[1];
-    *z = value[2];
-    return status::kOk;
-}
-
 HRESULT WriteFrameAxis(const MFrame& frame, int axis, double* x, double* y, double* z)
 {
     if (!IsFrameAxisIndex(axis)) {
         return status::kBadArgument;
     }
-    return WriteFrameVector(frame.GetAxis(axis), x, y, z);
+    return WriteVectorOut(frame.GetAxis(axis), x, y, z);
 }
 
 HRESULT RotateAboutFrameAxis(const MFrame& frame, I3DObject& object, double angle, int axis)

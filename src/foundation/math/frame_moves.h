@@ -3,14 +3,11 @@
 /// once the owner has checked what is its own: read the frame, and move an object in its frame's
 /// axes through the object's own global `I3DObject` moves. None of them takes the library's lock.
 
+#include "foundation/math/vector_out.h"
 #include "svgeom/foundation/math/frame_interfaces.h"
 #include "svgeom/foundation/math/mframe.h"
 
 namespace svgeom {
-
-/// Writes the coordinates of `value` through the three pointers; `status::kBadArgument`, writing
-/// nothing, when one is null.
-HRESULT WriteFrameVector(const SMat& value, double* x, double* y, double* z);
 
 /// `I3DObject::GetAxis` of `frame`: axis `axis` through the three pointers; `status::kBadArgument`,
 /// writing nothing, for a null pointer or an axis other than 0 to 2.

@@ -55,7 +55,7 @@ HRESULT FramePart<FrameOI>::QueryInterface(REFIID iid, void** out)
 template <>
 HRESULT FramePart<FrameOI>::GetOrigin(double* x, double* y, double* z)
 {
-    return WriteFrameVector(m_pOwner->GetFrame().GetOrigin(), x, y, z);
+    return WriteVectorOut(m_pOwner->GetFrame().GetOrigin(), x, y, z);
 }
 
 template <>

@@ -24,7 +24,7 @@ HRESULT Object3DPart<ViewPoint>::GetOrigin(double* x, double* y, double* z)
     if (!lock.IsLocked()) {
         return status::kLockNotTaken;
     }
-    return WriteFrameVector(m_pOwner->GetFrame().GetOrigin(), x, y, z);
+    return WriteVectorOut(m_pOwner->GetFrame().GetOrigin(), x, y, z);
 }
 
 template <>

@@ -1,7 +1,7 @@
 #include "svgeom/foundation/geo2d/color/color_oi.h"
 #include "svgeom/sections/clipping/clip_plane.h"
 
-#include "sections/export/vector_out.h"
+#include "foundation/math/vector_out.h"
 
 namespace svgeom {
 

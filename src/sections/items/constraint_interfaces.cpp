@@ -1,6 +1,6 @@
 #include "svgeom/sections/items/constraint.h"
 
-#include "sections/export/vector_out.h"
+#include "foundation/math/vector_out.h"
 
 namespace svgeom {
 

@@ -3,7 +3,7 @@
 #include "svgeom/foundation/math/lineal.h"
 #include "svgeom/sections/symmetry/symmetry.h"
 
-#include "sections/export/vector_out.h"
+#include "foundation/math/vector_out.h"
 
 namespace svgeom {
 

@@ -4,7 +4,7 @@
 #include "svgeom/foundation/math/mframe.h"
 #include "svgeom/foundation/platform/archive.h"
 
-#include "sections/export/vector_out.h"
+#include "foundation/math/vector_out.h"
 
 namespace svgeom {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Vectors handed out through the three out-pointers of the location and axis interfaces, and the
+// Vectors handed out through the three out-pointers of the location, axis and frame interfaces, and the
 // tolerances with which their setters compare and normalise what they are given.
 
 #include "svgeom/foundation/math/smat.h"
