@@ -1,3 +1,4 @@
+#include "sections/items/item_array_values.h"
 #include "svgeom/core/dyna_module_c.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/base/module_ids.h"
@@ -153,21 +154,7 @@ HRESULT Model::XArrItems::Add(VARIANT* value)
 
 HRESULT Model::XArrItems::Find(VARIANT* value, LONG* index)
 {
-    if (!value || value->vt != VT_UNKNOWN || !index || !value->punkVal) {
-        return status::kBadArgument;
-    }
-    *index = -1;
-    CObject* object = ObjectFromInterface(value->punkVal);
-    if (!object) {
-        return status::kUnexpected;
-    }
-    for (int i = 0; i < m_pOwner->m_arrItems.GetSize(); ++i) {
-        if (m_pOwner->m_arrItems.GetAt(i) == object) {
-            *index = i;
-            break;
-        }
-    }
-    return status::kOk;
+    return FindItemOfValue(m_pOwner->m_arrItems, value, index);
 }
 
 HRESULT Model::XArrItems::InsertNew(LONG type, LONG index)

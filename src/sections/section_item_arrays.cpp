@@ -1,3 +1,4 @@
+#include "sections/items/item_array_values.h"
 #include "svgeom/core/mmc_codes.h"
 #include "svgeom/foundation/platform/variant.h"
 #include "svgeom/model/base_model.h"
@@ -121,21 +122,7 @@ HRESULT Section::XArrItems::Add(VARIANT* value)
 
 HRESULT Section::XArrItems::Find(VARIANT* value, int* index)
 {
-    if (!value || value->vt != VT_UNKNOWN || !value->punkVal || !index) {
-        return status::kBadArgument;
-    }
-    *index = -1;
-    CObject* object = ObjectFromInterface(value->punkVal);
-    if (!object) {
-        return status::kUnexpected;
-    }
-    for (int i = 0; i < m_pOwner->m_arrItems.GetSize(); ++i) {
-        if (m_pOwner->m_arrItems.GetAt(i) == object) {
-            *index = i;
-            break;
-        }
-    }
-    return status::kOk;
+    return FindItemOfValue(m_pOwner->m_arrItems, value, index);
 }
 
 HRESULT Section::XArrItems::InsertNew(int type, int index)

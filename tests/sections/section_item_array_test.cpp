@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace svgeom {
 namespace {
 
@@ -55,6 +57,33 @@ TEST(SectionItemArray, EachEntryHoldsOneReferenceAndTheParentLink)
     EXPECT_EQ(second->GetRefCount(), 1u);
     EXPECT_EQ(first->Release(), 0u);
     EXPECT_EQ(second->Release(), 0u);
+}
+
+TEST(SectionItemArray, FindGivesTheEntryOfAnItemOrMinusOne)
+{
+    Section section;
+    IArray2& items = section.m_xArrItems;
+    SceneItem* const listed[] = {new SceneItem, new SceneItem};
+    for (SceneItem* item : listed) {
+        VARIANT value = ValueOf(item);
+        ASSERT_EQ(items.Add(&value), status::kOk);
+    }
+    auto* stranger = new SceneItem;
+    const std::pair<SceneItem*, int> cases[] = {{listed[0], 0}, {listed[1], 1}, {stranger, -1}};
+    for (const auto& [item, entry] : cases) {
+        VARIANT value = ValueOf(item);
+        int index = -5;
+        EXPECT_EQ(items.Find(&value, &index), status::kOk);
+        EXPECT_EQ(index, entry);
+    }
+    VARIANT empty;
+    int index = -5;
+    EXPECT_EQ(items.Find(&empty, &index), status::kBadArgument);
+    EXPECT_EQ(index, -5) << "a refused value leaves the index alone";
+    EXPECT_EQ(items.RemoveAll(), status::kOk);
+    for (SceneItem* item : {listed[0], listed[1], stranger}) {
+        EXPECT_EQ(item->Release(), 0u);
+    }
 }
 
 TEST(SectionItemArray, TheTwoItemPartsHandOutTextAndItemInterfaces)
