@@ -36,15 +36,7 @@ HRESULT ClipPlane::QueryInterface(REFIID iid, void** out)
 template <>
 HRESULT AxisPart<ClipPlane>::QueryInterface(REFIID iid, void** out)
 {
-    if (iid == IAxis::kIid || iid == IUnknown::kIid) {
-        if (!out) {
-            return status::kBadArgument;
-        }
-        *out = static_cast<IAxis*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 template <>
@@ -91,15 +83,7 @@ HRESULT AxisPart<ClipPlane>::SetDirection(double x, double y, double z)
 template <>
 HRESULT LocationPart<ClipPlane>::QueryInterface(REFIID iid, void** out)
 {
-    if (iid == ILocation::kIid || iid == IUnknown::kIid) {
-        if (!out) {
-            return status::kBadArgument;
-        }
-        *out = static_cast<ILocation*>(this);
-        AddRef();
-        return status::kOk;
-    }
-    return m_pOwner->QueryInterface(iid, out);
+    return QueryThisOrOwner(iid, out);
 }
 
 template <>

@@ -75,6 +75,33 @@ TEST(ClipPlane, AxisSettersNormaliseAndRefuseAZeroNormal)
     ExpectSame(SMat(x, y, z), SMat(0, 0, 2));
 }
 
+TEST(ClipPlane, TheAxisAndLocationPartsAnswerThemselvesAndPassOtherIdsToThePlane)
+{
+    ClipPlane plane(0, 0, 1, -2);
+    IAxis* axis = plane.GetAxisInterface();
+    const auto location = Query<ILocation>(axis);
+    ASSERT_TRUE(location);
+    struct Part
+    {
+        const char* name;
+        IUnknown* part;
+        GUID iid;
+    };
+    const Part parts[] = {{"axis", axis, IAxis::kIid}, {"location", location.Get(), ILocation::kIid}};
+    const auto ask = [](IUnknown* part, REFIID iid) {
+        void* out = nullptr;
+        EXPECT_EQ(part->QueryInterface(iid, &out), status::kOk);
+        return ComPtr<IUnknown>::Adopt(static_cast<IUnknown*>(out));
+    };
+    for (const Part& p : parts) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(ask(p.part, p.iid).Get(), p.part);
+        EXPECT_EQ(ask(p.part, IUnknown::kIid).Get(), p.part);
+        EXPECT_EQ(ask(p.part, IClipPlane::kIid).Get(), static_cast<IUnknown*>(plane.GetClipPlaneInterface()));
+        EXPECT_EQ(p.part->QueryInterface(p.iid, nullptr), status::kBadArgument);
+    }
+}
+
 TEST(ClipPlane, ASharedPlaneHasOneReferenceForEachSharer)
 {
     ClipPlane a(1, 0, 0, -0.25);
