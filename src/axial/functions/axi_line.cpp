@@ -2,14 +2,27 @@
 
 #include "svgeom/axial/functions/axi_arc.h"
 #include "svgeom/axial/functions/axi_base.h"
+#include "svgeom/axial/functions/axi_point.h"
 #include "svgeom/axial/functions/axi_position.h"
 #include "svgeom/core/state/state_geom.h"
 #include "svgeom/foundation/base/angle_s1.h"
 #include "svgeom/foundation/base/ranges/ranges_r1.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace svgeom {
+
+namespace {
+
+/// The point when it is a plain scalar point, else null. The type records are compared by
+/// address: a second record of the same type would only send the point the general way.
+const CAxiPoint* PlainPoint(const CAxiPointBase* point)
+{
+    return &typeid(*point) == &typeid(CAxiPoint) ? static_cast<const CAxiPoint*>(point) : nullptr;
+}
+
+} // namespace
 
 SVGEOM_IMPLEMENT_SERIAL(CAxiLine, CLineElem, kAxialSchema)
 
@@ -192,6 +205,15 @@ double CAxiLine::InterpolateAt(double r, bool saved) const
     if (!m_pStart || !m_pEnd) {
         return GetPY();
     }
+    // Two plain scalar points blend their present values as their segment does, without a call
+    // for the segment and each value.
+    if (!saved) {
+        const CAxiPoint* p = PlainPoint(m_pStart);
+        const CAxiPoint* q = p ? PlainPoint(m_pEnd) : nullptr;
+        if (q) {
+            return CAxiPoint::Blend(p->GetPresentVal(), q->GetPresentVal(), r);
+        }
+    }
     return m_pStart->GetSegmentVal(*m_pEnd, r, saved);
 }
 
@@ -219,7 +241,8 @@ double CAxiLine::GetFuncValAt(AxialPosition& at, bool saved) const
     if (!base) {
         return GetPY();
     }
-    return GetValAtNatRatio(at.RatioIn(*base, m_nLink), saved);
+    // A straight piece is this class, whose value at a ratio is the interpolation.
+    return InterpolateAt(at.RatioIn(*base, m_nLink), saved);
 }
 
 double CAxiLine::GetDerivativeAt(double /*x*/) const

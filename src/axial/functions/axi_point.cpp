@@ -19,7 +19,7 @@ CAxiPoint& CAxiPoint::operator=(const CAxiPoint& src)
 
 double CAxiPoint::GetSegmentVal(const CAxiPointBase& other, double r, bool saved) const
 {
-    return (1.0 - r) * GetVal(saved) + r * other.GetVal(saved);
+    return Blend(GetVal(saved), other.GetVal(saved), r);
 }
 
 double CAxiPoint::GetVal(bool saved) const

@@ -118,6 +118,26 @@ TEST_F(AxiLineTest, AnAngleSlopeAndItsSegmentTakeTheShortWayRound)
     EXPECT_NEAR(std::abs(angle.GetFuncVal(5, false)), kRulePi, 1e-12);
 }
 
+TEST_F(AxiLineTest, APieceInterpolatesAsItsPointsSegmentDoes)
+{
+    // Plain points, angles that run the short way round, and a point with a saved value read
+    // saved and present: the piece's value at a ratio is always its points' segment value.
+    const auto plain = MakeLine(1.0, -3.5);
+    const auto angle = MakeLine(3.0, -3.0, eScalarS1);
+    const auto edited = MakeLine(2.0, 6.0);
+    edited->GetStartPoint()->SetVal(4.0, true);
+    ASSERT_NE(edited->GetStartPoint()->GetVal(true), edited->GetStartPoint()->GetVal(false));
+    for (const CAxiLine* piece : {plain.get(), angle.get(), edited.get()}) {
+        for (const double r : {0.0, 0.3, 0.5, 1.0}) {
+            for (const bool saved : {false, true}) {
+                EXPECT_EQ(piece->GetValAtNatRatio(r, saved),
+                          piece->GetStartPoint()->GetSegmentVal(*piece->GetEndPoint(), r, saved))
+                    << "r " << r << " saved " << saved << " type " << piece->GetValueType();
+            }
+        }
+    }
+}
+
 TEST(AxiLine, PiecesReadAtOneSharedPositionGiveTheValuesOfTheirOwnLinkAndBase)
 {
     // Pieces on two links of one base and on a second base with other knots, and an arc, read in

@@ -28,6 +28,10 @@ public:
     double* GetParam() override { return &m_dValue; }
     double GetSegmentVal(const CAxiPointBase& other, double r, bool saved) const override;
     double GetVal(bool saved) const override;
+    /// The present value, `GetVal(false)`.
+    double GetPresentVal() const { return m_dValue; }
+    /// The value at ratio r from a (0) to b (1) of a segment between scalar points.
+    static double Blend(double a, double b, double r) { return (1.0 - r) * a + r * b; }
     bool ChangeVal(double delta, bool push) override;
     bool SetVal(double v, bool push) override;
     std::unique_ptr<CAxiPointBase> Create() const override;
