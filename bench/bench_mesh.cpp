@@ -1,6 +1,7 @@
 // Meshes at 10,000 and 1,000,000 triangles: building, reading, saving, loading, welding, clipping
 // and validating a torus (R 3, r 1). Items are triangles.
 
+#include "foundation/base/small_block_pool.h"
 #include "svgeom/foundation/base/pc.h"
 #include "svgeom/foundation/math/plane.h"
 #include "svgeom/foundation/platform/archive.h"
@@ -30,9 +31,11 @@ namespace {
 using namespace svgeom;
 using namespace svgeom::bench;
 
+/// The heap's bytes in use, the large blocks that it maps apart included.
 std::size_t HeapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 void MeshBuild(benchmark::State& state)
@@ -47,6 +50,8 @@ void MeshBuild(benchmark::State& state)
         bytes = static_cast<double>(HeapInUse() - before);
         state.PauseTiming();
         mesh->Release();
+        // The next build starts as the first did, with no empty chunk in the pool.
+        SmallBlockPool::ReleaseIdleChunks();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * g.Triangles());

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang lld pkg-config libpugixml-dev nettle-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-format python3 libclang-rt-dev ccache)
+          libbenchmark-dev clang-format python3 libclang-rt-dev ccache valgrind)
 
 missing=()
 for package in "${packages[@]}"; do

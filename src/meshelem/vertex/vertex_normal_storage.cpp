@@ -1,8 +1,11 @@
 // The normal storage of a vertex: the own slot for one normal, an owned array for more.
 #include "svgeom/meshelem/vertex/vertex.h"
 
+#include "foundation/base/small_block_pool.h"
+
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace svgeom {
 
@@ -11,12 +14,31 @@ namespace {
 /// The most normals an array may hold: the rank is 16 bits.
 constexpr int kMaxNormalRoom = std::numeric_limits<std::uint16_t>::max();
 
+std::size_t NormalArrayBytes(int room)
+{
+    return static_cast<std::size_t>(room) * sizeof(Normal);
+}
+
+/// An array of `room` default normals from the pool of small blocks.
+Normal* NewNormalArray(int room)
+{
+    auto* normals = static_cast<Normal*>(NewPooledBlock(NormalArrayBytes(room)));
+    std::uninitialized_default_construct_n(normals, room);
+    return normals;
+}
+
+void DeleteNormalArray(Normal* normals, int room)
+{
+    std::destroy_n(normals, room);
+    DeletePooledBlock(normals, NormalArrayBytes(room));
+}
+
 } // namespace
 
 void Vertex::FreeNormalArray()
 {
     if (HasNormalArray()) {
-        delete[] m_pNormals;
+        DeleteNormalArray(m_pNormals, m_wNormalRoom);
         m_pNormals = nullptr;
         m_wNormalRoom = 0;
     }
@@ -57,7 +79,7 @@ void Vertex::GrowNormals(int r, int n, bool fill, int firstRoom)
     } else {
         const int wanted = n == r + 1 ? std::max({n, 2 * r, firstRoom}) : std::max(n, 2 * r);
         const int room = std::min(wanted, kMaxNormalRoom);
-        auto* grown = new Normal[static_cast<std::size_t>(room)];
+        Normal* grown = NewNormalArray(room);
         for (int i = 0; i < r; ++i) {
             grown[i] = m_pNormals[i];
         }
@@ -90,7 +112,7 @@ void Vertex::CreateNormals()
         m_normal = Normal();
         m_pNormals = &m_normal;
     } else {
-        m_pNormals = new Normal[m_wRank];
+        m_pNormals = NewNormalArray(m_wRank);
         m_wNormalRoom = m_wRank;
     }
 }

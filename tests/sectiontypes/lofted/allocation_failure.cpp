@@ -2,6 +2,8 @@
 
 #include "allocation_failure.h"
 
+#include "foundation/base/small_block_pool.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -65,7 +67,7 @@ namespace svgeom::test {
 
 std::size_t LiveAllocations()
 {
-    return liveBlocks.load(std::memory_order_relaxed);
+    return liveBlocks.load(std::memory_order_relaxed) + SmallBlockPool::BlocksInUse();
 }
 
 AllocationFailure::AllocationFailure(std::size_t failAt)

@@ -6,7 +6,8 @@
 
 namespace svgeom::test {
 
-/// The number of blocks from `operator new` not yet given back.
+/// The number of blocks from `operator new` and from the library's pool of small blocks not yet
+/// given back.
 std::size_t LiveAllocations();
 
 /// While alive, the allocation `failAt` places ahead (0: the next one) throws `std::bad_alloc`;

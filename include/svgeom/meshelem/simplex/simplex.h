@@ -4,6 +4,7 @@
 /// i + 1; corner i + 2 lies opposite it. The vertices belong to the mesh, never to a simplex; the
 /// optional topological extension belongs to the simplex.
 
+#include "svgeom/foundation/base/pooled_object.h"
 #include "svgeom/foundation/base/z_group.h"
 #include "svgeom/foundation/containers/ptr_list.h"
 #include "svgeom/foundation/containers/strip_types.h"
@@ -50,7 +51,7 @@ class VertexSegment;
 class VertexSegmentBase;
 enum EValidLevel : std::int32_t;
 
-class Simplex : public CObject
+class Simplex : public CObject, public PooledObject
 {
 public:
     /// Flag n is bit n of the flag byte.

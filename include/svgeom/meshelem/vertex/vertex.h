@@ -4,6 +4,7 @@
 /// 16-bit reference count and an optional extension layer.
 
 #include "normal.h"
+#include "svgeom/foundation/base/pooled_object.h"
 #include "svgeom/foundation/containers/strip_types.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/math/plane.h"
@@ -26,7 +27,7 @@ class Vertex;
 } // namespace OG
 enum EValidLevel : std::int32_t;
 
-class Vertex : public CObject
+class Vertex : public CObject, public PooledObject
 {
     SVGEOM_DECLARE_SERIAL(Vertex)
 public:
