@@ -234,14 +234,15 @@ double CAxiLine::GetFuncVal(double x, bool saved) const
 double CAxiLine::GetFuncValAt(AxialPosition& at, bool saved) const
 {
     // Only a straight piece reads its value through the ratio of its link; an arc has its own.
-    if (GetLineType() != eLineElemLine) {
+    // The type records are compared by address, as for the points.
+    if (&typeid(*this) != &typeid(CAxiLine)) {
         return GetFuncVal(at.X(), saved);
     }
     const CAxiBase* base = theState.m_pBase;
     if (!base) {
         return GetPY();
     }
-    // A straight piece is this class, whose value at a ratio is the interpolation.
+    // This class's value at a ratio is the interpolation.
     return InterpolateAt(at.RatioIn(*base, m_nLink), saved);
 }
 

@@ -3,9 +3,9 @@
 /// pieces read at one position on one link share one conversion: the edges and curvature of a
 /// cross-section are all read at the same position.
 
-#include "axi_base.h"
-
 namespace svgeom {
+
+class CAxiBase;
 
 class AxialPosition
 {
@@ -17,15 +17,13 @@ public:
     /// base and link, so the base must not change while the position is in use.
     double RatioIn(const CAxiBase& base, int link)
     {
-        if (&base != m_pBase || link != m_nLink) {
-            m_dRatio = base.ParamToNatRatio(m_x, link);
-            m_pBase = &base;
-            m_nLink = link;
-        }
-        return m_dRatio;
+        return &base == m_pBase && link == m_nLink ? m_dRatio : Convert(base, link);
     }
 
 private:
+    /// Works the ratio out and keeps it; out of line, so that a kept answer costs no call.
+    double Convert(const CAxiBase& base, int link);
+
     double m_x;
     const CAxiBase* m_pBase = nullptr;
     int m_nLink = 0;
