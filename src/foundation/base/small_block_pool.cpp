@@ -217,10 +217,12 @@ Chunk* NextCurrent(SizeClass& c, std::size_t blockSize)
 {
     const std::size_t index = ClassIndex(size);
     SizeClass& c = pool.classes[index];
+    // The full chunk leaves its place only once the next one is there: a refused slab changes nothing.
+    Chunk* next = NextCurrent(c, ClassSize(index));
     c.current->tracked = false;
-    c.current = NextCurrent(c, ClassSize(index));
-    c.current->tracked = true;
-    return TakeBlock(c.current, ClassSize(index));
+    c.current = next;
+    next->tracked = true;
+    return TakeBlock(next, ClassSize(index));
 }
 
 /// After a block was freed that left its chunk empty, or that came from a full chunk (one on no
