@@ -28,37 +28,19 @@ public:
     static bool IsLive(Tracked* member) { return Live().contains(member); }
 };
 
-class TestPoint : public CObject, public Tracked
+/// The modification flag and the state stack that a strip drives, over the one value of
+/// `Member` that `Member::State()` gives: pushed, popped back and discarded as the strip asks.
+template <typename Member, typename T>
+class TestStates
 {
-    SVGEOM_DECLARE_SERIAL(TestPoint)
 public:
-    TestPoint() = default;
-    explicit TestPoint(char name, double value = 0.0) : m_name(name), m_value(value) {}
-    TestPoint(const TestPoint& other) : CObject(other), Tracked(other), m_name(other.m_name), m_value(other.m_value) {}
-
-    void Serialize(CArchive& ar) override;
-    bool operator==(const TestPoint& other) const { return m_value == other.m_value; }
-    bool Copy(const TestPoint& other, bool /*all*/)
-    {
-        ++copies;
-        const bool changed = m_value != other.m_value;
-        m_value = other.m_value;
-        m_name = other.m_name;
-        m_bModified = m_bModified || changed;
-        return changed;
-    }
-    void Copy(const TestPoint& other) { Copy(other, true); }
-
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified) { m_bModified = modified; }
-    void SetSelected(bool selected) { m_bSelected = selected; }
-    void UpdateState() { ++updates; }
-    void GetRange(RangeMulti& /*range*/) { ++rangeQueries; }
-    void Push() { m_stack.push_back(m_value); }
+    void Push() { m_stack.push_back(Kept()); }
     void Pop()
     {
         if (!m_stack.empty()) {
-            m_value = m_stack.back();
+            Kept() = m_stack.back();
             m_stack.pop_back();
         }
     }
@@ -79,20 +61,52 @@ public:
     }
     void DiscardModified() { m_stack.clear(); }
     void ResetStack() { m_stack.clear(); }
+
+    bool m_bModified = false;
+    std::vector<T> m_stack;
+
+private:
+    T& Kept() { return static_cast<Member*>(this)->State(); }
+};
+
+class TestPoint : public CObject, public Tracked, public TestStates<TestPoint, double>
+{
+    SVGEOM_DECLARE_SERIAL(TestPoint)
+public:
+    TestPoint() = default;
+    explicit TestPoint(char name, double value = 0.0) : m_name(name), m_value(value) {}
+    TestPoint(const TestPoint& other) : CObject(other), Tracked(other), m_name(other.m_name), m_value(other.m_value) {}
+
+    void Serialize(CArchive& ar) override;
+    bool operator==(const TestPoint& other) const { return m_value == other.m_value; }
+    bool Copy(const TestPoint& other, bool /*all*/)
+    {
+        ++copies;
+        const bool changed = m_value != other.m_value;
+        m_value = other.m_value;
+        m_name = other.m_name;
+        m_bModified = m_bModified || changed;
+        return changed;
+    }
+    void Copy(const TestPoint& other) { Copy(other, true); }
+
+    void SetSelected(bool selected) { m_bSelected = selected; }
+    void UpdateState() { ++updates; }
+    void GetRange(RangeMulti& /*range*/) { ++rangeQueries; }
     void Release() { ++releases; }
+    /// The value that the state stack keeps.
+    double& State() { return m_value; }
 
     char m_name = '?';
     double m_value = 0.0;
-    bool m_bModified = false;
     bool m_bSelected = false;
-    std::vector<double> m_stack;
     int copies = 0;
     int updates = 0;
     int releases = 0;
     int rangeQueries = 0;
 };
 
-class TestEdge : public CObject, public Tracked
+class TestEdge : public CObject, public Tracked, public TestStates<TestEdge, int>
 {
     SVGEOM_DECLARE_SERIAL(TestEdge)
 public:
@@ -139,49 +153,22 @@ public:
     EModsResult Modify(TestPoint& /*first*/, TestPoint& /*second*/) { return m_modifyResult; }
     void GetConnectorRange(TestEdge* /*next*/, RangeMulti& /*range*/) { ++rangeQueries; }
     void GetEndRange(bool /*start*/, RangeMulti& /*range*/) { ++endRangeQueries; }
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified) { m_bModified = modified; }
     void SetSelected(bool selected) { m_bSelected = selected; }
     void UpdateState() { ++updates; }
     bool UpdateModifiedFlags() { return m_bModified; }
     bool UpdateModifiedFlags(bool /*flag*/) { return m_bModified; }
-    void Push() { m_stack.push_back(m_state); }
-    void Pop()
-    {
-        if (!m_stack.empty()) {
-            m_state = m_stack.back();
-            m_stack.pop_back();
-        }
-    }
-    void Discard()
-    {
-        if (!m_stack.empty()) {
-            m_stack.pop_back();
-        }
-    }
-    void PopModified(bool clear = true)
-    {
-        if (m_bModified) {
-            Pop();
-        }
-        if (clear) {
-            m_bModified = false;
-        }
-    }
-    void DiscardModified() { m_stack.clear(); }
-    void ResetStack() { m_stack.clear(); }
     void MakeFlat() { ++flattened; }
+    /// The state that the state stack keeps.
+    int& State() { return m_state; }
     void Release() { ++releases; }
 
     TestPoint* m_pP = nullptr;
     TestPoint* m_pQ = nullptr;
     bool m_bAcceptInit = true;
     bool m_bValid = true;
-    bool m_bModified = false;
     bool m_bSelected = false;
     EModsResult m_modifyResult = eModsChanged;
     int m_state = 0;
-    std::vector<int> m_stack;
     int inits = 0;
     int updates = 0;
     int flattened = 0;
