@@ -21,6 +21,20 @@ void AddTube(CSectSOR& section)
     AddPoints(section, {{3.0, 1.0}, {2.0, 1.0}, {1.0, 1.0}, {0.0, 1.0}});
 }
 
+constexpr bool kCrease = true;
+constexpr bool kSmooth = false;
+
+/// Builds the tube with each of its two inner points a crease or smooth, and gives its side a
+/// texture; that texture.
+TextureBase* BuildCreasedTube(CSectSOR& section, bool second, bool third)
+{
+    AddTube(section);
+    Build(section);
+    section.GetStrip().GetConnector(1)->SetCrease(second);
+    section.GetStrip().GetConnector(2)->SetCrease(third);
+    return section.GetSideTexture(/*create=*/true);
+}
+
 /// Whether every element of the strip holds `texture`.
 bool EveryElementHolds(CSectSOR& section, const TextureBase* texture)
 {
@@ -52,11 +66,7 @@ TEST(SORSectionEdit, ASecondCreationRebuildsTheStripOnTheNewProfile)
 TEST(SORSectionEdit, AddingAPointKeepsTheSurfaceItsCreasesAndItsTexture)
 {
     CSectSOR section;
-    AddTube(section);
-    Build(section);
-    section.GetStrip().GetConnector(1)->SetCrease(true);
-    section.GetStrip().GetConnector(2)->SetCrease(false);
-    TextureBase* texture = section.GetSideTexture(/*create=*/true);
+    TextureBase* texture = BuildCreasedTube(section, kCrease, kSmooth);
     ComPtr<IStripTopol> topol = Query<IStripTopol>(&section);
     ASSERT_TRUE(topol);
     ASSERT_EQ(topol->Add(4.0, 1.0, /*atTail=*/0), status::kOk);
@@ -73,11 +83,7 @@ TEST(SORSectionEdit, AddingAPointKeepsTheSurfaceItsCreasesAndItsTexture)
 TEST(SORSectionEdit, AReplicaKeepsCreasesTextureAndRange)
 {
     CSectSOR section;
-    AddTube(section);
-    Build(section);
-    section.GetStrip().GetConnector(1)->SetCrease(false);
-    section.GetStrip().GetConnector(2)->SetCrease(true);
-    TextureBase* texture = section.GetSideTexture(/*create=*/true);
+    TextureBase* texture = BuildCreasedTube(section, kSmooth, kCrease);
     section.SetRange(0.0, 1.5);
     std::unique_ptr<CSectSOR> copy(static_cast<CSectSOR*>(section.Replicate(nullptr)));
     ASSERT_TRUE(copy);
@@ -96,11 +102,7 @@ TEST(SORSectionEdit, AReplicaKeepsCreasesTextureAndRange)
 TEST(SORSectionEdit, SwappingSidesMovesTheCreasesAndKeepsTheTexture)
 {
     CSectSOR section;
-    AddTube(section);
-    Build(section);
-    section.GetStrip().GetConnector(1)->SetCrease(true);
-    section.GetStrip().GetConnector(2)->SetCrease(false);
-    TextureBase* texture = section.GetSideTexture(/*create=*/true);
+    TextureBase* texture = BuildCreasedTube(section, kCrease, kSmooth);
     section.SwapSides();
     EXPECT_TRUE(section.GetStrip().GetConnector(2)->IsCrease());
     EXPECT_FALSE(section.GetStrip().GetConnector(1)->IsCrease());
