@@ -25,11 +25,12 @@ namespace {
 /// alignment of 16 keeps below a chunk.
 constexpr std::size_t kSlabBytes = sizeof(Slab) + (kChunksPerSlab + 1) * kChunkSize;
 
-/// The slabs that have chunks to give, and the count of all slabs.
+/// The slabs that have chunks to give, the count of all slabs and of those with no chunk out.
 struct SlabState
 {
     Slab* withRoom = nullptr;
     std::size_t held = 0;
+    std::size_t idle = 0;
 };
 
 constinit SlabState slabs;
@@ -70,12 +71,16 @@ Slab* NewSlab()
     slab->fresh = AlignUp(static_cast<char*>(block) + sizeof(Slab));
     slab->end = slab->fresh + kChunksPerSlab * kChunkSize;
     ++slabs.held;
+    ++slabs.idle;
     Link(slab);
     return slab;
 }
 
 void* TakeChunk(Slab* slab)
 {
+    if (slab->out == 0) {
+        --slabs.idle;
+    }
     void* chunk;
     if (slab->freeChunks) {
         chunk = slab->freeChunks;
@@ -89,6 +94,15 @@ void* TakeChunk(Slab* slab)
         Unlink(slab);
     }
     return chunk;
+}
+
+void Free(Slab* slab) noexcept
+{
+    Unlink(slab);
+    slab->~Slab();
+    ::operator delete(slab);
+    --slabs.held;
+    --slabs.idle;
 }
 
 } // namespace
@@ -108,16 +122,32 @@ void Release(const Grant& grant) noexcept
     *static_cast<void**>(grant.chunk) = slab->freeChunks;
     slab->freeChunks = grant.chunk;
     if (--slab->out == 0) {
-        Unlink(slab);
-        slab->~Slab();
-        ::operator delete(slab);
-        --slabs.held;
+        ++slabs.idle;
+        if (slabs.idle > kIdleSlabsKept) {
+            Free(slab);
+        }
     }
 }
 
 std::size_t SlabsHeld()
 {
     return slabs.held;
+}
+
+std::size_t IdleSlabs()
+{
+    return slabs.idle;
+}
+
+void ReleaseIdleSlabs() noexcept
+{
+    for (Slab* slab = slabs.withRoom; slab;) {
+        Slab* next = slab->next;
+        if (slab->out == 0) {
+            Free(slab);
+        }
+        slab = next;
+    }
 }
 
 } // namespace svgeom::chunks

@@ -1,8 +1,9 @@
 #pragma once
 // Chunks of memory aligned to their own size, so that an allocator finds the chunk of any address
-// inside it by masking the address. They are cut from larger slabs of the heap, and a slab goes back
-// to the heap when all its chunks are back: memory is given back as the heap gives it back, and the
-// heap's memory serves chunks and every other allocation alike.
+// inside it by masking the address. They are cut from larger slabs of the heap. A slab whose chunks
+// are all back stays, up to `kIdleSlabsKept` of them, for the next chunks: the next mesh then finds
+// its memory in place instead of faulting in what the heap gave back to the system. Beyond that, and
+// at `ReleaseIdleSlabs`, a slab goes back to the heap, whose memory serves every other allocation.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace svgeom::chunks {
 inline constexpr std::size_t kChunkSize = std::size_t{1} << 16;
 /// The chunks of one slab.
 inline constexpr std::uint32_t kChunksPerSlab = 32;
+/// The most slabs kept with no chunk out, about 512 MiB: the memory of the triangles and vertices
+/// of a mesh of some three million triangles.
+inline constexpr std::size_t kIdleSlabsKept = 240;
 
 struct Slab;
 
@@ -30,7 +34,13 @@ Grant Acquire();
 /// Gives back a chunk that `Acquire` gave, with its slab.
 void Release(const Grant& grant) noexcept;
 
-/// The slabs taken from the heap and not yet given back.
+/// The slabs taken from the heap and not yet given back, the idle ones included.
 std::size_t SlabsHeld();
+
+/// The slabs kept with no chunk out; at most `kIdleSlabsKept`.
+std::size_t IdleSlabs();
+
+/// Gives every idle slab back to the heap.
+void ReleaseIdleSlabs() noexcept;
 
 } // namespace svgeom::chunks

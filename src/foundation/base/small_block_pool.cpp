@@ -318,7 +318,7 @@ void SmallBlockPool::ReleaseIdleChunks() noexcept
             GiveBack(c.current);
             c.current = &noChunk;
         }
-    }
+    }    chunks::ReleaseIdleSlabs();
 }
 
 } // namespace svgeom

@@ -10,10 +10,11 @@ namespace svgeom {
 /// A slab allocator of blocks of up to `kLargestBlock` bytes, in size classes `kGranule` bytes
 /// apart. Each class cuts its blocks from 64 KiB chunks aligned to their size; a chunk keeps its
 /// own free list and count of live blocks, and a block finds its chunk by masking its address, so
-/// a block carries no header. A chunk whose last block is freed goes back to the heap through its
-/// slab (see `chunks::Acquire`), except that each class keeps one empty chunk for the next blocks it
-/// gives; releasing a large mesh thus gives its memory back. Larger sizes go to `::operator new` and
-/// back to `::operator delete`.
+/// a block carries no header. A chunk whose last block is freed goes back to its slab (see
+/// `chunks::Acquire`), except that each class keeps one empty chunk for the next blocks it gives; the
+/// slabs left idle stay, up to `chunks::kIdleSlabsKept`, for the next mesh, as the heap kept the freed
+/// blocks of one, and the rest go back to the heap. Larger sizes go to `::operator new` and back to
+/// `::operator delete`.
 ///
 /// A block of n bytes is aligned to 8, and to 16 when its class size is a multiple of 16: every
 /// type whose alignment is 16 at most, and whose size is thus a multiple of its alignment, fits.
@@ -44,8 +45,8 @@ public:
     static std::size_t BlocksInUse();
     /// The bytes of the chunks that the pool holds, the empty ones kept included.
     static std::size_t BytesHeld();
-    /// Gives back every chunk without live blocks, the ones kept included; the pool stays usable.
-    /// The library calls it when it is unloaded.
+    /// Gives back every chunk without live blocks, the ones kept included, and every idle slab to
+    /// the heap; the pool stays usable. The library calls it when it is unloaded.
     static void ReleaseIdleChunks() noexcept;
 };
 

@@ -12,8 +12,9 @@
 namespace svgeom::chunks {
 namespace {
 
-TEST(MemoryChunks, ChunksAreAlignedDistinctAndTheirSlabsGoBackWithTheLastOne)
+TEST(MemoryChunks, ChunksAreAlignedDistinctAndTheirSlabsStayIdleOrGoBack)
 {
+    ReleaseIdleSlabs();
     const std::size_t slabsBefore = SlabsHeld();
     const std::size_t count = 2 * kChunksPerSlab + 5;
     std::vector<Grant> taken;
@@ -43,7 +44,36 @@ TEST(MemoryChunks, ChunksAreAlignedDistinctAndTheirSlabsGoBackWithTheLastOne)
     for (const Grant& grant : taken) {
         Release(grant);
     }
+    // The slabs left with no chunk out stay for the next chunks, up to the most kept.
+    EXPECT_EQ(SlabsHeld() - IdleSlabs(), slabsBefore);
+    EXPECT_LE(IdleSlabs(), kIdleSlabsKept);
+    EXPECT_GE(IdleSlabs(), std::min(newSlabs, kIdleSlabsKept));
+    ReleaseIdleSlabs();
+    EXPECT_EQ(IdleSlabs(), 0U);
     EXPECT_EQ(SlabsHeld(), slabsBefore);
+}
+
+TEST(MemoryChunks, AnIdleSlabServesTheNextChunksBeforeANewOne)
+{
+    ReleaseIdleSlabs();
+    std::vector<Grant> taken;
+    for (std::uint32_t i = 0; i < kChunksPerSlab; ++i) {
+        taken.push_back(Acquire());
+    }
+    for (const Grant& grant : taken) {
+        Release(grant);
+    }
+    const std::size_t held = SlabsHeld();
+    ASSERT_GE(IdleSlabs(), 1U);
+    for (Grant& grant : taken) {
+        grant = Acquire();
+    }
+    EXPECT_EQ(SlabsHeld(), held);
+    for (const Grant& grant : taken) {
+        Release(grant);
+    }
+    ReleaseIdleSlabs();
+    EXPECT_EQ(IdleSlabs(), 0U);
 }
 
 } // namespace
