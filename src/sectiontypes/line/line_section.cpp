@@ -5,6 +5,8 @@
 #include "svgeom/foundation/shapes/line_infinite.h"
 #include "svgeom/sections/scene_schema.h"
 
+#include "sections/stored_dims.h"
+
 #include <cstring>
 
 namespace svgeom {
@@ -96,13 +98,8 @@ void LineSection::GetContext(ObjectContext& context)
 
 bool LineSection::GetLocDims(Box& box)
 {
-    if (!IsModifiedPersist() && IsInitDone() && IsInitExOK()) {
-        Box stored;
-        GetStoredDims(stored);
-        if (stored.IsValid()) {
-            box = stored;
-            return true;
-        }
+    if (ReadBuiltStoredDims(*this, box)) {
+        return true;
     }
     if (!m_pLine) {
         return false;

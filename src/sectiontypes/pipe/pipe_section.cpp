@@ -6,6 +6,8 @@
 #include "svgeom/mesh/mesh.h"
 #include "svgeom/sections/scene_schema.h"
 
+#include "sections/stored_dims.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -215,13 +217,8 @@ bool PipeSection::Init(bool /*build*/)
 
 bool PipeSection::GetLocDims(Box& box)
 {
-    if (!IsModifiedPersist() && IsInitDone() && IsInitExOK()) {
-        Box stored;
-        GetStoredDims(stored);
-        if (stored.IsValid()) {
-            box = stored;
-            return true;
-        }
+    if (ReadBuiltStoredDims(*this, box)) {
+        return true;
     }
     if (!m_pLine) {
         return false;
