@@ -318,7 +318,8 @@ void SmallBlockPool::ReleaseIdleChunks() noexcept
             GiveBack(c.current);
             c.current = &noChunk;
         }
-    }    chunks::ReleaseIdleSlabs();
+    }
+    chunks::ReleaseIdleSlabs();
 }
 
 } // namespace svgeom
