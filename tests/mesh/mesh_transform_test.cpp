@@ -101,6 +101,8 @@ TEST(MeshTransform, AddedVerticesStampTheMeshAndForgetTheCachedBox)
             adds[k](mesh);
             EXPECT_GT(mesh.GetTimeModified(), stamp);
             EXPECT_TRUE(mesh.GetBoundBox()->IsEmpty());
+            // The layer goes before the mesh.
+            mesh.AttachExLayer(nullptr, false);
         }
     }
 }
