@@ -5,6 +5,7 @@
 /// front's queue and the apex of the triangle already built behind the front segment that starts at it.
 
 #include "front_queue.h"
+#include "svgeom/foundation/base/pooled_object.h"
 #include "svgeom/foundation/geo2d/c2d_point.h"
 #include "svgeom/foundation/math/smat.h"
 #include "svgeom/foundation/platform/object.h"
@@ -16,7 +17,9 @@ namespace svgeom {
 
 class VertexFormat;
 
-class MeshEdgePoint : public CObject
+/// Its memory comes from the pool of small blocks, as its vertex's does: a run makes one or two
+/// points a step.
+class MeshEdgePoint : public CObject, public PooledObject
 {
 public:
     /// The value of an angle or priority not yet computed or set.
