@@ -32,10 +32,13 @@ void* AllocateRefusingASlab()
 
 TEST(SmallBlockPoolFailure, ARefusedSlabLeavesThePoolSound)
 {
+    // No idle slab may serve the class, so that it soon needs a new one.
+    SmallBlockPool::ReleaseIdleChunks();
     const std::size_t inUse = SmallBlockPool::BlocksInUse();
     std::vector<void*> blocks;
     blocks.reserve(4 * chunks::kChunksPerSlab * chunks::kChunkSize / kSize);
-    // Until the class needs a chunk that no slab has left.
+    // A first block gives the class its chunk; then blocks until it needs a chunk that no slab has left.
+    blocks.push_back(SmallBlockPool::Allocate(kSize));
     while (void* block = AllocateRefusingASlab()) {
         blocks.push_back(block);
         ASSERT_LT(blocks.size(), blocks.capacity() / 2);
