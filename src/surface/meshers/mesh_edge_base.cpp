@@ -58,13 +58,14 @@ MeshEdgePoint* MeshEdgeBase::GetPrevPt(POSITION& pos, SMat& p, bool cyclic) cons
     return point;
 }
 
-void MeshEdgeBase::InsertInSortedList(double key, POSITION pos, bool setAngle)
+FrontQueue::Slot MeshEdgeBase::InsertInSortedList(double key, POSITION pos, bool setAngle)
 {
     MeshEdgePoint* point = GetAt(pos);
     if (setAngle) {
         point->SetAngle(key);
     }
     m_queue.Add(key, pos, point);
+    return point->GetSortPosition();
 }
 
 void MeshEdgeBase::RemoveSortEntry(MeshEdgePoint* point)

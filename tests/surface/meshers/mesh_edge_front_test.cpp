@@ -91,7 +91,9 @@ TEST_F(FrontTest, SortedListIsAscendingAndStableForEqualKeys)
     m_front.InsertInSortedList(2.0, a, true);
     m_front.InsertInSortedList(1.0, b, true);
     m_front.InsertInSortedList(2.0, c, true);
-    m_front.InsertInSortedList(0.5, d, true);
+    const FrontQueue::Slot slot = m_front.InsertInSortedList(0.5, d, true);
+    EXPECT_EQ(slot, m_front.GetSortPosition(d));
+    EXPECT_NE(slot, FrontQueue::kNoSlot);
     EXPECT_EQ(m_front.GetSortedHead(), d);
     EXPECT_EQ(m_front.GetSortedCount(), 4U);
     for (POSITION pos : {a, b, c, d}) {

@@ -67,8 +67,9 @@ public:
 
     /// Sorts pos under key, after every entry of a priority not greater than key (equal keys keep
     /// their insertion order); with setAngle the point's angle becomes key first. A point already
-    /// sorted keeps one entry, under the new key.
-    void InsertInSortedList(double key, POSITION pos, bool setAngle);
+    /// sorted keeps one entry, under the new key. Answers the point's sort position as it stands
+    /// after the insertion; a later insertion or removal may move it, and the point keeps it current.
+    FrontQueue::Slot InsertInSortedList(double key, POSITION pos, bool setAngle);
     /// Takes pos out of the front and its entry out of the sorted list; the point stays.
     void RemoveAt(POSITION pos);
     /// Deletes every front point; empties the front and the sorted list.
