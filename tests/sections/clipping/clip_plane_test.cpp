@@ -1,4 +1,5 @@
 #include "sections/archive_bytes.h"
+#include "support/interface_answer.h"
 
 #include "svgeom/core/state/state_geom_settings.h"
 #include "svgeom/foundation/base/pc.h"
@@ -88,16 +89,12 @@ TEST(ClipPlane, TheAxisAndLocationPartsAnswerThemselvesAndPassOtherIdsToThePlane
         GUID iid;
     };
     const Part parts[] = {{"axis", axis, IAxis::kIid}, {"location", location.Get(), ILocation::kIid}};
-    const auto ask = [](IUnknown* part, REFIID iid) {
-        void* out = nullptr;
-        EXPECT_EQ(part->QueryInterface(iid, &out), status::kOk);
-        return ComPtr<IUnknown>::Adopt(static_cast<IUnknown*>(out));
-    };
     for (const Part& p : parts) {
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(ask(p.part, p.iid).Get(), p.part);
-        EXPECT_EQ(ask(p.part, IUnknown::kIid).Get(), p.part);
-        EXPECT_EQ(ask(p.part, IClipPlane::kIid).Get(), static_cast<IUnknown*>(plane.GetClipPlaneInterface()));
+        EXPECT_EQ(test::AnswerFor(p.part, p.iid).Get(), p.part);
+        EXPECT_EQ(test::AnswerFor(p.part, IUnknown::kIid).Get(), p.part);
+        EXPECT_EQ(test::AnswerFor(p.part, IClipPlane::kIid).Get(),
+                  static_cast<IUnknown*>(plane.GetClipPlaneInterface()));
         EXPECT_EQ(p.part->QueryInterface(p.iid, nullptr), status::kBadArgument);
     }
 }

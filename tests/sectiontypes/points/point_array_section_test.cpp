@@ -1,4 +1,5 @@
 #include "sections/archive_bytes.h"
+#include "support/interface_answer.h"
 
 #include "svgeom/core/object_context.h"
 #include "svgeom/core/state/state_geom.h"
@@ -311,16 +312,11 @@ TEST(PointArraySection, EachInterfacePartAnswersItsOwnIdAndPassesTheRestToTheSec
         {"point set", pointSet.Get(), ISectionPointSet::kIid, true}, {"array", array.Get(), IArray2::kIid, true},
         {"geometry edits", edits.Get(), IGeomModif::kIid, false},
     };
-    const auto ask = [](IUnknown* part, REFIID iid) {
-        void* out = nullptr;
-        EXPECT_EQ(part->QueryInterface(iid, &out), status::kOk);
-        return ComPtr<IUnknown>::Adopt(static_cast<IUnknown*>(out));
-    };
     for (const Part& p : parts) {
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(ask(p.part, p.iid).Get(), p.part);
-        EXPECT_EQ(ask(p.part, IUnknown::kIid).Get(), p.itselfAsUnknown ? p.part : sectionUnknown.Get());
-        EXPECT_EQ(ask(p.part, IPointCloud_SV::kIid).Get(), static_cast<IUnknown*>(cloud.Get()));
+        EXPECT_EQ(test::AnswerFor(p.part, p.iid).Get(), p.part);
+        EXPECT_EQ(test::AnswerFor(p.part, IUnknown::kIid).Get(), p.itselfAsUnknown ? p.part : sectionUnknown.Get());
+        EXPECT_EQ(test::AnswerFor(p.part, IPointCloud_SV::kIid).Get(), static_cast<IUnknown*>(cloud.Get()));
         EXPECT_EQ(p.part->QueryInterface(p.iid, nullptr), status::kBadArgument);
     }
 }
