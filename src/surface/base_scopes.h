@@ -9,22 +9,31 @@
 
 namespace svgeom::surface {
 
-/// Only when no base is current.
-class CheckedBaseScope
+/// Takes back at its end the base that its maker pushed, if it pushed one.
+class PushedBaseScope
 {
 public:
-    explicit CheckedBaseScope(CAxiBase* base) : m_bPushed(theState.CheckBaseShort(base)) {}
-    ~CheckedBaseScope()
+    PushedBaseScope(const PushedBaseScope&) = delete;
+    PushedBaseScope& operator=(const PushedBaseScope&) = delete;
+
+protected:
+    explicit PushedBaseScope(bool pushed) : m_bPushed(pushed) {}
+    ~PushedBaseScope()
     {
         if (m_bPushed) {
             theState.PopBaseShort();
         }
     }
-    CheckedBaseScope(const CheckedBaseScope&) = delete;
-    CheckedBaseScope& operator=(const CheckedBaseScope&) = delete;
 
 private:
     bool m_bPushed;
+};
+
+/// Only when no base is current.
+class CheckedBaseScope : public PushedBaseScope
+{
+public:
+    explicit CheckedBaseScope(CAxiBase* base) : PushedBaseScope(theState.CheckBaseShort(base)) {}
 };
 
 /// Only when the base is given: a swept line without a bundle reads whatever base is current.
@@ -44,26 +53,21 @@ private:
 
 /// For reads only: makes the base current (null too) unless it already is, when pushing it and
 /// putting the same base back would change nothing that a read sees.
-class ReadBaseScope
+class ReadBaseScope : public PushedBaseScope
 {
 public:
-    explicit ReadBaseScope(CAxiBase* base) : m_bPushed(theState.m_pBase != base)
-    {
-        if (m_bPushed) {
-            theState.PushBaseShort(base);
-        }
-    }
-    ~ReadBaseScope()
-    {
-        if (m_bPushed) {
-            theState.PopBaseShort();
-        }
-    }
-    ReadBaseScope(const ReadBaseScope&) = delete;
-    ReadBaseScope& operator=(const ReadBaseScope&) = delete;
+    explicit ReadBaseScope(CAxiBase* base) : PushedBaseScope(PushUnlessCurrent(base)) {}
 
 private:
-    bool m_bPushed;
+    /// Pushes base unless it is current; whether it did.
+    static bool PushUnlessCurrent(CAxiBase* base)
+    {
+        if (theState.m_pBase == base) {
+            return false;
+        }
+        theState.PushBaseShort(base);
+        return true;
+    }
 };
 
 } // namespace svgeom::surface

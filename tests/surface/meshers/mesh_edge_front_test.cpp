@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -27,6 +28,15 @@ protected:
     {
         m_front.AddPoint(SMat(x, y, 0.0));
         return m_front.GetTailPosition();
+    }
+    /// Three corners of the unit square, sorted under one angle in the order added.
+    std::array<POSITION, 3> AddThreeSortedAlike()
+    {
+        const std::array<POSITION, 3> added = {Add(0, 0), Add(1, 0), Add(1, 1)};
+        for (POSITION pos : added) {
+            m_front.InsertInSortedList(1.0, pos, true);
+        }
+        return added;
     }
     /// Takes the points out of the front head by head, deleting them: the order they advance in.
     std::vector<POSITION> TakeInOrder()
@@ -110,12 +120,7 @@ TEST_F(FrontTest, SortedListIsAscendingAndStableForEqualKeys)
 
 TEST_F(FrontTest, RemovedPointLeavesTheSortedListAndNoOtherEntryMoves)
 {
-    const POSITION a = Add(0, 0);
-    const POSITION b = Add(1, 0);
-    const POSITION c = Add(1, 1);
-    for (POSITION pos : {a, b, c}) {
-        m_front.InsertInSortedList(1.0, pos, true);
-    }
+    const auto [a, b, c] = AddThreeSortedAlike();
     MeshEdgePoint* removed = m_front.GetAt(a);
     m_front.RemoveAt(a);
     EXPECT_EQ(removed->GetSortPosition(), FrontQueue::kNoSlot);
@@ -127,12 +132,7 @@ TEST_F(FrontTest, RemovedPointLeavesTheSortedListAndNoOtherEntryMoves)
 
 TEST_F(FrontTest, UpdateSortPosnWrapsRoundTheFront)
 {
-    const POSITION a = Add(0, 0);
-    const POSITION b = Add(1, 0);
-    const POSITION c = Add(1, 1);
-    for (POSITION pos : {a, b, c}) {
-        m_front.InsertInSortedList(1.0, pos, true);
-    }
+    const auto [a, b, c] = AddThreeSortedAlike();
     m_front.GetAt(c)->SetAngle(0.1);
     m_front.GetAt(a)->SetAngle(0.2);
     m_front.UpdateSortPosn(c, 2);
